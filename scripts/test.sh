@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing on Debian 12, builds Velmora with its tests and runs the whole suite.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+build="$VELMORA_ROOT/build-tests"
+configure_and_build "$build"
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+
+# The rules core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan="$VELMORA_ROOT/build-asan"
+cmake -S "$VELMORA_ROOT" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
+    -DVELMORA_BUILD_BENCH=OFF
+cmake --build "$asan" --parallel "$(nproc)" --target velmora_engine_tests
+(cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure --parallel "$(nproc)" -L engine)
