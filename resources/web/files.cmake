@@ -1,0 +1,10 @@
+# The pages, style sheets and script that the local server serves, relative to this folder.
+# The server compiles them into the program under the resource prefix ":/web".
+set(VELMORA_WEB_FILES
+    obs.html
+    overlay.html
+    intermedio.html
+    remote_quick.html
+    remote_team.html
+    i18n.js
+)
