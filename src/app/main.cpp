@@ -11,7 +11,8 @@ int main(int argc, char *argv[])
     // The control panel is not built yet: the window says so instead of pretending.
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Velmora"));
-    auto *label = new QLabel(QStringLiteral("Velmora: el panel de control aún no está disponible."));
+    auto *label
+        = new QLabel(QStringLiteral("Velmora: el panel de control aún no está disponible."));
     label->setAlignment(Qt::AlignCenter);
     label->setMargin(48);
     window.setCentralWidget(label);
