@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(MatchSheetInfo)
+
 namespace {
 
 QDateTime localTime(int year, int month, int day, int hour = 12, int minute = 0)
@@ -337,8 +339,6 @@ private Q_SLOTS:
         QCOMPARE(cleared.xyzStaff.delegate, filled.xyzStaff.delegate);
     }
 };
-
-Q_DECLARE_METATYPE(MatchSheetInfo)
 
 VELMORA_TEST_MAIN(TestMatchSheetInfo)
 #include "tst_matchsheetinfo.moc"
