@@ -29,9 +29,13 @@ std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, const
     return text;
 }
 
-bool startsWithUtf16Mark(const QByteArray &bytes)
+std::optional<QStringConverter::Encoding> utf16FromMark(const QByteArray &bytes)
 {
-    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
 }
 
 bool isLineBreak(QChar c)
@@ -117,8 +121,8 @@ std::optional<QString> decodeText(const QByteArray &bytes)
     std::optional<QString> text;
     // Spreadsheets save "Unicode text" as UTF-16 with its mark; read as 8-bit text it would only
     // give a file of NULs and stray letters. NUL in the decoded text means it was not UTF-16.
-    if (startsWithUtf16Mark(bytes)) {
-        text = decodeStrictly(QStringConverter::Utf16, bytes);
+    if (const auto utf16 = utf16FromMark(bytes)) {
+        text = decodeStrictly(*utf16, bytes);
         if (text && text->contains(QChar(u'\0')))
             text.reset();
     }
