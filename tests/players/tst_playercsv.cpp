@@ -361,7 +361,7 @@ private slots:
         for (int i = 0; i < 4096; ++i)
             binary.append(char((i * 7919 + 13) % 256));
         QTest::newRow("binary") << binary << std::optional(PlayerCSV::ImportError::Unreadable);
-        QTest::newRow("workbook") << QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 16)
+        QTest::newRow("workbook") << QByteArray("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 14)
                                   << std::optional(PlayerCSV::ImportError::Unreadable);
     }
 
