@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace PlayerText {
 
 namespace {
@@ -24,6 +26,25 @@ template<typename Predicate> QString trimmedBy(QStringView text, Predicate drop)
     while (end > begin && drop(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin).toString();
+}
+
+// Below U+0300 no character joins its neighbours into one cluster, except CR followed by LF.
+constexpr char16_t firstClusteringCodeUnit = 0x300;
+
+bool needsSegmentation(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= firstClusteringCodeUnit)
+            return true;
+    }
+    return false;
+}
+
+qsizetype simpleLength(QStringView text, qsizetype position)
+{
+    if (text[position] == u'\r' && position + 1 < text.size() && text[position + 1] == u'\n')
+        return 2;
+    return 1;
 }
 
 } // namespace
@@ -97,6 +118,35 @@ bool isBlankOnly(QStringView text)
             return false;
     }
     return true;
+}
+
+qsizetype characterLength(QStringView text, qsizetype position)
+{
+    if (position >= text.size())
+        return 0;
+    const qsizetype probeEnd = std::min(text.size(), position + 2);
+    if (!needsSegmentation(text.sliced(position, probeEnd - position)))
+        return simpleLength(text, position);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.toString());
+    finder.setPosition(position);
+    return finder.toNextBoundary() - position;
+}
+
+CharacterCursor::CharacterCursor(const QString &text)
+    : m_text(text)
+{
+    if (needsSegmentation(text))
+        m_finder.emplace(QTextBoundaryFinder::Grapheme, text);
+}
+
+qsizetype CharacterCursor::lengthAt(qsizetype position)
+{
+    if (position >= m_text.size())
+        return 0;
+    if (!m_finder)
+        return simpleLength(m_text, position);
+    m_finder->setPosition(position);
+    return m_finder->toNextBoundary() - position;
 }
 
 } // namespace PlayerText

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <QTextBoundaryFinder>
+
+#include <optional>
 
 // Text rules shared by the player records, the store and the CSV reader. Player data comes from
 // spreadsheets written on many systems, so the same name may arrive precomposed or decomposed,
@@ -24,5 +27,23 @@ bool isWhitespaceOrNewline(QChar c);
 QString trimmedBlanks(QStringView text);
 QString trimmedWhitespace(QStringView text);
 bool isBlankOnly(QStringView text);
+
+// Length in code units of the character (what a user sees as one: a letter with its combining
+// accents, an emoji, CR LF) that starts at `position`.
+qsizetype characterLength(QStringView text, qsizetype position);
+
+// Walks a long text character by character. Text without combining characters, surrogates or
+// other scripts' clusters takes a fast path; anything else is segmented by the Unicode rules.
+class CharacterCursor final
+{
+public:
+    explicit CharacterCursor(const QString &text);
+
+    qsizetype lengthAt(qsizetype position);
+
+private:
+    const QString &m_text;
+    std::optional<QTextBoundaryFinder> m_finder;
+};
 
 } // namespace PlayerText
