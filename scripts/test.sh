@@ -16,3 +16,6 @@ cmake -S "$VELMORA_ROOT" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_
 cmake --build "$asan" --parallel "$(nproc)" --target velmora_engine_tests
 (cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure --parallel "$(nproc)" -L engine)
+
+# The server's request reading and routing under libFuzzer for a bounded time.
+"$VELMORA_ROOT/fuzz/run.sh" 45
