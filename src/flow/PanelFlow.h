@@ -1,0 +1,507 @@
+#pragma once
+
+#include "app/ModelClock.h"
+#include "engine/ScoreSessionState.h"
+#include "engine/ScoreTypes.h"
+#include "flow/FlowDialogs.h"
+#include "sheet/MatchRecord.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+class LocalCommandServer;
+class PlayerStore;
+class ScoreEngine;
+class ScoreboardModel;
+
+// The control panel's match flow, without widgets. It owns the score engine, the player store
+// and the local command server for the life of the main window, sends every command to the
+// engine, copies the engine's state onto the shared model, and leads the operator through set
+// ends, match ends, warm-ups, timeouts, cards and the six matches of a team encounter with its
+// doubles decider and automatic match sheet.
+//
+// Every value a view reads is observable: a getter, a setter that compares before it writes, and
+// a change signal. Where the flow waits for the operator it raises a flag (an open question) and
+// offers the answers as calls; the panel's widgets only draw the flags and call back.
+//
+// Waits (the timeout countdown, the short delays before a popup) run on a ModelClock, so tests
+// drive them with a ManualClock shared with the model. Main thread only.
+class PanelFlow final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class AppMode { QuickMatch, TeamMatch, Resume };
+    enum class Side { Left, Right };
+    enum class RemoteViewMode { Normal, Referee };
+    enum class ScoreboardType { Full, Simple, Image };
+    enum class FullScoreboardViewType { Standard, Swapped };
+    enum class PointAction { AddPoint, SubtractPoint };
+    Q_ENUM(AppMode)
+    Q_ENUM(RemoteViewMode)
+    Q_ENUM(ScoreboardType)
+    Q_ENUM(FullScoreboardViewType)
+
+    // Two lineup letters: (ABC letter, XYZ letter) in the match order, (left letter, right
+    // letter) for the match waiting on the scoreboard.
+    using LetterPair = std::pair<QString, QString>;
+
+    // A change of ends waiting for the next set to start.
+    struct SidesAtNextSetStart
+    {
+        int64_t setCount = 0;
+        bool swapped = false;
+
+        bool operator==(const SidesAtNextSetStart &) const = default;
+    };
+
+    static constexpr quint16 defaultServerPort = 8765;
+    static constexpr int64_t setBreakSeconds = 60;
+    static constexpr int64_t warmUpSeconds = 120;
+    static constexpr int64_t timeoutSeconds = 60;
+    static constexpr double timeoutInterludeDelaySeconds = 3.0;
+    static constexpr int64_t maxYellowCards = 2;
+    // The delay before the encounter-finished popup and the 3–3 question open.
+    static constexpr std::chrono::milliseconds followUpDelay {250};
+
+    // Creates the engine (restoring "score_session.json"), the player store ("players.json") and
+    // the server. Without a clock the flow runs its own SystemClock; the model and the clock must
+    // outlive the flow.
+    explicit PanelFlow(ScoreboardModel &model, ModelClock *clock = nullptr,
+                       QObject *parent = nullptr);
+    ~PanelFlow() override;
+
+    ScoreEngine &engine() const { return *m_engine; }
+    ScoreboardModel &model() const { return m_model; }
+    PlayerStore &playerStore() const { return *m_playerStore; }
+    LocalCommandServer &commandServer() const { return *m_commandServer; }
+
+    // The port the start-up opens; 0 lets the system pick a free one (tests).
+    quint16 serverPort() const { return m_serverPort; }
+    void setServerPort(quint16 port) { m_serverPort = port; }
+
+    // The interface language ("es", "en", "fr" or "de") the automatic match sheet prints its
+    // dates in; the application sets it at start-up.
+    const QString &languageCode() const { return m_languageCode; }
+    void setLanguageCode(const QString &code) { m_languageCode = code; }
+
+    static QString rawValue(AppMode mode);
+    static std::optional<AppMode> appModeFromRaw(const QString &text);
+    static QString rawValue(RemoteViewMode mode);
+    static QString rawValue(FullScoreboardViewType type);
+
+    // "saved_encounter_state.json" in the data folder.
+    static QString savedEncounterFileURL();
+
+    // --- Observable panel state --------------------------------------------------------------
+
+    bool hasHandledCurrentMatchFinish() const { return m_hasHandledCurrentMatchFinish; }
+    void setHasHandledCurrentMatchFinish(bool value);
+    int64_t handledSetCount() const { return m_handledSetCount; }
+    void setHandledSetCount(int64_t value);
+    bool showSetFinishedAlert() const { return m_showSetFinishedAlert; }
+    void setShowSetFinishedAlert(bool value);
+    bool quickMatchStarted() const { return m_quickMatchStarted; }
+    void setQuickMatchStarted(bool value);
+    std::optional<AppMode> pendingStartMode() const { return m_pendingStartMode; }
+    void setPendingStartMode(std::optional<AppMode> value);
+    bool showDiscardSavedSessionAlert() const { return m_showDiscardSavedSessionAlert; }
+    void setShowDiscardSavedSessionAlert(bool value);
+    bool matchFinishPopupDismissed() const { return m_matchFinishPopupDismissed; }
+    void setMatchFinishPopupDismissed(bool value);
+    bool showQuickMatchEndOptions() const { return m_showQuickMatchEndOptions; }
+    void setShowQuickMatchEndOptions(bool value);
+    bool showTimeoutPopup() const { return m_showTimeoutPopup; }
+    void setShowTimeoutPopup(bool value);
+    bool timeoutTimerRunning() const { return m_timeoutTimer != nullptr; }
+    bool pendingSetIsMatchFinish() const { return m_pendingSetIsMatchFinish; }
+    void setPendingSetIsMatchFinish(bool value);
+    bool isScoreboardScreenVisible() const { return m_isScoreboardScreenVisible; }
+    void setIsScoreboardScreenVisible(bool value);
+    bool showTeamEncounterFinishedAlert() const { return m_showTeamEncounterFinishedAlert; }
+    void setShowTeamEncounterFinishedAlert(bool value);
+    // false: the home screen; true: the control panel.
+    bool showControlPanel() const { return m_showControlPanel; }
+    void setShowControlPanel(bool value);
+    FullScoreboardViewType selectedFullViewType() const { return m_selectedFullViewType; }
+    void setSelectedFullViewType(FullScoreboardViewType value);
+    ScoreboardType selectedScoreboard() const { return m_selectedScoreboard; }
+    void setSelectedScoreboard(ScoreboardType value);
+    // The panel shows the two sides exchanged. The model's own flag follows it.
+    bool isSwapped() const { return m_isSwapped; }
+    void setIsSwapped(bool value);
+    std::optional<SidesAtNextSetStart> sidesAtNextSetStart() const { return m_sidesAtNextSetStart; }
+    void setSidesAtNextSetStart(std::optional<SidesAtNextSetStart> value);
+    // The lineups, slots A/B/C or X/Y/Z, three names each.
+    const QStringList &leftPlayerNames() const { return m_leftPlayerNames; }
+    void setLeftPlayerNames(const QStringList &value);
+    const QStringList &rightPlayerNames() const { return m_rightPlayerNames; }
+    void setRightPlayerNames(const QStringList &value);
+    std::optional<int64_t> selectedLeftPlayerIndex() const { return m_selectedLeftPlayerIndex; }
+    void setSelectedLeftPlayerIndex(std::optional<int64_t> value);
+    std::optional<int64_t> selectedRightPlayerIndex() const { return m_selectedRightPlayerIndex; }
+    void setSelectedRightPlayerIndex(std::optional<int64_t> value);
+    bool isButtonEnabled() const { return m_isButtonEnabled; }
+    void setIsButtonEnabled(bool value);
+    RemoteViewMode remoteViewMode() const { return m_remoteViewMode; }
+    void setRemoteViewMode(RemoteViewMode value);
+    bool showPlayerManager() const { return m_showPlayerManager; }
+    void setShowPlayerManager(bool value);
+    bool showOverlaySettings() const { return m_showOverlaySettings; }
+    void setShowOverlaySettings(bool value);
+    bool showConnections() const { return m_showConnections; }
+    void setShowConnections(bool value);
+    bool showMatchSheet() const { return m_showMatchSheet; }
+    void setShowMatchSheet(bool value);
+    const QDateTime &actaDate() const { return m_actaDate; }
+    void setActaDate(const QDateTime &value);
+    bool showFirstServicePopup() const { return m_showFirstServicePopup; }
+    void setShowFirstServicePopup(bool value);
+    std::optional<LetterPair> pendingMatchToInsert() const { return m_pendingMatchToInsert; }
+    void setPendingMatchToInsert(const std::optional<LetterPair> &value);
+    const QList<LetterPair> &matchSequence() const { return m_matchSequence; }
+    void setMatchSequence(const QList<LetterPair> &value);
+    int64_t currentMatchIndex() const { return m_currentMatchIndex; }
+    void setCurrentMatchIndex(int64_t value);
+    const QList<MatchRecord> &matchRecords() const { return m_matchRecords; }
+    void setMatchRecords(const QList<MatchRecord> &value);
+    AppMode appMode() const { return m_appMode; }
+    void setAppMode(AppMode value);
+    bool showMissingPlayersAlert() const { return m_showMissingPlayersAlert; }
+    void setShowMissingPlayersAlert(bool value);
+    bool showResetPlayersAlert() const { return m_showResetPlayersAlert; }
+    void setShowResetPlayersAlert(bool value);
+    // Read as a guard by the service and view changes and the timeout request; nothing in the
+    // flow sets it.
+    bool isSetProcessing() const { return m_isSetProcessing; }
+    void setIsSetProcessing(bool value);
+    bool showEndGameAlert() const { return m_showEndGameAlert; }
+    void setShowEndGameAlert(bool value);
+
+    // The encounter order and records a fresh encounter starts with: A–Y, B–X, C–Z, A–X, C–Y,
+    // B–Z, each record with a new identity and no result.
+    static QList<LetterPair> initialMatchSequence();
+    static QList<MatchRecord> initialMatchRecords();
+
+    // --- Start-up and the window -------------------------------------------------------------
+
+    // The panel is shown: hands the engine the model, creates the "logos" folder, restores the
+    // encounter snapshot, installs the server's handler and providers, starts the server, installs
+    // the countdown callbacks and puts the mode and the names onto the model. Fitting the window
+    // is the view's.
+    void handleMainAppear();
+    // The panel goes away: the server stops.
+    void handleDisappear();
+    void configureCommandServer();
+    static void createLogosFolder();
+    // Shows the home screen (false) or the control panel (true).
+    void setControlPanelShown(bool show);
+
+    // --- Mirroring the engine onto the model -------------------------------------------------
+
+    void syncModelFromEngine();
+    void onPendingSetResultChange(const std::optional<ScorePendingSetResult> &pending);
+    void onSetCountChange();
+    void onMatchWinnerChange();
+    void applySideSwap(bool swapped);
+
+    // --- The encounter snapshot --------------------------------------------------------------
+
+    void saveEncounterState();
+    void restoreEncounterState();
+    static void deleteSavedEncounter();
+    bool hasMatchProgress() const;
+
+    // --- Command notifications ---------------------------------------------------------------
+
+    // Routes one of the fourteen notification names the panel receives; false for any other.
+    bool handleCommandNotification(const QString &name);
+
+    // --- Remote bridge (its own files) ---------------------------------------------------------
+
+    void dispatchRemoteCommand(const QString &target);
+    QByteArray overlayStateJSON() const;
+    QByteArray slidesJSON() const;
+    QByteArray remoteStateJSON() const;
+
+    // --- Helpers of the panel ----------------------------------------------------------------
+
+    bool isTeamEncounterMode() const;
+    // "A", "B", "C" or "X", "Y", "Z" by the model's letter set.
+    QStringList leftTeamLetters() const;
+    QStringList rightTeamLetters() const;
+    const QStringList &abcPlayerNames() const;
+    const QStringList &xyzPlayerNames() const;
+    QString abcTeamName() const;
+    QString xyzTeamName() const;
+    // Whether the left side plays with the letters A, B, C.
+    bool leftIsABC() const;
+
+    // --- Timeouts and cards ------------------------------------------------------------------
+
+    // Player 1 or 2, as the panel shows the sides.
+    void requestTimeout(int player);
+    void markTimeoutActive(ScoreSide side);
+    void startTimeoutCountdown(ScoreSide side);
+    void timeoutTick();
+    void cancelTimeout();
+    void addYellowCard(ScoreSide side);
+    void setRedCard(ScoreSide side);
+    void clearCardsAndTimeouts();
+    // The "Timeout" button of a player panel: usable while the side's timeout is not taken.
+    bool canTakeTimeout(ScoreSide side) const;
+    void takeTimeout(ScoreSide side);
+    // The advertising toggle of the timeout popup.
+    QString timeoutAdsToggleTitle() const;
+    bool timeoutAdsToggleEnabled() const;
+    void toggleTimeoutAds();
+
+    // --- Set end -----------------------------------------------------------------------------
+
+    void commitPendingSet();
+    void confirmSetFinished();
+    void cancelSetFinished();
+    QString setFinishedAlertTitle() const;
+    QString setFinishedPopupMessage() const;
+    QList<DialogButton> setFinishedPopupButtons() const;
+
+    // --- Match end and encounter advance -----------------------------------------------------
+
+    void recordSinglesResult(ScoreSide winner);
+    void afterMatchFinished(bool offer);
+    void acknowledgeSetFinished();
+    void advanceEncounter(bool ask);
+    void chooseFirstServer(ScoreSide side);
+    // The remote's first-service answer, for a side as the panel shows it.
+    void setFirstService(ScoreSide side);
+    void firstServiceLeftAction() { chooseFirstServer(ScoreSide::Left); }
+    void firstServiceRightAction() { chooseFirstServer(ScoreSide::Right); }
+    void cancelFirstService();
+    void resetMatchUIState();
+
+    // --- Doubles decider and the match sheet -------------------------------------------------
+
+    void recordMatchResult(ScoreSide winner);
+    // Writes the sheet PDF into the match-sheet folder; the path written, or empty when it
+    // failed (the flow carries on either way).
+    QString saveAutomaticMatchSheet();
+    // The doubles pair selector's answer: two names per side. Anything else changes nothing.
+    bool confirmDoublesPairs(const QStringList &leftPair, const QStringList &rightPair);
+    // The pair selector's "Cancelar".
+    void cancelDoublesPairs();
+    // The set correction's save: applies it and, in an encounter, records the match again.
+    void commitSetEdit(int64_t setIndex, int64_t left, int64_t right);
+
+    // --- Match-end and encounter-end dialogs -------------------------------------------------
+
+    QString quickMatchWinnerName() const;
+    QString quickMatchEndTitle() const;
+    QString quickMatchEndMessage() const;
+    QList<DialogButton> quickMatchEndButtons() const;
+    void playAgainKeepingNames();
+    void clearQuickMatch();
+    void closeQuickMatchEndOptions();
+
+    QString doublesDeciderTitle() const;
+    QString doublesDeciderMessage() const;
+    QList<DialogButton> doublesDeciderButtons() const;
+    // "Jugar dobles".
+    void playDoublesDecider();
+    // "Cerrar encuentro así".
+    void closeEncounterAsDraw();
+
+    // The side that won the encounter (the team state's, else the current match's).
+    std::optional<ScoreSide> encounterWinnerSide() const;
+    QString encounterWinnerName() const;
+    // The winner's shield; null when there is none (the popup then shows a trophy).
+    QImage encounterWinnerEmblem() const;
+    // "Aceptar".
+    void acceptEncounterFinished();
+
+    // --- Encounter controls ------------------------------------------------------------------
+
+    // The letters of the current lineup match, (left, right); none past the end of the order.
+    std::optional<LetterPair> currentLineupLetters() const;
+    void toggleLetterSides();
+    void insertLineupPlayers();
+    bool lineupPlayersPresent(const QString &leftLetter, const QString &rightLetter) const;
+    void applyLineupPlayers(const QString &leftLetter, const QString &rightLetter);
+    void startWarmUp();
+    void endWarmUp();
+    void warmUpOrStartAction();
+    bool canWarmUp() const;
+    bool isWarmUpButtonHighlighted() const;
+    void startQuickMatchFromPanel();
+    void askResetEncounter();
+    void confirmResetByMode();
+    void resetQuickMatch();
+    void resetEncounter();
+    void changeServiceAction();
+    void swapSidesAnimated();
+    void swapSides();
+    void toggleFullViewType();
+    void endSetBreak();
+
+    // The match control column, top to bottom. `sideChangeKeyLabel` is the key label of the
+    // global side-change shortcut, for its help text.
+    QList<MatchControl> encounterControlSection(const QString &sideChangeKeyLabel
+                                                = QStringLiteral("X")) const;
+    // Runs the action of a control shown and enabled in the column; false otherwise.
+    bool activateControl(MatchControl::Kind kind);
+
+public Q_SLOTS:
+    void goHome();
+    void onGoHomeCommand();
+    void onOpenPlayersCommand();
+    void onOpenActaCommand();
+    void onOpenSettingsCommand();
+    void onOpenConnectionsCommand();
+    void onToggleScreenCommand();
+    void onLeftPointShortcut(PointAction action);
+    void onRightPointShortcut(PointAction action);
+    void onAddPointLeftShortcut() { onLeftPointShortcut(PointAction::AddPoint); }
+    void onSubtractPointLeftShortcut() { onLeftPointShortcut(PointAction::SubtractPoint); }
+    void onAddPointRightShortcut() { onRightPointShortcut(PointAction::AddPoint); }
+    void onSubtractPointRightShortcut() { onRightPointShortcut(PointAction::SubtractPoint); }
+    void onChangeServiceShortcut();
+    void onChangeViewsShortcut();
+    void onTimeoutPlayer1Shortcut() { requestTimeout(1); }
+    void onTimeoutPlayer2Shortcut() { requestTimeout(2); }
+
+Q_SIGNALS:
+    void hasHandledCurrentMatchFinishChanged();
+    void handledSetCountChanged();
+    void showSetFinishedAlertChanged();
+    void quickMatchStartedChanged();
+    void pendingStartModeChanged();
+    void showDiscardSavedSessionAlertChanged();
+    void matchFinishPopupDismissedChanged();
+    void showQuickMatchEndOptionsChanged();
+    void showTimeoutPopupChanged();
+    void pendingSetIsMatchFinishChanged();
+    void isScoreboardScreenVisibleChanged();
+    void showTeamEncounterFinishedAlertChanged();
+    void showControlPanelChanged();
+    void selectedFullViewTypeChanged();
+    void selectedScoreboardChanged();
+    void isSwappedChanged();
+    void sidesAtNextSetStartChanged();
+    void leftPlayerNamesChanged();
+    void rightPlayerNamesChanged();
+    void selectedLeftPlayerIndexChanged();
+    void selectedRightPlayerIndexChanged();
+    void isButtonEnabledChanged();
+    void remoteViewModeChanged();
+    void showPlayerManagerChanged();
+    void showOverlaySettingsChanged();
+    void showConnectionsChanged();
+    void showMatchSheetChanged();
+    void actaDateChanged();
+    void showFirstServicePopupChanged();
+    void pendingMatchToInsertChanged();
+    void matchSequenceChanged();
+    void currentMatchIndexChanged();
+    void matchRecordsChanged();
+    void appModeChanged();
+    void showMissingPlayersAlertChanged();
+    void showResetPlayersAlertChanged();
+    void isSetProcessingChanged();
+    void showEndGameAlertChanged();
+    // The next change of isSwapped is a change of ends: the panel and the scoreboard window
+    // animate it (ease in and out, 0.8 s).
+    void sideSwapAnimationRequested();
+
+private:
+    class SnapshotBatch;
+
+    template<typename T, typename Signal> bool assign(T &member, const T &value, Signal signal);
+
+    void engineStateChanged();
+    void snapshotValueChanged();
+    void onAppModeChange();
+    void schedule(std::chrono::milliseconds delay, std::function<void()> action);
+    void scheduleTimeoutTick();
+    void writeEnginePlayerNames(const QString &left, const QString &right);
+    void stopSetBreakCountdown();
+    void stopWarmUpCountdown(bool clearSeconds);
+    void clearMatchFlowFlags();
+    bool isEncounterOver() const;
+    void restoreMatchesWonFromRecords();
+    ScoreSide sideAsShown(ScoreSide side) const;
+    ScoreSide sideOfLetters(bool abc) const;
+
+    ScoreboardModel &m_model;
+    std::unique_ptr<ModelClock> m_ownedClock;
+    ModelClock *m_clock;
+
+    ScoreEngine *m_engine;
+    PlayerStore *m_playerStore;
+    LocalCommandServer *m_commandServer;
+    quint16 m_serverPort = defaultServerPort;
+    QString m_languageCode = QStringLiteral("en");
+
+    // What the engine watchers saw last.
+    std::optional<ScorePendingSetResult> m_seenPendingSetResult;
+    qsizetype m_seenSetCount = 0;
+    std::optional<ScoreSide> m_seenWinner;
+
+    int m_snapshotBatchDepth = 0;
+    bool m_snapshotDirty = false;
+
+    std::unique_ptr<ModelClock::Call> m_timeoutTimer;
+    ModelClock::Time m_timeoutNextTick {0};
+    // The delayed follow-ups, never cancelled while the flow lives.
+    std::unordered_map<quint64, std::unique_ptr<ModelClock::Call>> m_followUps;
+    quint64 m_nextFollowUp = 0;
+
+    bool m_hasHandledCurrentMatchFinish = false;
+    int64_t m_handledSetCount = 0;
+    bool m_showSetFinishedAlert = false;
+    bool m_quickMatchStarted = false;
+    std::optional<AppMode> m_pendingStartMode;
+    bool m_showDiscardSavedSessionAlert = false;
+    bool m_matchFinishPopupDismissed = false;
+    bool m_showQuickMatchEndOptions = false;
+    bool m_showTimeoutPopup = false;
+    bool m_pendingSetIsMatchFinish = false;
+    bool m_isScoreboardScreenVisible = false;
+    bool m_showTeamEncounterFinishedAlert = false;
+    bool m_showControlPanel = false;
+    FullScoreboardViewType m_selectedFullViewType = FullScoreboardViewType::Standard;
+    ScoreboardType m_selectedScoreboard = ScoreboardType::Simple;
+    bool m_isSwapped = false;
+    std::optional<SidesAtNextSetStart> m_sidesAtNextSetStart;
+    QStringList m_leftPlayerNames {QString(), QString(), QString()};
+    QStringList m_rightPlayerNames {QString(), QString(), QString()};
+    std::optional<int64_t> m_selectedLeftPlayerIndex;
+    std::optional<int64_t> m_selectedRightPlayerIndex;
+    bool m_isButtonEnabled = true;
+    RemoteViewMode m_remoteViewMode = RemoteViewMode::Referee;
+    bool m_showPlayerManager = false;
+    bool m_showOverlaySettings = false;
+    bool m_showConnections = false;
+    bool m_showMatchSheet = false;
+    QDateTime m_actaDate;
+    bool m_showFirstServicePopup = false;
+    std::optional<LetterPair> m_pendingMatchToInsert;
+    QList<LetterPair> m_matchSequence;
+    int64_t m_currentMatchIndex = 0;
+    QList<MatchRecord> m_matchRecords;
+    AppMode m_appMode = AppMode::TeamMatch;
+    bool m_showMissingPlayersAlert = false;
+    bool m_showResetPlayersAlert = false;
+    bool m_isSetProcessing = false;
+    bool m_showEndGameAlert = false;
+};
