@@ -19,3 +19,7 @@ cmake --build "$asan" --parallel "$(nproc)" --target velmora_engine_tests
 
 # The server's request reading and routing under libFuzzer for a bounded time.
 "$VELMORA_ROOT/fuzz/run.sh" 45
+
+# The local server under load next to nginx (about 25 s). It reports its figures and targets and
+# fails only when the server loses or refuses requests; rates depend on the machine.
+"$VELMORA_ROOT/bench/server_load.sh" "$build" 10
