@@ -17,6 +17,11 @@ cmake --build "$asan" --parallel "$(nproc)" --target velmora_engine_tests
 (cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure --parallel "$(nproc)" -L engine)
 
+# The server's tests under the same sanitizers: connections, timers and the listener's lifetime.
+cmake --build "$asan" --parallel "$(nproc)" --target velmora_server_tests
+(cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure --parallel "$(nproc)" -L server)
+
 # The server's request reading and routing under libFuzzer for a bounded time.
 "$VELMORA_ROOT/fuzz/run.sh" 45
 
