@@ -22,6 +22,7 @@ RUNTIME_PACKAGES=(
 # What the test suite and the benchmarks need.
 TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
+    clang-14 libclang-rt-14-dev wrk nginx
 )
 
 as_root() {

@@ -1,0 +1,202 @@
+#include "FakeServerClock.h"
+#include "IsolatedHome.h"
+#include "server/RemoteAccessCode.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+class TestRemoteAccessCode final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void codeIsSixDecimalDigits();
+    void constantTimeEquals_data();
+    void constantTimeEquals();
+    void checksACode_data();
+    void checksACode();
+    void nineWrongCodesThenTheRightOneStartAFreshCount();
+    void tenWrongCodesLockEveryoneOutForThirtySeconds();
+    void wrongCodesDuringALockoutDoNotProlongIt();
+    void aNewSeriesStartsAfterTheLockout();
+    void missingCodesAreNotCounted();
+};
+
+void TestRemoteAccessCode::codeIsSixDecimalDigits()
+{
+    const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    QSet<QString> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const QString code = RemoteAccessCode::generateCode();
+        QVERIFY2(sixDigits.match(code).hasMatch(), qPrintable(code));
+        seen.insert(code);
+    }
+    // A fixed or badly seeded source would repeat itself.
+    QVERIFY(seen.size() > 1990);
+
+    FakeServerClock clock;
+    const RemoteAccessCode accessCode(clock);
+    QVERIFY(sixDigits.match(accessCode.code()).hasMatch());
+    QVERIFY(sixDigits.match(RemoteAccessCode::shared().code()).hasMatch());
+    QCOMPARE(RemoteAccessCode::shared().code(), RemoteAccessCode::shared().code());
+}
+
+void TestRemoteAccessCode::constantTimeEquals_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same") << "012345"
+                          << "012345" << true;
+    QTest::newRow("last digit differs") << "012345"
+                                        << "012346" << false;
+    QTest::newRow("first digit differs") << "112345"
+                                         << "012345" << false;
+    QTest::newRow("longer") << "0123456"
+                            << "012345" << false;
+    QTest::newRow("shorter") << "01234"
+                             << "012345" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << true;
+    QTest::newRow("one empty") << ""
+                               << "012345" << false;
+    QTest::newRow("same non-ASCII") << "ñ1"
+                                    << "ñ1" << true;
+    QTest::newRow("full-width digits")
+        << QString::fromUtf8("\uFF10\uFF11\uFF12\uFF13\uFF14\uFF15") << "012345" << false;
+}
+
+void TestRemoteAccessCode::constantTimeEquals()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, equal);
+    QCOMPARE(RemoteAccessCode::constantTimeEquals(a, b), equal);
+    QCOMPARE(RemoteAccessCode::constantTimeEquals(b, a), equal);
+}
+
+namespace {
+
+QString fullWidth(const QString &digits)
+{
+    QString result;
+    for (const QChar c : digits)
+        result.append(QChar(0xFF10 + c.digitValue()));
+    return result;
+}
+
+// Another six-digit code than `code`.
+QString wrongCode(const QString &code)
+{
+    return code == u"000000" ? QStringLiteral("000001") : QStringLiteral("000000");
+}
+
+} // namespace
+
+void TestRemoteAccessCode::checksACode_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right") << "right" << true;
+    QTest::newRow("wrong") << "wrong" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("empty") << "empty" << false;
+    QTest::newRow("seventh digit") << "seventh digit" << false;
+    QTest::newRow("full-width digits") << "full-width" << false;
+    QTest::newRow("surrounded by blanks") << "blanks" << false;
+}
+
+void TestRemoteAccessCode::checksACode()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    const QString code = accessCode.code();
+    std::optional<QString> candidate;
+    if (kind == u"right")
+        candidate = code;
+    else if (kind == u"wrong")
+        candidate = wrongCode(code);
+    else if (kind == u"empty")
+        candidate = QString();
+    else if (kind == u"seventh digit")
+        candidate = QString(code + u'0');
+    else if (kind == u"full-width")
+        candidate = fullWidth(code);
+    else if (kind == u"blanks")
+        candidate = QString(u' ' + code + u' ');
+    QCOMPARE(accessCode.verifyAccessCode(candidate), accepted);
+}
+
+void TestRemoteAccessCode::nineWrongCodesThenTheRightOneStartAFreshCount()
+{
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < RemoteAccessCode::maxFailedAttempts - 1; ++i)
+            QVERIFY(!accessCode.verifyAccessCode(wrongCode(accessCode.code())));
+        QVERIFY2(accessCode.verifyAccessCode(accessCode.code()), "the right code resets the count");
+    }
+}
+
+void TestRemoteAccessCode::tenWrongCodesLockEveryoneOutForThirtySeconds()
+{
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    for (int i = 0; i < RemoteAccessCode::maxFailedAttempts; ++i)
+        QVERIFY(!accessCode.verifyAccessCode(wrongCode(accessCode.code())));
+    QVERIFY(!accessCode.verifyAccessCode(accessCode.code()));
+    clock.advance(RemoteAccessCode::lockoutDurationMs - 1);
+    QVERIFY(!accessCode.verifyAccessCode(accessCode.code()));
+    clock.advance(1);
+    QVERIFY(accessCode.verifyAccessCode(accessCode.code()));
+}
+
+void TestRemoteAccessCode::wrongCodesDuringALockoutDoNotProlongIt()
+{
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    for (int i = 0; i < RemoteAccessCode::maxFailedAttempts; ++i)
+        accessCode.verifyAccessCode(wrongCode(accessCode.code()));
+    for (int i = 0; i < 29; ++i) {
+        clock.advance(1000);
+        QVERIFY(!accessCode.verifyAccessCode(wrongCode(accessCode.code())));
+    }
+    clock.advance(1000);
+    QVERIFY(accessCode.verifyAccessCode(accessCode.code()));
+}
+
+void TestRemoteAccessCode::aNewSeriesStartsAfterTheLockout()
+{
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    const QString wrong = wrongCode(accessCode.code());
+    for (int i = 0; i < RemoteAccessCode::maxFailedAttempts; ++i)
+        accessCode.verifyAccessCode(wrong);
+    clock.advance(RemoteAccessCode::lockoutDurationMs);
+
+    // The first wrong code after the lockout is the first of a new series of ten.
+    for (int i = 0; i < RemoteAccessCode::maxFailedAttempts - 1; ++i)
+        QVERIFY(!accessCode.verifyAccessCode(wrong));
+    QVERIFY(accessCode.verifyAccessCode(accessCode.code()));
+
+    for (int i = 0; i < RemoteAccessCode::maxFailedAttempts; ++i)
+        accessCode.verifyAccessCode(wrong);
+    QVERIFY2(!accessCode.verifyAccessCode(accessCode.code()), "a second series locks again");
+}
+
+void TestRemoteAccessCode::missingCodesAreNotCounted()
+{
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    for (int i = 0; i < RemoteAccessCode::maxFailedAttempts - 1; ++i)
+        accessCode.verifyAccessCode(wrongCode(accessCode.code()));
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(!accessCode.verifyAccessCode(std::nullopt));
+    QVERIFY(accessCode.verifyAccessCode(accessCode.code()));
+}
+
+VELMORA_TEST_MAIN(TestRemoteAccessCode)
+#include "tst_remoteaccesscode.moc"
