@@ -22,6 +22,7 @@ RUNTIME_PACKAGES=(
 # What the test suite and the benchmarks need.
 TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
+    chromium chromium-driver python3-selenium
 )
 
 as_root() {
