@@ -5,9 +5,12 @@ mock of this folder and against the program's real server:
   BASE_URL         e.g. http://127.0.0.1:8765 (no trailing slash)
   ACCESS_CODE      the six-digit code of the remote pages
   STATE_HOOK_URL   optional: a URL that takes a POST of a JSON object and puts those values into the
-                   program's state (keys of "/state" and "/remoteState"; "__reset": true starts
-                   over; "__code" sets a new access code). The mock has one at /__mock/state and it
-                   is used by default against the mock. Scenarios that need it are skipped without.
+                   program's state. Keys are those of "/state" and "/remoteState" with the values
+                   those documents would then show, plus "matchState" (the current match's engine
+                   state: "notStarted", "inProgress", "betweenSets" or "finished"), "__reset": true
+                   (start over from a fresh program) and "__code" (a new access code, as a relaunch
+                   makes). Answers 200. The mock has one at /__mock/state, used by default against
+                   the mock; scenarios that need a hook are skipped without one.
   ARTIFACTS_DIR    where screenshots go (default: ./web-artifacts)
   CHROMIUM, CHROMEDRIVER   the browser and its driver (default /usr/bin/chromium, /usr/bin/chromedriver)
 """

@@ -496,6 +496,8 @@ class Simulation:
             for key, value in values.items():
                 if key == "setHistory":
                     self.v["history"] = value
+                elif key == "isMatchInProgress":
+                    self.v["quickMatchStarted"] = value
                 elif key == "matchWinner":
                     self.v["winner"] = value
                     if value:

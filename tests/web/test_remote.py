@@ -90,22 +90,26 @@ class RemoteTest(WebTestCase):
         finally:
             self.target.command("setRemoteMode", mode=mode)
 
-    def test_match_end_offers_a_rematch(self):
+    def test_deciding_set_is_confirmed_and_a_rematch_offered(self):
         self.target.reset()
         self.target.start_quick_match("Ana", "Bea")
-        for _ in range(3):
+        state = self.target.state
+        for _ in range(2):
             self.target.score_points(left=11)
-            wait_until(lambda: self.target.state()["setsAfterLeft"] > self.target.state()["setsLeft"],
-                       message="the set awaiting confirmation")
+            wait_until(lambda: state()["setsAfterLeft"] > state()["setsLeft"], message="the set awaiting confirmation")
             self.target.command("ackSetFinished")
-            wait_until(lambda: self.target.state()["setsAfterLeft"] == self.target.state()["setsLeft"],
-                       message="the set confirmed")
-        wait_until(lambda: self.target.remote_state()["showMatchPopup"], message="the match over")
+            wait_until(lambda: state()["setsAfterLeft"] == state()["setsLeft"], message="the set confirmed")
+        self.target.score_points(left=11)
         browser = self.open_remote()
         self.wait_ready(browser)
+        # The set that decides the match asks to confirm the match, not the set.
+        wait_until(lambda: self.active_sheet(browser) == "setEnd", message="the end-of-match question")
+        self.assertEqual(browser.text(".set-title"), "Fin del partido")
+        self.assertEqual(browser.text(".confirm-set"), "Confirmar partido")
+        browser.click('[data-sheet="setEnd"] .confirm-set')
         wait_until(lambda: self.active_sheet(browser) == "match", message="the end-of-match sheet")
-        winner = "Ana"
-        self.assertIn(winner, browser.text(".match-winner"))
+        self.assertIn("Ana", browser.text(".match-winner"))
+        self.assertEqual(self.target.state()["matchWinner"], "left")
         browser.screenshot("remote-match-end")
         browser.click('[data-action="resetQuickKeepNames"]')
         wait_until(lambda: self.active_sheet(browser) == "" and browser.text(LEFT + " .sets") == "0"
