@@ -23,6 +23,7 @@ RUNTIME_PACKAGES=(
 TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
     clang-14 libclang-rt-14-dev wrk nginx
+    chromium chromium-driver python3-selenium
 )
 
 as_root() {
