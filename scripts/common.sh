@@ -22,7 +22,8 @@ RUNTIME_PACKAGES=(
 
 # What the test suite and the benchmarks need.
 TEST_PACKAGES=(
-    libbenchmark-dev poppler-utils xvfb xauth xdotool x11-xkb-utils
+    libbenchmark-dev poppler-utils xvfb xauth xdotool
+    x11-xkb-utils
 )
 
 as_root() {
