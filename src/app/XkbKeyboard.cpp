@@ -309,6 +309,13 @@ void XkbKeyboard::processEvents()
     readEvents(true);
 }
 
+void XkbKeyboard::sync()
+{
+    XcbReply<xcb_get_input_focus_reply_t> reply {
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)};
+    readEvents(true);
+}
+
 void XkbKeyboard::readEvents(bool fromSocket)
 {
     if (m_reading || xcb_connection_has_error(m_connection))

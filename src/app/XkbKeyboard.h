@@ -48,6 +48,8 @@ public:
 
     // Reads what the server has sent so far (key presses and layout changes).
     void processEvents();
+    // Waits until the server has handled everything asked of it so far, then reads its events.
+    void sync();
 
 Q_SIGNALS:
     // The keyboard's keys or layouts changed: keycodes may have moved, grabs must be redone.
