@@ -1,0 +1,310 @@
+// The model's stores of design material: slide images, the projector designs' backgrounds and
+// colour overrides, and the team shields.
+
+#include "app/ScoreboardModel.h"
+
+#include "app/UserDefaults.h"
+#include "engine/DataFolder.h"
+#include "engine/StrictJson.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeDatabase>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 largestReencodedPixels = 60'000'000;
+constexpr int longestSlideSide = 2560;
+
+QString dataSubfolder(const QString &name)
+{
+    return DataFolder::appDataFolder() + QLatin1Char('/') + name;
+}
+
+// Names handed in are file names inside a store folder, never paths that could leave it.
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+std::optional<QByteArray> readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// Decodes by content, whatever the file's extension says, with the image's orientation applied.
+QImage decodeImage(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QImage loadImageFile(const QString &path)
+{
+    const auto bytes = readWholeFile(path);
+    return bytes ? decodeImage(*bytes) : QImage();
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+struct SlideData
+{
+    QByteArray bytes;
+    QString extension;
+};
+
+// Kept formats are stored as picked. Others become a PNG with the orientation applied and the
+// long side at most 2560 pixels; one that cannot be measured, is too large to decode safely or
+// fails on the way is stored as picked too.
+SlideData prepareSlideData(const QByteArray &bytes, const QString &extension)
+{
+    const auto &kept = ScoreboardModel::slideKeptExtensions;
+    const bool keep = std::any_of(kept.begin(), kept.end(), [&extension](const char *candidate) {
+        return extension == QLatin1String(candidate);
+    });
+    if (keep)
+        return {bytes, extension};
+
+    QByteArray source = bytes;
+    QBuffer buffer(&source);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {bytes, extension};
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() < 1 || size.height() < 1)
+        return {bytes, extension};
+    if (qint64(size.width()) * qint64(size.height()) > largestReencodedPixels)
+        return {bytes, extension};
+
+    QImage image = reader.read();
+    if (image.isNull())
+        return {bytes, extension};
+    const int longest = std::min(std::max(size.width(), size.height()), longestSlideSide);
+    if (std::max(image.width(), image.height()) > longest)
+        image = image.scaled(longest, longest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    QByteArray png;
+    QBuffer output(&png);
+    if (!output.open(QIODevice::WriteOnly))
+        return {bytes, extension};
+    QImageWriter writer(&output, "png");
+    if (!writer.write(image))
+        return {bytes, extension};
+    return {png, QStringLiteral("png")};
+}
+
+QString backgroundFilePath(const QString &key)
+{
+    return dataSubfolder(QStringLiteral("backgrounds")) + QStringLiteral("/tv-") + key
+        + QStringLiteral(".png");
+}
+
+} // namespace
+
+// Slides
+
+QString ScoreboardModel::slidesFolderURL()
+{
+    const QString folder = dataSubfolder(QStringLiteral("slides"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool ScoreboardModel::isImageFile(const QString &filePath)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault())
+        return false;
+    if (type.name().startsWith(QLatin1String("image/")))
+        return true;
+    const QStringList ancestors = type.allAncestors();
+    return std::any_of(ancestors.begin(), ancestors.end(), [](const QString &name) {
+        return name.startsWith(QLatin1String("image/"));
+    });
+}
+
+int ScoreboardModel::importSlides(const QStringList &filePaths)
+{
+    QStringList added;
+    for (const QString &path : filePaths) {
+        if (!isImageFile(path))
+            continue;
+        const auto bytes = readWholeFile(path);
+        if (!bytes)
+            continue;
+        const SlideData slide = prepareSlideData(*bytes, QFileInfo(path).suffix().toLower());
+        const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
+            + QLatin1Char('.') + slide.extension;
+        if (!writeFileAtomically(slidesFolderURL() + QLatin1Char('/') + name, slide.bytes))
+            continue;
+        added.append(name);
+    }
+    if (added.isEmpty())
+        return 0;
+    setSlideFiles(m_slideFiles + added);
+    return static_cast<int>(added.size());
+}
+
+void ScoreboardModel::removeSlides(const QSet<QString> &names)
+{
+    const QString folder = slidesFolderURL();
+    for (const QString &name : names) {
+        if (isPlainFileName(name))
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
+    QStringList kept;
+    for (const QString &name : std::as_const(m_slideFiles)) {
+        if (!names.contains(name))
+            kept.append(name);
+    }
+    setSlideFiles(kept);
+}
+
+QImage ScoreboardModel::loadSlideImage(const QString &name, double height)
+{
+    if (!isPlainFileName(name))
+        return {};
+    QImage image = loadImageFile(slidesFolderURL() + QLatin1Char('/') + name);
+    if (image.isNull())
+        return {};
+    if (height > 0.0)
+        image.setDevicePixelRatio(std::max(1, image.height()) / height);
+    return image;
+}
+
+// Design overrides and backgrounds
+
+TVThemeCustomization ScoreboardModel::builtInCustomization(TVLayoutMode design)
+{
+    const auto make
+        = [](const char *background, const char *name, const char *points, const char *sets,
+             const char *match, const char *accent, const char *accent2) {
+              return TVThemeCustomization {
+                  ProjectorBackgroundMode::Original, QString::fromLatin1(background),
+                  QString::fromLatin1(name),         QString::fromLatin1(points),
+                  QString::fromLatin1(sets),         QString::fromLatin1(match),
+                  QString::fromLatin1(accent),       QString::fromLatin1(accent2)};
+          };
+    switch (design) {
+    case TVLayoutMode::Preset1:
+        return make("#0A5BD8", "#FFFFFF", "#FFFFFF", "#3BE06A", "#FFFFFF", "#1ED24B", "#07110A");
+    case TVLayoutMode::Preset2:
+        return make("#0B0C10", "#FFFFFF", "#F2F4F8", "#FFFFFF", "#FFFFFF", "#3A7BFF", "#FF3B4E");
+    case TVLayoutMode::Preset3:
+        return make("#05060C", "#FFFFFF", "#FFFFFF", "#3BE06A", "#FFFFFF", "#3A86FF", "#FF2E63");
+    case TVLayoutMode::Preset4:
+        return make("#0A2FD6", "#FFFFFF", "#FFFFFF", "#3BE06A", "#FFFFFF", "#FFFFFF", "#041257");
+    }
+    return {};
+}
+
+TVThemeCustomization ScoreboardModel::themeCustomization(TVLayoutMode design) const
+{
+    return m_tvCustomizations.value(rawValue(design), builtInCustomization(design));
+}
+
+void ScoreboardModel::saveCustomizations()
+{
+    strictjson::Json json = strictjson::Json::object();
+    for (auto it = m_tvCustomizations.cbegin(); it != m_tvCustomizations.cend(); ++it)
+        json[it.key().toStdString()] = it.value().toJson();
+    const QJsonDocument document = QJsonDocument::fromJson(strictjson::dump(json));
+    if (!document.isObject())
+        return;
+    writeSetting(QStringLiteral("tvCustomizations"), document.object());
+}
+
+void ScoreboardModel::cacheBackground(const QString &key, const QImage &image)
+{
+    m_tvBackgroundImages.insert(key, image);
+    Q_EMIT tvBackgroundImagesChanged();
+}
+
+QImage ScoreboardModel::backgroundImage(TVLayoutMode design)
+{
+    const QString key = rawValue(design);
+    if (const auto cached = m_tvBackgroundImages.constFind(key);
+        cached != m_tvBackgroundImages.cend()) {
+        return *cached;
+    }
+    if (m_missingBackgrounds.contains(key))
+        return {};
+    const QImage image = loadImageFile(backgroundFilePath(key));
+    if (image.isNull()) {
+        m_missingBackgrounds.insert(key);
+        return {};
+    }
+    // Cached on the next turn, after the drawing pass that asked; a background imported in
+    // between is newer and is kept.
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, image] {
+            if (!m_tvBackgroundImages.contains(key))
+                cacheBackground(key, image);
+        },
+        Qt::QueuedConnection);
+    return image;
+}
+
+void ScoreboardModel::importBackgroundImage(const QString &filePath, TVLayoutMode design)
+{
+    const auto bytes = readWholeFile(filePath);
+    if (!bytes)
+        return;
+    const QImage image = decodeImage(*bytes);
+    if (image.isNull())
+        return;
+    const QString key = rawValue(design);
+    QDir().mkpath(dataSubfolder(QStringLiteral("backgrounds")));
+    if (!writeFileAtomically(backgroundFilePath(key), *bytes))
+        return;
+
+    cacheBackground(key, image);
+    m_missingBackgrounds.remove(key);
+    TVThemeCustomization customization = themeCustomization(design);
+    customization.backgroundMode = ProjectorBackgroundMode::Image;
+    TVCustomizationMap customizations = m_tvCustomizations;
+    customizations.insert(key, customization);
+    setTvCustomizations(customizations);
+    saveCustomizations();
+}
+
+// Shields
+
+void ScoreboardModel::reloadLogos()
+{
+    const QString folder = dataSubfolder(QStringLiteral("logos")) + QLatin1Char('/');
+    setLeftLogo(loadImageFile(folder + QStringLiteral("leftTeamLogo.png")));
+    setRightLogo(loadImageFile(folder + QStringLiteral("rightTeamLogo.png")));
+    setEventLogo(loadImageFile(folder + QStringLiteral("eventLogo.png")));
+}

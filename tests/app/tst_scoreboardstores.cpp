@@ -1,0 +1,354 @@
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+
+#include "IsolatedHome.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (QByteArray(format) == "tiff")
+        writer.setCompression(1);
+    writer.write(image);
+    return bytes;
+}
+
+QImage filled(int width, int height, Qt::GlobalColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// A JPEG, left half red and right half blue, whose EXIF orientation says "turn 90° clockwise".
+QByteArray rotatedJpeg()
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 20; x < 40; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    }
+    QByteArray jpeg = encoded(image, "jpeg");
+    const QByteArray tiff = QByteArray::fromHex("4d4d002a00000008" // big-endian header
+                                                "0001" // one entry
+                                                "011200030000000100060000" // orientation 6
+                                                "00000000"); // no next IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment = QByteArray::fromHex("ffe1");
+    const quint16 length = quint16(payload.size() + 2);
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
+    return jpeg.insert(2, segment); // right after the start-of-image marker
+}
+
+// Only the header of a 12,000 × 6,000 BMP: enough to be measured, far too big to decode.
+QByteArray hugeBmpHeader()
+{
+    QByteArray header(54, '\0');
+    auto put32
+        = [&header](int offset, quint32 value) { qToLittleEndian(value, header.data() + offset); };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, 54 + 12000u * 6000u * 3u);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 12000);
+    put32(22, 6000);
+    qToLittleEndian(quint16(1), header.data() + 26);
+    qToLittleEndian(quint16(24), header.data() + 28);
+    return header;
+}
+
+QSize pngSize(const QString &path)
+{
+    QImageReader reader(path);
+    return reader.format() == "png" ? reader.size() : QSize();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestScoreboardStores final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_picked;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<UserDefaults> m_store;
+    ManualClock m_clock;
+    std::unique_ptr<ScoreboardModel> m_model;
+
+    QString pick(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_picked.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write a picked file");
+        return path;
+    }
+
+    static QString dataFolder() { return QFileInfo(ScoreboardModel::slidesFolderURL()).path(); }
+    static QString slidePath(const QString &name)
+    {
+        return ScoreboardModel::slidesFolderURL() + QLatin1Char('/') + name;
+    }
+    static QString backgroundPath(const QString &key)
+    {
+        return dataFolder() + QStringLiteral("/backgrounds/tv-") + key + QStringLiteral(".png");
+    }
+
+    std::unique_ptr<ScoreboardModel> launch()
+    {
+        return std::make_unique<ScoreboardModel>(*m_store, &m_clock);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        for (const char *folder : {"slides", "backgrounds", "logos"})
+            QDir(dataFolder() + QLatin1Char('/') + QLatin1String(folder)).removeRecursively();
+        m_settings = std::make_unique<QTemporaryDir>();
+        m_store
+            = std::make_unique<UserDefaults>(m_settings->filePath(QStringLiteral("settings.json")));
+        m_model = launch();
+    }
+
+    void importSlidesStoresOrReencodesEachPickedImage()
+    {
+        const QByteArray bigPng = encoded(filled(3000, 1000, Qt::green), "png");
+        const QByteArray jpeg = rotatedJpeg();
+        const QByteArray huge = hugeBmpHeader();
+        const QStringList picked {
+            pick(QStringLiteral("BIG.PNG"), bigPng),
+            pick(QStringLiteral("photo.tiff"), encoded(filled(4000, 3000, Qt::gray), "tiff")),
+            pick(QStringLiteral("notes.txt"), "not an image"),
+            pick(QStringLiteral("small.bmp"), encoded(filled(800, 600, Qt::yellow), "bmp")),
+            pick(QStringLiteral("photo.jpg"), jpeg),
+            m_picked.filePath(QStringLiteral("missing.png")),
+            pick(QStringLiteral("photo.jpe"), jpeg),
+            pick(QStringLiteral("huge.bmp"), huge),
+        };
+        m_model->setSlideFiles({QStringLiteral("OLD.png")});
+        QSignalSpy spy(m_model.get(), &ScoreboardModel::slideFilesChanged);
+
+        QCOMPARE(m_model->importSlides(picked), 6);
+
+        QCOMPARE(spy.count(), 1);
+        const QStringList files = m_model->slideFiles();
+        QCOMPARE(files.size(), 7);
+        QCOMPARE(files.first(), QStringLiteral("OLD.png"));
+        const QRegularExpression uuidName(QStringLiteral(
+            "^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.[a-z]+$"));
+        for (const QString &name : files.mid(1))
+            QVERIFY2(uuidName.match(name).hasMatch(), qPrintable(name));
+        const QStringList extensions {QStringLiteral("png"), QStringLiteral("png"),
+                                      QStringLiteral("png"), QStringLiteral("jpg"),
+                                      QStringLiteral("png"), QStringLiteral("bmp")};
+        for (int i = 0; i < extensions.size(); ++i)
+            QCOMPARE(QFileInfo(files.at(i + 1)).suffix(), extensions.at(i));
+
+        // Kept formats and images too large to decode are stored byte for byte.
+        QCOMPARE(fileBytes(slidePath(files.at(1))), bigPng);
+        QCOMPARE(fileBytes(slidePath(files.at(4))), jpeg);
+        QCOMPARE(fileBytes(slidePath(files.at(6))), huge);
+        // Others become a PNG, at most 2560 pixels long and never enlarged.
+        QCOMPARE(pngSize(slidePath(files.at(2))), QSize(2560, 1920));
+        QCOMPARE(pngSize(slidePath(files.at(3))), QSize(800, 600));
+        // The orientation is applied: the left (red) half is now on top.
+        const QImage turned(slidePath(files.at(5)));
+        QCOMPARE(turned.size(), QSize(20, 40));
+        QVERIFY(qRed(turned.pixel(10, 5)) > 200 && qBlue(turned.pixel(10, 5)) < 60);
+        QVERIFY(qBlue(turned.pixel(10, 35)) > 200 && qRed(turned.pixel(10, 35)) < 60);
+
+        QCOMPARE(launch()->slideFiles(), files);
+    }
+
+    void importingNothingUsableChangesNothing()
+    {
+        QSignalSpy spy(m_model.get(), &ScoreboardModel::slideFilesChanged);
+        QCOMPARE(m_model->importSlides({m_picked.filePath(QStringLiteral("gone.png")),
+                                        pick(QStringLiteral("readme.txt"), "text")}),
+                 0);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!m_store->contains(QStringLiteral("slideFiles")));
+    }
+
+    void removeSlidesDeletesFilesAndEveryOccurrence()
+    {
+        const QString png = pick(QStringLiteral("a.png"), encoded(filled(10, 10, Qt::red), "png"));
+        QCOMPARE(m_model->importSlides({png, png}), 2);
+        const QString first = m_model->slideFiles().at(0);
+        const QString second = m_model->slideFiles().at(1);
+        m_model->setSlideFiles({first, second, first});
+        QFile stray(slidePath(QStringLiteral("stray.png")));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.close();
+        const QString outside = dataFolder() + QStringLiteral("/keep.txt");
+        QFile keep(outside);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+
+        m_model->removeSlides({first, QStringLiteral("stray.png"), QStringLiteral("../keep.txt"),
+                               QStringLiteral("never-there.png")});
+
+        QCOMPARE(m_model->slideFiles(), QStringList {second});
+        QVERIFY(!QFile::exists(slidePath(first)));
+        QVERIFY(QFile::exists(slidePath(second)));
+        QVERIFY(!QFile::exists(slidePath(QStringLiteral("stray.png"))));
+        QVERIFY(QFile::exists(outside));
+        QCOMPARE(launch()->slideFiles(), QStringList {second});
+    }
+
+    void loadSlideImageSetsItsDisplayHeight()
+    {
+        const QString png
+            = pick(QStringLiteral("w.png"), encoded(filled(400, 200, Qt::red), "png"));
+        QCOMPARE(m_model->importSlides({png}), 1);
+        const QImage image = ScoreboardModel::loadSlideImage(m_model->slideFiles().first(), 50);
+        QCOMPARE(image.size(), QSize(400, 200));
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(100, 50));
+        QVERIFY(ScoreboardModel::loadSlideImage(QStringLiteral("none.png"), 50).isNull());
+        QVERIFY(ScoreboardModel::loadSlideImage(QStringLiteral("../w.png"), 50).isNull());
+    }
+
+    void isImageFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("image");
+        QTest::newRow("png") << "a.png" << true;
+        QTest::newRow("upper-case heic") << "IMG_1.HEIC" << true;
+        QTest::newRow("webp") << "a.webp" << true;
+        QTest::newRow("svg") << "logo.svg" << true;
+        QTest::newRow("text") << "a.txt" << false;
+        QTest::newRow("video") << "clip.mp4" << false;
+        QTest::newRow("no extension") << "png" << false;
+    }
+
+    void isImageFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, image);
+        QCOMPARE(ScoreboardModel::isImageFile(m_picked.filePath(name)), image);
+    }
+
+    void builtInCustomizationsUntilCustomised()
+    {
+        const TVThemeCustomization preset2 = m_model->themeCustomization(TVLayoutMode::Preset2);
+        QCOMPARE(preset2.backgroundMode, ProjectorBackgroundMode::Original);
+        QCOMPARE(preset2.pointsHex, QStringLiteral("#F2F4F8"));
+        QCOMPARE(preset2.setsHex, QStringLiteral("#FFFFFF"));
+        QCOMPARE(m_model->themeCustomization(TVLayoutMode::Preset4).accent2Hex,
+                 QStringLiteral("#041257"));
+    }
+
+    void aMissingBackgroundIsRememberedUntilAnImportSucceeds()
+    {
+        QVERIFY(m_model->backgroundImage(TVLayoutMode::Preset1).isNull());
+        QVERIFY(m_model->missingBackgrounds().contains(QStringLiteral("preset1")));
+        // A file put there by other means is not looked at again.
+        QDir().mkpath(QFileInfo(backgroundPath(QStringLiteral("preset1"))).path());
+        QVERIFY(filled(8, 8, Qt::red).save(backgroundPath(QStringLiteral("preset1"))));
+        QVERIFY(m_model->backgroundImage(TVLayoutMode::Preset1).isNull());
+        // The next launch finds it, and caches it after the current turn.
+        const auto restarted = launch();
+        QSignalSpy spy(restarted.get(), &ScoreboardModel::tvBackgroundImagesChanged);
+        QCOMPARE(restarted->backgroundImage(TVLayoutMode::Preset1).size(), QSize(8, 8));
+        QVERIFY(restarted->tvBackgroundImages().isEmpty());
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(restarted->tvBackgroundImages().value(QStringLiteral("preset1")).size(),
+                 QSize(8, 8));
+    }
+
+    void importBackgroundKeepsTheBytesAndSwitchesTheDesignToItsImage()
+    {
+        QVERIFY(m_model->backgroundImage(TVLayoutMode::Preset3).isNull());
+        const QByteArray jpeg = encoded(filled(64, 36, Qt::blue), "jpeg");
+        m_model->importBackgroundImage(pick(QStringLiteral("hall.jpg"), jpeg),
+                                       TVLayoutMode::Preset3);
+
+        QCOMPARE(fileBytes(backgroundPath(QStringLiteral("preset3"))), jpeg);
+        QVERIFY(!m_model->missingBackgrounds().contains(QStringLiteral("preset3")));
+        QCOMPARE(m_model->backgroundImage(TVLayoutMode::Preset3).size(), QSize(64, 36));
+        TVThemeCustomization expected
+            = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset3);
+        expected.backgroundMode = ProjectorBackgroundMode::Image;
+        QCOMPARE(m_model->themeCustomization(TVLayoutMode::Preset3), expected);
+        QCOMPARE(launch()->themeCustomization(TVLayoutMode::Preset3), expected);
+    }
+
+    void aWebPBackgroundDecodes()
+    {
+        const QByteArray webp = encoded(filled(20, 10, Qt::cyan), "webp");
+        QVERIFY2(!webp.isEmpty(), "the WebP image plugin is missing");
+        m_model->importBackgroundImage(pick(QStringLiteral("hall.webp"), webp),
+                                       TVLayoutMode::Preset4);
+        QCOMPARE(fileBytes(backgroundPath(QStringLiteral("preset4"))), webp);
+        QCOMPARE(m_model->backgroundImage(TVLayoutMode::Preset4).size(), QSize(20, 10));
+    }
+
+    void aBackgroundThatDoesNotDecodeLeavesTheOldOne()
+    {
+        const QByteArray png = encoded(filled(16, 9, Qt::green), "png");
+        m_model->importBackgroundImage(pick(QStringLiteral("ok.png"), png), TVLayoutMode::Preset2);
+        QSignalSpy imagesSpy(m_model.get(), &ScoreboardModel::tvBackgroundImagesChanged);
+        QSignalSpy customSpy(m_model.get(), &ScoreboardModel::tvCustomizationsChanged);
+
+        m_model->importBackgroundImage(pick(QStringLiteral("broken.png"), "PNG? no"),
+                                       TVLayoutMode::Preset2);
+        m_model->importBackgroundImage(m_picked.filePath(QStringLiteral("absent.png")),
+                                       TVLayoutMode::Preset2);
+
+        QCOMPARE(fileBytes(backgroundPath(QStringLiteral("preset2"))), png);
+        QCOMPARE(m_model->backgroundImage(TVLayoutMode::Preset2).size(), QSize(16, 9));
+        QCOMPARE(imagesSpy.count(), 0);
+        QCOMPARE(customSpy.count(), 0);
+    }
+
+    void reloadLogosReadsTheShieldFiles()
+    {
+        const QString logos = dataFolder() + QStringLiteral("/logos/");
+        QDir().mkpath(logos);
+        QVERIFY(filled(4, 4, Qt::red).save(logos + QStringLiteral("leftTeamLogo.png")));
+        QVERIFY(filled(6, 6, Qt::blue).save(logos + QStringLiteral("rightTeamLogo.png")));
+        QVERIFY(filled(8, 8, Qt::green).save(logos + QStringLiteral("eventLogo.png")));
+        QSignalSpy rightSpy(m_model.get(), &ScoreboardModel::rightLogoChanged);
+
+        m_model->reloadLogos();
+        QCOMPARE(m_model->leftLogo().size(), QSize(4, 4));
+        QCOMPARE(m_model->rightLogo().size(), QSize(6, 6));
+        QCOMPARE(m_model->eventLogo().size(), QSize(8, 8));
+
+        QVERIFY(QFile::remove(logos + QStringLiteral("rightTeamLogo.png")));
+        m_model->reloadLogos();
+        QVERIFY(m_model->rightLogo().isNull());
+        QCOMPARE(m_model->leftLogo().size(), QSize(4, 4));
+        QCOMPARE(rightSpy.count(), 2);
+    }
+};
+
+VELMORA_TEST_MAIN(TestScoreboardStores)
+#include "tst_scoreboardstores.moc"
