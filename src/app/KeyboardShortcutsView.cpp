@@ -185,6 +185,7 @@ void KeyboardShortcutsView::changeEvent(QEvent *event)
 
 void KeyboardShortcutsView::rebuild()
 {
+    setWindowTitle(tr("Atajos de teclado"));
     auto *content = new QWidget;
     content->setBackgroundRole(QPalette::Window);
     auto *layout = new QVBoxLayout(content);
