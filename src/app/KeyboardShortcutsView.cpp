@@ -2,7 +2,6 @@
 
 #include "app/GlobalShortcutManager.h"
 #include "app/KeyCap.h"
-#include "app/ViewPainting.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -100,10 +99,8 @@ QWidget *makeGroup(const KeyboardShortcutsView::ShortcutGroup &group, QWidget *p
     headerFont.setWeight(QFont::DemiBold);
     headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     header->setFont(headerFont);
-    QPalette headerPalette = header->palette();
-    headerPalette.setColor(QPalette::WindowText,
-                           secondaryTextColor(headerPalette.color(QPalette::WindowText)));
-    header->setPalette(headerPalette);
+    // The secondary text colour of the palette in use, also after a change of appearance.
+    header->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(header);
 
     auto *box = new GroupBox(section);
