@@ -60,6 +60,10 @@ public:
     ~ScoreboardModel() override;
 
     // Fields. Those with a setting are written under their key on every change.
+
+    // The score as the panel copies it from the engine. The service side and the set's first
+    // server are "Izquierda" or "Derecha"; each side has seven set slots, a set's points as
+    // decimal text or empty while the set is not recorded.
     const QString &teamNameLeft() const { return m_teamNameLeft; }
     void setTeamNameLeft(const QString &value);
     const QString &teamNameRight() const { return m_teamNameRight; }
@@ -82,6 +86,8 @@ public:
     void setSetsLeft(const QStringList &value);
     const QStringList &setsRight() const { return m_setsRight; }
     void setSetsRight(const QStringList &value);
+
+    // The encounter's match count, the interlude on the overlay and the encounter questions.
     int64_t matchesWonLeft() const { return m_matchesWonLeft; }
     void setMatchesWonLeft(int64_t value);
     int64_t matchesWonRight() const { return m_matchesWonRight; }
@@ -94,6 +100,8 @@ public:
     void setShowDoublesDeciderPopup(bool value) override;
     bool showDoublesPairSelector() const { return m_showDoublesPairSelector; }
     void setShowDoublesPairSelector(bool value);
+
+    // Overlay output and the presentation screen.
     bool overlayEnabled() const { return m_overlayEnabled; }
     void setOverlayEnabled(bool value);
     bool showStartScreen() const { return m_showStartScreen; }
@@ -112,10 +120,14 @@ public:
     void setStartScreenAccent(const QColor &value);
     bool startScreenShowLogo() const { return m_startScreenShowLogo; }
     void setStartScreenShowLogo(bool value);
+
+    // Short team codes as typed; empty lets teamCode() derive one from the name.
     const QString &teamCodeLeft() const { return m_teamCodeLeft; }
     void setTeamCodeLeft(const QString &value);
     const QString &teamCodeRight() const { return m_teamCodeRight; }
     void setTeamCodeRight(const QString &value);
+
+    // Doubles flag, timeouts and cards. No timeout runs while timeoutRunningSide is empty.
     bool isDoublesMatch() const { return m_isDoublesMatch; }
     void setIsDoublesMatch(bool value);
     std::optional<ScoreSide> timeoutRunningSide() const { return m_timeoutRunningSide; }
@@ -134,12 +146,16 @@ public:
     void setYellowCardsRight(int64_t value);
     bool redCardRight() const { return m_redCardRight; }
     void setRedCardRight(bool value);
+
+    // The shields and the event logo, loaded by reloadLogos(); null when absent.
     const QImage &leftLogo() const { return m_leftLogo; }
     void setLeftLogo(const QImage &value);
     const QImage &rightLogo() const { return m_rightLogo; }
     void setRightLogo(const QImage &value);
     const QImage &eventLogo() const { return m_eventLogo; }
     void setEventLogo(const QImage &value);
+
+    // Overlay design. The badge mode is "crest", "flag" and "shirt" joined by "," or "none".
     bool showPartialSets() const { return m_showPartialSets; }
     void setShowPartialSets(bool value);
     const QString &overlayColorMode() const { return m_overlayColorMode; }
@@ -160,10 +176,14 @@ public:
     void setFlagCountryLeft(const QString &value);
     const QString &flagCountryRight() const { return m_flagCountryRight; }
     void setFlagCountryRight(const QString &value);
+
+    // Lineup letters of the left team; the right team has the other set.
     const QString &startingServiceForSet() const { return m_startingServiceForSet; }
     void setStartingServiceForSet(const QString &value);
     LettersSet leftLettersSet() const { return m_leftLettersSet; }
     void setLeftLettersSet(LettersSet value);
+
+    // Media screen and slides.
     const QString &selectedImagePath() const { return m_selectedImagePath; }
     void setSelectedImagePath(const QString &value);
     MediaMode mediaMode() const { return m_mediaMode; }
@@ -174,6 +194,9 @@ public:
     void setSlideSeconds(int64_t value);
     bool slideShuffle() const { return m_slideShuffle; }
     void setSlideShuffle(bool value);
+
+    // Advertising panel: "manual" or "auto"; corner "arribaIzq", "arribaDer" or "abajoDer".
+    // The percentages are stored as assigned and held to 0…100 and 50…180 when read back.
     const QString &adsMode() const { return m_adsMode; }
     void setAdsMode(const QString &value);
     const QString &adCorner() const { return m_adCorner; }
@@ -186,6 +209,8 @@ public:
     void setAdPanelVisible(bool value);
     int64_t slidesAfterSeconds() const { return m_slidesAfterSeconds; }
     void setSlidesAfterSeconds(int64_t value);
+
+    // Video of the media screen and the projector's options.
     const QString &videoPath() const { return m_videoPath; }
     void setVideoPath(const QString &value);
     bool videoSound() const { return m_videoSound; }
@@ -196,6 +221,10 @@ public:
     void setTvShowMatchScore(bool value);
     bool tvShowPointAlerts() const { return m_tvShowPointAlerts; }
     void setTvShowPointAlerts(bool value);
+
+    // A team encounter rather than a quick match, and the projector's designs. The override map
+    // is keyed by design key ("preset1" …) and written only by saveCustomizations(); the
+    // background images are a cache filled by backgroundImage() and importBackgroundImage().
     bool isTeamEncounter() const override { return m_isTeamEncounter; }
     void setIsTeamEncounter(bool value);
     TVLayoutMode tvLayoutMode() const { return m_tvLayoutMode; }
@@ -206,6 +235,8 @@ public:
     void setTvCustomizations(const TVCustomizationMap &value);
     const BackgroundImageMap &tvBackgroundImages() const { return m_tvBackgroundImages; }
     void setTvBackgroundImages(const BackgroundImageMap &value);
+
+    // Quick-match format, countdowns and the last finished match of an encounter.
     MatchFormat matchFormat() const { return m_matchFormat; }
     void setMatchFormat(MatchFormat value);
     int64_t setBreakSecondsRemaining() const { return m_setBreakSecondsRemaining; }
@@ -217,6 +248,8 @@ public:
     void setLastFinishedMatch(const std::optional<FinishedMatchSummary> &value) override;
     int64_t warmUpSecondsRemaining() const { return m_warmUpSecondsRemaining; }
     void setWarmUpSecondsRemaining(int64_t value);
+
+    // The side order the displays show (true: exchanged), and the set in play, from 0.
     bool isSwapped() const { return m_isSwapped; }
     void setIsSwapped(bool value);
     int64_t currentSetIndex() const { return m_currentSetIndex; }
