@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>Gender</name>
+    <message>
+        <source>Masculino</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Femenino</source>
+        <translation>Female</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Ctrl</source>
@@ -245,6 +256,156 @@
     </message>
 </context>
 <context>
+    <name>MatchSheetDocument</name>
+    <message>
+        <source>Acta del partido celebrado en</source>
+        <translation>Match played in</translation>
+    </message>
+    <message>
+        <source>el día</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>a las</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <source>horas.</source>
+        <translation>h.</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Venue</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>J.</source>
+        <translation>Rd.</translation>
+    </message>
+    <message>
+        <source>Equipo Local:</source>
+        <translation>Home team:</translation>
+    </message>
+    <message>
+        <source>Equipo Visitante:</source>
+        <translation>Away team:</translation>
+    </message>
+    <message>
+        <source>Delegado Visitante:</source>
+        <translation>Away delegate:</translation>
+    </message>
+    <message>
+        <source>Delegado Local:</source>
+        <translation>Home delegate:</translation>
+    </message>
+    <message>
+        <source>Entrenador Visitante:</source>
+        <translation>Away coach:</translation>
+    </message>
+    <message>
+        <source>Entrenador Local:</source>
+        <translation>Home coach:</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 1:</source>
+        <translation>Away reserve 1:</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 1:</source>
+        <translation>Home reserve 1:</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 2:</source>
+        <translation>Away reserve 2:</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 2:</source>
+        <translation>Home reserve 2:</translation>
+    </message>
+    <message>
+        <source>Árbitro Principal:</source>
+        <translation>Main referee:</translation>
+    </message>
+    <message>
+        <source>Árbitro Asistente:</source>
+        <translation>Assistant referee:</translation>
+    </message>
+    <message>
+        <source>GANADOR:</source>
+        <translation>WINNER:</translation>
+    </message>
+    <message>
+        <source>RESULTADO GENERAL (ABC/XYZ):</source>
+        <translation>OVERALL RESULT (ABC/XYZ):</translation>
+    </message>
+    <message>
+        <source>JUEGOS (ABC/XYZ):</source>
+        <translation>GAMES (ABC/XYZ):</translation>
+    </message>
+    <message>
+        <source>FIRMA DEL ÁRBITRO/S:</source>
+        <translation>REFEREE SIGNATURE(S):</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO GANADOR:</source>
+        <translation>WINNING TEAM SIGNATURE:</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO PERDEDOR:</source>
+        <translation>LOSING TEAM SIGNATURE:</translation>
+    </message>
+    <message>
+        <source>ACTA PROTESTADA POR:</source>
+        <translation>SHEET PROTESTED BY:</translation>
+    </message>
+    <message>
+        <source>ACTA DEL ENCUENTRO</source>
+        <translation>MATCH SHEET</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetInfo</name>
+    <message>
+        <source>ciudad</source>
+        <translation>city</translation>
+    </message>
+    <message>
+        <source>local de juego</source>
+        <translation>venue</translation>
+    </message>
+    <message>
+        <source>competición</source>
+        <translation>competition</translation>
+    </message>
+    <message>
+        <source>temporada</source>
+        <translation>season</translation>
+    </message>
+    <message>
+        <source>entrenador ABC</source>
+        <translation>ABC coach</translation>
+    </message>
+    <message>
+        <source>entrenador XYZ</source>
+        <translation>XYZ coach</translation>
+    </message>
+    <message>
+        <source>árbitro principal</source>
+        <translation>main referee</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -257,6 +418,186 @@
     <message>
         <source>Vídeo</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCSV</name>
+    <message>
+        <source>LIC.</source>
+        <extracomment>Título de columna del Excel de jugadores: número de licencia</extracomment>
+        <translation>LICENSE</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>MARCADOR</source>
+        <extracomment>Título de columna del Excel de jugadores: nombre corto en el marcador</extracomment>
+        <translation>SCOREBOARD NAME</translation>
+    </message>
+    <message>
+        <source>CATEGORÍA</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>CATEGORY</translation>
+    </message>
+    <message>
+        <source>SEXO</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>GENDER</translation>
+    </message>
+    <message>
+        <source>ESTATUS</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>CLUB</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>CLUB</translation>
+    </message>
+    <message>
+        <source>Mi club</source>
+        <translation>My club</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
+        <translation>The file could not be read. Save it from Excel as &quot;CSV UTF-8&quot; or &quot;CSV (Comma delimited)&quot;.</translation>
+    </message>
+    <message>
+        <source>No se encuentra la columna del nombre. La primera fila tiene que llevar los títulos (por ejemplo LIC., NOMBRE, CATEGORÍA, ESTATUS).</source>
+        <translation>The name column cannot be found. The first row must hold the column titles (for example LICENSE, NAME, CATEGORY, STATUS).</translation>
+    </message>
+    <message>
+        <source>sin nombre</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>License</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Scoreboard name</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCategory</name>
+    <message>
+        <source>Benjamín</source>
+        <translation>Under-11</translation>
+    </message>
+    <message>
+        <source>Alevín</source>
+        <translation>Under-13</translation>
+    </message>
+    <message>
+        <source>Infantil</source>
+        <translation>Under-15</translation>
+    </message>
+    <message>
+        <source>Juvenil</source>
+        <translation>Under-19</translation>
+    </message>
+    <message>
+        <source>Sub-21</source>
+        <translation>Under-21</translation>
+    </message>
+    <message>
+        <source>Sénior</source>
+        <translation>Senior</translation>
+    </message>
+    <message>
+        <source>Veterano +40</source>
+        <translation>Veteran 40+</translation>
+    </message>
+    <message>
+        <source>Veterano +50</source>
+        <translation>Veteran 50+</translation>
+    </message>
+    <message>
+        <source>Veterano +60</source>
+        <translation>Veteran 60+</translation>
+    </message>
+    <message>
+        <source>Veterano +65</source>
+        <translation>Veteran 65+</translation>
+    </message>
+    <message>
+        <source>Veterano +70</source>
+        <translation>Veteran 70+</translation>
+    </message>
+    <message>
+        <source>Veterano +75</source>
+        <translation>Veteran 75+</translation>
+    </message>
+    <message>
+        <source>Sin categoría</source>
+        <translation>No category</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatus</name>
+    <message>
+        <source>Superdivisión masculina</source>
+        <translation>Men&apos;s Superdivision</translation>
+    </message>
+    <message>
+        <source>Superdivisión femenina</source>
+        <translation>Women&apos;s Superdivision</translation>
+    </message>
+    <message>
+        <source>División de Honor masculina</source>
+        <translation>Men&apos;s Honour Division</translation>
+    </message>
+    <message>
+        <source>División de Honor femenina</source>
+        <translation>Women&apos;s Honour Division</translation>
+    </message>
+    <message>
+        <source>Primera División masculina</source>
+        <translation>Men&apos;s First Division</translation>
+    </message>
+    <message>
+        <source>Primera División femenina</source>
+        <translation>Women&apos;s First Division</translation>
+    </message>
+    <message>
+        <source>Segunda División masculina</source>
+        <translation>Men&apos;s Second Division</translation>
+    </message>
+    <message>
+        <source>Segunda División femenina</source>
+        <translation>Women&apos;s Second Division</translation>
+    </message>
+    <message>
+        <source>OTROS</source>
+        <translation>OTHERS</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Others</translation>
     </message>
 </context>
 <context>

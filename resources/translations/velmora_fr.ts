@@ -127,6 +127,17 @@
     </message>
 </context>
 <context>
+    <name>Gender</name>
+    <message>
+        <source>Masculino</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <source>Femenino</source>
+        <translation>Féminin</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Ctrl</source>
@@ -245,6 +256,156 @@
     </message>
 </context>
 <context>
+    <name>MatchSheetDocument</name>
+    <message>
+        <source>Acta del partido celebrado en</source>
+        <translation>Rencontre disputée à</translation>
+    </message>
+    <message>
+        <source>el día</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>a las</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>horas.</source>
+        <translation>h.</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Compétition</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>J.</source>
+        <translation>Jour.</translation>
+    </message>
+    <message>
+        <source>Equipo Local:</source>
+        <translation>Équipe locale :</translation>
+    </message>
+    <message>
+        <source>Equipo Visitante:</source>
+        <translation>Équipe visiteuse :</translation>
+    </message>
+    <message>
+        <source>Delegado Visitante:</source>
+        <translation>Délégué visiteur :</translation>
+    </message>
+    <message>
+        <source>Delegado Local:</source>
+        <translation>Délégué local :</translation>
+    </message>
+    <message>
+        <source>Entrenador Visitante:</source>
+        <translation>Entraîneur visiteur :</translation>
+    </message>
+    <message>
+        <source>Entrenador Local:</source>
+        <translation>Entraîneur local :</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 1:</source>
+        <translation>Remplaçant vis. 1 :</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 1:</source>
+        <translation>Remplaçant loc. 1 :</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 2:</source>
+        <translation>Remplaçant vis. 2 :</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 2:</source>
+        <translation>Remplaçant loc. 2 :</translation>
+    </message>
+    <message>
+        <source>Árbitro Principal:</source>
+        <translation>Arbitre principal :</translation>
+    </message>
+    <message>
+        <source>Árbitro Asistente:</source>
+        <translation>Arbitre assistant :</translation>
+    </message>
+    <message>
+        <source>GANADOR:</source>
+        <translation>VAINQUEUR :</translation>
+    </message>
+    <message>
+        <source>RESULTADO GENERAL (ABC/XYZ):</source>
+        <translation>RÉSULTAT GÉNÉRAL (ABC/XYZ) :</translation>
+    </message>
+    <message>
+        <source>JUEGOS (ABC/XYZ):</source>
+        <translation>MANCHES (ABC/XYZ) :</translation>
+    </message>
+    <message>
+        <source>FIRMA DEL ÁRBITRO/S:</source>
+        <translation>SIGNATURE DU OU DES ARBITRES :</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO GANADOR:</source>
+        <translation>SIGNATURE ÉQUIPE GAGNANTE :</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO PERDEDOR:</source>
+        <translation>SIGNATURE ÉQUIPE PERDANTE :</translation>
+    </message>
+    <message>
+        <source>ACTA PROTESTADA POR:</source>
+        <translation>FEUILLE CONTESTÉE PAR :</translation>
+    </message>
+    <message>
+        <source>ACTA DEL ENCUENTRO</source>
+        <translation>FEUILLE DE RENCONTRE</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetInfo</name>
+    <message>
+        <source>ciudad</source>
+        <translation>ville</translation>
+    </message>
+    <message>
+        <source>local de juego</source>
+        <translation>salle</translation>
+    </message>
+    <message>
+        <source>competición</source>
+        <translation>compétition</translation>
+    </message>
+    <message>
+        <source>temporada</source>
+        <translation>saison</translation>
+    </message>
+    <message>
+        <source>entrenador ABC</source>
+        <translation>entraîneur ABC</translation>
+    </message>
+    <message>
+        <source>entrenador XYZ</source>
+        <translation>entraîneur XYZ</translation>
+    </message>
+    <message>
+        <source>árbitro principal</source>
+        <translation>arbitre principal</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -257,6 +418,186 @@
     <message>
         <source>Vídeo</source>
         <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCSV</name>
+    <message>
+        <source>LIC.</source>
+        <extracomment>Título de columna del Excel de jugadores: número de licencia</extracomment>
+        <translation>LICENCE</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>MARCADOR</source>
+        <extracomment>Título de columna del Excel de jugadores: nombre corto en el marcador</extracomment>
+        <translation>NOM TABLEAU</translation>
+    </message>
+    <message>
+        <source>CATEGORÍA</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>CATÉGORIE</translation>
+    </message>
+    <message>
+        <source>SEXO</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>SEXE</translation>
+    </message>
+    <message>
+        <source>ESTATUS</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>STATUT</translation>
+    </message>
+    <message>
+        <source>CLUB</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>CLUB</translation>
+    </message>
+    <message>
+        <source>Mi club</source>
+        <translation>Mon club</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
+        <translation>Impossible de lire le fichier. Enregistrez-le depuis Excel au format « CSV UTF-8 » ou « CSV (délimité par des virgules) ».</translation>
+    </message>
+    <message>
+        <source>No se encuentra la columna del nombre. La primera fila tiene que llevar los títulos (por ejemplo LIC., NOMBRE, CATEGORÍA, ESTATUS).</source>
+        <translation>La colonne du nom est introuvable. La première ligne doit contenir les titres des colonnes (par exemple LICENCE, NOM, CATÉGORIE, STATUT).</translation>
+    </message>
+    <message>
+        <source>sin nombre</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Nom au tableau</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCategory</name>
+    <message>
+        <source>Benjamín</source>
+        <translation>Benjamin</translation>
+    </message>
+    <message>
+        <source>Alevín</source>
+        <translation>Minime</translation>
+    </message>
+    <message>
+        <source>Infantil</source>
+        <translation>Cadet</translation>
+    </message>
+    <message>
+        <source>Juvenil</source>
+        <translation>Junior</translation>
+    </message>
+    <message>
+        <source>Sub-21</source>
+        <translation>Moins de 21 ans</translation>
+    </message>
+    <message>
+        <source>Sénior</source>
+        <translation>Senior</translation>
+    </message>
+    <message>
+        <source>Veterano +40</source>
+        <translation>Vétéran +40</translation>
+    </message>
+    <message>
+        <source>Veterano +50</source>
+        <translation>Vétéran +50</translation>
+    </message>
+    <message>
+        <source>Veterano +60</source>
+        <translation>Vétéran +60</translation>
+    </message>
+    <message>
+        <source>Veterano +65</source>
+        <translation>Vétéran +65</translation>
+    </message>
+    <message>
+        <source>Veterano +70</source>
+        <translation>Vétéran +70</translation>
+    </message>
+    <message>
+        <source>Veterano +75</source>
+        <translation>Vétéran +75</translation>
+    </message>
+    <message>
+        <source>Sin categoría</source>
+        <translation>Sans catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatus</name>
+    <message>
+        <source>Superdivisión masculina</source>
+        <translation>Superdivision masculine</translation>
+    </message>
+    <message>
+        <source>Superdivisión femenina</source>
+        <translation>Superdivision féminine</translation>
+    </message>
+    <message>
+        <source>División de Honor masculina</source>
+        <translation>Division d&apos;honneur masculine</translation>
+    </message>
+    <message>
+        <source>División de Honor femenina</source>
+        <translation>Division d&apos;honneur féminine</translation>
+    </message>
+    <message>
+        <source>Primera División masculina</source>
+        <translation>Première division masculine</translation>
+    </message>
+    <message>
+        <source>Primera División femenina</source>
+        <translation>Première division féminine</translation>
+    </message>
+    <message>
+        <source>Segunda División masculina</source>
+        <translation>Deuxième division masculine</translation>
+    </message>
+    <message>
+        <source>Segunda División femenina</source>
+        <translation>Deuxième division féminine</translation>
+    </message>
+    <message>
+        <source>OTROS</source>
+        <translation>AUTRES</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Autres</translation>
     </message>
 </context>
 <context>

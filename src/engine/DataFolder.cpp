@@ -9,8 +9,8 @@ Q_LOGGING_CATEGORY(lcDataFolder, "velmora.datafolder", QtInfoMsg)
 
 namespace {
 
-const QDir::Filters listFilter = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-    | QDir::System;
+const QDir::Filters listFilter
+    = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
 
 // The earlier release ran as a sandboxed Flatpak; its application support folder is the
 // sandbox's data folder.

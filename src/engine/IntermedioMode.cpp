@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<IntermedioMode, const char *>, 7> modes{{
+constexpr std::array<std::pair<IntermedioMode, const char *>, 7> modes {{
     {IntermedioMode::Hidden, "hidden"},
     {IntermedioMode::InicioPartido, "inicioPartido"},
     {IntermedioMode::Match, "match"},

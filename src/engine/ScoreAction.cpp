@@ -123,16 +123,55 @@ ScoreAction ScoreAction::editSet(int64_t setIndex, int64_t left, int64_t right)
     return action;
 }
 
-ScoreAction ScoreAction::changeService() { return ScoreAction(Kind::ChangeService); }
-ScoreAction ScoreAction::endTimeout() { return ScoreAction(Kind::EndTimeout); }
-ScoreAction ScoreAction::confirmSet() { return ScoreAction(Kind::ConfirmSet); }
-ScoreAction ScoreAction::confirmSetAndWait() { return ScoreAction(Kind::ConfirmSetAndWait); }
-ScoreAction ScoreAction::beginNextSet() { return ScoreAction(Kind::BeginNextSet); }
-ScoreAction ScoreAction::undoSetEnd() { return ScoreAction(Kind::UndoSetEnd); }
-ScoreAction ScoreAction::nextTeamMatch() { return ScoreAction(Kind::NextTeamMatch); }
-ScoreAction ScoreAction::resetSets() { return ScoreAction(Kind::ResetSets); }
-ScoreAction ScoreAction::resetSession() { return ScoreAction(Kind::ResetSession); }
-ScoreAction ScoreAction::endEncounterAsDraw() { return ScoreAction(Kind::EndEncounterAsDraw); }
-ScoreAction ScoreAction::resetScore() { return ScoreAction(Kind::ResetScore); }
-ScoreAction ScoreAction::resetMatch() { return ScoreAction(Kind::ResetMatch); }
-ScoreAction ScoreAction::startDoublesDecider() { return ScoreAction(Kind::StartDoublesDecider); }
+ScoreAction ScoreAction::changeService()
+{
+    return ScoreAction(Kind::ChangeService);
+}
+ScoreAction ScoreAction::endTimeout()
+{
+    return ScoreAction(Kind::EndTimeout);
+}
+ScoreAction ScoreAction::confirmSet()
+{
+    return ScoreAction(Kind::ConfirmSet);
+}
+ScoreAction ScoreAction::confirmSetAndWait()
+{
+    return ScoreAction(Kind::ConfirmSetAndWait);
+}
+ScoreAction ScoreAction::beginNextSet()
+{
+    return ScoreAction(Kind::BeginNextSet);
+}
+ScoreAction ScoreAction::undoSetEnd()
+{
+    return ScoreAction(Kind::UndoSetEnd);
+}
+ScoreAction ScoreAction::nextTeamMatch()
+{
+    return ScoreAction(Kind::NextTeamMatch);
+}
+ScoreAction ScoreAction::resetSets()
+{
+    return ScoreAction(Kind::ResetSets);
+}
+ScoreAction ScoreAction::resetSession()
+{
+    return ScoreAction(Kind::ResetSession);
+}
+ScoreAction ScoreAction::endEncounterAsDraw()
+{
+    return ScoreAction(Kind::EndEncounterAsDraw);
+}
+ScoreAction ScoreAction::resetScore()
+{
+    return ScoreAction(Kind::ResetScore);
+}
+ScoreAction ScoreAction::resetMatch()
+{
+    return ScoreAction(Kind::ResetMatch);
+}
+ScoreAction ScoreAction::startDoublesDecider()
+{
+    return ScoreAction(Kind::StartDoublesDecider);
+}

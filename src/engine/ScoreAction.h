@@ -91,7 +91,9 @@ public:
     int64_t right() const { return m_right; }
 
 private:
-    explicit ScoreAction(Kind kind) : m_kind(kind) {}
+    explicit ScoreAction(Kind kind)
+        : m_kind(kind)
+    { }
 
     Kind m_kind;
     ScoreSessionMode m_mode = ScoreSessionMode::Simple;

@@ -174,13 +174,13 @@ bool ScoreEngine::applyAccepted(const ScoreAction &action)
     }
 
     case Kind::SetYellowCard:
-        (action.side() == ScoreSide::Left ? m_state.cards.yellowLeft : m_state.cards.yellowRight) =
-            action.flag();
+        (action.side() == ScoreSide::Left ? m_state.cards.yellowLeft : m_state.cards.yellowRight)
+            = action.flag();
         return true;
 
     case Kind::SetRedCard:
-        (action.side() == ScoreSide::Left ? m_state.cards.redLeft : m_state.cards.redRight) =
-            action.flag();
+        (action.side() == ScoreSide::Left ? m_state.cards.redLeft : m_state.cards.redRight)
+            = action.flag();
         return true;
 
     case Kind::SetDisplayOrientation:
@@ -191,7 +191,7 @@ bool ScoreEngine::applyAccepted(const ScoreAction &action)
         if (checkSetEdit(action.number(), action.left(), action.right()))
             return false;
         const auto index = static_cast<qsizetype>(action.number());
-        match.setHistory[index] = ScoreSetScore{action.left(), action.right()};
+        match.setHistory[index] = ScoreSetScore {action.left(), action.right()};
         recountSets();
         if (match.winner && index == match.setHistory.size() - 1) {
             match.pointsLeft = action.left();
@@ -285,7 +285,7 @@ bool ScoreEngine::applyAccepted(const ScoreAction &action)
         return true;
 
     case Kind::ResetSession:
-        m_state = ScoreSessionState{};
+        m_state = ScoreSessionState {};
         if (m_model)
             m_model->hideIntermedio();
         return true;
@@ -391,14 +391,14 @@ std::optional<EncounterContext> ScoreEngine::teamSummary() const
     if (m_state.mode != ScoreSessionMode::Team || !m_state.teamState)
         return std::nullopt;
     const ScoreTeamMatchState &team = *m_state.teamState;
-    return EncounterContext{team.matchesWonLeft, team.matchesWonRight, team.order.size(),
-                            team.isDoublesDeciderActive};
+    return EncounterContext {team.matchesWonLeft, team.matchesWonRight, team.order.size(),
+                             team.isDoublesDeciderActive};
 }
 
 void ScoreEngine::ensureTeamState()
 {
     if (!m_state.teamState)
-        m_state.teamState = ScoreTeamMatchState{};
+        m_state.teamState = ScoreTeamMatchState {};
 }
 
 void ScoreEngine::applyTeamPairing()
@@ -408,7 +408,8 @@ void ScoreEngine::applyTeamPairing()
     const ScoreTeamMatchState &team = *m_state.teamState;
     if (team.currentMatchIndex < 0 || team.currentMatchIndex >= team.order.size())
         return;
-    const ScoreTeamMatchOrder &entry = team.order.at(static_cast<qsizetype>(team.currentMatchIndex));
+    const ScoreTeamMatchOrder &entry
+        = team.order.at(static_cast<qsizetype>(team.currentMatchIndex));
     // A hand-edited file may point outside a lineup; such a side keeps the name it has.
     if (const QString *left = nameAt(team.leftPlayers, entry.leftIndex))
         m_state.currentMatch.leftPlayerName = *left;
@@ -422,7 +423,7 @@ void ScoreEngine::checkSetEnd()
     const auto winner = setWinner(match.pointsLeft, match.pointsRight, m_state.pointsToWinSet);
     if (!winner)
         return;
-    match.pendingSetResult = ScorePendingSetResult{*winner, {match.pointsLeft, match.pointsRight}};
+    match.pendingSetResult = ScorePendingSetResult {*winner, {match.pointsLeft, match.pointsRight}};
     match.state = ScoreMatchState::BetweenSets;
     m_state.timeout.activeSide.reset();
 }
@@ -521,7 +522,7 @@ void ScoreEngine::finishMatch(ScoreSide winner)
 
 void ScoreEngine::startNextTeamMatch()
 {
-    m_state.currentMatch = ScoreSingleMatchState{};
+    m_state.currentMatch = ScoreSingleMatchState {};
     m_state.cards = {};
     m_state.timeout = {};
     applyTeamPairing();

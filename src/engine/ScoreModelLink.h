@@ -20,7 +20,8 @@ public:
     // Shows `mode` after `delaySeconds`; after `durationSeconds` hides it or switches to
     // `followUp`. Without a duration it stays until hidden.
     virtual void showIntermedio(IntermedioMode mode, std::optional<double> durationSeconds,
-                                std::optional<IntermedioMode> followUp, double delaySeconds) = 0;
+                                std::optional<IntermedioMode> followUp, double delaySeconds)
+        = 0;
     virtual std::optional<FinishedMatchSummary> lastFinishedMatch() const = 0;
     virtual void setLastFinishedMatch(const std::optional<FinishedMatchSummary> &summary) = 0;
     virtual bool isTeamEncounter() const = 0;

@@ -5,8 +5,8 @@
 std::optional<ScoreSide> setWinner(int64_t pointsLeft, int64_t pointsRight, int64_t pointsToWin)
 {
     const int64_t high = std::max(pointsLeft, pointsRight);
-    const int64_t lead = pointsLeft > pointsRight ? pointsLeft - pointsRight
-                                                  : pointsRight - pointsLeft;
+    const int64_t lead
+        = pointsLeft > pointsRight ? pointsLeft - pointsRight : pointsRight - pointsLeft;
     if (high >= pointsToWin && lead >= 2)
         return pointsLeft > pointsRight ? ScoreSide::Left : ScoreSide::Right;
     return std::nullopt;
@@ -17,8 +17,8 @@ ScoreSide serverForScore(int64_t pointsLeft, int64_t pointsRight, ScoreSide star
 {
     const int64_t total = pointsLeft + pointsRight;
     const int64_t deuceThreshold = std::max<int64_t>(pointsToWin - 1, 1);
-    const int64_t turnLength =
-        (pointsLeft >= deuceThreshold && pointsRight >= deuceThreshold) ? 1 : 2;
+    const int64_t turnLength
+        = (pointsLeft >= deuceThreshold && pointsRight >= deuceThreshold) ? 1 : 2;
     const int64_t completedTurns = total / turnLength;
     // Negative totals only come from a hand-edited file; treat their parity like positive ones.
     return completedTurns % 2 == 0 ? startingServer : otherSide(startingServer);
@@ -56,14 +56,14 @@ std::optional<ScorePointAlert> pointAlert(const ScoreSingleMatchState &match,
         return std::nullopt;
     const int64_t sets = *side == ScoreSide::Left ? match.setsLeft : match.setsRight;
     if (sets + 1 < setsNeeded(format))
-        return ScorePointAlert{ScorePointAlertKind::Set, *side};
+        return ScorePointAlert {ScorePointAlertKind::Set, *side};
     if (!encounter)
-        return ScorePointAlert{ScorePointAlertKind::Match, *side};
-    const bool decides = isEncounterPoint(*side, encounter->matchesWonLeft,
-                                          encounter->matchesWonRight, encounter->numberOfMatches,
-                                          encounter->doublesDeciderActive);
-    return ScorePointAlert{decides ? ScorePointAlertKind::Encounter : ScorePointAlertKind::Match,
-                           *side};
+        return ScorePointAlert {ScorePointAlertKind::Match, *side};
+    const bool decides
+        = isEncounterPoint(*side, encounter->matchesWonLeft, encounter->matchesWonRight,
+                           encounter->numberOfMatches, encounter->doublesDeciderActive);
+    return ScorePointAlert {decides ? ScorePointAlertKind::Encounter : ScorePointAlertKind::Match,
+                            *side};
 }
 
 std::optional<ScoreSetEditError> validateSetEdit(const ScoreSingleMatchState &match,
@@ -86,7 +86,7 @@ std::optional<ScoreSetEditError> validateSetEdit(const ScoreSingleMatchState &ma
         return ScoreSetEditError::InvalidScore;
 
     QList<ScoreSetScore> sets = match.setHistory;
-    sets[static_cast<qsizetype>(setIndex)] = ScoreSetScore{newLeft, newRight};
+    sets[static_cast<qsizetype>(setIndex)] = ScoreSetScore {newLeft, newRight};
 
     const int64_t needed = setsNeeded(format);
     int64_t winsLeft = 0;

@@ -32,8 +32,7 @@ std::optional<ScoreSide> setWinner(int64_t pointsLeft, int64_t pointsRight, int6
 ScoreSide serverForScore(int64_t pointsLeft, int64_t pointsRight, ScoreSide startingServer,
                          int64_t pointsToWin);
 
-std::optional<ScoreSide> setPointSide(int64_t pointsLeft, int64_t pointsRight,
-                                      int64_t pointsToWin);
+std::optional<ScoreSide> setPointSide(int64_t pointsLeft, int64_t pointsRight, int64_t pointsToWin);
 
 std::optional<ScorePointAlert> pointAlert(const ScoreSingleMatchState &match,
                                           ScoreMatchFormat format, int64_t pointsToWin,

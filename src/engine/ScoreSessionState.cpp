@@ -14,8 +14,7 @@ ScoreSide readSide(const Json &value)
 }
 
 template<typename Enum>
-Enum readEnum(const Json &object, const char *key,
-              std::optional<Enum> (*fromRaw)(const QString &))
+Enum readEnum(const Json &object, const char *key, std::optional<Enum> (*fromRaw)(const QString &))
 {
     const auto value = fromRaw(readText(object, key));
     if (!value)
@@ -113,8 +112,8 @@ ScoreSingleMatchState ScoreSingleMatchState::fromJson(const Json &json)
     match.currentServer = readSide(member(json, "currentServer"));
     match.winner = readOptional(json, "winner", &readSide);
     match.state = readEnum(json, "state", &scoreMatchStateFromRaw);
-    match.pendingSetResult =
-        readOptional(json, "pendingSetResult", &ScorePendingSetResult::fromJson);
+    match.pendingSetResult
+        = readOptional(json, "pendingSetResult", &ScorePendingSetResult::fromJson);
     return match;
 }
 
@@ -219,8 +218,8 @@ ScoreSessionState ScoreSessionState::fromJson(const Json &json)
     session.teamState = readOptional(json, "teamState", &ScoreTeamMatchState::fromJson);
     session.cards = ScoreCardState::fromJson(member(json, "cards"));
     session.timeout = ScoreTimeoutState::fromJson(member(json, "timeout"));
-    session.displayOrientation =
-        readEnum(json, "displayOrientation", &scoreDisplayOrientationFromRaw);
+    session.displayOrientation
+        = readEnum(json, "displayOrientation", &scoreDisplayOrientationFromRaw);
     session.isSessionFinished = readBool(json, "isSessionFinished");
     return session;
 }

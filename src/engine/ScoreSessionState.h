@@ -72,8 +72,8 @@ struct ScoreTeamMatchState
 {
     QString leftTeamName;
     QString rightTeamName;
-    QStringList leftPlayers{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-    QStringList rightPlayers{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+    QStringList leftPlayers {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    QStringList rightPlayers {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
     int64_t currentMatchIndex = 0;
     int64_t matchesWonLeft = 0;
     int64_t matchesWonRight = 0;

@@ -23,25 +23,25 @@ QString toText(const std::array<std::pair<Enum, const char *>, N> &table, Enum v
     return {};
 }
 
-constexpr std::array<std::pair<ScoreSide, const char *>, 2> sides{{
+constexpr std::array<std::pair<ScoreSide, const char *>, 2> sides {{
     {ScoreSide::Left, "left"},
     {ScoreSide::Right, "right"},
 }};
-constexpr std::array<std::pair<ScoreSessionMode, const char *>, 2> modes{{
+constexpr std::array<std::pair<ScoreSessionMode, const char *>, 2> modes {{
     {ScoreSessionMode::Simple, "simple"},
     {ScoreSessionMode::Team, "team"},
 }};
-constexpr std::array<std::pair<ScoreMatchState, const char *>, 4> states{{
+constexpr std::array<std::pair<ScoreMatchState, const char *>, 4> states {{
     {ScoreMatchState::NotStarted, "notStarted"},
     {ScoreMatchState::InProgress, "inProgress"},
     {ScoreMatchState::BetweenSets, "betweenSets"},
     {ScoreMatchState::Finished, "finished"},
 }};
-constexpr std::array<std::pair<ScoreDisplayOrientation, const char *>, 2> orientations{{
+constexpr std::array<std::pair<ScoreDisplayOrientation, const char *>, 2> orientations {{
     {ScoreDisplayOrientation::Normal, "normal"},
     {ScoreDisplayOrientation::Swapped, "swapped"},
 }};
-constexpr std::array<std::pair<ScorePointAlertKind, const char *>, 3> alertKinds{{
+constexpr std::array<std::pair<ScorePointAlertKind, const char *>, 3> alertKinds {{
     {ScorePointAlertKind::Set, "set"},
     {ScorePointAlertKind::Match, "match"},
     {ScorePointAlertKind::Encounter, "encounter"},
@@ -58,13 +58,31 @@ std::optional<ScoreMatchFormat> scoreMatchFormatFromRaw(int64_t value)
     return std::nullopt;
 }
 
-QString rawValue(ScoreSide side) { return toText(sides, side); }
-QString rawValue(ScoreSessionMode mode) { return toText(modes, mode); }
-QString rawValue(ScoreMatchState state) { return toText(states, state); }
-QString rawValue(ScoreDisplayOrientation orientation) { return toText(orientations, orientation); }
-QString rawValue(ScorePointAlertKind kind) { return toText(alertKinds, kind); }
+QString rawValue(ScoreSide side)
+{
+    return toText(sides, side);
+}
+QString rawValue(ScoreSessionMode mode)
+{
+    return toText(modes, mode);
+}
+QString rawValue(ScoreMatchState state)
+{
+    return toText(states, state);
+}
+QString rawValue(ScoreDisplayOrientation orientation)
+{
+    return toText(orientations, orientation);
+}
+QString rawValue(ScorePointAlertKind kind)
+{
+    return toText(alertKinds, kind);
+}
 
-std::optional<ScoreSide> scoreSideFromRaw(const QString &text) { return fromTable(sides, text); }
+std::optional<ScoreSide> scoreSideFromRaw(const QString &text)
+{
+    return fromTable(sides, text);
+}
 std::optional<ScoreSessionMode> scoreSessionModeFromRaw(const QString &text)
 {
     return fromTable(modes, text);

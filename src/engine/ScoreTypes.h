@@ -24,8 +24,8 @@ enum class ScoreSetEditError {
     ChangesMatchResult,
 };
 
-inline constexpr std::array<ScoreSide, 2> allScoreSides{ScoreSide::Left, ScoreSide::Right};
-inline constexpr std::array<ScoreMatchFormat, 4> allScoreMatchFormats{
+inline constexpr std::array<ScoreSide, 2> allScoreSides {ScoreSide::Left, ScoreSide::Right};
+inline constexpr std::array<ScoreMatchFormat, 4> allScoreMatchFormats {
     ScoreMatchFormat::BestOf1, ScoreMatchFormat::BestOf3, ScoreMatchFormat::BestOf5,
     ScoreMatchFormat::BestOf7};
 

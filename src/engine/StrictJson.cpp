@@ -93,9 +93,18 @@ double toDouble(const Json &value)
     return value.get<double>();
 }
 
-int64_t readInt(const Json &object, const char *key) { return toInt(member(object, key)); }
-bool readBool(const Json &object, const char *key) { return toBool(member(object, key)); }
-QString readText(const Json &object, const char *key) { return toText(member(object, key)); }
+int64_t readInt(const Json &object, const char *key)
+{
+    return toInt(member(object, key));
+}
+bool readBool(const Json &object, const char *key)
+{
+    return toBool(member(object, key));
+}
+QString readText(const Json &object, const char *key)
+{
+    return toText(member(object, key));
+}
 
 QStringList readTextList(const Json &object, const char *key)
 {

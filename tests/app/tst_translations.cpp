@@ -76,10 +76,12 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
-// Texts that read the same in the other language.
+// Texts that read the same in other languages.
 bool mayStayUntranslated(const QString &source)
 {
-    return source == QLatin1String("Ctrl");
+    static const QStringList same{QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
+                                  QStringLiteral("Club")};
+    return same.contains(source);
 }
 
 } // namespace

@@ -148,47 +148,47 @@ private Q_SLOTS:
         const std::optional<EncounterContext> noContext;
         const std::optional<ScorePointAlert> noAlert;
         auto alert = [](ScorePointAlertKind kind, ScoreSide side) {
-            return std::optional<ScorePointAlert>(ScorePointAlert{kind, side});
+            return std::optional<ScorePointAlert>(ScorePointAlert {kind, side});
         };
         using K = ScorePointAlertKind;
         using S = ScoreSide;
 
-        QTest::newRow("set point") << matchAt(10, 8, 0, 0) << bo5 << noContext
-                                   << alert(K::Set, S::Left);
-        QTest::newRow("match point at 2-1") << matchAt(10, 8, 2, 1) << bo5 << noContext
-                                            << alert(K::Match, S::Left);
-        QTest::newRow("set point at 1-2") << matchAt(10, 8, 1, 2) << bo5 << noContext
-                                          << alert(K::Set, S::Left);
-        QTest::newRow("best of 1") << matchAt(10, 5, 0, 0) << bo1 << noContext
-                                   << alert(K::Match, S::Left);
-        QTest::newRow("right at match point") << matchAt(3, 10, 0, 2) << bo5 << noContext
-                                              << alert(K::Match, S::Right);
+        QTest::newRow("set point")
+            << matchAt(10, 8, 0, 0) << bo5 << noContext << alert(K::Set, S::Left);
+        QTest::newRow("match point at 2-1")
+            << matchAt(10, 8, 2, 1) << bo5 << noContext << alert(K::Match, S::Left);
+        QTest::newRow("set point at 1-2")
+            << matchAt(10, 8, 1, 2) << bo5 << noContext << alert(K::Set, S::Left);
+        QTest::newRow("best of 1")
+            << matchAt(10, 5, 0, 0) << bo1 << noContext << alert(K::Match, S::Left);
+        QTest::newRow("right at match point")
+            << matchAt(3, 10, 0, 2) << bo5 << noContext << alert(K::Match, S::Right);
         QTest::newRow("no set point") << matchAt(9, 3, 2, 2) << bo5 << noContext << noAlert;
         QTest::newRow("between sets")
             << matchAt(10, 8, 2, 1, ScoreMatchState::BetweenSets) << bo5 << noContext << noAlert;
         QTest::newRow("not started")
             << matchAt(10, 8, 2, 1, ScoreMatchState::NotStarted) << bo5 << noContext << noAlert;
-        QTest::newRow("finished")
-            << matchAt(10, 8, 2, 1, ScoreMatchState::Finished) << bo5 << noContext << noAlert;
+        QTest::newRow("finished") << matchAt(10, 8, 2, 1, ScoreMatchState::Finished) << bo5
+                                  << noContext << noAlert;
         ScoreSingleMatchState pending = matchAt(10, 8, 0, 0);
-        pending.pendingSetResult = ScorePendingSetResult{ScoreSide::Left, {11, 8}};
+        pending.pendingSetResult = ScorePendingSetResult {ScoreSide::Left, {11, 8}};
         QTest::newRow("pending set") << pending << bo5 << noContext << noAlert;
 
-        const std::optional<EncounterContext> threeTwo = EncounterContext{3, 2, 6, false};
+        const std::optional<EncounterContext> threeTwo = EncounterContext {3, 2, 6, false};
         QTest::newRow("encounter point for three wins")
             << matchAt(10, 8, 2, 1) << bo5 << threeTwo << alert(K::Encounter, S::Left);
         QTest::newRow("two wins only match point")
             << matchAt(8, 10, 1, 2) << bo5 << threeTwo << alert(K::Match, S::Right);
         QTest::newRow("encounter context but only set point")
             << matchAt(10, 8, 0, 0) << bo5 << threeTwo << alert(K::Set, S::Left);
-        const std::optional<EncounterContext> decided = EncounterContext{4, 1, 6, false};
-        QTest::newRow("decided encounter left") << matchAt(10, 8, 2, 1) << bo5 << decided
-                                                << alert(K::Match, S::Left);
-        QTest::newRow("decided encounter right") << matchAt(8, 10, 1, 2) << bo5 << decided
-                                                 << alert(K::Match, S::Right);
-        const std::optional<EncounterContext> decider = EncounterContext{3, 3, 6, true};
-        QTest::newRow("doubles decider") << matchAt(10, 8, 2, 1) << bo5 << decider
-                                         << alert(K::Match, S::Left);
+        const std::optional<EncounterContext> decided = EncounterContext {4, 1, 6, false};
+        QTest::newRow("decided encounter left")
+            << matchAt(10, 8, 2, 1) << bo5 << decided << alert(K::Match, S::Left);
+        QTest::newRow("decided encounter right")
+            << matchAt(8, 10, 1, 2) << bo5 << decided << alert(K::Match, S::Right);
+        const std::optional<EncounterContext> decider = EncounterContext {3, 3, 6, true};
+        QTest::newRow("doubles decider")
+            << matchAt(10, 8, 2, 1) << bo5 << decider << alert(K::Match, S::Left);
     }
     void alerts()
     {
@@ -251,23 +251,23 @@ private Q_SLOTS:
         QTest::newRow("tie") << oneSet << 0LL << 11LL << 11LL << bo5 << err(E::InvalidScore);
         QTest::newRow("index -1") << oneSet << -1LL << 11LL << 9LL << bo5
                                   << err(E::IndexOutOfRange);
-        QTest::newRow("index past the end") << oneSet << 1LL << 11LL << 9LL << bo5
-                                            << err(E::IndexOutOfRange);
+        QTest::newRow("index past the end")
+            << oneSet << 1LL << 11LL << 9LL << bo5 << err(E::IndexOutOfRange);
         auto pending = oneSet;
-        pending.pendingSetResult = ScorePendingSetResult{ScoreSide::Left, {11, 3}};
-        QTest::newRow("pending set") << pending << 0LL << 11LL << 9LL << bo5
-                                     << err(E::SetPendingConfirmation);
-        QTest::newRow("bad index wins over pending") << pending << 4LL << 1LL << 1LL << bo5
-                                                     << err(E::IndexOutOfRange);
+        pending.pendingSetResult = ScorePendingSetResult {ScoreSide::Left, {11, 3}};
+        QTest::newRow("pending set")
+            << pending << 0LL << 11LL << 9LL << bo5 << err(E::SetPendingConfirmation);
+        QTest::newRow("bad index wins over pending")
+            << pending << 4LL << 1LL << 1LL << bo5 << err(E::IndexOutOfRange);
 
         const auto finished = withSets({{11, 5}, {9, 11}, {11, 7}}, ScoreSide::Left);
-        QTest::newRow("flip the last set") << finished << 2LL << 7LL << 11LL << bo3
-                                           << err(E::ChangesMatchResult);
+        QTest::newRow("flip the last set")
+            << finished << 2LL << 7LL << 11LL << bo3 << err(E::ChangesMatchResult);
         QTest::newRow("keep the winner") << finished << 2LL << 11LL << 9LL << bo3 << ok;
-        QTest::newRow("match would end earlier") << finished << 1LL << 11LL << 9LL << bo3
-                                                 << err(E::MatchWouldEndEarlier);
-        QTest::newRow("only set of unfinished best of 3") << oneSet << 0LL << 3LL << 11LL
-                                                          << bo3 << ok;
+        QTest::newRow("match would end earlier")
+            << finished << 1LL << 11LL << 9LL << bo3 << err(E::MatchWouldEndEarlier);
+        QTest::newRow("only set of unfinished best of 3")
+            << oneSet << 0LL << 3LL << 11LL << bo3 << ok;
         const auto twoSets = withSets({{11, 5}, {5, 11}}, std::nullopt);
         QTest::newRow("unfinished match would be decided")
             << twoSets << 1LL << 11LL << 5LL << bo3 << err(E::ChangesMatchResult);

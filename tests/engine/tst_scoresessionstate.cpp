@@ -7,8 +7,8 @@
 
 namespace {
 
-const QByteArray defaultDocument =
-    R"({"mode":"simple","matchFormat":5,"pointsToWinSet":11,"currentMatch":{"leftPlayerName":"","rightPlayerName":"","pointsLeft":0,"pointsRight":0,"setsLeft":0,"setsRight":0,"setHistory":[],"startingServerForSet":"left","currentServer":"left","state":"notStarted"},"cards":{"yellowLeft":false,"yellowRight":false,"redLeft":false,"redRight":false},"timeout":{"leftUsed":false,"rightUsed":false},"displayOrientation":"normal","isSessionFinished":false})";
+const QByteArray defaultDocument
+    = R"({"mode":"simple","matchFormat":5,"pointsToWinSet":11,"currentMatch":{"leftPlayerName":"","rightPlayerName":"","pointsLeft":0,"pointsRight":0,"setsLeft":0,"setsRight":0,"setHistory":[],"startingServerForSet":"left","currentServer":"left","state":"notStarted"},"cards":{"yellowLeft":false,"yellowRight":false,"redLeft":false,"redRight":false},"timeout":{"leftUsed":false,"rightUsed":false},"displayOrientation":"normal","isSessionFinished":false})";
 
 // The default document with one textual replacement.
 QByteArray edited(const QByteArray &from, const QByteArray &to)
@@ -35,7 +35,7 @@ ScoreSessionState busySession()
     session.currentMatch.currentServer = ScoreSide::Left;
     session.currentMatch.winner = ScoreSide::Right;
     session.currentMatch.state = ScoreMatchState::BetweenSets;
-    session.currentMatch.pendingSetResult = ScorePendingSetResult{ScoreSide::Right, {20, 22}};
+    session.currentMatch.pendingSetResult = ScorePendingSetResult {ScoreSide::Right, {20, 22}};
     ScoreTeamMatchState team;
     team.leftTeamName = QStringLiteral("Club Atlético");
     team.leftPlayers = {QStringLiteral("Uno"), QString(), QStringLiteral("Tres")};
@@ -62,8 +62,8 @@ class TestScoreSessionState final : public QObject
 private Q_SLOTS:
     void defaultSessionWritesTheKnownDocument()
     {
-        QCOMPARE(ScoreSessionState{}.toJsonBytes(), defaultDocument);
-        QCOMPARE(ScoreSessionState::fromJsonBytes(defaultDocument), ScoreSessionState{});
+        QCOMPARE(ScoreSessionState {}.toJsonBytes(), defaultDocument);
+        QCOMPARE(ScoreSessionState::fromJsonBytes(defaultDocument), ScoreSessionState {});
     }
 
     void roundTrip_data()
@@ -76,7 +76,7 @@ private Q_SLOTS:
     void roundTrip()
     {
         QFETCH(int, variant);
-        ScoreSessionState session = variant == 0 ? ScoreSessionState{} : busySession();
+        ScoreSessionState session = variant == 0 ? ScoreSessionState {} : busySession();
         if (variant == 2) {
             session.teamState->winner.reset();
             session.currentMatch.winner.reset();
@@ -93,12 +93,13 @@ private Q_SLOTS:
     {
         ScoreSessionState session;
         session.mode = ScoreSessionMode::Team;
-        session.teamState = ScoreTeamMatchState{};
+        session.teamState = ScoreTeamMatchState {};
         const QByteArray bytes = session.toJsonBytes();
         QVERIFY(!bytes.contains("winner"));
         QVERIFY(!bytes.contains("pendingSetResult"));
         QVERIFY(!bytes.contains("activeSide"));
-        QVERIFY(bytes.contains(R"("order":[{"leftIndex":0,"rightIndex":1},{"leftIndex":1,"rightIndex":0})"));
+        QVERIFY(bytes.contains(
+            R"("order":[{"leftIndex":0,"rightIndex":1},{"leftIndex":1,"rightIndex":0})"));
         QVERIFY(bytes.contains(R"("leftPlayers":["A","B","C"])"));
     }
 
@@ -117,9 +118,9 @@ private Q_SLOTS:
             << edited(R"("cards":{)", R"("extra":[1,2],"cards":{"more":{},)")
                    .replace(R"("currentMatch":{)", R"("currentMatch":{"x":1,)")
             << true;
-        QTest::newRow("keys in another order")
-            << QByteArray(R"({"isSessionFinished":false,"displayOrientation":"normal","timeout":{"rightUsed":false,"leftUsed":false},"cards":{"redRight":false,"redLeft":false,"yellowRight":false,"yellowLeft":false},"currentMatch":{"state":"notStarted","currentServer":"left","startingServerForSet":"left","setHistory":[],"setsRight":0,"setsLeft":0,"pointsRight":0,"pointsLeft":0,"rightPlayerName":"","leftPlayerName":""},"pointsToWinSet":11,"matchFormat":5,"mode":"simple"})")
-            << true;
+        QTest::newRow("keys in another order") << QByteArray(
+            R"({"isSessionFinished":false,"displayOrientation":"normal","timeout":{"rightUsed":false,"leftUsed":false},"cards":{"redRight":false,"redLeft":false,"yellowRight":false,"yellowLeft":false},"currentMatch":{"state":"notStarted","currentServer":"left","startingServerForSet":"left","setHistory":[],"setsRight":0,"setsLeft":0,"pointsRight":0,"pointsLeft":0,"rightPlayerName":"","leftPlayerName":""},"pointsToWinSet":11,"matchFormat":5,"mode":"simple"})")
+                                               << true;
         QTest::newRow("negative points read as written")
             << edited(R"("pointsLeft":0)", R"("pointsLeft":-4)") << true;
         for (const char *format : {"1", "3", "7"}) {
@@ -196,18 +197,18 @@ private Q_SLOTS:
 
     void savedEncounterRoundTrip()
     {
-        SavedEncounterState saved{QStringLiteral("teamMatch"),
-                                  {QStringLiteral("Ana"), QStringLiteral("Bea")},
-                                  {},
-                                  QStringLiteral("Local \"A\""),
-                                  QString(),
-                                  3,
-                                  true,
-                                  false,
-                                  QStringLiteral("a1"),
-                                  QString(),
-                                  QStringLiteral("b1"),
-                                  QStringLiteral("b2")};
+        SavedEncounterState saved {QStringLiteral("teamMatch"),
+                                   {QStringLiteral("Ana"), QStringLiteral("Bea")},
+                                   {},
+                                   QStringLiteral("Local \"A\""),
+                                   QString(),
+                                   3,
+                                   true,
+                                   false,
+                                   QStringLiteral("a1"),
+                                   QString(),
+                                   QStringLiteral("b1"),
+                                   QStringLiteral("b2")};
         const auto read = SavedEncounterState::fromJsonBytes(saved.toJsonBytes());
         QVERIFY(read);
         QCOMPARE(read->toJsonBytes(), saved.toJsonBytes());
@@ -221,8 +222,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<bool>("reads");
-        const QByteArray full =
-            R"({"appModeRawValue":"teamMatch","leftPlayerNames":["A"],"rightPlayerNames":[],"teamNameLeft":"","teamNameRight":"","currentMatchIndex":0,"isSwapped":false,"isDoublesMatch":false,"doublesNameLeft1":"","doublesNameLeft2":"","doublesNameRight1":"","doublesNameRight2":""})";
+        const QByteArray full
+            = R"({"appModeRawValue":"teamMatch","leftPlayerNames":["A"],"rightPlayerNames":[],"teamNameLeft":"","teamNameRight":"","currentMatchIndex":0,"isSwapped":false,"isDoublesMatch":false,"doublesNameLeft1":"","doublesNameLeft2":"","doublesNameRight1":"","doublesNameRight2":""})";
         QTest::newRow("complete") << full << true;
         QTest::newRow("any mode text")
             << QByteArray(full).replace("teamMatch", "no such mode") << true;

@@ -1,0 +1,268 @@
+#include "players/PlayerStore.h"
+
+#include "engine/DataFolder.h"
+#include "players/PlayerText.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcPlayerStore, "velmora.players", QtInfoMsg)
+
+namespace {
+
+QString licenseKey(const PlayerProfile &player)
+{
+    return PlayerText::canonical(player.license);
+}
+
+QString nameKey(const PlayerProfile &player)
+{
+    return PlayerText::folded(player.fullName);
+}
+
+// Finds the match of an imported player without scanning the whole list, and follows the
+// changes a merge makes. Each key keeps its positions sorted, so the first one is the match.
+class MatchIndex final
+{
+public:
+    explicit MatchIndex(const QList<PlayerProfile> &players)
+    {
+        for (qsizetype i = 0; i < players.size(); ++i)
+            add(i, players[i]);
+    }
+
+    std::optional<qsizetype> find(const PlayerProfile &imported) const
+    {
+        if (!imported.license.isEmpty()) {
+            if (const auto position = first(m_byLicense, licenseKey(imported)))
+                return position;
+        }
+        return first(m_byName, nameKey(imported));
+    }
+
+    void add(qsizetype position, const PlayerProfile &player)
+    {
+        if (!player.license.isEmpty())
+            insertSorted(m_byLicense[licenseKey(player)], position);
+        insertSorted(m_byName[nameKey(player)], position);
+    }
+
+    void remove(qsizetype position, const PlayerProfile &player)
+    {
+        if (!player.license.isEmpty())
+            m_byLicense[licenseKey(player)].removeOne(position);
+        m_byName[nameKey(player)].removeOne(position);
+    }
+
+private:
+    using Positions = QHash<QString, QList<qsizetype>>;
+
+    static std::optional<qsizetype> first(const Positions &positions, const QString &key)
+    {
+        const auto it = positions.constFind(key);
+        if (it == positions.constEnd() || it->isEmpty())
+            return std::nullopt;
+        return it->first();
+    }
+
+    static void insertSorted(QList<qsizetype> &list, qsizetype position)
+    {
+        list.insert(std::lower_bound(list.begin(), list.end(), position), position);
+    }
+
+    Positions m_byLicense;
+    Positions m_byName;
+};
+
+} // namespace
+
+PlayerStore::PlayerStore(const QString &fileName, QObject *parent)
+    : PlayerStore(fileName, QString(), parent)
+{ }
+
+PlayerStore::PlayerStore(const QString &fileName, const QString &dataFolder, QObject *parent)
+    : QObject(parent)
+    , m_fileName(fileName)
+    , m_dataFolder(dataFolder)
+{
+    load();
+}
+
+void PlayerStore::setPlayers(const QList<PlayerProfile> &players)
+{
+    if (m_players == players)
+        return;
+    m_players = players;
+    emit playersChanged();
+}
+
+QString PlayerStore::fileURL() const
+{
+    const QString dataFolder = m_dataFolder.isEmpty() ? DataFolder::appDataFolder() : m_dataFolder;
+    const QString folder = QDir(dataFolder).filePath(QStringLiteral("matches"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(m_fileName);
+}
+
+void PlayerStore::load()
+{
+    const QString path = fileURL();
+    QFile file(path);
+    if (!file.exists())
+        return;
+    std::optional<QList<PlayerProfile>> players;
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            players = PlayerProfile::listFromJsonBytes(bytes);
+        file.close();
+    }
+    if (players) {
+        m_players = *players;
+        return;
+    }
+    // An empty file holds nothing worth keeping.
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
+        return;
+    m_unreadableFileInPlace = !setUnreadableFileAside(path);
+}
+
+bool PlayerStore::setUnreadableFileAside(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString target;
+    for (int attempt = 0; target.isEmpty() || QFileInfo::exists(target); ++attempt) {
+        const QString counter = attempt == 0 ? QString() : u'-' + QString::number(attempt);
+        target = info.dir().filePath(info.completeBaseName() + QStringLiteral("-unreadable-")
+                                     + stamp + counter + suffix);
+    }
+    if (!QFile::rename(path, target)) {
+        qCWarning(lcPlayerStore).noquote()
+            << "❌ No se ha podido apartar el archivo de jugadores ilegible" << path;
+        return false;
+    }
+    m_setAsideFile = target;
+    qCWarning(lcPlayerStore).noquote() << "Archivo de jugadores ilegible apartado como" << target;
+    return true;
+}
+
+bool PlayerStore::save()
+{
+    const QString path = fileURL();
+    if (m_unreadableFileInPlace) {
+        m_unreadableFileInPlace = QFileInfo::exists(path) && !setUnreadableFileAside(path);
+        if (m_unreadableFileInPlace) {
+            qCWarning(lcPlayerStore).noquote()
+                << "❌ Error guardando jugadores: el archivo existente no se puede leer ni apartar";
+            return false;
+        }
+    }
+    const QByteArray bytes = PlayerProfile::listToJsonBytes(m_players);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qCWarning(lcPlayerStore).noquote() << "❌ Error guardando jugadores:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void PlayerStore::upsert(const PlayerProfile &player)
+{
+    QList<PlayerProfile> players = m_players;
+    const auto it = std::find_if(players.begin(), players.end(),
+                                 [&](const PlayerProfile &p) { return p.id == player.id; });
+    if (it != players.end())
+        *it = player;
+    else
+        players.append(player);
+    setPlayers(players);
+    save();
+}
+
+QStringList PlayerStore::clubs() const
+{
+    QStringList result;
+    QSet<QString> seen;
+    for (const PlayerProfile &player : m_players) {
+        if (player.club.isEmpty())
+            continue;
+        const QString key = PlayerText::canonical(player.club);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        result.append(player.club);
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(result.begin(), result.end(), [&](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    return result;
+}
+
+std::optional<qsizetype> PlayerStore::indexOfMatch(const PlayerProfile &imported) const
+{
+    if (!imported.license.isEmpty()) {
+        for (qsizetype i = 0; i < m_players.size(); ++i) {
+            if (PlayerText::canonicallyEqual(m_players[i].license, imported.license))
+                return i;
+        }
+    }
+    const QString name = nameKey(imported);
+    for (qsizetype i = 0; i < m_players.size(); ++i) {
+        if (nameKey(m_players[i]) == name)
+            return i;
+    }
+    return std::nullopt;
+}
+
+PlayerStore::MergeSummary PlayerStore::merge(const QList<PlayerProfile> &imported,
+                                             bool keepExistingDisplayNames,
+                                             const QString &defaultClub)
+{
+    const QString club = PlayerText::trimmedBlanks(defaultClub);
+    MergeSummary summary;
+    QList<PlayerProfile> players = m_players;
+    MatchIndex index(players);
+    for (PlayerProfile incoming : imported) {
+        if (!club.isEmpty() && incoming.club.isEmpty())
+            incoming.club = club;
+        const std::optional<qsizetype> match = index.find(incoming);
+        if (!match) {
+            index.add(players.size(), incoming);
+            players.append(incoming);
+            ++summary.added;
+            continue;
+        }
+        PlayerProfile existing = players[*match];
+        index.remove(*match, existing);
+        existing.fullName = incoming.fullName;
+        if (!keepExistingDisplayNames)
+            existing.displayName = incoming.displayName;
+        if (!incoming.license.isEmpty())
+            existing.license = incoming.license;
+        existing.gender = incoming.gender;
+        if (incoming.category != PlayerCategory::None)
+            existing.category = incoming.category;
+        existing.status = incoming.status;
+        if (!incoming.club.isEmpty())
+            existing.club = incoming.club;
+        index.add(*match, existing);
+        players[*match] = existing;
+        ++summary.updated;
+    }
+    setPlayers(players);
+    save();
+    return summary;
+}

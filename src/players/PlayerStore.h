@@ -1,0 +1,83 @@
+#pragma once
+
+#include "players/PlayerProfile.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlayerStore)
+
+// The player database: the list of players and the file that keeps it, in the "matches" folder
+// of the data folder. The file is read once, at creation, and the whole list is written back
+// after every change made through the store.
+//
+// A file that exists but cannot be read is renamed aside before anything can replace it, so a
+// damaged or foreign file never costs the players it holds; the store then starts empty.
+class PlayerStore final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct MergeSummary
+    {
+        qsizetype added = 0;
+        qsizetype updated = 0;
+
+        bool operator==(const MergeSummary &) const = default;
+    };
+
+    // The file lives in the program's data folder.
+    explicit PlayerStore(const QString &fileName, QObject *parent = nullptr);
+    // The file lives in `dataFolder` instead (its "matches" folder).
+    PlayerStore(const QString &fileName, const QString &dataFolder, QObject *parent = nullptr);
+
+    // In file order: new players are appended, replaced ones keep their place.
+    const QList<PlayerProfile> &players() const { return m_players; }
+    // For holders that change the list themselves (removing players); they call save() after.
+    void setPlayers(const QList<PlayerProfile> &players);
+
+    QString fileName() const { return m_fileName; }
+    // The file's path; creates the "matches" folder when it is missing.
+    QString fileURL() const;
+
+    // Where an unreadable file found at creation was moved, or empty.
+    QString setAsideFile() const { return m_setAsideFile; }
+
+    // Writes the whole list atomically. False, with a console line, when it could not.
+    bool save();
+
+    // Replaces the first player with the same id, or appends; then saves.
+    void upsert(const PlayerProfile &player);
+
+    // The distinct non-empty clubs, sorted for the user's language without regard to case.
+    QStringList clubs() const;
+
+    // The player an imported one stands for: the first with the same non-empty licence, else the
+    // first whose full name is the same ignoring case and accents.
+    std::optional<qsizetype> indexOfMatch(const PlayerProfile &imported) const;
+
+    // Updates the matched players and appends the others, in order (a later row can match a
+    // player added by an earlier one), then saves once. Players without a club get the trimmed
+    // `defaultClub` when it is not empty.
+    MergeSummary merge(const QList<PlayerProfile> &imported, bool keepExistingDisplayNames,
+                       const QString &defaultClub);
+
+Q_SIGNALS:
+    void playersChanged();
+
+private:
+    void load();
+    bool setUnreadableFileAside(const QString &path);
+
+    QString m_fileName;
+    QString m_dataFolder;
+    QList<PlayerProfile> m_players;
+    QString m_setAsideFile;
+    // An unreadable file is still in place: saving would destroy it.
+    bool m_unreadableFileInPlace = false;
+};

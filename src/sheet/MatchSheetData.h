@@ -1,0 +1,49 @@
+#pragma once
+
+#include "players/PlayerProfile.h"
+#include "sheet/MatchRecord.h"
+#include "sheet/MatchSheetInfo.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// Everything one match sheet prints. Every producer of a sheet (preview, save, print, the
+// automatic save) builds a fresh one, so the page always shows the state of that moment.
+struct MatchSheetData
+{
+    QString abcTeamName;
+    QString xyzTeamName;
+    // Lineup names in letter order: A, B, C and X, Y, Z.
+    QStringList abcPlayers;
+    QStringList xyzPlayers;
+    // The encounter's records in match order, the doubles decider last.
+    QList<MatchRecord> records;
+    // Printed when the header data holds no date.
+    QDateTime date;
+    MatchSheetInfo info;
+    // The player database when the data was built: full names and licences for the sheet.
+    QList<PlayerProfile> directory;
+    // Whether ABC plays at home when the header data does not say.
+    bool defaultLocalIsABC = true;
+
+    // The header data's choice of home team, else the producer's default.
+    bool homeIsABC() const { return info.localIsABC.value_or(defaultLocalIsABC); }
+    // The header data's date, else the sheet's own.
+    QDateTime printedDate() const { return info.date.value_or(date); }
+
+    // The encounter score after a row ("2 - 1"); empty for a row without a winner.
+    QString runningResult(qsizetype row) const;
+    // Matches won by ABC and by XYZ.
+    std::pair<int, int> matchesWon() const;
+    // The sheet's form of a player: the database's full name in capitals with its licence when
+    // the name is found (ignoring case, accents and surrounding blanks), else the name itself in
+    // capitals and no licence.
+    std::pair<QString, QString> printedPlayer(const QString &name) const;
+
+    // The lineup player of a letter ("A"/"X" first, "B"/"Y" second, "C"/"Z" third), or empty.
+    static QString playerName(const QString &letter, const QStringList &players);
+};

@@ -1,0 +1,351 @@
+#include "players/PlayerStore.h"
+
+#include "engine/DataFolder.h"
+
+#include "IsolatedHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString fileName = u"players.json"_s;
+
+PlayerProfile makePlayer(const QString &fullName, const QString &license = {},
+                         const QString &club = {})
+{
+    PlayerProfile p;
+    p.fullName = fullName;
+    p.displayName = fullName.section(u' ', 0, 0);
+    p.license = license;
+    p.club = club;
+    return p;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList names(const QList<PlayerProfile> &players)
+{
+    QStringList result;
+    for (const PlayerProfile &p : players)
+        result.append(p.fullName);
+    return result;
+}
+
+} // namespace
+
+class TestPlayerStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString dataFolder() const { return m_dir.path(); }
+    QString storePath() const { return m_dir.filePath(u"matches/players.json"_s); }
+
+    // A store over the given players, as if they had been read from its file.
+    std::unique_ptr<PlayerStore> storeWith(const QList<PlayerProfile> &players)
+    {
+        if (!writeFile(storePath(), PlayerProfile::listToJsonBytes(players)))
+            return {};
+        return std::make_unique<PlayerStore>(fileName, dataFolder());
+    }
+
+private slots:
+    void init()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+
+    void livesInTheMatchesFolderOfTheDataFolder()
+    {
+        PlayerStore store(fileName);
+        QCOMPARE(store.fileURL(), DataFolder::appDataFolder() + u"/matches/players.json"_s);
+        QVERIFY(QFileInfo(DataFolder::appDataFolder() + u"/matches"_s).isDir());
+        QVERIFY(store.players().isEmpty());
+    }
+
+    void startsEmptyWithoutAFileAndCreatesItOnSave()
+    {
+        PlayerStore store(fileName, dataFolder());
+        QVERIFY(store.players().isEmpty());
+        QVERIFY(!QFile::exists(storePath()));
+        QVERIFY(store.save());
+        QCOMPARE(readFile(storePath()), QByteArray("[]"));
+    }
+
+    void readsTheFileInOrderWithDuplicateIds()
+    {
+        PlayerProfile ana = makePlayer(u"Ana"_s);
+        PlayerProfile twin = makePlayer(u"Ana bis"_s);
+        twin.id = ana.id;
+        const QList<PlayerProfile> players {makePlayer(u"Zoe"_s), ana, twin};
+        const auto store = storeWith(players);
+        QCOMPARE(store->players(), players);
+        QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())), players);
+    }
+
+    void readsMissingAndOlderValues()
+    {
+        QVERIFY(writeFile(storePath(), R"([{"fullName":"Ana Gil","displayName":"A. Gil"},
+            {"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d","fullName":"Eva","displayName":"E",
+             "license":"9","gender":"Femenino","category":"Sub-23","status":"dhf","club":"X",
+             "photo":"eva.png"}])"));
+        PlayerStore store(fileName, dataFolder());
+        QCOMPARE(store.players().size(), 2);
+        const PlayerProfile &ana = store.players()[0];
+        QCOMPARE(ana.license, QString());
+        QCOMPARE(ana.gender, Gender::Male);
+        QCOMPARE(ana.category, PlayerCategory::None);
+        QCOMPARE(ana.status, PlayerStatus::Otros);
+        const PlayerProfile &eva = store.players()[1];
+        QCOMPARE(uuidText(eva.id), u"0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D"_s);
+        QCOMPARE(eva.category, PlayerCategory::Sub21);
+        QCOMPARE(eva.status, PlayerStatus::Dhf);
+
+        // The next save writes the current forms and keeps the generated id.
+        QVERIFY(store.save());
+        const QByteArray saved = readFile(storePath());
+        QVERIFY(saved.contains(R"("category":"Sub-21")"));
+        QVERIFY(saved.contains(uuidText(ana.id).toUtf8()));
+        QVERIFY(!saved.contains('\n'));
+    }
+
+    void setsAnUnreadableFileAsideBeforeWriting_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("{players: oops");
+        QTest::newRow("one unreadable record")
+            << QByteArray(R"([{"fullName":"Ana","displayName":"A"},{"fullName":"Eva",
+                          "displayName":"E","gender":"Otro"}])");
+        QTest::newRow("an object") << QByteArray(R"({"players":[]})");
+        QTest::newRow("not UTF-8") << QByteArray("[{\"fullName\":\"Pe\xF1"
+                                                 "a\",\"displayName\":\"P\"}]");
+    }
+
+    void setsAnUnreadableFileAsideBeforeWriting()
+    {
+        QFETCH(QByteArray, content);
+        const QRegularExpression setAside(u"^Archivo de jugadores ilegible apartado como "_s);
+        QTest::ignoreMessage(QtWarningMsg, setAside);
+        QTest::ignoreMessage(QtWarningMsg, setAside);
+        QVERIFY(writeFile(storePath(), content));
+        PlayerStore store(fileName, dataFolder());
+        QVERIFY(store.players().isEmpty());
+        QVERIFY(!store.setAsideFile().isEmpty());
+        QCOMPARE(readFile(store.setAsideFile()), content);
+        QCOMPARE(QFileInfo(store.setAsideFile()).dir(), QFileInfo(storePath()).dir());
+
+        store.upsert(makePlayer(u"Luis"_s));
+        QCOMPARE(readFile(store.setAsideFile()), content);
+        QCOMPARE(names(*PlayerProfile::listFromJsonBytes(readFile(storePath()))),
+                 QStringList {u"Luis"_s});
+
+        // A second unreadable file in the same second gets a name of its own.
+        QVERIFY(writeFile(storePath(), content));
+        PlayerStore again(fileName, dataFolder());
+        QVERIFY(!again.setAsideFile().isEmpty());
+        QVERIFY(again.setAsideFile() != store.setAsideFile());
+        QCOMPARE(readFile(store.setAsideFile()), content);
+    }
+
+    void anEmptyFileIsNotSetAside()
+    {
+        QVERIFY(writeFile(storePath(), QByteArray()));
+        PlayerStore store(fileName, dataFolder());
+        QVERIFY(store.players().isEmpty());
+        QVERIFY(store.setAsideFile().isEmpty());
+        QCOMPARE(QDir(dataFolder() + u"/matches"_s).entryList(QDir::Files), QStringList {fileName});
+    }
+
+    void aFailedSaveKeepsTheList()
+    {
+        // "matches" is a file, so neither the folder nor the database file can be made.
+        QVERIFY(writeFile(m_dir.filePath(u"matches"_s), "not a folder"));
+        PlayerStore store(fileName, dataFolder());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^❌ Error guardando jugadores:"_s));
+        store.upsert(makePlayer(u"Ana"_s));
+        QCOMPARE(names(store.players()), QStringList {u"Ana"_s});
+        QCOMPARE(readFile(m_dir.filePath(u"matches"_s)), QByteArray("not a folder"));
+    }
+
+    void upsertAppendsOrReplacesInPlace()
+    {
+        PlayerProfile ana = makePlayer(u"Ana"_s);
+        PlayerProfile twin = makePlayer(u"Ana bis"_s);
+        twin.id = ana.id;
+        const auto store = storeWith({ana, makePlayer(u"Eva"_s), twin});
+        QSignalSpy changed(store.get(), &PlayerStore::playersChanged);
+
+        PlayerProfile renamed = ana;
+        renamed.fullName = u"Ana María"_s;
+        store->upsert(renamed);
+        QCOMPARE(names(store->players()), (QStringList {u"Ana María"_s, u"Eva"_s, u"Ana bis"_s}));
+        QCOMPARE(changed.size(), 1);
+
+        store->upsert(makePlayer(u"Luis"_s));
+        QCOMPARE(names(store->players()),
+                 (QStringList {u"Ana María"_s, u"Eva"_s, u"Ana bis"_s, u"Luis"_s}));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())), store->players());
+
+        // The same player again changes nothing to announce.
+        store->upsert(store->players().last());
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void listsClubsOnceSorted()
+    {
+        const auto store = storeWith(
+            {makePlayer(u"a"_s, {}, u"B"_s), makePlayer(u"b"_s), makePlayer(u"c"_s, {}, u"a"_s),
+             makePlayer(u"d"_s, {}, u"B"_s), makePlayer(u"e"_s, {}, u"Ca\u0301diz"_s),
+             makePlayer(u"f"_s, {}, u"Cádiz"_s), makePlayer(u"g"_s, {}, u" "_s)});
+        QCOMPARE(store->clubs(), (QStringList {u" "_s, u"a"_s, u"B"_s, u"Ca\u0301diz"_s}));
+    }
+
+    void findsTheExistingPlayerOfAnImportedOne_data()
+    {
+        QTest::addColumn<PlayerProfile>("imported");
+        QTest::addColumn<std::optional<qsizetype>>("expected");
+        const std::optional<qsizetype> none;
+        QTest::newRow("licence, other name")
+            << makePlayer(u"Otro Nombre"_s, u"7"_s) << std::optional<qsizetype>(1);
+        QTest::newRow("licence differs only in case") << makePlayer(u"Nadie"_s, u"ab1"_s) << none;
+        QTest::newRow("unknown licence, name without accents or case")
+            << makePlayer(u"JOSE NUNEZ"_s, u"99"_s) << std::optional<qsizetype>(0);
+        QTest::newRow("empty licence matches by name only")
+            << makePlayer(u"Eva Gil"_s) << std::optional<qsizetype>(2);
+        QTest::newRow("empty licence never matches empty licences")
+            << makePlayer(u"Nadie"_s) << none;
+        QTest::newRow("licence with a space") << makePlayer(u"Nadie"_s, u"7 "_s) << none;
+    }
+
+    void findsTheExistingPlayerOfAnImportedOne()
+    {
+        const auto store
+            = storeWith({makePlayer(u"José Núñez"_s, u"AB1"_s), makePlayer(u"Luis Mar"_s, u"7"_s),
+                         makePlayer(u"Eva Gil"_s), makePlayer(u"Eva Gil"_s)});
+        QFETCH(PlayerProfile, imported);
+        QTEST(store->indexOfMatch(imported), "expected");
+    }
+
+    void mergesImportedPlayers()
+    {
+        PlayerProfile luis = makePlayer(u"Luis Mar"_s, u"9"_s, u"CTM Vigo"_s);
+        luis.displayName = u"L. MAR"_s;
+        luis.category = PlayerCategory::Infantil;
+        luis.status = PlayerStatus::Dhm;
+        luis.gender = Gender::Male;
+        const PlayerProfile eva = makePlayer(u"Eva Gil"_s, u"7"_s);
+        const auto store = storeWith({luis, eva});
+        QSignalSpy changed(store.get(), &PlayerStore::playersChanged);
+
+        // Same name as Luis but a new licence; no category, no status.
+        PlayerProfile luisAgain = makePlayer(u"LUIS MAR"_s, u"12"_s);
+        luisAgain.gender = Gender::Female;
+        // Licence 7 is Eva's whatever the name says.
+        PlayerProfile evaRenamed = makePlayer(u"Eva Gil Sanz"_s, u"7"_s, u"Club Norte"_s);
+        evaRenamed.category = PlayerCategory::Senior;
+        // A new player, twice.
+        const PlayerProfile newcomer = makePlayer(u"Pablo Ruiz"_s);
+        PlayerProfile newcomerAgain = makePlayer(u"Pablo Ruiz"_s, u"31"_s);
+
+        const PlayerStore::MergeSummary summary = store->merge(
+            {luisAgain, evaRenamed, newcomer, newcomerAgain}, false, u" \tCTM Lugo  "_s);
+        QCOMPARE(summary, (PlayerStore::MergeSummary {1, 3}));
+        QCOMPARE(changed.size(), 1);
+
+        const QList<PlayerProfile> &players = store->players();
+        QCOMPARE(players.size(), 3);
+        QCOMPARE(players[0].id, luis.id);
+        QCOMPARE(players[0].fullName, u"LUIS MAR"_s);
+        QCOMPARE(players[0].displayName, u"LUIS"_s);
+        QCOMPARE(players[0].license, u"12"_s);
+        QCOMPARE(players[0].gender, Gender::Female);
+        QCOMPARE(players[0].category, PlayerCategory::Infantil);
+        QCOMPARE(players[0].status, PlayerStatus::Otros);
+        QCOMPARE(players[0].club, u"CTM Lugo"_s);
+        QCOMPARE(players[1].id, eva.id);
+        QCOMPARE(players[1].fullName, u"Eva Gil Sanz"_s);
+        QCOMPARE(players[1].category, PlayerCategory::Senior);
+        QCOMPARE(players[1].club, u"Club Norte"_s);
+        QCOMPARE(players[2].id, newcomer.id);
+        QCOMPARE(players[2].license, u"31"_s);
+        QCOMPARE(players[2].club, u"CTM Lugo"_s);
+        QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())), players);
+    }
+
+    void mergeFollowsEarlierRowsOfTheSameImport()
+    {
+        // The first row changes Ana's licence; the second finds her by the new one, and the
+        // third no longer finds her by the old one.
+        const auto store = storeWith({makePlayer(u"Ana Gil"_s, u"1"_s)});
+        const PlayerStore::MergeSummary summary
+            = store->merge({makePlayer(u"Ana Gil"_s, u"2"_s), makePlayer(u"Ana Gil Ruiz"_s, u"2"_s),
+                            makePlayer(u"Otra"_s, u"1"_s)},
+                           false, {});
+        QCOMPARE(summary, (PlayerStore::MergeSummary {1, 2}));
+        QCOMPARE(names(store->players()), (QStringList {u"Ana Gil Ruiz"_s, u"Otra"_s}));
+    }
+
+    void mergeCanKeepScoreboardNames()
+    {
+        PlayerProfile ana = makePlayer(u"Ana Gil"_s);
+        ana.displayName = u"ANITA"_s;
+        const auto store = storeWith({ana});
+        PlayerProfile imported = makePlayer(u"Ana Gil"_s);
+        imported.displayName = u"A. Gil"_s;
+        store->merge({imported}, true, {});
+        QCOMPARE(store->players()[0].displayName, u"ANITA"_s);
+        store->merge({imported}, false, {});
+        QCOMPARE(store->players()[0].displayName, u"A. Gil"_s);
+    }
+
+    void mergingNothingSavesAndCountsNothing()
+    {
+        const auto store = storeWith({makePlayer(u"Ana"_s)});
+        QFile::remove(storePath());
+        QSignalSpy changed(store.get(), &PlayerStore::playersChanged);
+        QCOMPARE(store->merge({}, false, u"X"_s), (PlayerStore::MergeSummary {0, 0}));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(names(*PlayerProfile::listFromJsonBytes(readFile(storePath()))),
+                 QStringList {u"Ana"_s});
+    }
+
+    void holdersRemovePlayersThroughTheList()
+    {
+        const auto store = storeWith({makePlayer(u"Ana"_s), makePlayer(u"Eva"_s)});
+        QSignalSpy changed(store.get(), &PlayerStore::playersChanged);
+        QList<PlayerProfile> players = store->players();
+        players.removeFirst();
+        store->setPlayers(players);
+        store->setPlayers(players);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(store->save());
+        PlayerStore reread(fileName, dataFolder());
+        QCOMPARE(reread.players(), players);
+    }
+};
+
+VELMORA_TEST_MAIN(TestPlayerStore)
+#include "tst_playerstore.moc"
