@@ -373,6 +373,30 @@
         <source>ACTA DEL ENCUENTRO</source>
         <translation>SPIELBERICHT</translation>
     </message>
+    <message>
+        <source>TEMPORADA %1</source>
+        <extracomment>Acta: temporada; %1 es la temporada, p. ej. 2024/2025</extracomment>
+        <translation>SAISON %1</translation>
+    </message>
+    <message>
+        <source>Lic:</source>
+        <translation>Liz.:</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <extracomment>Acta: columna del juego (set) número N</extracomment>
+        <translation>S%1</translation>
+    </message>
+    <message>
+        <source>JUEG.</source>
+        <extracomment>Acta: columna de juegos (sets) ganados</extracomment>
+        <translation>SÄTZE</translation>
+    </message>
+    <message>
+        <source>TOT.</source>
+        <extracomment>Acta: columna del resultado acumulado</extracomment>
+        <translation>GES.</translation>
+    </message>
 </context>
 <context>
     <name>MatchSheetInfo</name>

@@ -373,6 +373,30 @@
         <source>ACTA DEL ENCUENTRO</source>
         <translation>MATCH SHEET</translation>
     </message>
+    <message>
+        <source>TEMPORADA %1</source>
+        <extracomment>Acta: temporada; %1 es la temporada, p. ej. 2024/2025</extracomment>
+        <translation>SEASON %1</translation>
+    </message>
+    <message>
+        <source>Lic:</source>
+        <translation>Lic.:</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <extracomment>Acta: columna del juego (set) número N</extracomment>
+        <translation>G%1</translation>
+    </message>
+    <message>
+        <source>JUEG.</source>
+        <extracomment>Acta: columna de juegos (sets) ganados</extracomment>
+        <translation>GAMES</translation>
+    </message>
+    <message>
+        <source>TOT.</source>
+        <extracomment>Acta: columna del resultado acumulado</extracomment>
+        <translation>TOTAL</translation>
+    </message>
 </context>
 <context>
     <name>MatchSheetInfo</name>

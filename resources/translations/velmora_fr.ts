@@ -373,6 +373,30 @@
         <source>ACTA DEL ENCUENTRO</source>
         <translation>FEUILLE DE RENCONTRE</translation>
     </message>
+    <message>
+        <source>TEMPORADA %1</source>
+        <extracomment>Acta: temporada; %1 es la temporada, p. ej. 2024/2025</extracomment>
+        <translation>SAISON %1</translation>
+    </message>
+    <message>
+        <source>Lic:</source>
+        <translation>Lic. :</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <extracomment>Acta: columna del juego (set) número N</extracomment>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>JUEG.</source>
+        <extracomment>Acta: columna de juegos (sets) ganados</extracomment>
+        <translation>MANCHES</translation>
+    </message>
+    <message>
+        <source>TOT.</source>
+        <extracomment>Acta: columna del resultado acumulado</extracomment>
+        <translation>TOTAL</translation>
+    </message>
 </context>
 <context>
     <name>MatchSheetInfo</name>
