@@ -127,6 +127,13 @@
     </message>
 </context>
 <context>
+    <name>ContentView</name>
+    <message>
+        <source>El panel de control aún no está disponible.</source>
+        <translation>Das Bedienfeld ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>Gender</name>
     <message>
         <source>Masculino</source>
@@ -246,13 +253,6 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Tastaturkürzel</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>El panel de control aún no está disponible.</source>
-        <translation>Das Bedienfeld ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,13 @@
     </message>
 </context>
 <context>
+    <name>ContentView</name>
+    <message>
+        <source>El panel de control aún no está disponible.</source>
+        <translation>The control panel is not available yet.</translation>
+    </message>
+</context>
+<context>
     <name>Gender</name>
     <message>
         <source>Masculino</source>
@@ -246,13 +253,6 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Keyboard shortcuts</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>El panel de control aún no está disponible.</source>
-        <translation>The control panel is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Intercambia el lado de los jugadores en el marcador (%1)</source>
-        <translation>Swaps the players' sides on the scoreboard (%1)</translation>
+        <translation>Swaps the players&apos; sides on the scoreboard (%1)</translation>
     </message>
     <message>
         <source>Empezar set  %1</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>Presenta en OBS a los jugadores del siguiente partido mientras calientan</source>
-        <translation>Introduces the next match's players in OBS while they warm up</translation>
+        <translation>Introduces the next match&apos;s players in OBS while they warm up</translation>
     </message>
     <message>
         <source>Se activa cuando hay un partido preparado o acaba de terminar uno</source>

@@ -2,11 +2,11 @@
 
 #include <QMainWindow>
 
-class QLabel;
+class ContentView;
 class ScoreboardModel;
 
-// The program's one main window. It holds the shared model for the control panel that fills it;
-// until that panel is built it says so, and nothing more.
+// The program's one main window. Its content, the control panel, runs the match flow over the
+// shared model.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -15,13 +15,9 @@ public:
     explicit MainWindow(ScoreboardModel &model, QWidget *parent = nullptr);
 
     ScoreboardModel &model() const { return m_model; }
-
-protected:
-    void changeEvent(QEvent *event) override;
+    ContentView &contentView() const { return *m_contentView; }
 
 private:
-    void retranslate();
-
     ScoreboardModel &m_model;
-    QLabel *m_placeholder;
+    ContentView *m_contentView;
 };
