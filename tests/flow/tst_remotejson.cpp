@@ -144,7 +144,7 @@ private Q_SLOTS:
                                      {11, 11, 11}, {2, 3, 4}, MatchRecord::abcWinner);
         doubles.abcPlayerName = QStringLiteral("Ana / Bea");
         doubles.xyzPlayerName = QStringLiteral("Xenia / Yoli");
-        // The encoder writes "/" as "\\/", which reads back as "/".
+        // The encoder writes "/" as "\/", which reads back as "/".
         QTest::newRow("doubles decider: no letters")
             << doubles << false
             << "{\"left\": \"Xenia \\/ Yoli\", \"right\": \"Ana \\/ Bea\", \"letterLeft\": \"\", "
