@@ -424,7 +424,27 @@ Q_SIGNALS:
     void sideSwapAnimationRequested();
 
 private:
-    class SnapshotBatch;
+    // Groups changes of the values the snapshot is made of, so that an operation changing
+    // several of them writes the file once, from the values it ends with.
+    class SnapshotBatch final
+    {
+    public:
+        explicit SnapshotBatch(PanelFlow &flow)
+            : m_flow(flow)
+        {
+            ++m_flow.m_snapshotBatchDepth;
+        }
+        ~SnapshotBatch()
+        {
+            if (--m_flow.m_snapshotBatchDepth == 0 && m_flow.m_snapshotDirty)
+                m_flow.saveEncounterState();
+        }
+        SnapshotBatch(const SnapshotBatch &) = delete;
+        SnapshotBatch &operator=(const SnapshotBatch &) = delete;
+
+    private:
+        PanelFlow &m_flow;
+    };
 
     template<typename T, typename Signal> bool assign(T &member, const T &value, Signal signal);
 

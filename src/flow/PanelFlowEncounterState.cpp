@@ -1,0 +1,165 @@
+#include "flow/PanelFlow.h"
+
+#include "app/ScoreboardModel.h"
+#include "engine/ScoreEngine.h"
+#include "flow/EncounterSnapshot.h"
+#include "flow/FlowLog.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// A decider is under way when the six singles matches are played, the count stands at 3–3 and
+// the doubles record has no winner yet.
+bool deciderUnderWay(const QList<MatchRecord> &records)
+{
+    int abc = 0;
+    int xyz = 0;
+    for (const MatchRecord &record : records) {
+        if (record.isDoubles()) {
+            if (record.winner)
+                return false;
+            continue;
+        }
+        if (!record.winner)
+            return false;
+        (*record.winner == MatchRecord::abcWinner ? abc : xyz) += 1;
+    }
+    return abc == 3 && xyz == 3;
+}
+
+} // namespace
+
+void PanelFlow::snapshotValueChanged()
+{
+    if (m_snapshotBatchDepth > 0) {
+        m_snapshotDirty = true;
+        return;
+    }
+    saveEncounterState();
+}
+
+void PanelFlow::saveEncounterState()
+{
+    m_snapshotDirty = false;
+    EncounterSnapshot snapshot;
+    SavedEncounterState &state = snapshot.state;
+    state.appModeRawValue = rawValue(m_appMode);
+    state.leftPlayerNames = m_leftPlayerNames;
+    state.rightPlayerNames = m_rightPlayerNames;
+    state.teamNameLeft = m_model.teamNameLeft();
+    state.teamNameRight = m_model.teamNameRight();
+    state.currentMatchIndex = m_currentMatchIndex;
+    state.isSwapped = m_isSwapped;
+    state.isDoublesMatch = m_model.isDoublesMatch();
+    state.doublesNameLeft1 = m_model.doublesNameLeft1();
+    state.doublesNameLeft2 = m_model.doublesNameLeft2();
+    state.doublesNameRight1 = m_model.doublesNameRight1();
+    state.doublesNameRight2 = m_model.doublesNameRight2();
+    snapshot.matchRecords = m_matchRecords;
+
+    // Written whole or not at all: a crash while writing keeps the previous snapshot.
+    const QByteArray bytes = snapshot.toJsonBytes();
+    QSaveFile file(savedEncounterFileURL());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qCDebug(lcFlow) << "Error guardando encuentro:" << file.errorString();
+}
+
+void PanelFlow::restoreEncounterState()
+{
+    QFile file(savedEncounterFileURL());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<EncounterSnapshot> snapshot
+        = EncounterSnapshot::fromJsonBytes(file.readAll());
+    if (!snapshot)
+        return;
+    const SavedEncounterState &state = snapshot->state;
+    namespace Rules = EncounterSnapshotRules;
+
+    SnapshotBatch batch(*this);
+    if (const std::optional<AppMode> mode = appModeFromRaw(state.appModeRawValue))
+        setAppMode(*mode);
+    setLeftPlayerNames(Rules::normalizedLineup(state.leftPlayerNames));
+    setRightPlayerNames(Rules::normalizedLineup(state.rightPlayerNames));
+    m_model.setTeamNameLeft(state.teamNameLeft);
+    m_model.setTeamNameRight(state.teamNameRight);
+    setCurrentMatchIndex(
+        Rules::normalizedMatchIndex(state.currentMatchIndex, m_matchSequence.size()));
+    applySideSwap(state.isSwapped);
+
+    // Records of another order (or none, from an earlier release) leave the flow's own.
+    if (snapshot->matchRecords
+        && Rules::recordsFitSequence(*snapshot->matchRecords, m_matchSequence))
+        setMatchRecords(*snapshot->matchRecords);
+
+    // The doubles flag is also the quick match's setting, so it comes back only for a decider
+    // that was under way; everything else starts without doubles.
+    const bool decider
+        = isTeamEncounterMode() && state.isDoublesMatch && deciderUnderWay(m_matchRecords);
+    m_model.setIsDoublesMatch(decider);
+    m_model.setDoublesNameLeft1(decider ? state.doublesNameLeft1 : QString());
+    m_model.setDoublesNameLeft2(decider ? state.doublesNameLeft2 : QString());
+    m_model.setDoublesNameRight1(decider ? state.doublesNameRight1 : QString());
+    m_model.setDoublesNameRight2(decider ? state.doublesNameRight2 : QString());
+
+    restoreMatchesWonFromRecords();
+}
+
+void PanelFlow::restoreMatchesWonFromRecords()
+{
+    // The singles results give the count; the decider is not counted, as during play.
+    int64_t left = 0;
+    int64_t right = 0;
+    for (const MatchRecord &record : std::as_const(m_matchRecords)) {
+        if (record.isDoubles() || !record.winner)
+            continue;
+        const ScoreSide side = sideOfLetters(*record.winner == MatchRecord::abcWinner);
+        (side == ScoreSide::Left ? left : right) += 1;
+    }
+    m_model.setMatchesWonLeft(left);
+    m_model.setMatchesWonRight(right);
+}
+
+void PanelFlow::deleteSavedEncounter()
+{
+    const QString path = savedEncounterFileURL();
+    if (QFile::exists(path))
+        QFile::remove(path);
+}
+
+bool PanelFlow::hasMatchProgress() const
+{
+    const ScoreSingleMatchState &match = m_engine->state().currentMatch;
+    return match.pointsLeft > 0 || match.pointsRight > 0 || !match.setHistory.isEmpty()
+        || match.pendingSetResult || !match.leftPlayerName.isEmpty()
+        || !match.rightPlayerName.isEmpty();
+}
+
+bool PanelFlow::isEncounterOver() const
+{
+    const ScoreSessionState &state = m_engine->state();
+    const bool sessionOver
+        = state.isSessionFinished || (state.teamState && state.teamState->winner);
+    if (!sessionOver)
+        return false;
+    if (!isTeamEncounterMode())
+        return true;
+    // Each encounter match is scored as a session of its own, so a finished session ends the
+    // encounter only when no match of the order follows or the encounter is decided.
+    if (m_currentMatchIndex >= m_matchSequence.size() - 1)
+        return true;
+    if (m_model.matchesWonLeft() >= 4 || m_model.matchesWonRight() >= 4)
+        return true;
+    return state.teamState && (state.teamState->winner || state.teamState->encounterEndedInDraw);
+}
+
+void PanelFlow::goHome()
+{
+    if (isEncounterOver())
+        deleteSavedEncounter();
+    else
+        saveEncounterState();
+    setControlPanelShown(false);
+}

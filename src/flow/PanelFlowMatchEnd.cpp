@@ -1,0 +1,489 @@
+#include "flow/PanelFlow.h"
+
+#include "app/ScoreboardModel.h"
+#include "engine/ScoreEngine.h"
+#include "flow/FlowLog.h"
+#include "players/PlayerStore.h"
+#include "sheet/MatchSheetDocument.h"
+#include "sheet/PDFExportManager.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The set slots that hold a whole number (an optional sign, then digits), in slot order.
+QList<int64_t> slotNumbers(const QStringList &setSlots)
+{
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    QList<int64_t> numbers;
+    for (const QString &slot : setSlots) {
+        if (!integer.match(slot).hasMatch())
+            continue;
+        bool ok = false;
+        const qlonglong value = slot.toLongLong(&ok);
+        if (ok)
+            numbers.append(value);
+    }
+    return numbers;
+}
+
+QString sideText(ScoreSide side)
+{
+    return side == ScoreSide::Left ? QStringLiteral("Izquierda") : QStringLiteral("Derecha");
+}
+
+} // namespace
+
+// --- Set end -----------------------------------------------------------------------------------
+
+void PanelFlow::commitPendingSet()
+{
+    if (isTeamEncounterMode()) {
+        m_engine->apply(ScoreAction::confirmSetAndWait());
+        if (m_engine->isWaitingForNextSet())
+            m_model.startSetBreak(setBreakSeconds);
+        return;
+    }
+    m_engine->apply(ScoreAction::confirmSet());
+}
+
+void PanelFlow::confirmSetFinished()
+{
+    setShowSetFinishedAlert(false);
+    commitPendingSet();
+    if (isTeamEncounterMode() && m_model.isDoublesMatch()
+        && m_engine->state().currentMatch.winner) {
+        recordMatchResult(*m_engine->state().currentMatch.winner);
+        saveAutomaticMatchSheet();
+        setShowSetFinishedAlert(false);
+        setShowQuickMatchEndOptions(false);
+        syncModelFromEngine();
+        schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
+        return;
+    }
+    if (m_engine->isWaitingForNextSet())
+        m_model.startSetBreak(setBreakSeconds);
+}
+
+void PanelFlow::cancelSetFinished()
+{
+    setShowSetFinishedAlert(false);
+    setPendingSetIsMatchFinish(false);
+    m_engine->apply(ScoreAction::undoSetEnd());
+    m_model.hideIntermedio();
+}
+
+QString PanelFlow::setFinishedAlertTitle() const
+{
+    return m_pendingSetIsMatchFinish ? tr("Fin de partido") : tr("Fin de set");
+}
+
+QString PanelFlow::setFinishedPopupMessage() const
+{
+    return m_pendingSetIsMatchFinish
+        ? tr("Pulsa confirmar partido para guardar el resultado o cancelar para deshacer el "
+             "último punto.")
+        : tr("Pulsa continuar para empezar el siguiente set o cancelar para deshacer el último "
+             "punto.");
+}
+
+QList<DialogButton> PanelFlow::setFinishedPopupButtons() const
+{
+    return {
+        {m_pendingSetIsMatchFinish ? tr("Confirmar partido") : tr("Continuar"),
+         DialogButtonRole::Normal},
+        {tr("Cancelar"), DialogButtonRole::Cancel},
+    };
+}
+
+// --- Match end and encounter advance -----------------------------------------------------------
+
+void PanelFlow::recordSinglesResult(ScoreSide winner)
+{
+    const int64_t index = m_currentMatchIndex;
+    if (index < 0 || index >= m_matchRecords.size())
+        return;
+    const QList<int64_t> left = slotNumbers(m_model.setsLeft());
+    const QList<int64_t> right = slotNumbers(m_model.setsRight());
+    QList<MatchRecord> records = m_matchRecords;
+    MatchRecord &record = records[qsizetype(index)];
+    const bool leftABC = leftIsABC();
+    record.abcSets = leftABC ? left : right;
+    record.xyzSets = leftABC ? right : left;
+    const bool abcWon = (winner == ScoreSide::Left) == leftABC;
+    record.winner = abcWon ? MatchRecord::abcWinner : MatchRecord::xyzWinner;
+    setMatchRecords(records);
+}
+
+void PanelFlow::afterMatchFinished(bool offer)
+{
+    setIsButtonEnabled(false);
+    if (!offer)
+        return;
+    const int64_t left = m_model.matchesWonLeft();
+    const int64_t right = m_model.matchesWonRight();
+    if (isTeamEncounterMode() && (left >= 4 || right >= 4)) {
+        setShowQuickMatchEndOptions(false);
+        saveAutomaticMatchSheet();
+        schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
+        return;
+    }
+    if (isTeamEncounterMode() && left == 3 && right == 3) {
+        setShowQuickMatchEndOptions(false);
+        schedule(followUpDelay, [this] { m_model.setShowDoublesDeciderPopup(true); });
+        return;
+    }
+    if (m_appMode == AppMode::QuickMatch)
+        setShowQuickMatchEndOptions(true);
+}
+
+void PanelFlow::acknowledgeSetFinished()
+{
+    commitPendingSet();
+    if (!isTeamEncounterMode() || !m_model.isDoublesMatch()
+        || !m_engine->state().currentMatch.winner) {
+        return;
+    }
+    recordMatchResult(*m_engine->state().currentMatch.winner);
+    saveAutomaticMatchSheet();
+    setShowSetFinishedAlert(false);
+    setShowQuickMatchEndOptions(false);
+    syncModelFromEngine();
+    schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
+}
+
+void PanelFlow::advanceEncounter(bool ask)
+{
+    SnapshotBatch batch(*this);
+    setHasHandledCurrentMatchFinish(false);
+    setHandledSetCount(0);
+    setShowSetFinishedAlert(false);
+    clearCardsAndTimeouts();
+    setMatchFinishPopupDismissed(false);
+    setPendingSetIsMatchFinish(false);
+    applySideSwap(false);
+
+    if (m_currentMatchIndex >= m_matchSequence.size() - 1) {
+        setIsButtonEnabled(false);
+        m_engine->apply(ScoreAction::resetSession());
+        syncModelFromEngine();
+        return;
+    }
+    setCurrentMatchIndex(std::max<int64_t>(m_currentMatchIndex, -1) + 1);
+    const std::optional<LetterPair> letters = currentLineupLetters();
+
+    m_engine->apply(ScoreAction::resetSession());
+    clearCardsAndTimeouts();
+    syncModelFromEngine();
+
+    if (letters)
+        applyLineupPlayers(letters->first, letters->second);
+    setPendingMatchToInsert(letters);
+    setShowFirstServicePopup(ask);
+    setQuickMatchStarted(false);
+    setIsButtonEnabled(true);
+    syncModelFromEngine();
+    saveEncounterState();
+}
+
+void PanelFlow::chooseFirstServer(ScoreSide side)
+{
+    setHasHandledCurrentMatchFinish(false);
+    setHandledSetCount(0);
+    setShowSetFinishedAlert(false);
+    setShowFirstServicePopup(false);
+    setMatchFinishPopupDismissed(false);
+    setPendingSetIsMatchFinish(false);
+    stopWarmUpCountdown(true);
+    m_model.setStartingServiceForSet(sideText(side));
+    m_model.setCurrentService(sideText(side));
+    m_engine->apply(ScoreAction::startMatch(side));
+    setIsButtonEnabled(false);
+    setPendingMatchToInsert(std::nullopt);
+}
+
+void PanelFlow::setFirstService(ScoreSide side)
+{
+    const ScoreSingleMatchState &match = m_engine->state().currentMatch;
+    const bool notStarted = match.state == ScoreMatchState::NotStarted;
+    const bool untouched = match.state == ScoreMatchState::InProgress && match.pointsLeft == 0
+        && match.pointsRight == 0 && match.setHistory.isEmpty();
+    if (!notStarted && !untouched)
+        return;
+    chooseFirstServer(sideAsShown(side));
+}
+
+void PanelFlow::cancelFirstService()
+{
+    setShowFirstServicePopup(false);
+    if (m_model.intermedioMode() == IntermedioMode::Warmup && m_pendingMatchToInsert) {
+        const int64_t remaining = m_model.warmUpSecondsRemaining();
+        if (!m_model.warmUpTimerRunning() && remaining > 0)
+            m_model.startWarmUp(remaining);
+        return;
+    }
+    setPendingMatchToInsert(std::nullopt);
+    m_model.setNameLeft(QString());
+    m_model.setNameRight(QString());
+    setSelectedLeftPlayerIndex(std::nullopt);
+    setSelectedRightPlayerIndex(std::nullopt);
+}
+
+void PanelFlow::resetMatchUIState()
+{
+    clearCardsAndTimeouts();
+    cancelTimeout();
+    setShowSetFinishedAlert(false);
+    setShowQuickMatchEndOptions(false);
+    setMatchFinishPopupDismissed(false);
+    setHasHandledCurrentMatchFinish(false);
+    setHandledSetCount(0);
+}
+
+// --- Doubles decider and the match sheet -------------------------------------------------------
+
+void PanelFlow::recordMatchResult(ScoreSide winner)
+{
+    QList<int64_t> left;
+    QList<int64_t> right;
+    for (const ScoreSetScore &set : m_engine->state().currentMatch.setHistory) {
+        left.append(set.left);
+        right.append(set.right);
+    }
+    const QString separator = QStringLiteral(" / ");
+    const QString leftPair = m_model.doublesNameLeft1() + separator + m_model.doublesNameLeft2();
+    const QString rightPair = m_model.doublesNameRight1() + separator + m_model.doublesNameRight2();
+    const bool leftABC = leftIsABC();
+
+    MatchRecord record;
+    record.abcLetter = MatchRecord::doublesLetter;
+    record.xyzLetter = MatchRecord::doublesLetter;
+    record.abcPlayerName = leftABC ? leftPair : rightPair;
+    record.xyzPlayerName = leftABC ? rightPair : leftPair;
+    record.abcSets = leftABC ? left : right;
+    record.xyzSets = leftABC ? right : left;
+    const bool abcWon = (winner == ScoreSide::Left) == leftABC;
+    record.winner = abcWon ? MatchRecord::abcWinner : MatchRecord::xyzWinner;
+
+    QList<MatchRecord> records = m_matchRecords;
+    const auto decider = std::find_if(records.begin(), records.end(), [](const MatchRecord &r) {
+        return r.abcLetter == MatchRecord::doublesLetter
+            && r.xyzLetter == MatchRecord::doublesLetter;
+    });
+    if (decider != records.end())
+        *decider = record;
+    else
+        records.append(record);
+    setMatchRecords(records);
+}
+
+QString PanelFlow::saveAutomaticMatchSheet()
+{
+    const MatchSheetInfo info = MatchSheetInfo::load();
+    const bool leftABC = leftIsABC();
+
+    MatchSheetData data;
+    data.abcTeamName = abcTeamName();
+    data.xyzTeamName = xyzTeamName();
+    data.abcPlayers = abcPlayerNames();
+    data.xyzPlayers = xyzPlayerNames();
+    data.records = m_matchRecords;
+    data.date = info.date.value_or(QDateTime::currentDateTime());
+    data.info = info;
+    data.directory = m_playerStore->players();
+    data.defaultLocalIsABC = leftABC;
+
+    MatchSheetDocument document;
+    document.data = data;
+    document.languageCode = m_languageCode;
+
+    QString error;
+    const QString path = PDFExportManager::saveMatchSheet(document, &error);
+    if (path.isEmpty())
+        qCDebug(lcFlow) << "❌ Error guardando acta automática:" << error;
+    return path;
+}
+
+bool PanelFlow::confirmDoublesPairs(const QStringList &leftPair, const QStringList &rightPair)
+{
+    if (leftPair.size() != 2 || rightPair.size() != 2)
+        return false;
+    m_model.setShowDoublesPairSelector(false);
+    m_model.setShowDoublesDeciderPopup(false);
+    m_model.setIsDoublesMatch(true);
+    m_model.setDoublesNameLeft1(leftPair.at(0));
+    m_model.setDoublesNameLeft2(leftPair.at(1));
+    m_model.setDoublesNameRight1(rightPair.at(0));
+    m_model.setDoublesNameRight2(rightPair.at(1));
+    m_engine->apply(ScoreAction::startDoublesDecider());
+    const QString left = m_model.leftDisplayName();
+    const QString right = m_model.rightDisplayName();
+    writeEnginePlayerNames(left, right);
+    setPendingMatchToInsert(LetterPair {left, right});
+    setShowFirstServicePopup(true);
+    setQuickMatchStarted(false);
+    setIsButtonEnabled(true);
+    syncModelFromEngine();
+    saveEncounterState();
+    return true;
+}
+
+void PanelFlow::cancelDoublesPairs()
+{
+    m_model.setShowDoublesPairSelector(false);
+}
+
+void PanelFlow::commitSetEdit(int64_t setIndex, int64_t left, int64_t right)
+{
+    m_engine->apply(ScoreAction::editSet(setIndex, left, right));
+    syncModelFromEngine();
+    if (!isTeamEncounterMode())
+        return;
+    const std::optional<ScoreSide> winner = m_engine->state().currentMatch.winner;
+    if (!winner)
+        return;
+    if (m_model.isDoublesMatch())
+        recordMatchResult(*winner);
+    else
+        recordSinglesResult(*winner);
+    if (m_model.isDoublesMatch() || m_model.matchesWonLeft() > 3 || m_model.matchesWonRight() > 3)
+        saveAutomaticMatchSheet();
+}
+
+// --- Match-end and encounter-end dialogs -------------------------------------------------------
+
+QString PanelFlow::quickMatchWinnerName() const
+{
+    const std::optional<ScoreSide> winner = m_engine->state().currentMatch.winner;
+    if (!winner)
+        return {};
+    if (*winner == ScoreSide::Left)
+        return m_model.nameLeft().isEmpty() ? tr("Jugador izquierda") : m_model.nameLeft();
+    return m_model.nameRight().isEmpty() ? tr("Jugador derecha") : m_model.nameRight();
+}
+
+QString PanelFlow::quickMatchEndTitle() const
+{
+    return tr("Gana %1").arg(quickMatchWinnerName());
+}
+
+QString PanelFlow::quickMatchEndMessage() const
+{
+    return tr("Partido finalizado. ¿Qué quieres hacer ahora?");
+}
+
+QList<DialogButton> PanelFlow::quickMatchEndButtons() const
+{
+    return {
+        {tr("Mantener nombres y jugar otro"), DialogButtonRole::Normal},
+        {tr("Borrar todo"), DialogButtonRole::Destructive},
+        {tr("Cerrar"), DialogButtonRole::Cancel},
+    };
+}
+
+void PanelFlow::playAgainKeepingNames()
+{
+    setShowQuickMatchEndOptions(false);
+    const QString left = m_engine->state().currentMatch.leftPlayerName;
+    const QString right = m_engine->state().currentMatch.rightPlayerName;
+    clearMatchFlowFlags();
+    m_engine->apply(ScoreAction::resetSession());
+    writeEnginePlayerNames(left, right);
+    m_engine->apply(ScoreAction::startMatch(ScoreSide::Left));
+    m_model.setNameLeft(left);
+    m_model.setNameRight(right);
+    setQuickMatchStarted(true);
+    setIsButtonEnabled(false);
+    syncModelFromEngine();
+}
+
+void PanelFlow::clearQuickMatch()
+{
+    setShowQuickMatchEndOptions(false);
+    clearMatchFlowFlags();
+    m_model.setNameLeft(QString());
+    m_model.setNameRight(QString());
+    setQuickMatchStarted(false);
+    m_engine->apply(ScoreAction::resetSession());
+    syncModelFromEngine();
+    setIsButtonEnabled(true);
+}
+
+void PanelFlow::closeQuickMatchEndOptions()
+{
+    setShowQuickMatchEndOptions(false);
+    setIsButtonEnabled(true);
+    setMatchFinishPopupDismissed(true);
+}
+
+QString PanelFlow::doublesDeciderTitle() const
+{
+    return tr("Empate 3-3");
+}
+
+QString PanelFlow::doublesDeciderMessage() const
+{
+    return tr("El encuentro ha terminado 3-3. ¿Quieres jugar un partido de dobles de "
+              "desempate?");
+}
+
+QList<DialogButton> PanelFlow::doublesDeciderButtons() const
+{
+    return {
+        {tr("Jugar dobles"), DialogButtonRole::Normal},
+        {tr("Cerrar encuentro así"), DialogButtonRole::Cancel},
+    };
+}
+
+void PanelFlow::playDoublesDecider()
+{
+    m_model.setShowDoublesDeciderPopup(false);
+    m_model.setShowDoublesPairSelector(true);
+}
+
+void PanelFlow::closeEncounterAsDraw()
+{
+    ScoreSessionState state = m_engine->state();
+    if (state.teamState) {
+        state.teamState->encounterEndedInDraw = true;
+        state.teamState->winner.reset();
+    }
+    state.isSessionFinished = true;
+    m_engine->setState(state);
+    m_engine->persistState();
+    m_model.setShowDoublesDeciderPopup(false);
+    m_model.setShowDoublesPairSelector(false);
+    syncModelFromEngine();
+    saveEncounterState();
+}
+
+std::optional<ScoreSide> PanelFlow::encounterWinnerSide() const
+{
+    const ScoreSessionState &state = m_engine->state();
+    if (state.teamState && state.teamState->winner)
+        return state.teamState->winner;
+    return state.currentMatch.winner;
+}
+
+QString PanelFlow::encounterWinnerName() const
+{
+    const std::optional<ScoreSide> winner = encounterWinnerSide();
+    if (!winner)
+        return tr("el encuentro");
+    if (*winner == ScoreSide::Left)
+        return m_model.teamNameLeft().isEmpty() ? tr("Equipo local") : m_model.teamNameLeft();
+    return m_model.teamNameRight().isEmpty() ? tr("Equipo visitante") : m_model.teamNameRight();
+}
+
+QImage PanelFlow::encounterWinnerEmblem() const
+{
+    const std::optional<ScoreSide> winner = encounterWinnerSide();
+    if (!winner)
+        return {};
+    return *winner == ScoreSide::Left ? m_model.leftLogo() : m_model.rightLogo();
+}
+
+void PanelFlow::acceptEncounterFinished()
+{
+    setShowTeamEncounterFinishedAlert(false);
+}

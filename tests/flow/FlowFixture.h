@@ -1,0 +1,129 @@
+#pragma once
+
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+#include "engine/DataFolder.h"
+#include "engine/ScoreEngine.h"
+#include "flow/PanelFlow.h"
+#include "sheet/PDFExportManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+
+namespace flowtest {
+
+using namespace std::chrono_literals;
+
+// Removes what an earlier case of the run left in the (isolated) data and documents folders.
+inline void clearStoredFiles()
+{
+    QFile::remove(DataFolder::sessionFileURL());
+    QFile::remove(PanelFlow::savedEncounterFileURL());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(documents + QStringLiteral("/Velmora")).removeRecursively();
+    UserDefaults::standard().remove(QStringLiteral("matchSheetInfo"));
+}
+
+inline QStringList savedSheets()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents + QStringLiteral("/Velmora/Actas"))
+        .entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+// A model and a flow on a hand-moved clock, with the settings in a folder of their own. The data
+// folder is the test run's isolated one; a second fixture made after the first is gone finds the
+// first one's files, as a restarted program would.
+class Fixture
+{
+public:
+    explicit Fixture(const QString &settingsFolder)
+        : defaults(settingsFolder + QStringLiteral("/settings.json"))
+        , model(std::make_unique<ScoreboardModel>(defaults, &clock))
+        , flow(std::make_unique<PanelFlow>(*model, &clock))
+    {
+        flow->setServerPort(0);
+    }
+
+    ~Fixture()
+    {
+        flow.reset();
+        model.reset();
+    }
+
+    PanelFlow &f() { return *flow; }
+    ScoreboardModel &m() { return *model; }
+    ScoreEngine &engine() { return flow->engine(); }
+    const ScoreSingleMatchState &match() { return flow->engine().state().currentMatch; }
+
+    void advance(std::chrono::milliseconds step) { clock.advanceBy(step); }
+
+    // Points for one engine side, one at a time, as the panel's buttons send them.
+    void points(ScoreSide side, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            engine().apply(ScoreAction::addPoint(side));
+    }
+
+    // A set won 11–`loserPoints` by `winner` (loserPoints below 10), up to its confirmation.
+    void winSet(ScoreSide winner, int loserPoints = 5)
+    {
+        points(otherSide(winner), loserPoints);
+        points(winner, 11);
+    }
+
+    // One encounter match won 3–0 by `winner`, each set confirmed from the panel's alert; the
+    // set breaks run out on the clock.
+    void playTeamMatch(ScoreSide winner)
+    {
+        for (int set = 0; set < 3; ++set) {
+            winSet(winner);
+            QVERIFY(flow->showSetFinishedAlert());
+            flow->confirmSetFinished();
+            if (set < 2) {
+                QCOMPARE(model->setBreakSecondsRemaining(), PanelFlow::setBreakSeconds);
+                advance(60s);
+                QCOMPARE(match().state, ScoreMatchState::InProgress);
+            }
+        }
+        QCOMPARE(match().winner, winner);
+    }
+
+    // The next encounter match through the warm-up that runs out and the first-service answer.
+    void warmUpAndStart(ScoreSide firstServer = ScoreSide::Left)
+    {
+        QVERIFY(flow->canWarmUp());
+        flow->startWarmUp();
+        QCOMPARE(model->intermedioMode(), IntermedioMode::Warmup);
+        QCOMPARE(model->warmUpSecondsRemaining(), PanelFlow::warmUpSeconds);
+        advance(120s);
+        QVERIFY(flow->showFirstServicePopup());
+        flow->chooseFirstServer(firstServer);
+        QCOMPARE(match().state, ScoreMatchState::InProgress);
+    }
+
+    // Team names and both lineups, as the panel's pickers fill them in.
+    void fillEncounter()
+    {
+        model->setTeamNameLeft(QStringLiteral("Club Norte"));
+        model->setTeamNameRight(QStringLiteral("Club Sur"));
+        flow->setLeftPlayerNames(
+            {QStringLiteral("Ana"), QStringLiteral("Bea"), QStringLiteral("Carla")});
+        flow->setRightPlayerNames(
+            {QStringLiteral("Xenia"), QStringLiteral("Yoli"), QStringLiteral("Zoe")});
+    }
+
+    ManualClock clock;
+    UserDefaults defaults;
+    std::unique_ptr<ScoreboardModel> model;
+    std::unique_ptr<PanelFlow> flow;
+};
+
+} // namespace flowtest

@@ -1,0 +1,242 @@
+#include "flow/EncounterSnapshot.h"
+#include "flow/PanelFlow.h"
+
+#include "IsolatedHome.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+QByteArray twelveMembers(const QJsonObject &extra = {})
+{
+    QJsonObject json {
+        {QStringLiteral("appModeRawValue"), QStringLiteral("teamMatch")},
+        {QStringLiteral("leftPlayerNames"),
+         QJsonArray {QStringLiteral("Ana"), QString(), QString()}},
+        {QStringLiteral("rightPlayerNames"),
+         QJsonArray {QStringLiteral("Xe"), QString(), QString()}},
+        {QStringLiteral("teamNameLeft"), QStringLiteral("Norte")},
+        {QStringLiteral("teamNameRight"), QStringLiteral("Sur")},
+        {QStringLiteral("currentMatchIndex"), 2},
+        {QStringLiteral("isSwapped"), true},
+        {QStringLiteral("isDoublesMatch"), false},
+        {QStringLiteral("doublesNameLeft1"), QString()},
+        {QStringLiteral("doublesNameLeft2"), QString()},
+        {QStringLiteral("doublesNameRight1"), QString()},
+        {QStringLiteral("doublesNameRight2"), QString()},
+    };
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        json.insert(it.key(), it.value());
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject recordJson(const QString &abc, const QString &xyz)
+{
+    return {
+        {QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+        {QStringLiteral("abcLetter"), abc},
+        {QStringLiteral("xyzLetter"), xyz},
+        {QStringLiteral("abcSets"), QJsonArray {11, 8}},
+        {QStringLiteral("xyzSets"), QJsonArray {9, 11}},
+        {QStringLiteral("winner"), QStringLiteral("xyz")},
+    };
+}
+
+} // namespace
+
+class TestEncounterSnapshot final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesTheTwelveMembersAndTheRecords()
+    {
+        EncounterSnapshot snapshot;
+        snapshot.state.appModeRawValue = QStringLiteral("resume");
+        snapshot.state.leftPlayerNames = {QStringLiteral("Ana"), QStringLiteral("Bea"), QString()};
+        snapshot.state.rightPlayerNames = {QString(), QString(), QStringLiteral("Zoe")};
+        snapshot.state.currentMatchIndex = 4;
+        QList<MatchRecord> records = PanelFlow::initialMatchRecords();
+        records[1].abcSets = {11, 5, 11};
+        records[1].xyzSets = {9, 11, 7};
+        records[1].winner = MatchRecord::abcWinner;
+        MatchRecord decider;
+        decider.abcLetter = decider.xyzLetter = MatchRecord::doublesLetter;
+        decider.abcPlayerName = QStringLiteral("Ana / Bea");
+        records.append(decider);
+        snapshot.matchRecords = records;
+
+        const QByteArray bytes = snapshot.toJsonBytes();
+        const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+        for (const char *key :
+             {"appModeRawValue", "leftPlayerNames", "rightPlayerNames", "teamNameLeft",
+              "teamNameRight", "currentMatchIndex", "isSwapped", "isDoublesMatch",
+              "doublesNameLeft1", "doublesNameLeft2", "doublesNameRight1", "doublesNameRight2"}) {
+            QVERIFY2(json.contains(QLatin1String(key)), key);
+        }
+        // An earlier reader still reads the twelve members.
+        QVERIFY(SavedEncounterState::fromJsonBytes(bytes).has_value());
+        // Absent names and winners are left out, not written as null.
+        const QJsonObject first
+            = json.value(QStringLiteral("matchRecords")).toArray().at(0).toObject();
+        QVERIFY(!first.contains(QStringLiteral("winner")));
+        QVERIFY(!first.contains(QStringLiteral("abcPlayerName")));
+
+        const std::optional<EncounterSnapshot> read = EncounterSnapshot::fromJsonBytes(bytes);
+        QVERIFY(read);
+        QCOMPARE(read->state.appModeRawValue, QStringLiteral("resume"));
+        QCOMPARE(read->state.currentMatchIndex, 4);
+        QVERIFY(read->matchRecords);
+        QCOMPARE(read->matchRecords->size(), 7);
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const MatchRecord &a = records.at(i);
+            const MatchRecord &b = read->matchRecords->at(i);
+            QCOMPARE(b.id, a.id);
+            QCOMPARE(b.abcLetter, a.abcLetter);
+            QCOMPARE(b.xyzLetter, a.xyzLetter);
+            QCOMPARE(b.abcPlayerName, a.abcPlayerName);
+            QCOMPARE(b.xyzPlayerName, a.xyzPlayerName);
+            QCOMPARE(b.abcSets, a.abcSets);
+            QCOMPARE(b.xyzSets, a.xyzSets);
+            QCOMPARE(b.winner, a.winner);
+        }
+    }
+
+    void readsFilesWithAndWithoutRecords_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("records");
+
+        QTest::newRow("earlier release, twelve members") << twelveMembers() << true << -1;
+        QTest::newRow("records") << twelveMembers(
+            {{QStringLiteral("matchRecords"), QJsonArray {recordJson("A", "Y")}}})
+                                 << true << 1;
+        QTest::newRow("null records")
+            << twelveMembers({{QStringLiteral("matchRecords"), QJsonValue::Null}}) << true << -1;
+        // A damaged result list is dropped on its own: the lineups still come back.
+        QTest::newRow("records not a list")
+            << twelveMembers({{QStringLiteral("matchRecords"), QStringLiteral("x")}}) << true << -1;
+        QJsonObject badWinner = recordJson("A", "Y");
+        badWinner.insert(QStringLiteral("winner"), QStringLiteral("left"));
+        QTest::newRow("unknown winner")
+            << twelveMembers({{QStringLiteral("matchRecords"), QJsonArray {badWinner}}}) << true
+            << -1;
+        QJsonObject badSets = recordJson("A", "Y");
+        badSets.insert(QStringLiteral("abcSets"), QJsonArray {11, QStringLiteral("9")});
+        QTest::newRow("set as text")
+            << twelveMembers({{QStringLiteral("matchRecords"), QJsonArray {badSets}}}) << true
+            << -1;
+        QJsonObject badId = recordJson("A", "Y");
+        badId.insert(QStringLiteral("id"), QStringLiteral("not-an-id"));
+        QTest::newRow("bad identifier")
+            << twelveMembers({{QStringLiteral("matchRecords"), QJsonArray {badId}}}) << true << -1;
+
+        QJsonObject missing = QJsonDocument::fromJson(twelveMembers()).object();
+        missing.remove(QStringLiteral("isSwapped"));
+        QTest::newRow("a member missing")
+            << QJsonDocument(missing).toJson(QJsonDocument::Compact) << false << -1;
+        QTest::newRow("not JSON") << QByteArray("{\"appModeRawValue\":") << false << -1;
+        QTest::newRow("empty") << QByteArray() << false << -1;
+        QTest::newRow("an array") << QByteArray("[]") << false << -1;
+    }
+
+    void readsFilesWithAndWithoutRecords()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, readable);
+        QFETCH(int, records);
+
+        const std::optional<EncounterSnapshot> snapshot = EncounterSnapshot::fromJsonBytes(bytes);
+        QCOMPARE(snapshot.has_value(), readable);
+        if (!snapshot)
+            return;
+        QCOMPARE(snapshot->state.leftPlayerNames.value(0), QStringLiteral("Ana"));
+        QCOMPARE(snapshot->matchRecords.has_value(), records >= 0);
+        if (snapshot->matchRecords)
+            QCOMPARE(snapshot->matchRecords->size(), records);
+    }
+
+    void lineupsOfAnyLength_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("lineup");
+
+        QTest::newRow("none") << QStringList() << QStringList {QString(), QString(), QString()};
+        QTest::newRow("one") << QStringList {"Ana"} << QStringList {"Ana", QString(), QString()};
+        QTest::newRow("three") << QStringList {"A", "B", "C"} << QStringList {"A", "B", "C"};
+        QTest::newRow("five") << QStringList {"A", "B", "C", "D", "E"}
+                              << QStringList {"A", "B", "C"};
+    }
+
+    void lineupsOfAnyLength()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, lineup);
+        QCOMPARE(EncounterSnapshotRules::normalizedLineup(stored), lineup);
+    }
+
+    void matchIndexesOfAnyValue_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<qint64>("index");
+
+        QTest::newRow("first") << qint64(0) << qint64(0);
+        QTest::newRow("last") << qint64(5) << qint64(5);
+        QTest::newRow("negative") << qint64(-3) << qint64(0);
+        QTest::newRow("one past the end") << qint64(6) << qint64(5);
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << qint64(0);
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << qint64(5);
+    }
+
+    void matchIndexesOfAnyValue()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(qint64, index);
+        QCOMPARE(EncounterSnapshotRules::normalizedMatchIndex(stored, 6), index);
+        QCOMPARE(EncounterSnapshotRules::normalizedMatchIndex(stored, 0), 0);
+    }
+
+    void recordsMustFitTheOrder_data()
+    {
+        QTest::addColumn<QList<MatchRecord>>("records");
+        QTest::addColumn<bool>("fits");
+
+        const QList<MatchRecord> six = PanelFlow::initialMatchRecords();
+        MatchRecord decider;
+        decider.abcLetter = decider.xyzLetter = MatchRecord::doublesLetter;
+        QList<MatchRecord> seven = six;
+        seven.append(decider);
+        QList<MatchRecord> swapped = six;
+        std::swap(swapped[0], swapped[1]);
+        QList<MatchRecord> eighth = seven;
+        eighth.append(decider);
+        QList<MatchRecord> notDoubles = six;
+        notDoubles.append(six.first());
+
+        QTest::newRow("the six") << six << true;
+        QTest::newRow("with the decider") << seven << true;
+        QTest::newRow("none") << QList<MatchRecord>() << false;
+        QTest::newRow("five") << six.mid(0, 5) << false;
+        QTest::newRow("out of order") << swapped << false;
+        QTest::newRow("two deciders") << eighth << false;
+        QTest::newRow("seventh not a decider") << notDoubles << false;
+    }
+
+    void recordsMustFitTheOrder()
+    {
+        QFETCH(QList<MatchRecord>, records);
+        QFETCH(bool, fits);
+        QCOMPARE(
+            EncounterSnapshotRules::recordsFitSequence(records, PanelFlow::initialMatchSequence()),
+            fits);
+    }
+};
+
+VELMORA_TEST_MAIN(TestEncounterSnapshot)
+#include "tst_encountersnapshot.moc"
