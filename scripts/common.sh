@@ -10,6 +10,7 @@ BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-multimedia-dev qt6-svg-dev libgl-dev
     nlohmann-json3-dev libqrencode-dev libxkbcommon-dev libx11-dev
+    libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev
 )
 
 # What the program needs at run time besides the libraries above.
@@ -23,6 +24,8 @@ RUNTIME_PACKAGES=(
 TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
     clang-14 libclang-rt-14-dev wrk nginx
+    chromium chromium-driver python3-selenium
+    x11-xkb-utils
 )
 
 as_root() {

@@ -1,6 +1,7 @@
+#include "app/AppRelaunch.h"
+#include "app/VelmoraApp.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -8,14 +9,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationDomain(QStringLiteral("velmora.org"));
 
-    // The control panel is not built yet: the window says so instead of pretending.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velmora"));
-    auto *label
-        = new QLabel(QStringLiteral("Velmora: el panel de control aún no está disponible."));
-    label->setAlignment(Qt::AlignCenter);
-    label->setMargin(48);
-    window.setCentralWidget(label);
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        VelmoraApp velmora;
+        velmora.showMainWindow();
+        status = QApplication::exec();
+    }
+    // This run has closed its windows and let go of its keys: a change of language can start
+    // the next one now.
+    startRelaunchedProgram(QCoreApplication::applicationFilePath(),
+                           QCoreApplication::arguments().mid(1));
+    return status;
 }

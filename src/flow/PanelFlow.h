@@ -216,6 +216,9 @@ public:
     void onSetCountChange();
     void onMatchWinnerChange();
     void applySideSwap(bool swapped);
+    // Writes the names into the engine's current match, left then right, saving the session
+    // after each, as the panel does when it puts players on the scoreboard.
+    void writeEnginePlayerNames(const QString &left, const QString &right);
 
     // --- The encounter snapshot --------------------------------------------------------------
 
@@ -453,7 +456,6 @@ private:
     void onAppModeChange();
     void schedule(std::chrono::milliseconds delay, std::function<void()> action);
     void scheduleTimeoutTick();
-    void writeEnginePlayerNames(const QString &left, const QString &right);
     void stopSetBreakCountdown();
     void stopWarmUpCountdown(bool clearSeconds);
     void clearMatchFlowFlags();

@@ -108,11 +108,10 @@ LocalCommandServer::LocalCommandServer(ServerClock &clock, QObject *parent)
 LocalCommandServer::~LocalCommandServer()
 {
     m_retryWork.reset();
+    m_headerDeadlineWork.reset();
     PortRegistry::shared().forget(this, m_port);
-    for (auto &[socket, connection] : m_connections) {
-        connection.deadline.reset();
-        socket->disconnect(this);
-    }
+    for (auto &entry : m_connections)
+        entry.first->disconnect(this);
 }
 
 void LocalCommandServer::start(quint16 port)
@@ -232,8 +231,8 @@ void LocalCommandServer::acceptConnections()
         socket->setReadBufferSize(HttpRequestReader::chunkSize);
         Connection &connection = m_connections[socket];
         connection.socket = socket;
-        connection.deadline
-            = m_clock.schedule(headerDeadlineMs, [this, socket] { cancelConnection(socket); });
+        connection.acceptedAtMs = m_clock.nowMs();
+        scheduleHeaderDeadline();
         connect(socket, &QTcpSocket::readyRead, this,
                 [this, socket] { receiveMore(socket, false); });
         connect(socket, &QTcpSocket::errorOccurred, this,
@@ -262,8 +261,10 @@ void LocalCommandServer::receiveMore(QTcpSocket *socket, bool ended)
         return;
     HttpRequestReader &reader = found->second.reader;
     HttpRequestReader::Outcome outcome = reader.outcome();
-    while (outcome == HttpRequestReader::Outcome::KeepReading && socket->bytesAvailable() > 0)
-        outcome = reader.receive(socket->read(HttpRequestReader::chunkSize), false);
+    while (outcome == HttpRequestReader::Outcome::KeepReading && socket->bytesAvailable() > 0) {
+        const qint64 size = qMin<qint64>(socket->bytesAvailable(), HttpRequestReader::chunkSize);
+        outcome = reader.receive(socket->read(size), false);
+    }
     if (outcome == HttpRequestReader::Outcome::KeepReading && ended)
         outcome = reader.receive({}, true);
 
@@ -278,7 +279,6 @@ void LocalCommandServer::receiveMore(QTcpSocket *socket, bool ended)
     }
 
     found->second.answered = true;
-    found->second.deadline.reset();
     const QString request = reader.requestText();
     const QPointer<QTcpSocket> guard(socket);
     const Response response = handleRequest(request, socket->peerAddress(), socket->localPort());
@@ -299,7 +299,10 @@ void LocalCommandServer::sendResponse(Connection &connection, const Response &re
         return;
     }
     socket->write(response.toBytes());
-    // Closes once everything is written; `disconnected` then forgets the connection.
+    // Writes now rather than on the next turn of the event loop; whatever the system does not
+    // take at once is sent later. The connection closes once everything is written, and
+    // `disconnected` then forgets it.
+    socket->flush();
     socket->disconnectFromHost();
 }
 
@@ -322,4 +325,34 @@ void LocalCommandServer::forgetConnection(QTcpSocket *socket)
     socket->disconnect(this);
     socket->deleteLater();
     m_connections.erase(found);
+}
+
+void LocalCommandServer::scheduleHeaderDeadline()
+{
+    if (m_headerDeadlineWork)
+        return;
+    std::optional<qint64> oldest;
+    for (const auto &entry : m_connections) {
+        if (!entry.second.answered)
+            oldest = qMin(oldest.value_or(entry.second.acceptedAtMs), entry.second.acceptedAtMs);
+    }
+    if (!oldest)
+        return;
+    m_headerDeadlineWork = m_clock.schedule(*oldest + headerDeadlineMs - m_clock.nowMs(), [this] {
+        m_headerDeadlineWork.reset();
+        closeIdleConnections();
+        scheduleHeaderDeadline();
+    });
+}
+
+void LocalCommandServer::closeIdleConnections()
+{
+    const qint64 now = m_clock.nowMs();
+    QList<QTcpSocket *> idle;
+    for (const auto &entry : m_connections) {
+        if (!entry.second.answered && now - entry.second.acceptedAtMs >= headerDeadlineMs)
+            idle.append(entry.first);
+    }
+    for (QTcpSocket *socket : std::as_const(idle))
+        cancelConnection(socket);
 }

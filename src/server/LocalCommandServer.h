@@ -154,7 +154,7 @@ private:
     {
         QTcpSocket *socket = nullptr;
         HttpRequestReader reader;
-        std::unique_ptr<ScheduledWork> deadline;
+        qint64 acceptedAtMs = 0;
         bool answered = false;
     };
 
@@ -170,6 +170,8 @@ private:
     void receiveMore(QTcpSocket *socket, bool ended);
     void sendResponse(Connection &connection, const Response &response);
     void cancelConnection(QTcpSocket *socket);
+    void scheduleHeaderDeadline();
+    void closeIdleConnections();
     void forgetConnection(QTcpSocket *socket);
 
     bool isTrusted(const QString &request, const QHostAddress &peer, quint16 localPort) const;
@@ -196,6 +198,9 @@ private:
     quint16 m_port = defaultPort;
     qint64 m_retryDelayMs = firstRetryDelayMs;
     std::unique_ptr<ScheduledWork> m_retryWork;
+    // One pending check for the oldest connection still waiting for its header, rather than a
+    // timer per connection.
+    std::unique_ptr<ScheduledWork> m_headerDeadlineWork;
     bool m_listening = false;
     std::optional<NetworkError> m_failure;
     int m_listenersOpened = 0;

@@ -25,7 +25,7 @@ constexpr qreal minimumMatchRowHeight = 22;
 
 const char *const context = "MatchSheetDocument";
 
-QString tr(const char *key)
+QString translated(const char *key)
 {
     return QCoreApplication::translate(context, key);
 }
@@ -242,18 +242,18 @@ private:
 
         //: Acta: temporada; %1 es la temporada, p. ej. 2024/2025
         const QString seasonText
-            = tr(QT_TRANSLATE_NOOP("MatchSheetDocument", "TEMPORADA %1")).arg(m_data.info.season);
+            = translated(QT_TRANSLATE_NOOP("MatchSheetDocument", "TEMPORADA %1")).arg(m_data.info.season);
         const qreal seasonWidth = std::min(m_canvas.width(seasonText, season), rect.width() / 2);
         m_canvas.line(QRectF(rect.right() - seasonWidth, rect.top(), seasonWidth, blockHeight),
                       seasonText, season, Qt::AlignRight | Qt::AlignBottom);
 
         const qreal titleRoom = rect.width() - seasonWidth - 8;
         m_canvas.line(QRectF(rect.left(), rect.top(), titleRoom, titleHeight),
-                      tr(QT_TRANSLATE_NOOP("MatchSheetDocument", "ACTA DEL ENCUENTRO")), title,
+                      translated(QT_TRANSLATE_NOOP("MatchSheetDocument", "ACTA DEL ENCUENTRO")), title,
                       Qt::AlignLeft | Qt::AlignTop);
         QString competitionText = m_data.info.competition;
         if (competitionText.isEmpty()) {
-            competitionText = tr(QT_TRANSLATE_NOOP("MatchSheetDocument", "Competición"));
+            competitionText = translated(QT_TRANSLATE_NOOP("MatchSheetDocument", "Competición"));
             competition.color = m_doc.line;
         }
         m_canvas.line(QRectF(rect.left(), rect.top() + titleHeight + 2, titleRoom,
@@ -274,7 +274,7 @@ private:
         bool isField = false;
     };
 
-    static InfoItem label(const char *key) { return {tr(key), 0, false}; }
+    static InfoItem label(const char *key) { return {translated(key), 0, false}; }
     static InfoItem field(const QString &value, qreal width) { return {value, width, true}; }
 
     void paintInfoRow(const QRectF &row, const QList<InfoItem> &items) const
@@ -374,8 +374,8 @@ private:
         constexpr qreal licenceSlot = 58;
         constexpr qreal spacing = 6;
 
-        const QString labelText = tr(labelKey);
-        const QString licenceLabel = tr(QT_TRANSLATE_NOOP("MatchSheetDocument", "Lic:"));
+        const QString labelText = translated(labelKey);
+        const QString licenceLabel = translated(QT_TRANSLATE_NOOP("MatchSheetDocument", "Lic:"));
         const qreal left = cell.left() + 8;
         const qreal right = cell.right() - 8;
         const qreal labelWidth = std::min(m_canvas.width(labelText, labelStyle), right - left);
@@ -483,12 +483,12 @@ private:
                              QStringLiteral("XYZ"), m_data.xyzTeamName.toUpper()};
         for (int set = 1; set <= 5; ++set) {
             //: Acta: columna del juego (set) número N
-            headers.append(tr(QT_TRANSLATE_NOOP("MatchSheetDocument", "J%1")).arg(set));
+            headers.append(translated(QT_TRANSLATE_NOOP("MatchSheetDocument", "J%1")).arg(set));
         }
         //: Acta: columna de juegos (sets) ganados
-        headers.append(tr(QT_TRANSLATE_NOOP("MatchSheetDocument", "JUEG.")));
+        headers.append(translated(QT_TRANSLATE_NOOP("MatchSheetDocument", "JUEG.")));
         //: Acta: columna del resultado acumulado
-        headers.append(tr(QT_TRANSLATE_NOOP("MatchSheetDocument", "TOT.")));
+        headers.append(translated(QT_TRANSLATE_NOOP("MatchSheetDocument", "TOT.")));
 
         qreal x = rect.left();
         for (qsizetype column = 0; column < widths.size(); ++column) {
@@ -544,7 +544,7 @@ private:
         const QRectF inner = box.adjusted(8, 0, -8, 0);
         const qreal labelHeight = m_canvas.lineHeight(labelStyle);
         m_canvas.line(QRectF(inner.left(), inner.top() + 6, inner.width(), labelHeight),
-                      tr(labelKey), labelStyle, Qt::AlignHCenter | Qt::AlignTop, 0.6);
+                      translated(labelKey), labelStyle, Qt::AlignHCenter | Qt::AlignTop, 0.6);
         trailingRule(m_canvas.painter(), box, m_doc.line);
         const qreal contentTop = inner.top() + 6 + labelHeight + 4;
         return QRectF(inner.left(), contentTop, inner.width(), inner.bottom() - contentTop);

@@ -1,0 +1,646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="es">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Como este ordenador</source>
+        <translation>Wie dieser Computer</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Oscuro</source>
+        <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>AppCommands</name>
+    <message>
+        <source>Punto para la izquierda  (%1)</source>
+        <translation>Punkt für links  (%1)</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda  (%1)</source>
+        <translation>Punkt von links abziehen  (%1)</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha  (%1)</source>
+        <translation>Punkt für rechts  (%1)</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha  (%1)</source>
+        <translation>Punkt von rechts abziehen  (%1)</translation>
+    </message>
+    <message>
+        <source>Cambiar saque  (%1)</source>
+        <translation>Aufschlag wechseln  (%1)</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados  (%1)</source>
+        <translation>Seiten tauschen  (%1)</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda  (%1)</source>
+        <translation>Auszeit links  (%1)</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha  (%1)</source>
+        <translation>Auszeit rechts  (%1)</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Ajustes…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Volver al inicio</source>
+        <translation>Zurück zum Start</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Spielerdatenbank</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Verbindungen und OBS</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Ocultar tanteos de los sets</source>
+        <translation>Satzergebnisse ausblenden</translation>
+    </message>
+    <message>
+        <source>Mostrar tanteos de los sets</source>
+        <translation>Satzergebnisse einblenden</translation>
+    </message>
+    <message>
+        <source>Ocultar pantalla de partido</source>
+        <translation>Spielbildschirm ausblenden</translation>
+    </message>
+    <message>
+        <source>Mostrar pantalla de partido</source>
+        <translation>Spielbildschirm einblenden</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar marcador en pantalla</source>
+        <translation>Anzeigetafel auf dem Bildschirm ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>OBS-Ausgabe deaktivieren</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>OBS-Ausgabe aktivieren</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Tastaturkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>AppLanguage</name>
+    <message>
+        <source>Como este ordenador</source>
+        <translation>Wie dieser Computer</translation>
+    </message>
+</context>
+<context>
+    <name>Gender</name>
+    <message>
+        <source>Masculino</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Femenino</source>
+        <translation>Weiblich</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsView</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Marcador · funcionan aunque la app esté detrás</source>
+        <translation>Anzeigetafel · funktionieren auch mit der App im Hintergrund</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Punkt für links</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Punkt von links abziehen</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Punkt für rechts</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Punkt von rechts abziehen</translation>
+    </message>
+    <message>
+        <source>Partido ganado izquierda</source>
+        <translation>Spielgewinn links</translation>
+    </message>
+    <message>
+        <source>Quitar partido izquierda</source>
+        <translation>Spielgewinn links abziehen</translation>
+    </message>
+    <message>
+        <source>Partido ganado derecha</source>
+        <translation>Spielgewinn rechts</translation>
+    </message>
+    <message>
+        <source>Quitar partido derecha</source>
+        <translation>Spielgewinn rechts abziehen</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Aufschlag wechseln</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Seiten tauschen</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Auszeit links</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Auszeit rechts</translation>
+    </message>
+    <message>
+        <source>Pantallas</source>
+        <translation>Bildschirme</translation>
+    </message>
+    <message>
+        <source>Marcador en el proyector o la tele</source>
+        <translation>Anzeigetafel auf Beamer oder Fernseher</translation>
+    </message>
+    <message>
+        <source>Activar o desactivar la salida OBS</source>
+        <translation>OBS-Ausgabe ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tanteos de los sets</source>
+        <translation>Satzergebnisse</translation>
+    </message>
+    <message>
+        <source>Pantalla de partido en OBS</source>
+        <translation>Spielbildschirm in OBS</translation>
+    </message>
+    <message>
+        <source>Ventanas</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Volver al inicio</source>
+        <translation>Zurück zum Start</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Spielerdatenbank</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Verbindungen und OBS</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Esta ventana</source>
+        <translation>Dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Tastaturkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>El panel de control aún no está disponible.</source>
+        <translation>Das Bedienfeld ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetDocument</name>
+    <message>
+        <source>Acta del partido celebrado en</source>
+        <translation>Begegnung ausgetragen in</translation>
+    </message>
+    <message>
+        <source>el día</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>a las</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>horas.</source>
+        <translation>Uhr.</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Spielort</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>J.</source>
+        <translation>Sp.</translation>
+    </message>
+    <message>
+        <source>Equipo Local:</source>
+        <translation>Heimmannschaft:</translation>
+    </message>
+    <message>
+        <source>Equipo Visitante:</source>
+        <translation>Gastmannschaft:</translation>
+    </message>
+    <message>
+        <source>Delegado Visitante:</source>
+        <translation>Delegierter Gast:</translation>
+    </message>
+    <message>
+        <source>Delegado Local:</source>
+        <translation>Delegierter Heim:</translation>
+    </message>
+    <message>
+        <source>Entrenador Visitante:</source>
+        <translation>Trainer Gast:</translation>
+    </message>
+    <message>
+        <source>Entrenador Local:</source>
+        <translation>Trainer Heim:</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 1:</source>
+        <translation>Ersatz Gast 1:</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 1:</source>
+        <translation>Ersatz Heim 1:</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 2:</source>
+        <translation>Ersatz Gast 2:</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 2:</source>
+        <translation>Ersatz Heim 2:</translation>
+    </message>
+    <message>
+        <source>Árbitro Principal:</source>
+        <translation>Hauptschiedsrichter:</translation>
+    </message>
+    <message>
+        <source>Árbitro Asistente:</source>
+        <translation>Schiedsrichterassistent:</translation>
+    </message>
+    <message>
+        <source>GANADOR:</source>
+        <translation>SIEGER:</translation>
+    </message>
+    <message>
+        <source>RESULTADO GENERAL (ABC/XYZ):</source>
+        <translation>GESAMTERGEBNIS (ABC/XYZ):</translation>
+    </message>
+    <message>
+        <source>JUEGOS (ABC/XYZ):</source>
+        <translation>SÄTZE (ABC/XYZ):</translation>
+    </message>
+    <message>
+        <source>FIRMA DEL ÁRBITRO/S:</source>
+        <translation>UNTERSCHRIFT SCHIEDSRICHTER:</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO GANADOR:</source>
+        <translation>UNTERSCHRIFT SIEGERMANNSCHAFT:</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO PERDEDOR:</source>
+        <translation>UNTERSCHRIFT VERLIERERMANNSCHAFT:</translation>
+    </message>
+    <message>
+        <source>ACTA PROTESTADA POR:</source>
+        <translation>BERICHT ANGEFOCHTEN VON:</translation>
+    </message>
+    <message>
+        <source>ACTA DEL ENCUENTRO</source>
+        <translation>SPIELBERICHT</translation>
+    </message>
+    <message>
+        <source>TEMPORADA %1</source>
+        <extracomment>Acta: temporada; %1 es la temporada, p. ej. 2024/2025</extracomment>
+        <translation>SAISON %1</translation>
+    </message>
+    <message>
+        <source>Lic:</source>
+        <translation>Liz.:</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <extracomment>Acta: columna del juego (set) número N</extracomment>
+        <translation>S%1</translation>
+    </message>
+    <message>
+        <source>JUEG.</source>
+        <extracomment>Acta: columna de juegos (sets) ganados</extracomment>
+        <translation>SÄTZE</translation>
+    </message>
+    <message>
+        <source>TOT.</source>
+        <extracomment>Acta: columna del resultado acumulado</extracomment>
+        <translation>GES.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetInfo</name>
+    <message>
+        <source>ciudad</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>local de juego</source>
+        <translation>Spielort</translation>
+    </message>
+    <message>
+        <source>competición</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>temporada</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>entrenador ABC</source>
+        <translation>Trainer ABC</translation>
+    </message>
+    <message>
+        <source>entrenador XYZ</source>
+        <translation>Trainer XYZ</translation>
+    </message>
+    <message>
+        <source>árbitro principal</source>
+        <translation>Hauptschiedsrichter</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>Imagen fija</source>
+        <translation>Standbild</translation>
+    </message>
+    <message>
+        <source>Pase de diapositivas</source>
+        <translation>Diashow</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCSV</name>
+    <message>
+        <source>LIC.</source>
+        <extracomment>Título de columna del Excel de jugadores: número de licencia</extracomment>
+        <translation>LIZENZ</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>MARCADOR</source>
+        <extracomment>Título de columna del Excel de jugadores: nombre corto en el marcador</extracomment>
+        <translation>ANZEIGENAME</translation>
+    </message>
+    <message>
+        <source>CATEGORÍA</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>KATEGORIE</translation>
+    </message>
+    <message>
+        <source>SEXO</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>GESCHLECHT</translation>
+    </message>
+    <message>
+        <source>ESTATUS</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>CLUB</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>VEREIN</translation>
+    </message>
+    <message>
+        <source>Mi club</source>
+        <translation>Mein Verein</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
+        <translation>Die Datei konnte nicht gelesen werden. Speichern Sie sie in Excel als „CSV UTF-8“ oder „CSV (Trennzeichen-getrennt)“.</translation>
+    </message>
+    <message>
+        <source>No se encuentra la columna del nombre. La primera fila tiene que llevar los títulos (por ejemplo LIC., NOMBRE, CATEGORÍA, ESTATUS).</source>
+        <translation>Die Namensspalte wurde nicht gefunden. Die erste Zeile muss die Spaltentitel enthalten (zum Beispiel LIZENZ, NAME, KATEGORIE, STATUS).</translation>
+    </message>
+    <message>
+        <source>sin nombre</source>
+        <translation>ohne Namen</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCategory</name>
+    <message>
+        <source>Benjamín</source>
+        <translation>U11</translation>
+    </message>
+    <message>
+        <source>Alevín</source>
+        <translation>U13</translation>
+    </message>
+    <message>
+        <source>Infantil</source>
+        <translation>U15</translation>
+    </message>
+    <message>
+        <source>Juvenil</source>
+        <translation>U19</translation>
+    </message>
+    <message>
+        <source>Sub-21</source>
+        <translation>U21</translation>
+    </message>
+    <message>
+        <source>Sénior</source>
+        <translation>Erwachsene</translation>
+    </message>
+    <message>
+        <source>Veterano +40</source>
+        <translation>Senioren Ü40</translation>
+    </message>
+    <message>
+        <source>Veterano +50</source>
+        <translation>Senioren Ü50</translation>
+    </message>
+    <message>
+        <source>Veterano +60</source>
+        <translation>Senioren Ü60</translation>
+    </message>
+    <message>
+        <source>Veterano +65</source>
+        <translation>Senioren Ü65</translation>
+    </message>
+    <message>
+        <source>Veterano +70</source>
+        <translation>Senioren Ü70</translation>
+    </message>
+    <message>
+        <source>Veterano +75</source>
+        <translation>Senioren Ü75</translation>
+    </message>
+    <message>
+        <source>Sin categoría</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatus</name>
+    <message>
+        <source>Superdivisión masculina</source>
+        <translation>Superliga Herren</translation>
+    </message>
+    <message>
+        <source>Superdivisión femenina</source>
+        <translation>Superliga Damen</translation>
+    </message>
+    <message>
+        <source>División de Honor masculina</source>
+        <translation>Ehrendivision Herren</translation>
+    </message>
+    <message>
+        <source>División de Honor femenina</source>
+        <translation>Ehrendivision Damen</translation>
+    </message>
+    <message>
+        <source>Primera División masculina</source>
+        <translation>Erste Division Herren</translation>
+    </message>
+    <message>
+        <source>Primera División femenina</source>
+        <translation>Erste Division Damen</translation>
+    </message>
+    <message>
+        <source>Segunda División masculina</source>
+        <translation>Zweite Division Herren</translation>
+    </message>
+    <message>
+        <source>Segunda División femenina</source>
+        <translation>Zweite Division Damen</translation>
+    </message>
+    <message>
+        <source>OTROS</source>
+        <translation>ANDERE</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardModel</name>
+    <message>
+        <source>Local</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Jugador Local</source>
+        <translation>Heimspieler</translation>
+    </message>
+    <message>
+        <source>Jugador Visitante</source>
+        <translation>Gastspieler</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="es">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Como este ordenador</source>
+        <translation>Same as this computer</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Oscuro</source>
+        <translation>Dark</translation>
+    </message>
+</context>
+<context>
+    <name>AppCommands</name>
+    <message>
+        <source>Punto para la izquierda  (%1)</source>
+        <translation>Point for the left  (%1)</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda  (%1)</source>
+        <translation>Remove point from the left  (%1)</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha  (%1)</source>
+        <translation>Point for the right  (%1)</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha  (%1)</source>
+        <translation>Remove point from the right  (%1)</translation>
+    </message>
+    <message>
+        <source>Cambiar saque  (%1)</source>
+        <translation>Change server  (%1)</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados  (%1)</source>
+        <translation>Swap sides  (%1)</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda  (%1)</source>
+        <translation>Timeout left  (%1)</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha  (%1)</source>
+        <translation>Timeout right  (%1)</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ajustes…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Volver al inicio</source>
+        <translation>Back to home</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Player database</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Match sheet</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connections and OBS</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Ocultar tanteos de los sets</source>
+        <translation>Hide set scores</translation>
+    </message>
+    <message>
+        <source>Mostrar tanteos de los sets</source>
+        <translation>Show set scores</translation>
+    </message>
+    <message>
+        <source>Ocultar pantalla de partido</source>
+        <translation>Hide match screen</translation>
+    </message>
+    <message>
+        <source>Mostrar pantalla de partido</source>
+        <translation>Show match screen</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar marcador en pantalla</source>
+        <translation>Show or hide the scoreboard on screen</translation>
+    </message>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>Turn off OBS output</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>Turn on OBS output</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>AppLanguage</name>
+    <message>
+        <source>Como este ordenador</source>
+        <translation>Same as this computer</translation>
+    </message>
+</context>
+<context>
+    <name>Gender</name>
+    <message>
+        <source>Masculino</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Femenino</source>
+        <translation>Female</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsView</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Marcador · funcionan aunque la app esté detrás</source>
+        <translation>Scoreboard · work even with the app in the background</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Point for the left</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Remove point from the left</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Point for the right</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Remove point from the right</translation>
+    </message>
+    <message>
+        <source>Partido ganado izquierda</source>
+        <translation>Match won, left</translation>
+    </message>
+    <message>
+        <source>Quitar partido izquierda</source>
+        <translation>Remove match, left</translation>
+    </message>
+    <message>
+        <source>Partido ganado derecha</source>
+        <translation>Match won, right</translation>
+    </message>
+    <message>
+        <source>Quitar partido derecha</source>
+        <translation>Remove match, right</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Change server</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Swap sides</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Timeout left</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Timeout right</translation>
+    </message>
+    <message>
+        <source>Pantallas</source>
+        <translation>Screens</translation>
+    </message>
+    <message>
+        <source>Marcador en el proyector o la tele</source>
+        <translation>Scoreboard on the projector or TV</translation>
+    </message>
+    <message>
+        <source>Activar o desactivar la salida OBS</source>
+        <translation>Turn the OBS output on or off</translation>
+    </message>
+    <message>
+        <source>Tanteos de los sets</source>
+        <translation>Set scores</translation>
+    </message>
+    <message>
+        <source>Pantalla de partido en OBS</source>
+        <translation>Match screen in OBS</translation>
+    </message>
+    <message>
+        <source>Ventanas</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Volver al inicio</source>
+        <translation>Back to home</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Player database</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Match sheet</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connections and OBS</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Esta ventana</source>
+        <translation>This window</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>El panel de control aún no está disponible.</source>
+        <translation>The control panel is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetDocument</name>
+    <message>
+        <source>Acta del partido celebrado en</source>
+        <translation>Match played in</translation>
+    </message>
+    <message>
+        <source>el día</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>a las</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <source>horas.</source>
+        <translation>h.</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Venue</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>J.</source>
+        <translation>Rd.</translation>
+    </message>
+    <message>
+        <source>Equipo Local:</source>
+        <translation>Home team:</translation>
+    </message>
+    <message>
+        <source>Equipo Visitante:</source>
+        <translation>Away team:</translation>
+    </message>
+    <message>
+        <source>Delegado Visitante:</source>
+        <translation>Away delegate:</translation>
+    </message>
+    <message>
+        <source>Delegado Local:</source>
+        <translation>Home delegate:</translation>
+    </message>
+    <message>
+        <source>Entrenador Visitante:</source>
+        <translation>Away coach:</translation>
+    </message>
+    <message>
+        <source>Entrenador Local:</source>
+        <translation>Home coach:</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 1:</source>
+        <translation>Away reserve 1:</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 1:</source>
+        <translation>Home reserve 1:</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 2:</source>
+        <translation>Away reserve 2:</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 2:</source>
+        <translation>Home reserve 2:</translation>
+    </message>
+    <message>
+        <source>Árbitro Principal:</source>
+        <translation>Main referee:</translation>
+    </message>
+    <message>
+        <source>Árbitro Asistente:</source>
+        <translation>Assistant referee:</translation>
+    </message>
+    <message>
+        <source>GANADOR:</source>
+        <translation>WINNER:</translation>
+    </message>
+    <message>
+        <source>RESULTADO GENERAL (ABC/XYZ):</source>
+        <translation>OVERALL RESULT (ABC/XYZ):</translation>
+    </message>
+    <message>
+        <source>JUEGOS (ABC/XYZ):</source>
+        <translation>GAMES (ABC/XYZ):</translation>
+    </message>
+    <message>
+        <source>FIRMA DEL ÁRBITRO/S:</source>
+        <translation>REFEREE SIGNATURE(S):</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO GANADOR:</source>
+        <translation>WINNING TEAM SIGNATURE:</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO PERDEDOR:</source>
+        <translation>LOSING TEAM SIGNATURE:</translation>
+    </message>
+    <message>
+        <source>ACTA PROTESTADA POR:</source>
+        <translation>SHEET PROTESTED BY:</translation>
+    </message>
+    <message>
+        <source>ACTA DEL ENCUENTRO</source>
+        <translation>MATCH SHEET</translation>
+    </message>
+    <message>
+        <source>TEMPORADA %1</source>
+        <extracomment>Acta: temporada; %1 es la temporada, p. ej. 2024/2025</extracomment>
+        <translation>SEASON %1</translation>
+    </message>
+    <message>
+        <source>Lic:</source>
+        <translation>Lic.:</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <extracomment>Acta: columna del juego (set) número N</extracomment>
+        <translation>G%1</translation>
+    </message>
+    <message>
+        <source>JUEG.</source>
+        <extracomment>Acta: columna de juegos (sets) ganados</extracomment>
+        <translation>GAMES</translation>
+    </message>
+    <message>
+        <source>TOT.</source>
+        <extracomment>Acta: columna del resultado acumulado</extracomment>
+        <translation>TOTAL</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetInfo</name>
+    <message>
+        <source>ciudad</source>
+        <translation>city</translation>
+    </message>
+    <message>
+        <source>local de juego</source>
+        <translation>venue</translation>
+    </message>
+    <message>
+        <source>competición</source>
+        <translation>competition</translation>
+    </message>
+    <message>
+        <source>temporada</source>
+        <translation>season</translation>
+    </message>
+    <message>
+        <source>entrenador ABC</source>
+        <translation>ABC coach</translation>
+    </message>
+    <message>
+        <source>entrenador XYZ</source>
+        <translation>XYZ coach</translation>
+    </message>
+    <message>
+        <source>árbitro principal</source>
+        <translation>main referee</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>Imagen fija</source>
+        <translation>Still image</translation>
+    </message>
+    <message>
+        <source>Pase de diapositivas</source>
+        <translation>Slideshow</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCSV</name>
+    <message>
+        <source>LIC.</source>
+        <extracomment>Título de columna del Excel de jugadores: número de licencia</extracomment>
+        <translation>LICENSE</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>MARCADOR</source>
+        <extracomment>Título de columna del Excel de jugadores: nombre corto en el marcador</extracomment>
+        <translation>SCOREBOARD NAME</translation>
+    </message>
+    <message>
+        <source>CATEGORÍA</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>CATEGORY</translation>
+    </message>
+    <message>
+        <source>SEXO</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>GENDER</translation>
+    </message>
+    <message>
+        <source>ESTATUS</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>CLUB</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>CLUB</translation>
+    </message>
+    <message>
+        <source>Mi club</source>
+        <translation>My club</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
+        <translation>The file could not be read. Save it from Excel as &quot;CSV UTF-8&quot; or &quot;CSV (Comma delimited)&quot;.</translation>
+    </message>
+    <message>
+        <source>No se encuentra la columna del nombre. La primera fila tiene que llevar los títulos (por ejemplo LIC., NOMBRE, CATEGORÍA, ESTATUS).</source>
+        <translation>The name column cannot be found. The first row must hold the column titles (for example LICENSE, NAME, CATEGORY, STATUS).</translation>
+    </message>
+    <message>
+        <source>sin nombre</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>License</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Scoreboard name</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCategory</name>
+    <message>
+        <source>Benjamín</source>
+        <translation>Under-11</translation>
+    </message>
+    <message>
+        <source>Alevín</source>
+        <translation>Under-13</translation>
+    </message>
+    <message>
+        <source>Infantil</source>
+        <translation>Under-15</translation>
+    </message>
+    <message>
+        <source>Juvenil</source>
+        <translation>Under-19</translation>
+    </message>
+    <message>
+        <source>Sub-21</source>
+        <translation>Under-21</translation>
+    </message>
+    <message>
+        <source>Sénior</source>
+        <translation>Senior</translation>
+    </message>
+    <message>
+        <source>Veterano +40</source>
+        <translation>Veteran 40+</translation>
+    </message>
+    <message>
+        <source>Veterano +50</source>
+        <translation>Veteran 50+</translation>
+    </message>
+    <message>
+        <source>Veterano +60</source>
+        <translation>Veteran 60+</translation>
+    </message>
+    <message>
+        <source>Veterano +65</source>
+        <translation>Veteran 65+</translation>
+    </message>
+    <message>
+        <source>Veterano +70</source>
+        <translation>Veteran 70+</translation>
+    </message>
+    <message>
+        <source>Veterano +75</source>
+        <translation>Veteran 75+</translation>
+    </message>
+    <message>
+        <source>Sin categoría</source>
+        <translation>No category</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatus</name>
+    <message>
+        <source>Superdivisión masculina</source>
+        <translation>Men&apos;s Superdivision</translation>
+    </message>
+    <message>
+        <source>Superdivisión femenina</source>
+        <translation>Women&apos;s Superdivision</translation>
+    </message>
+    <message>
+        <source>División de Honor masculina</source>
+        <translation>Men&apos;s Honour Division</translation>
+    </message>
+    <message>
+        <source>División de Honor femenina</source>
+        <translation>Women&apos;s Honour Division</translation>
+    </message>
+    <message>
+        <source>Primera División masculina</source>
+        <translation>Men&apos;s First Division</translation>
+    </message>
+    <message>
+        <source>Primera División femenina</source>
+        <translation>Women&apos;s First Division</translation>
+    </message>
+    <message>
+        <source>Segunda División masculina</source>
+        <translation>Men&apos;s Second Division</translation>
+    </message>
+    <message>
+        <source>Segunda División femenina</source>
+        <translation>Women&apos;s Second Division</translation>
+    </message>
+    <message>
+        <source>OTROS</source>
+        <translation>OTHERS</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Others</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardModel</name>
+    <message>
+        <source>Local</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>Jugador Local</source>
+        <translation>Home player</translation>
+    </message>
+    <message>
+        <source>Jugador Visitante</source>
+        <translation>Away player</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="es">
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Como este ordenador</source>
+        <translation>Comme cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Oscuro</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>AppCommands</name>
+    <message>
+        <source>Punto para la izquierda  (%1)</source>
+        <translation>Point pour la gauche  (%1)</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda  (%1)</source>
+        <translation>Retirer un point à la gauche  (%1)</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha  (%1)</source>
+        <translation>Point pour la droite  (%1)</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha  (%1)</source>
+        <translation>Retirer un point à la droite  (%1)</translation>
+    </message>
+    <message>
+        <source>Cambiar saque  (%1)</source>
+        <translation>Changer le service  (%1)</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados  (%1)</source>
+        <translation>Inverser les côtés  (%1)</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda  (%1)</source>
+        <translation>Temps mort gauche  (%1)</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha  (%1)</source>
+        <translation>Temps mort droite  (%1)</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Ajustes…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Volver al inicio</source>
+        <translation>Retour à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Base de données des joueurs</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connexions et OBS</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Ocultar tanteos de los sets</source>
+        <translation>Masquer les scores des sets</translation>
+    </message>
+    <message>
+        <source>Mostrar tanteos de los sets</source>
+        <translation>Afficher les scores des sets</translation>
+    </message>
+    <message>
+        <source>Ocultar pantalla de partido</source>
+        <translation>Masquer l&apos;écran du match</translation>
+    </message>
+    <message>
+        <source>Mostrar pantalla de partido</source>
+        <translation>Afficher l&apos;écran du match</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar marcador en pantalla</source>
+        <translation>Afficher ou masquer le tableau de score à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>Désactiver la sortie OBS</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>Activer la sortie OBS</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>AppLanguage</name>
+    <message>
+        <source>Como este ordenador</source>
+        <translation>Comme cet ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>Gender</name>
+    <message>
+        <source>Masculino</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <source>Femenino</source>
+        <translation>Féminin</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsView</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Marcador · funcionan aunque la app esté detrás</source>
+        <translation>Tableau de score · fonctionnent même avec l&apos;app en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Point pour la gauche</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Retirer un point à la gauche</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Point pour la droite</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Retirer un point à la droite</translation>
+    </message>
+    <message>
+        <source>Partido ganado izquierda</source>
+        <translation>Match gagné, gauche</translation>
+    </message>
+    <message>
+        <source>Quitar partido izquierda</source>
+        <translation>Retirer un match, gauche</translation>
+    </message>
+    <message>
+        <source>Partido ganado derecha</source>
+        <translation>Match gagné, droite</translation>
+    </message>
+    <message>
+        <source>Quitar partido derecha</source>
+        <translation>Retirer un match, droite</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Changer le service</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Inverser les côtés</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Temps mort gauche</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Temps mort droite</translation>
+    </message>
+    <message>
+        <source>Pantallas</source>
+        <translation>Écrans</translation>
+    </message>
+    <message>
+        <source>Marcador en el proyector o la tele</source>
+        <translation>Tableau de score sur le projecteur ou la télé</translation>
+    </message>
+    <message>
+        <source>Activar o desactivar la salida OBS</source>
+        <translation>Activer ou désactiver la sortie OBS</translation>
+    </message>
+    <message>
+        <source>Tanteos de los sets</source>
+        <translation>Scores des sets</translation>
+    </message>
+    <message>
+        <source>Pantalla de partido en OBS</source>
+        <translation>Écran du match dans OBS</translation>
+    </message>
+    <message>
+        <source>Ventanas</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>Volver al inicio</source>
+        <translation>Retour à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Base de données des joueurs</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connexions et OBS</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Esta ventana</source>
+        <translation>Cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Atajos de teclado</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>El panel de control aún no está disponible.</source>
+        <translation>Le panneau de contrôle n&apos;est pas encore disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetDocument</name>
+    <message>
+        <source>Acta del partido celebrado en</source>
+        <translation>Rencontre disputée à</translation>
+    </message>
+    <message>
+        <source>el día</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>a las</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>horas.</source>
+        <translation>h.</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Compétition</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>J.</source>
+        <translation>Jour.</translation>
+    </message>
+    <message>
+        <source>Equipo Local:</source>
+        <translation>Équipe locale :</translation>
+    </message>
+    <message>
+        <source>Equipo Visitante:</source>
+        <translation>Équipe visiteuse :</translation>
+    </message>
+    <message>
+        <source>Delegado Visitante:</source>
+        <translation>Délégué visiteur :</translation>
+    </message>
+    <message>
+        <source>Delegado Local:</source>
+        <translation>Délégué local :</translation>
+    </message>
+    <message>
+        <source>Entrenador Visitante:</source>
+        <translation>Entraîneur visiteur :</translation>
+    </message>
+    <message>
+        <source>Entrenador Local:</source>
+        <translation>Entraîneur local :</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 1:</source>
+        <translation>Remplaçant vis. 1 :</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 1:</source>
+        <translation>Remplaçant loc. 1 :</translation>
+    </message>
+    <message>
+        <source>Reserva Vis. 2:</source>
+        <translation>Remplaçant vis. 2 :</translation>
+    </message>
+    <message>
+        <source>Reserva Loc. 2:</source>
+        <translation>Remplaçant loc. 2 :</translation>
+    </message>
+    <message>
+        <source>Árbitro Principal:</source>
+        <translation>Arbitre principal :</translation>
+    </message>
+    <message>
+        <source>Árbitro Asistente:</source>
+        <translation>Arbitre assistant :</translation>
+    </message>
+    <message>
+        <source>GANADOR:</source>
+        <translation>VAINQUEUR :</translation>
+    </message>
+    <message>
+        <source>RESULTADO GENERAL (ABC/XYZ):</source>
+        <translation>RÉSULTAT GÉNÉRAL (ABC/XYZ) :</translation>
+    </message>
+    <message>
+        <source>JUEGOS (ABC/XYZ):</source>
+        <translation>MANCHES (ABC/XYZ) :</translation>
+    </message>
+    <message>
+        <source>FIRMA DEL ÁRBITRO/S:</source>
+        <translation>SIGNATURE DU OU DES ARBITRES :</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO GANADOR:</source>
+        <translation>SIGNATURE ÉQUIPE GAGNANTE :</translation>
+    </message>
+    <message>
+        <source>FIRMA EQUIPO PERDEDOR:</source>
+        <translation>SIGNATURE ÉQUIPE PERDANTE :</translation>
+    </message>
+    <message>
+        <source>ACTA PROTESTADA POR:</source>
+        <translation>FEUILLE CONTESTÉE PAR :</translation>
+    </message>
+    <message>
+        <source>ACTA DEL ENCUENTRO</source>
+        <translation>FEUILLE DE RENCONTRE</translation>
+    </message>
+    <message>
+        <source>TEMPORADA %1</source>
+        <extracomment>Acta: temporada; %1 es la temporada, p. ej. 2024/2025</extracomment>
+        <translation>SAISON %1</translation>
+    </message>
+    <message>
+        <source>Lic:</source>
+        <translation>Lic. :</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <extracomment>Acta: columna del juego (set) número N</extracomment>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>JUEG.</source>
+        <extracomment>Acta: columna de juegos (sets) ganados</extracomment>
+        <translation>MANCHES</translation>
+    </message>
+    <message>
+        <source>TOT.</source>
+        <extracomment>Acta: columna del resultado acumulado</extracomment>
+        <translation>TOTAL</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetInfo</name>
+    <message>
+        <source>ciudad</source>
+        <translation>ville</translation>
+    </message>
+    <message>
+        <source>local de juego</source>
+        <translation>salle</translation>
+    </message>
+    <message>
+        <source>competición</source>
+        <translation>compétition</translation>
+    </message>
+    <message>
+        <source>temporada</source>
+        <translation>saison</translation>
+    </message>
+    <message>
+        <source>entrenador ABC</source>
+        <translation>entraîneur ABC</translation>
+    </message>
+    <message>
+        <source>entrenador XYZ</source>
+        <translation>entraîneur XYZ</translation>
+    </message>
+    <message>
+        <source>árbitro principal</source>
+        <translation>arbitre principal</translation>
+    </message>
+</context>
+<context>
+    <name>MediaMode</name>
+    <message>
+        <source>Imagen fija</source>
+        <translation>Image fixe</translation>
+    </message>
+    <message>
+        <source>Pase de diapositivas</source>
+        <translation>Diaporama</translation>
+    </message>
+    <message>
+        <source>Vídeo</source>
+        <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCSV</name>
+    <message>
+        <source>LIC.</source>
+        <extracomment>Título de columna del Excel de jugadores: número de licencia</extracomment>
+        <translation>LICENCE</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>MARCADOR</source>
+        <extracomment>Título de columna del Excel de jugadores: nombre corto en el marcador</extracomment>
+        <translation>NOM TABLEAU</translation>
+    </message>
+    <message>
+        <source>CATEGORÍA</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>CATÉGORIE</translation>
+    </message>
+    <message>
+        <source>SEXO</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>SEXE</translation>
+    </message>
+    <message>
+        <source>ESTATUS</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>STATUT</translation>
+    </message>
+    <message>
+        <source>CLUB</source>
+        <extracomment>Título de columna del Excel de jugadores</extracomment>
+        <translation>CLUB</translation>
+    </message>
+    <message>
+        <source>Mi club</source>
+        <translation>Mon club</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
+        <translation>Impossible de lire le fichier. Enregistrez-le depuis Excel au format « CSV UTF-8 » ou « CSV (délimité par des virgules) ».</translation>
+    </message>
+    <message>
+        <source>No se encuentra la columna del nombre. La primera fila tiene que llevar los títulos (por ejemplo LIC., NOMBRE, CATEGORÍA, ESTATUS).</source>
+        <translation>La colonne du nom est introuvable. La première ligne doit contenir les titres des colonnes (par exemple LICENCE, NOM, CATÉGORIE, STATUT).</translation>
+    </message>
+    <message>
+        <source>sin nombre</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Nom au tableau</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerCategory</name>
+    <message>
+        <source>Benjamín</source>
+        <translation>Benjamin</translation>
+    </message>
+    <message>
+        <source>Alevín</source>
+        <translation>Minime</translation>
+    </message>
+    <message>
+        <source>Infantil</source>
+        <translation>Cadet</translation>
+    </message>
+    <message>
+        <source>Juvenil</source>
+        <translation>Junior</translation>
+    </message>
+    <message>
+        <source>Sub-21</source>
+        <translation>Moins de 21 ans</translation>
+    </message>
+    <message>
+        <source>Sénior</source>
+        <translation>Senior</translation>
+    </message>
+    <message>
+        <source>Veterano +40</source>
+        <translation>Vétéran +40</translation>
+    </message>
+    <message>
+        <source>Veterano +50</source>
+        <translation>Vétéran +50</translation>
+    </message>
+    <message>
+        <source>Veterano +60</source>
+        <translation>Vétéran +60</translation>
+    </message>
+    <message>
+        <source>Veterano +65</source>
+        <translation>Vétéran +65</translation>
+    </message>
+    <message>
+        <source>Veterano +70</source>
+        <translation>Vétéran +70</translation>
+    </message>
+    <message>
+        <source>Veterano +75</source>
+        <translation>Vétéran +75</translation>
+    </message>
+    <message>
+        <source>Sin categoría</source>
+        <translation>Sans catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatus</name>
+    <message>
+        <source>Superdivisión masculina</source>
+        <translation>Superdivision masculine</translation>
+    </message>
+    <message>
+        <source>Superdivisión femenina</source>
+        <translation>Superdivision féminine</translation>
+    </message>
+    <message>
+        <source>División de Honor masculina</source>
+        <translation>Division d&apos;honneur masculine</translation>
+    </message>
+    <message>
+        <source>División de Honor femenina</source>
+        <translation>Division d&apos;honneur féminine</translation>
+    </message>
+    <message>
+        <source>Primera División masculina</source>
+        <translation>Première division masculine</translation>
+    </message>
+    <message>
+        <source>Primera División femenina</source>
+        <translation>Première division féminine</translation>
+    </message>
+    <message>
+        <source>Segunda División masculina</source>
+        <translation>Deuxième division masculine</translation>
+    </message>
+    <message>
+        <source>Segunda División femenina</source>
+        <translation>Deuxième division féminine</translation>
+    </message>
+    <message>
+        <source>OTROS</source>
+        <translation>AUTRES</translation>
+    </message>
+    <message>
+        <source>Otros</source>
+        <translation>Autres</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardModel</name>
+    <message>
+        <source>Local</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Visiteur</translation>
+    </message>
+    <message>
+        <source>Jugador Local</source>
+        <translation>Joueur domicile</translation>
+    </message>
+    <message>
+        <source>Jugador Visitante</source>
+        <translation>Joueur visiteur</translation>
+    </message>
+</context>
+</TS>

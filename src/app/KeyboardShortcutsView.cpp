@@ -1,0 +1,196 @@
+#include "app/KeyboardShortcutsView.h"
+
+#include "app/GlobalShortcutManager.h"
+#include "app/KeyCap.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int viewWidth = 460;
+constexpr int viewHeight = 640;
+constexpr int rowHeight = 34;
+constexpr int rowInset = 12;
+
+// The rounded box that holds the rows of one group.
+class GroupBox final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(shape, palette().color(QPalette::Base));
+        QColor border = palette().color(QPalette::WindowText);
+        border.setAlphaF(0.08f);
+        painter.setPen(QPen(border, 0.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 9.75, 9.75);
+    }
+};
+
+// The thin line under a row, inset from the leading edge.
+class RowDivider final : public QWidget
+{
+public:
+    explicit RowDivider(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QColor line = palette().color(QPalette::WindowText);
+        line.setAlphaF(0.12f);
+        const int start = layoutDirection() == Qt::LeftToRight ? rowInset : 0;
+        painter.fillRect(QRect(start, 0, width() - rowInset, 1), line);
+    }
+};
+
+QString label(int virtualKeyCode, const char *usLetter)
+{
+    return keyDisplayCharacter(virtualKeyCode, QString::fromLatin1(usLetter));
+}
+
+QWidget *makeRow(const KeyboardShortcutsView::Shortcut &shortcut, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("shortcutRow"));
+    row->setFixedHeight(rowHeight);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(rowInset, 0, rowInset, 0);
+    layout->setSpacing(3);
+    auto *action = new QLabel(shortcut.action, row);
+    QFont actionFont = action->font();
+    actionFont.setPixelSize(13);
+    action->setFont(actionFont);
+    layout->addWidget(action);
+    layout->addStretch(1);
+    for (const QString &key : shortcut.keys)
+        layout->addWidget(new KeyCap(key, row), 0, Qt::AlignVCenter);
+    return row;
+}
+
+QWidget *makeGroup(const KeyboardShortcutsView::ShortcutGroup &group, QWidget *parent)
+{
+    auto *section = new QWidget(parent);
+    section->setObjectName(QStringLiteral("shortcutGroup"));
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    auto *header = new QLabel(group.title.toUpper(), section);
+    header->setObjectName(QStringLiteral("groupHeader"));
+    QFont headerFont = header->font();
+    headerFont.setPixelSize(11);
+    headerFont.setWeight(QFont::DemiBold);
+    headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    header->setFont(headerFont);
+    // The secondary text colour of the palette in use, also after a change of appearance.
+    header->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(header);
+
+    auto *box = new GroupBox(section);
+    box->setObjectName(QStringLiteral("groupBox"));
+    auto *rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (qsizetype i = 0; i < group.shortcuts.size(); ++i) {
+        rows->addWidget(makeRow(group.shortcuts.at(i), box));
+        if (i + 1 < group.shortcuts.size()) {
+            auto *divider = new RowDivider(box);
+            divider->setObjectName(QStringLiteral("rowDivider"));
+            rows->addWidget(divider);
+        }
+    }
+    layout->addWidget(box);
+    return section;
+}
+
+} // namespace
+
+KeyboardShortcutsView::KeyboardShortcutsView(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setFixedSize(viewWidth, viewHeight);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(true);
+    setBackgroundRole(QPalette::Window);
+    rebuild();
+}
+
+QList<KeyboardShortcutsView::ShortcutGroup> KeyboardShortcutsView::shortcutGroups()
+{
+    const QString ctrl = tr("Ctrl");
+    const QString shift = QStringLiteral("⇧");
+    return {
+        {tr("Marcador · funcionan aunque la app esté detrás"),
+         {
+             {{label(12, "Q")}, tr("Punto para la izquierda")},
+             {{label(13, "W")}, tr("Quitar punto a la izquierda")},
+             {{label(0, "A")}, tr("Punto para la derecha")},
+             {{label(1, "S")}, tr("Quitar punto a la derecha")},
+             {{label(14, "E")}, tr("Partido ganado izquierda")},
+             {{label(15, "R")}, tr("Quitar partido izquierda")},
+             {{label(2, "D")}, tr("Partido ganado derecha")},
+             {{label(3, "F")}, tr("Quitar partido derecha")},
+             {{label(6, "Z")}, tr("Cambiar saque")},
+             {{label(7, "X")}, tr("Intercambiar lados")},
+             {{label(17, "T")}, tr("Tiempo muerto izquierda")},
+             {{label(5, "G")}, tr("Tiempo muerto derecha")},
+         }},
+        {tr("Pantallas"),
+         {
+             {{ctrl, shift, QStringLiteral("M")}, tr("Marcador en el proyector o la tele")},
+             {{ctrl, shift, QStringLiteral("O")}, tr("Activar o desactivar la salida OBS")},
+             {{ctrl, shift, QStringLiteral("S")}, tr("Tanteos de los sets")},
+             {{ctrl, shift, QStringLiteral("I")}, tr("Pantalla de partido en OBS")},
+         }},
+        {tr("Ventanas"),
+         {
+             {{ctrl, QStringLiteral("[")}, tr("Volver al inicio")},
+             {{ctrl, QStringLiteral("J")}, tr("Base de datos de jugadores")},
+             {{ctrl, QStringLiteral("P")}, tr("Acta del encuentro")},
+             {{ctrl, QStringLiteral("K")}, tr("Conexiones y OBS")},
+             {{ctrl, QStringLiteral(",")}, tr("Ajustes")},
+             {{ctrl, QStringLiteral("/")}, tr("Esta ventana")},
+         }},
+    };
+}
+
+void KeyboardShortcutsView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        rebuild();
+    QScrollArea::changeEvent(event);
+}
+
+void KeyboardShortcutsView::rebuild()
+{
+    setWindowTitle(tr("Atajos de teclado"));
+    auto *content = new QWidget;
+    content->setBackgroundRole(QPalette::Window);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(22);
+    for (const ShortcutGroup &group : shortcutGroups())
+        layout->addWidget(makeGroup(group, content));
+    layout->addStretch(1);
+    delete takeWidget();
+    setWidget(content);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QScrollArea>
+#include <QString>
+#include <QStringList>
+
+// The content of the window "Atajos de teclado": the program's keys in three groups (the global
+// scoring keys, the screen toggles, the window commands). Fixed at 460 × 640; longer content
+// scrolls. The global keys show the labels of the layout in use when the view is built.
+class KeyboardShortcutsView final : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    struct Shortcut
+    {
+        QStringList keys;
+        QString action;
+    };
+
+    struct ShortcutGroup
+    {
+        QString title;
+        QList<Shortcut> shortcuts;
+    };
+
+    explicit KeyboardShortcutsView(QWidget *parent = nullptr);
+
+    // The groups as they read now (translated texts, current key labels).
+    static QList<ShortcutGroup> shortcutGroups();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void rebuild();
+};

@@ -1,0 +1,228 @@
+#include "app/AppCommands.h"
+#include "app/CommandCenter.h"
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+
+#include "IsolatedHome.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(CommandNotification)
+
+class TestMenus final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<UserDefaults> m_store;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<ScoreboardModel> m_model;
+    std::unique_ptr<QMainWindow> m_window;
+    AppCommands *m_commands = nullptr;
+    QStringList m_opened;
+
+    QAction *item(const char *name) const { return m_commands->action(QString::fromLatin1(name)); }
+
+    QStringList titles(const char *menuName) const
+    {
+        QStringList texts;
+        auto *menu = m_window->menuBar()->findChild<QMenu *>(QString::fromLatin1(menuName));
+        for (QAction *action : menu->actions())
+            texts.append(action->isSeparator() ? QStringLiteral("--") : action->text());
+        return texts;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<UserDefaults>(m_dir->filePath(QStringLiteral("settings.json")));
+        m_clock = std::make_unique<ManualClock>();
+        m_model = std::make_unique<ScoreboardModel>(*m_store, m_clock.get());
+        m_window = std::make_unique<QMainWindow>();
+        m_opened.clear();
+        m_commands = new AppCommands(
+            *m_model, [this](const QString &identifier) { m_opened.append(identifier); },
+            m_window->menuBar());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_model.reset();
+    }
+
+    void menusInOrder()
+    {
+        QStringList menus;
+        for (QAction *menu : m_window->menuBar()->actions())
+            menus.append(menu->text());
+        QCOMPARE(menus, (QStringList {"Archivo", "Partido", "Ayuda"}));
+        QCOMPARE(
+            titles("fileMenu"),
+            (QStringList {"Ajustes…", "--", "Volver al inicio", "--", "Base de datos de jugadores",
+                          "Acta del encuentro", "Conexiones y OBS", "--", "Salir"}));
+        // Without a keyboard layout to read, the US letters.
+        QCOMPARE(titles("matchMenu"),
+                 (QStringList {"Punto para la izquierda  (Q)", "Quitar punto a la izquierda  (W)",
+                               "Punto para la derecha  (A)", "Quitar punto a la derecha  (S)", "--",
+                               "Cambiar saque  (Z)", "Intercambiar lados  (X)",
+                               "Tiempo muerto izquierda  (T)", "Tiempo muerto derecha  (G)", "--",
+                               "Mostrar tanteos de los sets", "Mostrar pantalla de partido", "--",
+                               "Mostrar u ocultar marcador en pantalla", "Activar salida OBS"}));
+        QCOMPARE(titles("helpMenu"), QStringList {"Atajos de teclado"});
+        for (QAction *action : m_window->menuBar()->findChildren<QAction *>())
+            QVERIFY(action->isEnabled());
+    }
+
+    void itemsPostTheirNotification_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("notification");
+        QTest::addColumn<QKeySequence>("keys");
+        const auto row = [](const char *item, const char *notification, QKeySequence keys) {
+            QTest::newRow(item) << QString::fromLatin1(item) << QString::fromLatin1(notification)
+                                << keys;
+        };
+        row("openSettings", "VLM.command.openSettings", QKeySequence(QStringLiteral("Ctrl+,")));
+        row("goHome", "VLM.command.goHome", QKeySequence(QStringLiteral("Ctrl+[")));
+        row("openPlayers", "VLM.command.openPlayers", QKeySequence(QStringLiteral("Ctrl+J")));
+        row("openActa", "VLM.command.openActa", QKeySequence(QStringLiteral("Ctrl+P")));
+        row("openConnections", "VLM.command.openConnections",
+            QKeySequence(QStringLiteral("Ctrl+K")));
+        row("toggleScreen", "VLM.command.toggleScreen",
+            QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+        row("addPointLeft", "AddPointLeftShortcut", QKeySequence());
+        row("subtractPointLeft", "SubtractPointLeftShortcut", QKeySequence());
+        row("addPointRight", "AddPointRightShortcut", QKeySequence());
+        row("subtractPointRight", "subtractPointRightShortcut", QKeySequence());
+        row("changeService", "ChangeServiceShortcut", QKeySequence());
+        row("changeViews", "ChangeViewsShortcut", QKeySequence());
+        row("timeoutPlayer1", "TimeoutPlayer1Shortcut", QKeySequence());
+        row("timeoutPlayer2", "TimeoutPlayer2Shortcut", QKeySequence());
+    }
+
+    void itemsPostTheirNotification()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, notification);
+        QFETCH(QKeySequence, keys);
+        QAction *action = m_commands->action(item);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), keys);
+        QSignalSpy posted(&CommandCenter::defaultCenter(), &CommandCenter::posted);
+        action->trigger();
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(rawValue(posted.at(0).at(0).value<CommandNotification>()), notification);
+    }
+
+    void keyEquivalentsWorkFromTheKeyboard()
+    {
+        QSignalSpy posted(&CommandCenter::defaultCenter(), &CommandCenter::posted);
+        QTest::keyClick(m_window.get(), Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(m_window.get(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(posted.size(), 2);
+        QCOMPARE(posted.at(0).at(0).value<CommandNotification>(),
+                 CommandNotification::OpenConnections);
+        QCOMPARE(posted.at(1).at(0).value<CommandNotification>(),
+                 CommandNotification::ToggleScreen);
+
+        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(m_model->showPartialSets());
+        QTest::keyClick(m_window.get(), Qt::Key_Slash, Qt::ControlModifier);
+        QCOMPARE(m_opened, QStringList {"shortcuts"});
+    }
+
+    void partialSetsItemTogglesAndStores()
+    {
+        QAction *toggle = item("togglePartialSets");
+        QCOMPARE(toggle->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        m_model->setShowPartialSets(true);
+        QCOMPARE(toggle->text(), QStringLiteral("Ocultar tanteos de los sets"));
+        toggle->trigger();
+        QVERIFY(!m_model->showPartialSets());
+        QCOMPARE(toggle->text(), QStringLiteral("Mostrar tanteos de los sets"));
+        QCOMPARE(UserDefaults(m_store->filePath()).boolValue(QStringLiteral("showPartialSets")),
+                 false);
+    }
+
+    void matchScreenInAQuickMatch()
+    {
+        QAction *toggle = item("toggleMatchScreen");
+        QCOMPARE(toggle->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+I")));
+        toggle->trigger();
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Match);
+        QCOMPARE(toggle->text(), QStringLiteral("Ocultar pantalla de partido"));
+        m_clock->advanceBy(600s);
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Match);
+        toggle->trigger();
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Hidden);
+        QCOMPARE(toggle->text(), QStringLiteral("Mostrar pantalla de partido"));
+    }
+
+    void matchScreenInATeamEncounter()
+    {
+        m_model->setIsTeamEncounter(true);
+        QAction *toggle = item("toggleMatchScreen");
+        toggle->trigger();
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Match);
+        m_clock->advanceBy(14999ms);
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Match);
+        m_clock->advanceBy(1ms);
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Encounter);
+        // The encounter screen is a result too: the item hides it.
+        QCOMPARE(toggle->text(), QStringLiteral("Ocultar pantalla de partido"));
+        toggle->trigger();
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Hidden);
+    }
+
+    void overlayOutputSwitch()
+    {
+        QAction *toggle = item("toggleOverlayOutput");
+        QCOMPARE(toggle->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+        m_model->setIntermedioMode(IntermedioMode::Set);
+        toggle->trigger();
+        QVERIFY(m_model->overlayEnabled());
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Set);
+        QCOMPARE(toggle->text(), QStringLiteral("Desactivar salida OBS"));
+
+        toggle->trigger();
+        QVERIFY(!m_model->overlayEnabled());
+        QCOMPARE(m_model->intermedioMode(), IntermedioMode::Hidden);
+        QCOMPARE(toggle->text(), QStringLiteral("Activar salida OBS"));
+    }
+
+    void helpItemOpensTheShortcutsWindow()
+    {
+        QAction *help = item("keyboardShortcuts");
+        QCOMPARE(help->shortcut(), QKeySequence(QStringLiteral("Ctrl+/")));
+        help->trigger();
+        help->trigger();
+        QCOMPARE(m_opened, (QStringList {"shortcuts", "shortcuts"}));
+    }
+
+    void matchesWonHaveNoItem()
+    {
+        for (QAction *action : m_window->menuBar()->findChildren<QAction *>()) {
+            QVERIFY(
+                !action->objectName().contains(QStringLiteral("atchesWon"), Qt::CaseInsensitive));
+        }
+    }
+};
+
+VELMORA_TEST_MAIN(TestMenus)
+#include "tst_menus.moc"

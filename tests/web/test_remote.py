@@ -1,0 +1,195 @@
+"""The phone remotes, held in portrait (390 x 844)."""
+import time
+
+from harness import PHONE_SIZE, WebTestCase, wait_until
+
+LEFT = '.player[data-side="a"]'
+RIGHT = '.player[data-side="b"]'
+
+
+class RemoteTest(WebTestCase):
+
+    def open_remote(self, path="/remote_quick.html", code=True, **query):
+        browser = self.browser(PHONE_SIZE, mobile=True, scale=2)
+        browser.open(self.target.url(path, code=code, **query))
+        return browser
+
+    def wait_ready(self, browser):
+        wait_until(lambda: browser.has_class("#app", "is-online"), message="the remote online")
+
+    def active_sheet(self, browser):
+        return browser.js("return document.getElementById('app').dataset.activeSheet || ''")
+
+    def tap(self, browser, selector, times=1):
+        for _ in range(times):
+            browser.click(selector)
+            time.sleep(0.3)  # the remote ignores a second tap on one button within a quarter second
+
+    def test_quick_remote_starts_a_match_scores_and_confirms_a_set(self):
+        self.target.reset()
+        browser = self.open_remote()
+        self.wait_ready(browser)
+        if self.active_sheet(browser) != "start":
+            self.skipTest("needs a program whose quick match has not started (or STATE_HOOK_URL)")
+        browser.screenshot("remote-start-form")
+
+        # Both names are required.
+        browser.find('.start-form input[name="left"]').send_keys("Ana")
+        browser.click('.start-form button[type="submit"]')
+        self.assertNotEqual(browser.text(".form-error"), "")
+        browser.find('.start-form input[name="right"]').send_keys("Bea")
+        browser.click('.start-form button[type="submit"]')
+
+        wait_until(lambda: self.active_sheet(browser) == "" and browser.text(LEFT + " .name") == "Ana",
+                   message="the match started with Ana on the left")
+        self.assertEqual(browser.text(RIGHT + " .name"), "Bea")
+        # The sides of the program follow the remote's viewpoint: from the referee's chair the
+        # remote's left is the program's right unless the panel shows the sides exchanged.
+        state = self.target.state()
+        remote = self.target.remote_state()
+        keep = (remote["mode"] == "referee") == state["swapped"]
+        self.assertEqual((state["playerLeft"], state["playerRight"]), ("Ana", "Bea") if keep else ("Bea", "Ana"))
+
+        # First service for the left player of the remote.
+        wait_until(lambda: browser.visible(".first-service"), message="the first-service question")
+        browser.click('.fs-choice[data-side="a"]')
+        wait_until(lambda: self.target.remote_state()["service"] == "izquierda", message="Ana serving")
+        wait_until(lambda: browser.has_class(LEFT, "serving"), message="the remote showing Ana serving")
+        browser.screenshot("remote-playing")
+
+        self.tap(browser, LEFT + " .point-add", times=11)
+        wait_until(lambda: self.active_sheet(browser) == "setEnd", message="the end-of-set question")
+        self.assertEqual(browser.text('[data-sheet="setEnd"] .big-score [data-side="a"]'), "11")
+        browser.screenshot("remote-set-end")
+        browser.click('[data-sheet="setEnd"] .confirm-set')
+        wait_until(lambda: self.active_sheet(browser) == "" and browser.text(LEFT + " .sets") == "1",
+                   message="the set counted for Ana")
+        self.assertEqual(self.target.remote_state()["setsLeft"], 1)
+        self.assertEqual(browser.text(LEFT + " .score"), "0")
+        browser.screenshot("remote-after-set")
+
+    def test_viewpoint_switch_mirrors_the_sides(self):
+        self.target.reset()
+        self.target.start_quick_match("Ana", "Bea")
+        browser = self.open_remote()
+        self.wait_ready(browser)
+        first = browser.text(LEFT + " .name")
+        other = "Bea" if first == "Ana" else "Ana"
+        self.assertIn(first, ("Ana", "Bea"))
+        mode = self.target.remote_state()["mode"]
+        switch_to = "normal" if mode == "referee" else "referee"
+        browser.click('.viewpoint .seg[data-mode="%s"]' % switch_to)
+        try:
+            wait_until(lambda: browser.text(LEFT + " .name") == other, message="the sides mirrored")
+            self.assertTrue(browser.has_class('.viewpoint .seg[data-mode="%s"]' % switch_to, "on"))
+            # A point for the remote's left player lands on that player, whatever the viewpoint.
+            self.tap(browser, LEFT + " .point-add")
+            wait_until(lambda: browser.text(LEFT + " .score") == "1", message="the point on the left")
+            state = self.target.state()
+            self.assertEqual(state["scoreLeft" if state["playerLeft"] == other else "scoreRight"], 1)
+        finally:
+            self.target.command("setRemoteMode", mode=mode)
+
+    def test_deciding_set_is_confirmed_and_a_rematch_offered(self):
+        self.target.reset()
+        self.target.start_quick_match("Ana", "Bea")
+        state = self.target.state
+        for _ in range(2):
+            self.target.score_points(left=11)
+            wait_until(lambda: state()["setsAfterLeft"] > state()["setsLeft"], message="the set awaiting confirmation")
+            self.target.command("ackSetFinished")
+            wait_until(lambda: state()["setsAfterLeft"] == state()["setsLeft"], message="the set confirmed")
+        self.target.score_points(left=11)
+        browser = self.open_remote()
+        self.wait_ready(browser)
+        # The set that decides the match asks to confirm the match, not the set.
+        wait_until(lambda: self.active_sheet(browser) == "setEnd", message="the end-of-match question")
+        self.assertEqual(browser.text(".set-title"), "Fin del partido")
+        self.assertEqual(browser.text(".confirm-set"), "Confirmar partido")
+        browser.click('[data-sheet="setEnd"] .confirm-set')
+        wait_until(lambda: self.active_sheet(browser) == "match", message="the end-of-match sheet")
+        self.assertIn("Ana", browser.text(".match-winner"))
+        self.assertEqual(self.target.state()["matchWinner"], "left")
+        browser.screenshot("remote-match-end")
+        browser.click('[data-action="resetQuickKeepNames"]')
+        wait_until(lambda: self.active_sheet(browser) == "" and browser.text(LEFT + " .sets") == "0"
+                   and browser.text(RIGHT + " .sets") == "0", message="a new match with the same names")
+        self.assertEqual({browser.text(LEFT + " .name"), browser.text(RIGHT + " .name")}, {"Ana", "Bea"})
+
+    def test_wrong_code_is_refused(self):
+        if self.target.is_trusted_origin:
+            self.skipTest("the computer's own origin is trusted without a code")
+        wrong = "000000" if self.target.code != "000000" else "111111"
+        browser = self.browser(PHONE_SIZE, mobile=True, scale=2)
+        browser.open(self.target.base_url + "/remote_quick.html?code=" + wrong)
+        # Either the server refuses the page itself, or the page finds out with its first request.
+        wait_until(lambda: "Codigo de acceso incorrecto" in browser.js("return document.body.innerText")
+                   or browser.visible(".refused"), message="the refusal")
+        browser.screenshot("remote-wrong-code")
+        if self.target.is_mock:
+            # The real server trusts this test's own requests as the computer's; the mock does not.
+            status, body = self.target.get("/addPointLeft", code=False)
+            self.assertEqual((status, body.decode("utf-8")), (403, "Codigo de acceso incorrecto"))
+
+    def test_code_changed_while_open_shows_the_refusal(self):
+        self.needs_hook()
+        self.target.reset()
+        self.target.start_quick_match("Ana", "Bea")
+        browser = self.open_remote()
+        self.wait_ready(browser)
+        self.target.hook({"__code": "135791"})
+        try:
+            self.tap(browser, LEFT + " .point-add")
+            wait_until(lambda: browser.visible(".refused"), message="the refusal")
+            self.assertIn("incorrecto", browser.text(".refused h2"))
+            browser.screenshot("remote-code-changed")
+        finally:
+            self.target.hook({"__code": self.target.code})
+
+    def test_names_are_shown_as_text(self):
+        self.target.reset()
+        hostile = '<img src=x onerror="window.__pwned=1">'
+        self.target.start_quick_match(hostile, "Bea")
+        browser = self.open_remote()
+        self.wait_ready(browser)
+        wait_until(lambda: hostile in (browser.text(LEFT + " .name"), browser.text(RIGHT + " .name")),
+                   message="the name as text")
+        self.assertEqual(browser.js("return document.querySelectorAll('.player .name img').length"), 0)
+        time.sleep(0.5)
+        self.assertIsNone(browser.js("return window.__pwned"))
+
+    def test_team_remote_opens_in_its_team_form(self):
+        browser = self.open_remote("/remote_team.html")
+        wait_until(lambda: "/remote_quick.html?" in browser.driver.current_url, message="the forwarding")
+        self.assertIn("kind=team", browser.driver.current_url)
+        if self.target.code:
+            self.assertIn("code=" + self.target.code, browser.driver.current_url)
+        self.wait_ready(browser)
+        self.assertEqual(browser.js("return document.getElementById('app').dataset.kind"), "team")
+
+    def test_team_remote_warm_up_and_set_break(self):
+        self.needs_hook()
+        team = dict(appMode="teamMatch", teamLeft="CTT Velmora", teamRight="Clube Porto Norte",
+                    playerLeft="Ana García", playerRight="Marta Sousa", letterLeft="A", letterRight="Y",
+                    matchLeft=2, matchRight=1, matchNumber=4)
+        self.target.reset(canWarmUp=True, **team)
+        browser = self.open_remote("/remote_team.html")
+        self.wait_ready(browser)
+        wait_until(lambda: browser.visible(".warmup-offer") and browser.visible(".encounter-strip"),
+                   message="the warm-up offer")
+        browser.screenshot("remote-team")
+        browser.click('.warmup-offer [data-action="warmUp"]')
+        wait_until(lambda: self.active_sheet(browser) == "warmup", message="the warm-up sheet")
+        browser.screenshot("remote-team-warmup")
+        browser.click('[data-sheet="warmup"] [data-action="startWarmedMatch"]')
+        wait_until(lambda: self.active_sheet(browser) == "" and browser.visible(".first-service"),
+                   message="the first-service question after the warm-up")
+
+        # A confirmed set of an encounter starts the break; the remote can end it.
+        self.target.reset(matchState="betweenSets", setHistory=[[11, 9]], setsLeft=1, setBreakSeconds=50, **team)
+        wait_until(lambda: self.active_sheet(browser) == "setBreak", message="the set-break sheet")
+        self.assertRegex(browser.text(".break-clock"), r"^0:[45]\d$")
+        browser.screenshot("remote-team-set-break")
+        browser.click('[data-sheet="setBreak"] [data-action="beginSet"]')
+        wait_until(lambda: self.active_sheet(browser) == "" and not self.target.remote_state()["canBeginSet"],
+                   message="the next set begun")
