@@ -40,11 +40,12 @@ QByteArray PanelFlow::overlayStateJSON() const
         = pointAlert(match, session.matchFormat, session.pointsToWinSet, encounter);
 
     const std::optional<std::pair<QString, QString>> letters = currentMatchLetters(*this);
+    const QString encounterMatches = encounterMatchesJSON(*this);
     const int64_t matchTotal = m_matchSequence.size();
     const std::optional<FinishedMatchSummary> lastMatch = model.lastFinishedMatch();
     const std::optional<ScoreSide> timeoutSide = model.timeoutRunningSide();
 
-    JsonMemberWriter out(1400);
+    JsonMemberWriter out(1400 + encounterMatches.size());
     out.text("lang", m_languageCode);
     out.raw("setHistory", setHistoryJSON(history));
     out.text("lastSetWinner", lastSetWinner);
@@ -69,7 +70,7 @@ QByteArray PanelFlow::overlayStateJSON() const
     out.text("adCorner", model.adCorner());
     out.line(adPanelJSONFields(model.adBackgroundPercent(), model.adCornerPercent()));
     out.raw("lastMatch", lastMatch ? jsonText(*lastMatch) : QStringLiteral("null"));
-    out.raw("encounterMatches", encounterMatchesJSON(*this));
+    out.raw("encounterMatches", encounterMatches);
     out.integer("matchNumber", std::min(m_currentMatchIndex + 1, matchTotal));
     out.integer("matchTotal", matchTotal);
     out.text("letterLeft", letters ? letters->first : QString());
