@@ -89,6 +89,178 @@ void resetQuickKeepNames(PanelFlow &flow)
     flow.setMatchFinishPopupDismissed(false);
 }
 
+// The commands that change the match's course: run on a later turn, against the state then.
+void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &parameters)
+{
+    ScoreboardModel &model = flow.model();
+    ScoreEngine &engine = flow.engine();
+    const bool warmingUp = model.intermedioMode() == IntermedioMode::Warmup;
+    switch (kind) {
+    case Kind::ToggleSlides:
+        model.toggleAds();
+        break;
+    case Kind::BeginSet:
+        if (engine.isWaitingForNextSet())
+            flow.endSetBreak();
+        break;
+    case Kind::WarmUp:
+        if (flow.canWarmUp() && !warmingUp)
+            flow.startWarmUp();
+        break;
+    case Kind::StartWarmedMatch:
+        if (warmingUp)
+            flow.endWarmUp();
+        break;
+    case Kind::WarmUpOrStart:
+        if (warmingUp)
+            flow.endWarmUp();
+        else if (flow.canWarmUp())
+            flow.startWarmUp();
+        break;
+    case Kind::StartQuickMatch:
+        startQuickMatch(flow, parameters);
+        break;
+    case Kind::ResetQuickKeepNames:
+        resetQuickKeepNames(flow);
+        break;
+    case Kind::ResetQuickMatchAll:
+    case Kind::CancelQuickMatch:
+        flow.resetQuickMatch();
+        break;
+    case Kind::DismissMatchFinished:
+        flow.setMatchFinishPopupDismissed(true);
+        flow.setShowEndGameAlert(false);
+        flow.setShowQuickMatchEndOptions(false);
+        break;
+    case Kind::AckMatchFinished:
+        if (flow.appMode() == PanelFlow::AppMode::QuickMatch) {
+            flow.resetQuickMatch();
+        } else {
+            flow.advanceEncounter(true);
+            engine.apply(ScoreAction::resetSets());
+            flow.syncModelFromEngine();
+        }
+        break;
+    case Kind::ConfirmOrBeginSet:
+        if (engine.state().currentMatch.pendingSetResult)
+            flow.acknowledgeSetFinished();
+        else if (engine.isWaitingForNextSet())
+            flow.endSetBreak();
+        break;
+    case Kind::CancelTimeout:
+        flow.cancelTimeout();
+        break;
+    default:
+        break;
+    }
+}
+
+// The commands that act before the server answers.
+void runImmediate(PanelFlow &flow, Kind kind)
+{
+    ScoreboardModel &model = flow.model();
+    ScoreEngine &engine = flow.engine();
+    // Left and right name the sides as the panel shows them.
+    const auto shown
+        = [&flow](ScoreSide side) { return flow.isSwapped() ? otherSide(side) : side; };
+
+    switch (kind) {
+    case Kind::SetRemoteModeNormal:
+        flow.setRemoteViewMode(PanelFlow::RemoteViewMode::Normal);
+        break;
+    case Kind::SetRemoteModeReferee:
+        flow.setRemoteViewMode(PanelFlow::RemoteViewMode::Referee);
+        break;
+    case Kind::AddPointLeft:
+    case Kind::AddPointRight: {
+        const ScoreSide side = kind == Kind::AddPointLeft ? ScoreSide::Left : ScoreSide::Right;
+        // While the panel asks who serves first, a point button answers it.
+        if (flow.showFirstServicePopup())
+            flow.setFirstService(side);
+        else
+            engine.apply(ScoreAction::addPoint(shown(side)));
+        break;
+    }
+    case Kind::SubtractPointLeft:
+        engine.apply(ScoreAction::subtractPoint(shown(ScoreSide::Left)));
+        break;
+    case Kind::SubtractPointRight:
+        engine.apply(ScoreAction::subtractPoint(shown(ScoreSide::Right)));
+        break;
+    // The match counts are the model's own left and right, never exchanged.
+    case Kind::AddMatchLeft:
+        model.setMatchesWonLeft(model.matchesWonLeft() + 1);
+        break;
+    case Kind::SubtractMatchLeft:
+        if (model.matchesWonLeft() > 0)
+            model.setMatchesWonLeft(model.matchesWonLeft() - 1);
+        break;
+    case Kind::AddMatchRight:
+        model.setMatchesWonRight(model.matchesWonRight() + 1);
+        break;
+    case Kind::SubtractMatchRight:
+        if (model.matchesWonRight() > 0)
+            model.setMatchesWonRight(model.matchesWonRight() - 1);
+        break;
+    // The first service and the timeouts map the sides inside the panel's own operations.
+    case Kind::SetFirstServiceLeft:
+        flow.setFirstService(ScoreSide::Left);
+        break;
+    case Kind::SetFirstServiceRight:
+        flow.setFirstService(ScoreSide::Right);
+        break;
+    case Kind::ChangeService:
+        if (!flow.isSetProcessing())
+            engine.apply(ScoreAction::changeService());
+        break;
+    case Kind::ChangeViews:
+        if (!flow.isSetProcessing()) {
+            flow.setIsSwapped(!flow.isSwapped());
+            flow.toggleFullViewType();
+        }
+        break;
+    case Kind::AckSetFinished:
+        flow.acknowledgeSetFinished();
+        break;
+    case Kind::TimeoutLeft:
+        flow.requestTimeout(1);
+        break;
+    case Kind::TimeoutRight:
+        flow.requestTimeout(2);
+        break;
+    case Kind::YellowCardLeft:
+        flow.addYellowCard(shown(ScoreSide::Left));
+        break;
+    case Kind::YellowCardRight:
+        flow.addYellowCard(shown(ScoreSide::Right));
+        break;
+    case Kind::RedCardLeft:
+    case Kind::RedCardRight: {
+        // Only the red-card flag, whatever the yellow cards.
+        const ScoreSide side
+            = shown(kind == Kind::RedCardLeft ? ScoreSide::Left : ScoreSide::Right);
+        if (side == ScoreSide::Left)
+            model.setRedCardLeft(true);
+        else
+            model.setRedCardRight(true);
+        break;
+    }
+    case Kind::ResetScore:
+        engine.apply(ScoreAction::resetScore());
+        flow.syncModelFromEngine();
+        break;
+    case Kind::ResetSets:
+        engine.apply(ScoreAction::resetSets());
+        flow.syncModelFromEngine();
+        break;
+    case Kind::ClearCards:
+        flow.clearCardsAndTimeouts();
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void PanelFlow::dispatchRemoteCommand(const QString &target)
@@ -97,170 +269,16 @@ void PanelFlow::dispatchRemoteCommand(const QString &target)
     const std::optional<Kind> kind = command.kind();
     if (!kind)
         return;
-
-    if (RemoteCommand::isDeferred(*kind)) {
-        // Queued on this object: commands run in the order they arrived, and not at all once the
-        // panel is gone.
-        QMetaObject::invokeMethod(
-            this,
-            [this, kind = *kind, parameters = std::move(command.parameters)] {
-                switch (kind) {
-                case Kind::ToggleSlides:
-                    m_model.toggleAds();
-                    break;
-                case Kind::BeginSet:
-                    if (m_engine->isWaitingForNextSet())
-                        endSetBreak();
-                    break;
-                case Kind::WarmUp:
-                    if (canWarmUp() && m_model.intermedioMode() != IntermedioMode::Warmup)
-                        startWarmUp();
-                    break;
-                case Kind::StartWarmedMatch:
-                    if (m_model.intermedioMode() == IntermedioMode::Warmup)
-                        endWarmUp();
-                    break;
-                case Kind::WarmUpOrStart:
-                    if (m_model.intermedioMode() == IntermedioMode::Warmup)
-                        endWarmUp();
-                    else if (canWarmUp())
-                        startWarmUp();
-                    break;
-                case Kind::StartQuickMatch:
-                    startQuickMatch(*this, parameters);
-                    break;
-                case Kind::ResetQuickKeepNames:
-                    resetQuickKeepNames(*this);
-                    break;
-                case Kind::ResetQuickMatchAll:
-                case Kind::CancelQuickMatch:
-                    resetQuickMatch();
-                    break;
-                case Kind::DismissMatchFinished:
-                    setMatchFinishPopupDismissed(true);
-                    setShowEndGameAlert(false);
-                    setShowQuickMatchEndOptions(false);
-                    break;
-                case Kind::AckMatchFinished:
-                    if (m_appMode == AppMode::QuickMatch) {
-                        resetQuickMatch();
-                    } else {
-                        advanceEncounter(true);
-                        m_engine->apply(ScoreAction::resetSets());
-                        syncModelFromEngine();
-                    }
-                    break;
-                case Kind::ConfirmOrBeginSet:
-                    if (m_engine->state().currentMatch.pendingSetResult)
-                        acknowledgeSetFinished();
-                    else if (m_engine->isWaitingForNextSet())
-                        endSetBreak();
-                    break;
-                case Kind::CancelTimeout:
-                    cancelTimeout();
-                    break;
-                default:
-                    break;
-                }
-            },
-            Qt::QueuedConnection);
+    if (!RemoteCommand::isDeferred(*kind)) {
+        runImmediate(*this, *kind);
         return;
     }
-
-    // Left and right name the sides as the panel shows them.
-    const auto shown = [this](ScoreSide side) { return m_isSwapped ? otherSide(side) : side; };
-
-    switch (*kind) {
-    case Kind::SetRemoteModeNormal:
-        setRemoteViewMode(RemoteViewMode::Normal);
-        break;
-    case Kind::SetRemoteModeReferee:
-        setRemoteViewMode(RemoteViewMode::Referee);
-        break;
-    case Kind::AddPointLeft:
-    case Kind::AddPointRight: {
-        const ScoreSide side = *kind == Kind::AddPointLeft ? ScoreSide::Left : ScoreSide::Right;
-        // While the panel asks who serves first, a point button answers it.
-        if (m_showFirstServicePopup)
-            setFirstService(side);
-        else
-            m_engine->apply(ScoreAction::addPoint(shown(side)));
-        break;
-    }
-    case Kind::SubtractPointLeft:
-        m_engine->apply(ScoreAction::subtractPoint(shown(ScoreSide::Left)));
-        break;
-    case Kind::SubtractPointRight:
-        m_engine->apply(ScoreAction::subtractPoint(shown(ScoreSide::Right)));
-        break;
-    case Kind::AddMatchLeft:
-        m_model.setMatchesWonLeft(m_model.matchesWonLeft() + 1);
-        break;
-    case Kind::SubtractMatchLeft:
-        if (m_model.matchesWonLeft() > 0)
-            m_model.setMatchesWonLeft(m_model.matchesWonLeft() - 1);
-        break;
-    case Kind::AddMatchRight:
-        m_model.setMatchesWonRight(m_model.matchesWonRight() + 1);
-        break;
-    case Kind::SubtractMatchRight:
-        if (m_model.matchesWonRight() > 0)
-            m_model.setMatchesWonRight(m_model.matchesWonRight() - 1);
-        break;
-    case Kind::SetFirstServiceLeft:
-        setFirstService(ScoreSide::Left);
-        break;
-    case Kind::SetFirstServiceRight:
-        setFirstService(ScoreSide::Right);
-        break;
-    case Kind::ChangeService:
-        if (!m_isSetProcessing)
-            m_engine->apply(ScoreAction::changeService());
-        break;
-    case Kind::ChangeViews:
-        if (!m_isSetProcessing) {
-            setIsSwapped(!m_isSwapped);
-            toggleFullViewType();
-        }
-        break;
-    case Kind::AckSetFinished:
-        acknowledgeSetFinished();
-        break;
-    case Kind::TimeoutLeft:
-        requestTimeout(1);
-        break;
-    case Kind::TimeoutRight:
-        requestTimeout(2);
-        break;
-    case Kind::YellowCardLeft:
-        addYellowCard(shown(ScoreSide::Left));
-        break;
-    case Kind::YellowCardRight:
-        addYellowCard(shown(ScoreSide::Right));
-        break;
-    case Kind::RedCardLeft:
-    case Kind::RedCardRight: {
-        // Only the red-card flag, whatever the yellow cards.
-        const ScoreSide side
-            = shown(*kind == Kind::RedCardLeft ? ScoreSide::Left : ScoreSide::Right);
-        if (side == ScoreSide::Left)
-            m_model.setRedCardLeft(true);
-        else
-            m_model.setRedCardRight(true);
-        break;
-    }
-    case Kind::ResetScore:
-        m_engine->apply(ScoreAction::resetScore());
-        syncModelFromEngine();
-        break;
-    case Kind::ResetSets:
-        m_engine->apply(ScoreAction::resetSets());
-        syncModelFromEngine();
-        break;
-    case Kind::ClearCards:
-        clearCardsAndTimeouts();
-        break;
-    default:
-        break;
-    }
+    // Queued on this object: commands run in the order they arrived, and not at all once the
+    // panel is gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this, kind = *kind, parameters = std::move(command.parameters)] {
+            runDeferred(*this, kind, parameters);
+        },
+        Qt::QueuedConnection);
 }
