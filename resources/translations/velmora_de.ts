@@ -445,6 +445,185 @@
     </message>
 </context>
 <context>
+    <name>PanelFlow</name>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Werbung aus</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Werbung</translation>
+    </message>
+    <message>
+        <source>Cambia qué equipo juega con las letras ABC y cuál con XYZ</source>
+        <translation>Legt fest, welches Team mit den Buchstaben ABC und welches mit XYZ spielt</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>jugadores</source>
+        <translation>einsetzen</translation>
+    </message>
+    <message>
+        <source>Pone en el marcador los jugadores que tocan según el orden oficial. El partido se empieza con Calentamiento</source>
+        <translation>Setzt die laut offizieller Reihenfolge anstehenden Spieler auf die Anzeige. Das Spiel beginnt mit Einspielen</translation>
+    </message>
+    <message>
+        <source>Partido iniciado</source>
+        <translation>Spiel gestartet</translation>
+    </message>
+    <message>
+        <source>Iniciar partido</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Empieza el partido rápido con los nombres introducidos</source>
+        <translation>Startet das schnelle Spiel mit den eingegebenen Namen</translation>
+    </message>
+    <message>
+        <source>Nuevo encuentro</source>
+        <translation>Neue Begegnung</translation>
+    </message>
+    <message>
+        <source>Borra los jugadores y prepara un encuentro nuevo</source>
+        <translation>Löscht die Spieler und bereitet eine neue Begegnung vor</translation>
+    </message>
+    <message>
+        <source>Cambia a mano qué jugador tiene el servicio</source>
+        <translation>Ändert von Hand, welcher Spieler Aufschlag hat</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Seiten wechseln</translation>
+    </message>
+    <message>
+        <source>Intercambia el lado de los jugadores en el marcador (%1)</source>
+        <translation>Tauscht die Seiten der Spieler auf der Anzeige (%1)</translation>
+    </message>
+    <message>
+        <source>Empezar set  %1</source>
+        <translation>Satz starten  %1</translation>
+    </message>
+    <message>
+        <source>Empezar set</source>
+        <translation>Satz starten</translation>
+    </message>
+    <message>
+        <source>Empieza ya el siguiente set y corta el minuto de descanso</source>
+        <translation>Startet den nächsten Satz sofort und beendet die Minute Pause</translation>
+    </message>
+    <message>
+        <source>Se activa cuando se confirma un set</source>
+        <translation>Wird aktiv, wenn ein Satz bestätigt ist</translation>
+    </message>
+    <message>
+        <source>Comenzar partido</source>
+        <translation>Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Calentamiento</source>
+        <translation>Einspielen</translation>
+    </message>
+    <message>
+        <source>Quita la presentación y empieza el partido: preguntará quién saca</source>
+        <translation>Blendet die Vorstellung aus und beginnt das Spiel: Es wird gefragt, wer aufschlägt</translation>
+    </message>
+    <message>
+        <source>Presenta en OBS a los jugadores del siguiente partido mientras calientan</source>
+        <translation>Stellt in OBS die Spieler des nächsten Spiels vor, während sie sich einspielen</translation>
+    </message>
+    <message>
+        <source>Se activa cuando hay un partido preparado o acaba de terminar uno</source>
+        <translation>Wird aktiv, wenn ein Spiel bereitsteht oder gerade eines zu Ende ist</translation>
+    </message>
+    <message>
+        <source>Fin de partido</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>Fin de set</source>
+        <translation>Satzende</translation>
+    </message>
+    <message>
+        <source>Pulsa confirmar partido para guardar el resultado o cancelar para deshacer el último punto.</source>
+        <translation>Drücke „Spiel bestätigen“, um das Ergebnis zu speichern, oder „Abbrechen“, um den letzten Punkt rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Pulsa continuar para empezar el siguiente set o cancelar para deshacer el último punto.</source>
+        <translation>Drücke „Weiter“, um den nächsten Satz zu beginnen, oder „Abbrechen“, um den letzten Punkt rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Confirmar partido</source>
+        <translation>Spiel bestätigen</translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Jugador izquierda</source>
+        <translation>Linker Spieler</translation>
+    </message>
+    <message>
+        <source>Jugador derecha</source>
+        <translation>Rechter Spieler</translation>
+    </message>
+    <message>
+        <source>Gana %1</source>
+        <translation>%1 gewinnt</translation>
+    </message>
+    <message>
+        <source>Partido finalizado. ¿Qué quieres hacer ahora?</source>
+        <translation>Spiel beendet. Was möchtest du jetzt tun?</translation>
+    </message>
+    <message>
+        <source>Mantener nombres y jugar otro</source>
+        <translation>Namen behalten und noch eins spielen</translation>
+    </message>
+    <message>
+        <source>Borrar todo</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Empate 3-3</source>
+        <translation>Unentschieden 3:3</translation>
+    </message>
+    <message>
+        <source>El encuentro ha terminado 3-3. ¿Quieres jugar un partido de dobles de desempate?</source>
+        <translation>Die Begegnung endete 3:3. Möchtest du ein entscheidendes Doppel spielen?</translation>
+    </message>
+    <message>
+        <source>Jugar dobles</source>
+        <translation>Doppel spielen</translation>
+    </message>
+    <message>
+        <source>Cerrar encuentro así</source>
+        <translation>Begegnung so beenden</translation>
+    </message>
+    <message>
+        <source>el encuentro</source>
+        <translation>die Begegnung</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+</context>
+<context>
     <name>PlayerCSV</name>
     <message>
         <source>LIC.</source>

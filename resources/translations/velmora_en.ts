@@ -445,6 +445,185 @@
     </message>
 </context>
 <context>
+    <name>PanelFlow</name>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Hide ads</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Ads</translation>
+    </message>
+    <message>
+        <source>Cambia qué equipo juega con las letras ABC y cuál con XYZ</source>
+        <translation>Switches which team plays with the letters ABC and which with XYZ</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>jugadores</source>
+        <translation>players</translation>
+    </message>
+    <message>
+        <source>Pone en el marcador los jugadores que tocan según el orden oficial. El partido se empieza con Calentamiento</source>
+        <translation>Puts the players due by the official order on the scoreboard. The match is started with Warm-up</translation>
+    </message>
+    <message>
+        <source>Partido iniciado</source>
+        <translation>Match started</translation>
+    </message>
+    <message>
+        <source>Iniciar partido</source>
+        <translation>Start match</translation>
+    </message>
+    <message>
+        <source>Empieza el partido rápido con los nombres introducidos</source>
+        <translation>Starts the quick match with the names entered</translation>
+    </message>
+    <message>
+        <source>Nuevo encuentro</source>
+        <translation>New encounter</translation>
+    </message>
+    <message>
+        <source>Borra los jugadores y prepara un encuentro nuevo</source>
+        <translation>Clears the players and prepares a new encounter</translation>
+    </message>
+    <message>
+        <source>Cambia a mano qué jugador tiene el servicio</source>
+        <translation>Changes by hand which player serves</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Change ends</translation>
+    </message>
+    <message>
+        <source>Intercambia el lado de los jugadores en el marcador (%1)</source>
+        <translation>Swaps the players' sides on the scoreboard (%1)</translation>
+    </message>
+    <message>
+        <source>Empezar set  %1</source>
+        <translation>Start set  %1</translation>
+    </message>
+    <message>
+        <source>Empezar set</source>
+        <translation>Start set</translation>
+    </message>
+    <message>
+        <source>Empieza ya el siguiente set y corta el minuto de descanso</source>
+        <translation>Starts the next set now and cuts the one-minute break short</translation>
+    </message>
+    <message>
+        <source>Se activa cuando se confirma un set</source>
+        <translation>Turns on when a set is confirmed</translation>
+    </message>
+    <message>
+        <source>Comenzar partido</source>
+        <translation>Start match</translation>
+    </message>
+    <message>
+        <source>Calentamiento</source>
+        <translation>Warm-up</translation>
+    </message>
+    <message>
+        <source>Quita la presentación y empieza el partido: preguntará quién saca</source>
+        <translation>Removes the introduction and starts the match: it will ask who serves</translation>
+    </message>
+    <message>
+        <source>Presenta en OBS a los jugadores del siguiente partido mientras calientan</source>
+        <translation>Introduces the next match's players in OBS while they warm up</translation>
+    </message>
+    <message>
+        <source>Se activa cuando hay un partido preparado o acaba de terminar uno</source>
+        <translation>Turns on when a match is ready or one has just finished</translation>
+    </message>
+    <message>
+        <source>Fin de partido</source>
+        <translation>End of match</translation>
+    </message>
+    <message>
+        <source>Fin de set</source>
+        <translation>End of set</translation>
+    </message>
+    <message>
+        <source>Pulsa confirmar partido para guardar el resultado o cancelar para deshacer el último punto.</source>
+        <translation>Press confirm match to save the result or cancel to undo the last point.</translation>
+    </message>
+    <message>
+        <source>Pulsa continuar para empezar el siguiente set o cancelar para deshacer el último punto.</source>
+        <translation>Press continue to start the next set or cancel to undo the last point.</translation>
+    </message>
+    <message>
+        <source>Confirmar partido</source>
+        <translation>Confirm match</translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Jugador izquierda</source>
+        <translation>Left player</translation>
+    </message>
+    <message>
+        <source>Jugador derecha</source>
+        <translation>Right player</translation>
+    </message>
+    <message>
+        <source>Gana %1</source>
+        <translation>%1 wins</translation>
+    </message>
+    <message>
+        <source>Partido finalizado. ¿Qué quieres hacer ahora?</source>
+        <translation>Match finished. What do you want to do now?</translation>
+    </message>
+    <message>
+        <source>Mantener nombres y jugar otro</source>
+        <translation>Keep names and play another</translation>
+    </message>
+    <message>
+        <source>Borrar todo</source>
+        <translation>Clear everything</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Empate 3-3</source>
+        <translation>3-3 draw</translation>
+    </message>
+    <message>
+        <source>El encuentro ha terminado 3-3. ¿Quieres jugar un partido de dobles de desempate?</source>
+        <translation>The encounter has ended 3-3. Do you want to play a deciding doubles match?</translation>
+    </message>
+    <message>
+        <source>Jugar dobles</source>
+        <translation>Play doubles</translation>
+    </message>
+    <message>
+        <source>Cerrar encuentro así</source>
+        <translation>Close encounter as it is</translation>
+    </message>
+    <message>
+        <source>el encuentro</source>
+        <translation>the encounter</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Visiting team</translation>
+    </message>
+</context>
+<context>
     <name>PlayerCSV</name>
     <message>
         <source>LIC.</source>

@@ -445,6 +445,185 @@
     </message>
 </context>
 <context>
+    <name>PanelFlow</name>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Retirer la pub</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Pub</translation>
+    </message>
+    <message>
+        <source>Cambia qué equipo juega con las letras ABC y cuál con XYZ</source>
+        <translation>Change l’équipe qui joue avec les lettres ABC et celle qui joue avec XYZ</translation>
+    </message>
+    <message>
+        <source>Insertar</source>
+        <translation>Placer les</translation>
+    </message>
+    <message>
+        <source>jugadores</source>
+        <translation>joueurs</translation>
+    </message>
+    <message>
+        <source>Pone en el marcador los jugadores que tocan según el orden oficial. El partido se empieza con Calentamiento</source>
+        <translation>Affiche au tableau les joueurs suivants selon l’ordre officiel. Le match commence par Échauffement</translation>
+    </message>
+    <message>
+        <source>Partido iniciado</source>
+        <translation>Match commencé</translation>
+    </message>
+    <message>
+        <source>Iniciar partido</source>
+        <translation>Lancer le match</translation>
+    </message>
+    <message>
+        <source>Empieza el partido rápido con los nombres introducidos</source>
+        <translation>Lance le match rapide avec les noms saisis</translation>
+    </message>
+    <message>
+        <source>Nuevo encuentro</source>
+        <translation>Nouvelle rencontre</translation>
+    </message>
+    <message>
+        <source>Borra los jugadores y prepara un encuentro nuevo</source>
+        <translation>Efface les joueurs et prépare une nouvelle rencontre</translation>
+    </message>
+    <message>
+        <source>Cambia a mano qué jugador tiene el servicio</source>
+        <translation>Change à la main le joueur au service</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Changer de côté</translation>
+    </message>
+    <message>
+        <source>Intercambia el lado de los jugadores en el marcador (%1)</source>
+        <translation>Échange les côtés des joueurs au tableau (%1)</translation>
+    </message>
+    <message>
+        <source>Empezar set  %1</source>
+        <translation>Commencer le set  %1</translation>
+    </message>
+    <message>
+        <source>Empezar set</source>
+        <translation>Commencer le set</translation>
+    </message>
+    <message>
+        <source>Empieza ya el siguiente set y corta el minuto de descanso</source>
+        <translation>Commence le set suivant tout de suite et écourte la minute de pause</translation>
+    </message>
+    <message>
+        <source>Se activa cuando se confirma un set</source>
+        <translation>S’active quand un set est confirmé</translation>
+    </message>
+    <message>
+        <source>Comenzar partido</source>
+        <translation>Commencer le match</translation>
+    </message>
+    <message>
+        <source>Calentamiento</source>
+        <translation>Échauffement</translation>
+    </message>
+    <message>
+        <source>Quita la presentación y empieza el partido: preguntará quién saca</source>
+        <translation>Retire la présentation et commence le match : il demandera qui sert</translation>
+    </message>
+    <message>
+        <source>Presenta en OBS a los jugadores del siguiente partido mientras calientan</source>
+        <translation>Présente dans OBS les joueurs du match suivant pendant l’échauffement</translation>
+    </message>
+    <message>
+        <source>Se activa cuando hay un partido preparado o acaba de terminar uno</source>
+        <translation>S’active quand un match est prêt ou vient de se terminer</translation>
+    </message>
+    <message>
+        <source>Fin de partido</source>
+        <translation>Fin du match</translation>
+    </message>
+    <message>
+        <source>Fin de set</source>
+        <translation>Fin du set</translation>
+    </message>
+    <message>
+        <source>Pulsa confirmar partido para guardar el resultado o cancelar para deshacer el último punto.</source>
+        <translation>Appuyez sur confirmer le match pour enregistrer le résultat ou sur annuler pour défaire le dernier point.</translation>
+    </message>
+    <message>
+        <source>Pulsa continuar para empezar el siguiente set o cancelar para deshacer el último punto.</source>
+        <translation>Appuyez sur continuer pour commencer le set suivant ou sur annuler pour défaire le dernier point.</translation>
+    </message>
+    <message>
+        <source>Confirmar partido</source>
+        <translation>Confirmer le match</translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Jugador izquierda</source>
+        <translation>Joueur de gauche</translation>
+    </message>
+    <message>
+        <source>Jugador derecha</source>
+        <translation>Joueur de droite</translation>
+    </message>
+    <message>
+        <source>Gana %1</source>
+        <translation>%1 gagne</translation>
+    </message>
+    <message>
+        <source>Partido finalizado. ¿Qué quieres hacer ahora?</source>
+        <translation>Match terminé. Que voulez-vous faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>Mantener nombres y jugar otro</source>
+        <translation>Garder les noms et rejouer</translation>
+    </message>
+    <message>
+        <source>Borrar todo</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Empate 3-3</source>
+        <translation>Égalité 3-3</translation>
+    </message>
+    <message>
+        <source>El encuentro ha terminado 3-3. ¿Quieres jugar un partido de dobles de desempate?</source>
+        <translation>La rencontre s’est terminée 3-3. Voulez-vous jouer un double décisif ?</translation>
+    </message>
+    <message>
+        <source>Jugar dobles</source>
+        <translation>Jouer le double</translation>
+    </message>
+    <message>
+        <source>Cerrar encuentro así</source>
+        <translation>Clore la rencontre ainsi</translation>
+    </message>
+    <message>
+        <source>el encuentro</source>
+        <translation>la rencontre</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Équipe locale</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Équipe visiteuse</translation>
+    </message>
+</context>
+<context>
     <name>PlayerCSV</name>
     <message>
         <source>LIC.</source>

@@ -1,5 +1,7 @@
 #include "flow/PanelFlow.h"
 
+#include "app/AppLanguage.h"
+#include "app/CommandCenter.h"
 #include "app/ScoreboardModel.h"
 #include "app/SystemClock.h"
 #include "engine/DataFolder.h"
@@ -42,6 +44,7 @@ PanelFlow::PanelFlow(ScoreboardModel &model, ModelClock *clock, QObject *parent)
     , m_engine(new ScoreEngine(ScoreSessionState {}, true, this))
     , m_playerStore(new PlayerStore(QStringLiteral("players.json"), this))
     , m_commandServer(new LocalCommandServer(this))
+    , m_languageCode(effectiveLanguageCode())
     , m_actaDate(QDateTime::currentDateTime())
     , m_matchSequence(initialMatchSequence())
     , m_matchRecords(initialMatchRecords())
@@ -64,6 +67,13 @@ PanelFlow::PanelFlow(ScoreboardModel &model, ModelClock *clock, QObject *parent)
             &PanelFlow::snapshotValueChanged);
 
     connect(this, &PanelFlow::appModeChanged, this, &PanelFlow::onAppModeChange);
+
+    // The menu and the global keys reach the panel only through the command notifications.
+    connect(&CommandCenter::defaultCenter(), &CommandCenter::posted, this,
+            [this](CommandNotification notification) {
+                handleCommandNotification(::rawValue(notification));
+            });
+    m_commandServer->setLanguageCode(m_languageCode);
 }
 
 PanelFlow::~PanelFlow()

@@ -93,7 +93,7 @@ public:
     void setServerPort(quint16 port) { m_serverPort = port; }
 
     // The interface language ("es", "en", "fr" or "de") the automatic match sheet prints its
-    // dates in; the application sets it at start-up.
+    // dates in: this run's language unless set.
     const QString &languageCode() const { return m_languageCode; }
     void setLanguageCode(const QString &code) { m_languageCode = code; }
 
@@ -357,10 +357,8 @@ public:
     void toggleFullViewType();
     void endSetBreak();
 
-    // The match control column, top to bottom. `sideChangeKeyLabel` is the key label of the
-    // global side-change shortcut, for its help text.
-    QList<MatchControl> encounterControlSection(const QString &sideChangeKeyLabel
-                                                = QStringLiteral("X")) const;
+    // The match control column, top to bottom.
+    QList<MatchControl> encounterControlSection() const;
     // Runs the action of a control shown and enabled in the column; false otherwise.
     bool activateControl(MatchControl::Kind kind);
 
@@ -472,7 +470,7 @@ private:
     PlayerStore *m_playerStore;
     LocalCommandServer *m_commandServer;
     quint16 m_serverPort = defaultServerPort;
-    QString m_languageCode = QStringLiteral("en");
+    QString m_languageCode;
 
     // What the engine watchers saw last.
     std::optional<ScorePendingSetResult> m_seenPendingSetResult;

@@ -1,5 +1,6 @@
 #include "flow/PanelFlow.h"
 
+#include "app/GlobalShortcutManager.h"
 #include "app/ScoreboardModel.h"
 #include "engine/ScoreEngine.h"
 
@@ -260,7 +261,7 @@ void PanelFlow::swapSides()
 
 // --- The match control column ------------------------------------------------------------------
 
-QList<MatchControl> PanelFlow::encounterControlSection(const QString &sideChangeKeyLabel) const
+QList<MatchControl> PanelFlow::encounterControlSection() const
 {
     using Kind = MatchControl::Kind;
     const bool team = isTeamEncounterMode();
@@ -314,8 +315,9 @@ QList<MatchControl> PanelFlow::encounterControlSection(const QString &sideChange
     sides.kind = Kind::ChangeSides;
     sides.lines = {tr("Cambiar lados")};
     sides.symbol = QStringLiteral("arrow.left.arrow.right");
-    sides.helpText
-        = tr("Intercambia el lado de los jugadores en el marcador (%1)").arg(sideChangeKeyLabel);
+    // The label of the global side-change key (X on a US layout) in the layout in use.
+    sides.helpText = tr("Intercambia el lado de los jugadores en el marcador (%1)")
+                         .arg(keyDisplayCharacter(7, QStringLiteral("X")));
     controls.append(sides);
 
     if (!team)

@@ -1,5 +1,7 @@
 #include "FlowFixture.h"
 
+#include "app/CommandCenter.h"
+
 #include "IsolatedHome.h"
 
 #include <QSignalSpy>
@@ -70,6 +72,20 @@ private Q_SLOTS:
         fx.f().handleCommandNotification(name);
         QCOMPARE(fx.match().pointsLeft, pointsLeft);
         QCOMPARE(fx.match().pointsRight, pointsRight);
+    }
+
+    void notificationsArriveThroughTheCommandCenter()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        startPlaying(fx, true);
+        CommandCenter::defaultCenter().post(CommandNotification::AddPointLeft);
+        QCOMPARE(fx.match().pointsRight, int64_t(4));
+        // The matches-won keys belong to the panel's team row.
+        CommandCenter::defaultCenter().post(CommandNotification::AddMatchesWonLeft);
+        QCOMPARE(fx.m().matchesWonLeft(), int64_t(0));
+        CommandCenter::defaultCenter().post(CommandNotification::OpenPlayers);
+        QVERIFY(fx.f().showPlayerManager());
     }
 
     void serviceAndViewNotificationsActInEveryState_data()
