@@ -176,7 +176,7 @@ private Q_SLOTS:
 
         QVERIFY(hasMembers(stateOf(fx),
                            QJsonObject {
-                               {"lang", "en"},
+                               {"lang", fx.f().languageCode()},
                                {"setHistory", QJsonArray {}},
                                {"lastSetWinner", ""},
                                {"setsAfterLeft", 0},
