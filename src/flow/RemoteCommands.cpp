@@ -1,7 +1,284 @@
 #include "flow/PanelFlow.h"
 
-// The remote command dispatcher. Until the bridge is in place a command does nothing.
+#include "app/ScoreboardModel.h"
+#include "engine/ScoreEngine.h"
+#include "flow/RemoteCommand.h"
+
+#include <QMetaObject>
+
+// The remote command dispatcher: a command of a phone remote or a button panel becomes the same
+// panel, engine and model actions as the panel's own buttons and the keyboard shortcuts.
+
+namespace {
+
+using Kind = RemoteCommand::Kind;
+
+// Writes the two names into the engine's current match, saving the session after each.
+void writePlayerNames(ScoreEngine &engine, const QString &left, const QString &right)
+{
+    ScoreSessionState state = engine.state();
+    state.currentMatch.leftPlayerName = left;
+    engine.setState(state);
+    engine.persistState();
+    state = engine.state();
+    state.currentMatch.rightPlayerName = right;
+    engine.setState(state);
+    engine.persistState();
+}
+
+// A quick match started from a phone with two names; the format and points to win are the
+// defaults the new session comes with.
+void startQuickMatch(PanelFlow &flow, const QHash<QString, QString> &parameters)
+{
+    const QString left = parameters.value(QStringLiteral("left")).trimmed();
+    const QString right = parameters.value(QStringLiteral("right")).trimmed();
+    if (left.isEmpty() || right.isEmpty())
+        return;
+
+    flow.setAppMode(PanelFlow::AppMode::QuickMatch);
+    flow.setHasHandledCurrentMatchFinish(false);
+    flow.setShowSetFinishedAlert(false);
+    flow.setShowEndGameAlert(false);
+    flow.setShowQuickMatchEndOptions(false);
+    flow.setMatchFinishPopupDismissed(false);
+    flow.setHandledSetCount(0);
+
+    ScoreEngine &engine = flow.engine();
+    engine.apply(ScoreAction::resetSession());
+    writePlayerNames(engine, left, right);
+    engine.apply(ScoreAction::startMatch(ScoreSide::Left));
+
+    flow.model().setNameLeft(left);
+    flow.model().setNameRight(right);
+    flow.setQuickMatchStarted(true);
+    flow.setIsButtonEnabled(false);
+    flow.syncModelFromEngine();
+}
+
+// "Play again" from a phone: a fresh match between the same two names, cards and timeouts
+// cleared. The finish popup is held dismissed while the old result goes away.
+void resetQuickKeepNames(PanelFlow &flow)
+{
+    ScoreEngine &engine = flow.engine();
+    const QString left = engine.state().currentMatch.leftPlayerName;
+    const QString right = engine.state().currentMatch.rightPlayerName;
+
+    flow.setShowSetFinishedAlert(false);
+    flow.setShowEndGameAlert(false);
+    flow.setShowQuickMatchEndOptions(false);
+    flow.setMatchFinishPopupDismissed(true);
+    flow.setHasHandledCurrentMatchFinish(false);
+    flow.setHandledSetCount(0);
+
+    engine.apply(ScoreAction::resetSession());
+    writePlayerNames(engine, left, right);
+    engine.apply(ScoreAction::startMatch(ScoreSide::Left));
+
+    ScoreboardModel &model = flow.model();
+    model.setNameLeft(left);
+    model.setNameRight(right);
+    const qsizetype sets = ::rawValue(toScoreMatchFormat(model.matchFormat()));
+    model.setSetsLeft(QStringList(sets, QString()));
+    model.setSetsRight(QStringList(sets, QString()));
+    model.setCurrentSetIndex(0);
+
+    flow.setQuickMatchStarted(true);
+    flow.setIsButtonEnabled(false);
+    flow.clearCardsAndTimeouts();
+    flow.syncModelFromEngine();
+    flow.setMatchFinishPopupDismissed(false);
+}
+
+// The commands that change the match's course: run on a later turn, against the state then.
+void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &parameters)
+{
+    ScoreboardModel &model = flow.model();
+    ScoreEngine &engine = flow.engine();
+    const bool warmingUp = model.intermedioMode() == IntermedioMode::Warmup;
+    switch (kind) {
+    case Kind::ToggleSlides:
+        model.toggleAds();
+        break;
+    case Kind::BeginSet:
+        if (engine.isWaitingForNextSet())
+            flow.endSetBreak();
+        break;
+    case Kind::WarmUp:
+        if (flow.canWarmUp() && !warmingUp)
+            flow.startWarmUp();
+        break;
+    case Kind::StartWarmedMatch:
+        if (warmingUp)
+            flow.endWarmUp();
+        break;
+    case Kind::WarmUpOrStart:
+        if (warmingUp)
+            flow.endWarmUp();
+        else if (flow.canWarmUp())
+            flow.startWarmUp();
+        break;
+    case Kind::StartQuickMatch:
+        startQuickMatch(flow, parameters);
+        break;
+    case Kind::ResetQuickKeepNames:
+        resetQuickKeepNames(flow);
+        break;
+    case Kind::ResetQuickMatchAll:
+    case Kind::CancelQuickMatch:
+        flow.resetQuickMatch();
+        break;
+    case Kind::DismissMatchFinished:
+        flow.setMatchFinishPopupDismissed(true);
+        flow.setShowEndGameAlert(false);
+        flow.setShowQuickMatchEndOptions(false);
+        break;
+    case Kind::AckMatchFinished:
+        if (flow.appMode() == PanelFlow::AppMode::QuickMatch) {
+            flow.resetQuickMatch();
+        } else {
+            flow.advanceEncounter(true);
+            engine.apply(ScoreAction::resetSets());
+            flow.syncModelFromEngine();
+        }
+        break;
+    case Kind::ConfirmOrBeginSet:
+        if (engine.state().currentMatch.pendingSetResult)
+            flow.acknowledgeSetFinished();
+        else if (engine.isWaitingForNextSet())
+            flow.endSetBreak();
+        break;
+    case Kind::CancelTimeout:
+        flow.cancelTimeout();
+        break;
+    default:
+        break;
+    }
+}
+
+// The commands that act before the server answers.
+void runImmediate(PanelFlow &flow, Kind kind)
+{
+    ScoreboardModel &model = flow.model();
+    ScoreEngine &engine = flow.engine();
+    // Left and right name the sides as the panel shows them.
+    const auto shown
+        = [&flow](ScoreSide side) { return flow.isSwapped() ? otherSide(side) : side; };
+
+    switch (kind) {
+    case Kind::SetRemoteModeNormal:
+        flow.setRemoteViewMode(PanelFlow::RemoteViewMode::Normal);
+        break;
+    case Kind::SetRemoteModeReferee:
+        flow.setRemoteViewMode(PanelFlow::RemoteViewMode::Referee);
+        break;
+    case Kind::AddPointLeft:
+    case Kind::AddPointRight: {
+        const ScoreSide side = kind == Kind::AddPointLeft ? ScoreSide::Left : ScoreSide::Right;
+        // While the panel asks who serves first, a point button answers it.
+        if (flow.showFirstServicePopup())
+            flow.setFirstService(side);
+        else
+            engine.apply(ScoreAction::addPoint(shown(side)));
+        break;
+    }
+    case Kind::SubtractPointLeft:
+        engine.apply(ScoreAction::subtractPoint(shown(ScoreSide::Left)));
+        break;
+    case Kind::SubtractPointRight:
+        engine.apply(ScoreAction::subtractPoint(shown(ScoreSide::Right)));
+        break;
+    // The match counts are the model's own left and right, never exchanged.
+    case Kind::AddMatchLeft:
+        model.setMatchesWonLeft(model.matchesWonLeft() + 1);
+        break;
+    case Kind::SubtractMatchLeft:
+        if (model.matchesWonLeft() > 0)
+            model.setMatchesWonLeft(model.matchesWonLeft() - 1);
+        break;
+    case Kind::AddMatchRight:
+        model.setMatchesWonRight(model.matchesWonRight() + 1);
+        break;
+    case Kind::SubtractMatchRight:
+        if (model.matchesWonRight() > 0)
+            model.setMatchesWonRight(model.matchesWonRight() - 1);
+        break;
+    // The first service and the timeouts map the sides inside the panel's own operations.
+    case Kind::SetFirstServiceLeft:
+        flow.setFirstService(ScoreSide::Left);
+        break;
+    case Kind::SetFirstServiceRight:
+        flow.setFirstService(ScoreSide::Right);
+        break;
+    case Kind::ChangeService:
+        if (!flow.isSetProcessing())
+            engine.apply(ScoreAction::changeService());
+        break;
+    case Kind::ChangeViews:
+        if (!flow.isSetProcessing()) {
+            flow.setIsSwapped(!flow.isSwapped());
+            flow.toggleFullViewType();
+        }
+        break;
+    case Kind::AckSetFinished:
+        flow.acknowledgeSetFinished();
+        break;
+    case Kind::TimeoutLeft:
+        flow.requestTimeout(1);
+        break;
+    case Kind::TimeoutRight:
+        flow.requestTimeout(2);
+        break;
+    case Kind::YellowCardLeft:
+        flow.addYellowCard(shown(ScoreSide::Left));
+        break;
+    case Kind::YellowCardRight:
+        flow.addYellowCard(shown(ScoreSide::Right));
+        break;
+    case Kind::RedCardLeft:
+    case Kind::RedCardRight: {
+        // Only the red-card flag, whatever the yellow cards.
+        const ScoreSide side
+            = shown(kind == Kind::RedCardLeft ? ScoreSide::Left : ScoreSide::Right);
+        if (side == ScoreSide::Left)
+            model.setRedCardLeft(true);
+        else
+            model.setRedCardRight(true);
+        break;
+    }
+    case Kind::ResetScore:
+        engine.apply(ScoreAction::resetScore());
+        flow.syncModelFromEngine();
+        break;
+    case Kind::ResetSets:
+        engine.apply(ScoreAction::resetSets());
+        flow.syncModelFromEngine();
+        break;
+    case Kind::ClearCards:
+        flow.clearCardsAndTimeouts();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void PanelFlow::dispatchRemoteCommand(const QString &target)
 {
-    Q_UNUSED(target);
+    RemoteCommand command = RemoteCommand::parse(target);
+    const std::optional<Kind> kind = command.kind();
+    if (!kind)
+        return;
+    if (!RemoteCommand::isDeferred(*kind)) {
+        runImmediate(*this, *kind);
+        return;
+    }
+    // Queued on this object: commands run in the order they arrived, and not at all once the
+    // panel is gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this, kind = *kind, parameters = std::move(command.parameters)] {
+            runDeferred(*this, kind, parameters);
+        },
+        Qt::QueuedConnection);
 }

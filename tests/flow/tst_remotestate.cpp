@@ -1,0 +1,446 @@
+#include "FlowFixture.h"
+
+#include "server/LocalCommandServer.h"
+
+#include "IsolatedHome.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <nlohmann/json.hpp>
+
+using namespace flowtest;
+
+namespace {
+
+const QStringList remoteKeys {
+    "mode",
+    "playerLeft",
+    "playerRight",
+    "scoreLeft",
+    "scoreRight",
+    "setsLeft",
+    "setsRight",
+    "intermedioMode",
+    "showIntermedioMatchScore",
+    "overlayEnabled",
+    "showStartScreen",
+    "timeoutLeft",
+    "timeoutRight",
+    "yellowCardsLeft",
+    "yellowCardsRight",
+    "redCardLeft",
+    "redCardRight",
+    "service",
+    "visibleSetCount",
+    "setsArrayLeft",
+    "setsArrayRight",
+    "setFinished",
+    "matchFinished",
+    "matchWinner",
+    "matchFinishPopupDismissed",
+    "showMatchPopup",
+    "isMatchInProgress",
+    "showQuickStart",
+    "timeoutPopupVisible",
+    "timeoutSecondsRemaining",
+    "appMode",
+    "canBeginSet",
+    "setBreakSeconds",
+    "canWarmUp",
+    "isWarmingUp",
+    "warmUpSeconds",
+};
+
+QJsonObject parsedObject(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qWarning().noquote() << "not a JSON object:" << error.errorString() << text;
+    return document.object();
+}
+
+QJsonObject remoteStateOf(Fixture &fx)
+{
+    return parsedObject(fx.f().remoteStateJSON());
+}
+
+bool hasMembers(const QJsonObject &document, const QJsonObject &expected)
+{
+    bool same = true;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (document.value(it.key()) != it.value()) {
+            qWarning().noquote()
+                << it.key() << "is"
+                << QJsonDocument(QJsonArray {document.value(it.key())})
+                       .toJson(QJsonDocument::Compact)
+                << "expected"
+                << QJsonDocument(QJsonArray {it.value()}).toJson(QJsonDocument::Compact);
+            same = false;
+        }
+    }
+    return same;
+}
+
+void appear(Fixture &fx)
+{
+    fx.f().handleMainAppear();
+    fx.f().commandServer().stop();
+}
+
+void startQuick(Fixture &fx, ScoreMatchFormat format = ScoreMatchFormat::BestOf5)
+{
+    appear(fx);
+    fx.f().setAppMode(PanelFlow::AppMode::QuickMatch);
+    fx.engine().apply(ScoreAction::setMatchFormat(format));
+    fx.engine().apply(ScoreAction::setLeftPlayerName(QStringLiteral("Ana")));
+    fx.engine().apply(ScoreAction::setRightPlayerName(QStringLiteral("Bea")));
+    fx.engine().apply(ScoreAction::startMatch(ScoreSide::Left));
+    fx.f().setQuickMatchStarted(true);
+}
+
+} // namespace
+
+class TestRemoteState final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { clearStoredFiles(); }
+
+    void everyMemberInOrder()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        appear(fx);
+        fx.f().setAppMode(PanelFlow::AppMode::QuickMatch);
+        const QByteArray text = fx.f().remoteStateJSON();
+
+        const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text.toStdString());
+        QStringList keys;
+        for (const auto &member : document.items())
+            keys.append(QString::fromStdString(member.key()));
+        QCOMPARE(keys, remoteKeys);
+        QVERIFY(text.startsWith("{\n  \"mode\": \"referee\",\n  \"playerLeft\": "));
+        QVERIFY(text.endsWith(",\n  \"warmUpSeconds\": 0\n}"));
+        QCOMPARE(text.count('\n'), 37);
+
+        // A quick match not started yet.
+        QVERIFY(hasMembers(parsedObject(text),
+                           QJsonObject {
+                               {"appMode", "quickMatch"},
+                               {"showQuickStart", true},
+                               {"isMatchInProgress", false},
+                               {"visibleSetCount", 5},
+                               {"setsArrayLeft", QJsonArray {"", "", "", "", ""}},
+                               {"setFinished", false},
+                               {"matchFinished", false},
+                               {"matchWinner", ""},
+                               {"showMatchPopup", false},
+                               {"canBeginSet", false},
+                               {"canWarmUp", false},
+                               {"isWarmingUp", false},
+                               {"timeoutSecondsRemaining", 60},
+                           }));
+    }
+
+    // The remotes see the sides from their viewpoint: the engine's left stays left in normal
+    // mode on an unexchanged panel and in referee mode on an exchanged one.
+    void viewpoint_data()
+    {
+        QTest::addColumn<PanelFlow::RemoteViewMode>("mode");
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<bool>("keep");
+
+        QTest::newRow("normal") << PanelFlow::RemoteViewMode::Normal << false << true;
+        QTest::newRow("normal, panel exchanged")
+            << PanelFlow::RemoteViewMode::Normal << true << false;
+        QTest::newRow("referee") << PanelFlow::RemoteViewMode::Referee << false << false;
+        QTest::newRow("referee, panel exchanged")
+            << PanelFlow::RemoteViewMode::Referee << true << true;
+    }
+
+    void viewpoint()
+    {
+        QFETCH(PanelFlow::RemoteViewMode, mode);
+        QFETCH(bool, swapped);
+        QFETCH(bool, keep);
+
+        // A best of 3 Ana–Bea: sets 11–7 and 9–11, then 4–1 with Ana serving; a yellow card and
+        // a timeout for Ana, a red card for Bea.
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        startQuick(fx, ScoreMatchFormat::BestOf3);
+        fx.points(ScoreSide::Right, 7);
+        fx.points(ScoreSide::Left, 11);
+        fx.f().confirmSetFinished();
+        fx.points(ScoreSide::Left, 9);
+        fx.points(ScoreSide::Right, 11);
+        fx.f().confirmSetFinished();
+        fx.points(ScoreSide::Left, 4);
+        fx.points(ScoreSide::Right, 1);
+        fx.m().setYellowCardsLeft(1);
+        fx.m().setRedCardRight(true);
+        fx.m().setTimeoutLeftActive(true);
+        fx.m().setCurrentService(QStringLiteral("Izquierda"));
+        fx.f().setRemoteViewMode(mode);
+        fx.f().applySideSwap(swapped);
+
+        const QString ana = QStringLiteral("Ana");
+        const QString bea = QStringLiteral("Bea");
+        const auto sided = [keep](const QJsonValue &left, const QJsonValue &right) {
+            return keep ? std::pair {left, right} : std::pair {right, left};
+        };
+        const auto [playerLeft, playerRight] = sided(ana, bea);
+        const auto [scoreLeft, scoreRight] = sided(4, 1);
+        const auto [yellowLeft, yellowRight] = sided(1, 0);
+        const auto [redLeft, redRight] = sided(false, true);
+        const auto [timeoutLeft, timeoutRight] = sided(true, false);
+        const auto [slotsLeft, slotsRight]
+            = sided(QJsonArray {"11", "9", ""}, QJsonArray {"7", "11", ""});
+
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {
+                               {"mode", PanelFlow::rawValue(mode)},
+                               {"playerLeft", playerLeft},
+                               {"playerRight", playerRight},
+                               {"scoreLeft", scoreLeft},
+                               {"scoreRight", scoreRight},
+                               {"setsLeft", 1},
+                               {"setsRight", 1},
+                               {"yellowCardsLeft", yellowLeft},
+                               {"yellowCardsRight", yellowRight},
+                               {"redCardLeft", redLeft},
+                               {"redCardRight", redRight},
+                               {"timeoutLeft", timeoutLeft},
+                               {"timeoutRight", timeoutRight},
+                               {"service", keep ? "izquierda" : "derecha"},
+                               {"visibleSetCount", 3},
+                               {"setsArrayLeft", slotsLeft},
+                               {"setsArrayRight", slotsRight},
+                           }));
+
+        // The winner is seen from the same side.
+        fx.points(ScoreSide::Right, 10);
+        fx.f().confirmSetFinished();
+        QCOMPARE(fx.match().winner, ScoreSide::Right);
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"matchFinished", true},
+                                        {"matchWinner", keep ? "right" : "left"},
+                                        {"showMatchPopup", true}}));
+    }
+
+    void serviceText_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QString>("expected");
+        // Referee mode: an unexchanged panel turns the sides round.
+        QTest::newRow("Derecha turned round") << "Derecha" << false << "izquierda";
+        QTest::newRow("Derecha kept") << "Derecha" << true << "derecha";
+        QTest::newRow("any case") << "IZQUIERDA" << true << "izquierda";
+        QTest::newRow("another text as it stands") << "Centro \"x\"" << false << "Centro \"x\"";
+    }
+
+    void serviceText()
+    {
+        QFETCH(QString, service);
+        QFETCH(bool, swapped);
+        QFETCH(QString, expected);
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        startQuick(fx);
+        fx.f().applySideSwap(swapped);
+        fx.m().setCurrentService(service);
+        QCOMPARE(remoteStateOf(fx).value("service").toString(), expected);
+    }
+
+    void setFinishedOnlyBeforeTheLastSet()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        startQuick(fx, ScoreMatchFormat::BestOf3);
+        fx.winSet(ScoreSide::Left);
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"setFinished", true},
+                                        {"setsLeft", 0},
+                                        {"setsArrayLeft", QJsonArray {"", "", ""}}}));
+        fx.f().confirmSetFinished();
+        fx.winSet(ScoreSide::Left);
+        // This one would end the match: the phone shows the match end instead.
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"setFinished", false}, {"matchFinished", false}}));
+        fx.f().confirmSetFinished();
+        fx.f().setMatchFinishPopupDismissed(true);
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"setFinished", false},
+                                        {"matchFinished", true},
+                                        {"matchFinishPopupDismissed", true},
+                                        {"showMatchPopup", false}}));
+    }
+
+    void setsBeyondTheFormatAreLeftOut()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        startQuick(fx, ScoreMatchFormat::BestOf3);
+        fx.winSet(ScoreSide::Left, 1);
+        fx.f().confirmSetFinished();
+        fx.winSet(ScoreSide::Right, 2);
+        fx.f().confirmSetFinished();
+        // The model's format changed by hand to a single set.
+        fx.m().setMatchFormat(MatchFormat::BestOf1);
+        fx.f().setRemoteViewMode(PanelFlow::RemoteViewMode::Normal);
+        fx.f().applySideSwap(false);
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"visibleSetCount", 1},
+                                        {"setsArrayLeft", QJsonArray {"11"}},
+                                        {"setsArrayRight", QJsonArray {"1"}}}));
+    }
+
+    void encounterWarmUpAndSetBreak()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        appear(fx);
+        fx.fillEncounter();
+        fx.f().setRemoteViewMode(PanelFlow::RemoteViewMode::Normal);
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"appMode", "teamMatch"},
+                                        {"showQuickStart", false},
+                                        {"canWarmUp", true},
+                                        {"isWarmingUp", false}}));
+
+        fx.f().startWarmUp();
+        fx.advance(20s);
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"canWarmUp", false},
+                                        {"isWarmingUp", true},
+                                        {"warmUpSeconds", 100},
+                                        {"intermedioMode", "warmup"},
+                                        {"playerLeft", "Ana"},
+                                        {"playerRight", "Yoli"}}));
+
+        fx.advance(100s);
+        fx.f().chooseFirstServer(ScoreSide::Left);
+        fx.winSet(ScoreSide::Left);
+        fx.f().confirmSetFinished();
+        fx.advance(15s);
+        QVERIFY(hasMembers(
+            remoteStateOf(fx),
+            QJsonObject {{"canBeginSet", true}, {"setBreakSeconds", 45}, {"canWarmUp", false}}));
+        fx.advance(45s);
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"canBeginSet", false}, {"setBreakSeconds", 0}}));
+    }
+
+    void timeoutPopup()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        startQuick(fx);
+        fx.f().requestTimeout(2);
+        fx.advance(3s);
+        // Player 2's timeout is the engine's right side, which the referee sees on the left.
+        QVERIFY(hasMembers(remoteStateOf(fx),
+                           QJsonObject {{"timeoutPopupVisible", true},
+                                        {"timeoutSecondsRemaining", 57},
+                                        {"timeoutLeft", true},
+                                        {"timeoutRight", false}}));
+    }
+
+    void namesComeOutExactly()
+    {
+        const QString awkward = QStringLiteral("Ana \"La Roca\" \\ <script>\n\tPérez");
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        startQuick(fx);
+        fx.m().setNameLeft(awkward);
+        fx.m().setNameRight(QStringLiteral("  Bea  "));
+        const QJsonObject state = remoteStateOf(fx);
+        QCOMPARE(state.size(), remoteKeys.size());
+        // Referee mode on an unexchanged panel: the engine's left is on the right.
+        QCOMPARE(state.value("playerRight").toString(), awkward);
+        QCOMPARE(state.value("playerLeft").toString(), QStringLiteral("Bea"));
+        QCOMPARE(fx.f().remoteStateJSON().count('\n'), 37);
+    }
+
+    void slides_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("empty list")
+            << QStringList {} << 8 << QByteArray("{\"segundos\": 8, \"imagenes\": []}");
+        QTest::newRow("two slides")
+            << QStringList {"0A1B.png", "c-d_e.jpg"} << 12
+            << QByteArray("{\"segundos\": 12, \"imagenes\": "
+                          "[\"/slide?n=0A1B.png\",\"/slide?n=c-d_e.jpg\"]}");
+        QTest::newRow("zero seconds") << QStringList {"a.png"} << 0
+                                      << QByteArray("{\"segundos\": 2, \"imagenes\": "
+                                                    "[\"/slide?n=a.png\"]}");
+        QTest::newRow("one second")
+            << QStringList {} << 1 << QByteArray("{\"segundos\": 2, \"imagenes\": []}");
+        QTest::newRow("below zero")
+            << QStringList {} << -4 << QByteArray("{\"segundos\": 2, \"imagenes\": []}");
+        QTest::newRow("two seconds")
+            << QStringList {} << 2 << QByteArray("{\"segundos\": 2, \"imagenes\": []}");
+        QTest::newRow("three seconds")
+            << QStringList {} << 3 << QByteArray("{\"segundos\": 3, \"imagenes\": []}");
+        QTest::newRow("a name edited by hand")
+            << QStringList {"x\"y\\z.png"} << 8
+            << QByteArray("{\"segundos\": 8, \"imagenes\": [\"/slide?n=x\\\"y\\\\z.png\"]}");
+    }
+
+    void slides()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, seconds);
+        QFETCH(QByteArray, expected);
+
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        fx.m().setSlideFiles(files);
+        fx.m().setSlideSeconds(seconds);
+        fx.m().setSlideShuffle(false);
+        const QByteArray text = fx.f().slidesJSON();
+        QCOMPARE(text, expected);
+        const QJsonArray images = parsedObject(text).value("imagenes").toArray();
+        QCOMPARE(images.size(), files.size());
+        for (qsizetype i = 0; i < files.size(); ++i)
+            QCOMPARE(images.at(i).toString(), QStringLiteral("/slide?n=") + files.at(i));
+    }
+
+    void shuffledSlidesAreEverySlideOnce()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        QStringList files;
+        for (int i = 0; i < 12; ++i)
+            files.append(QStringLiteral("s%1.png").arg(i));
+        fx.m().setSlideFiles(files);
+        fx.m().setSlideShuffle(true);
+
+        QSet<QStringList> orders;
+        for (int round = 0; round < 20; ++round) {
+            QStringList shown;
+            for (const QJsonValue &image :
+                 parsedObject(fx.f().slidesJSON()).value("imagenes").toArray())
+                shown.append(image.toString().mid(QStringLiteral("/slide?n=").size()));
+            orders.insert(shown);
+            shown.sort();
+            QStringList sorted = files;
+            sorted.sort();
+            QCOMPARE(shown, sorted);
+        }
+        // Twelve slides in the same order twenty times in a row would be no shuffle.
+        QVERIFY(orders.size() > 1);
+        QCOMPARE(fx.m().slideFiles(), files);
+    }
+};
+
+VELMORA_TEST_MAIN(TestRemoteState)
+#include "tst_remotestate.moc"
