@@ -136,8 +136,12 @@ void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &para
         if (flow.appMode() == PanelFlow::AppMode::QuickMatch) {
             flow.resetQuickMatch();
         } else {
+            const int64_t matchBefore = flow.currentMatchIndex();
             flow.advanceEncounter(true);
-            engine.apply(ScoreAction::resetSets());
+            // After the last match of the order there is no next match to restart: restarting
+            // the sets would put an empty match in play on every display.
+            if (flow.currentMatchIndex() != matchBefore)
+                engine.apply(ScoreAction::resetSets());
             flow.syncModelFromEngine();
         }
         break;

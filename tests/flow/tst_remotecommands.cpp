@@ -388,6 +388,22 @@ private Q_SLOTS:
         QCOMPARE(describe(fx), once);
     }
 
+    void ackMatchFinishedAfterTheLastMatchPutsNothingInPlay()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        enter(fx, Situation::TeamReady);
+        fx.f().setCurrentMatchIndex(5);
+        fx.f().startWarmUp();
+        fx.advance(120s);
+        fx.f().chooseFirstServer(ScoreSide::Left);
+        fx.playTeamMatch(ScoreSide::Left);
+        fx.f().dispatchRemoteCommand(QStringLiteral("ackMatchFinished"));
+        nextTurn();
+        QCOMPARE(fx.match().state, ScoreMatchState::NotStarted);
+        QCOMPARE(fx.f().currentMatchIndex(), 5);
+    }
+
     void remoteQuickMatchStart_data()
     {
         QTest::addColumn<QString>("query");
