@@ -1,11 +1,10 @@
 #include "engine/IntermedioMode.h"
 
-#include <array>
-#include <utility>
+#include "engine/RawValueTable.h"
 
 namespace {
 
-constexpr std::array<std::pair<IntermedioMode, const char *>, 7> modes {{
+constexpr RawValueTable<IntermedioMode, 7> modes {{
     {IntermedioMode::Hidden, "hidden"},
     {IntermedioMode::InicioPartido, "inicioPartido"},
     {IntermedioMode::Match, "match"},
@@ -19,18 +18,10 @@ constexpr std::array<std::pair<IntermedioMode, const char *>, 7> modes {{
 
 QString rawValue(IntermedioMode mode)
 {
-    for (const auto &[value, raw] : modes) {
-        if (value == mode)
-            return QString::fromLatin1(raw);
-    }
-    return {};
+    return rawValueIn(modes, mode);
 }
 
 std::optional<IntermedioMode> intermedioModeFromRaw(const QString &text)
 {
-    for (const auto &[value, raw] : modes) {
-        if (text == QLatin1String(raw))
-            return value;
-    }
-    return std::nullopt;
+    return valueFromRaw(modes, text);
 }

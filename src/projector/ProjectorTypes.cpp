@@ -1,18 +1,19 @@
 #include "projector/ProjectorTypes.h"
 
-#include <utility>
+#include "engine/RawValueTable.h"
+
 
 using namespace strictjson;
 
 namespace {
 
-constexpr std::array<std::pair<ProjectorBackgroundMode, const char *>, 3> backgroundModes {{
+constexpr RawValueTable<ProjectorBackgroundMode, 3> backgroundModes {{
     {ProjectorBackgroundMode::Original, "original"},
     {ProjectorBackgroundMode::Color, "color"},
     {ProjectorBackgroundMode::Image, "image"},
 }};
 
-constexpr std::array<std::pair<GeneralLayoutMode, const char *>, 5> generalLayoutModes {{
+constexpr RawValueTable<GeneralLayoutMode, 5> generalLayoutModes {{
     {GeneralLayoutMode::Led, "led"},
     {GeneralLayoutMode::Stadium, "stadium"},
     {GeneralLayoutMode::Arena, "arena"},
@@ -20,47 +21,26 @@ constexpr std::array<std::pair<GeneralLayoutMode, const char *>, 5> generalLayou
     {GeneralLayoutMode::Retro, "retro"},
 }};
 
-template<typename Enum, std::size_t Count>
-QString rawOf(const std::array<std::pair<Enum, const char *>, Count> &table, Enum value)
-{
-    for (const auto &[candidate, raw] : table) {
-        if (candidate == value)
-            return QString::fromLatin1(raw);
-    }
-    return {};
-}
-
-template<typename Enum, std::size_t Count>
-std::optional<Enum> fromRaw(const std::array<std::pair<Enum, const char *>, Count> &table,
-                            const QString &text)
-{
-    for (const auto &[candidate, raw] : table) {
-        if (text == QLatin1String(raw))
-            return candidate;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 QString rawValue(ProjectorBackgroundMode mode)
 {
-    return rawOf(backgroundModes, mode);
+    return rawValueIn(backgroundModes, mode);
 }
 
 std::optional<ProjectorBackgroundMode> projectorBackgroundModeFromRaw(const QString &text)
 {
-    return fromRaw(backgroundModes, text);
+    return valueFromRaw(backgroundModes, text);
 }
 
 QString rawValue(GeneralLayoutMode mode)
 {
-    return rawOf(generalLayoutModes, mode);
+    return rawValueIn(generalLayoutModes, mode);
 }
 
 std::optional<GeneralLayoutMode> generalLayoutModeFromRaw(const QString &text)
 {
-    return fromRaw(generalLayoutModes, text);
+    return valueFromRaw(generalLayoutModes, text);
 }
 
 Json TVThemeCustomization::toJson() const
