@@ -5,6 +5,7 @@
 
 #include "app/UserDefaults.h"
 #include "engine/DataFolder.h"
+#include "engine/FileBytes.h"
 #include "engine/StrictJson.h"
 
 #include <QBuffer>
@@ -36,17 +37,6 @@ bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
-std::optional<QByteArray> readWholeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
 }
 
 // Decodes by content, whatever the file's extension says, with the image's orientation applied.

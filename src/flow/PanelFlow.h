@@ -425,6 +425,10 @@ Q_SIGNALS:
     void sideSwapAnimationRequested();
 
 private:
+    // After a set is committed: when it ended a doubles decider, records it, saves the match sheet
+    // and opens the encounter-finished popup. False when there was no such decider to finish.
+    bool finishWonDoublesDecider();
+
     // Groups changes of the values the snapshot is made of, so that an operation changing
     // several of them writes the file once, from the values it ends with.
     class SnapshotBatch final

@@ -51,16 +51,8 @@ void PanelFlow::confirmSetFinished()
 {
     setShowSetFinishedAlert(false);
     commitPendingSet();
-    if (isTeamEncounterMode() && m_model.isDoublesMatch()
-        && m_engine->state().currentMatch.winner) {
-        recordMatchResult(*m_engine->state().currentMatch.winner);
-        saveAutomaticMatchSheet();
-        setShowSetFinishedAlert(false);
-        setShowQuickMatchEndOptions(false);
-        syncModelFromEngine();
-        schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
+    if (finishWonDoublesDecider())
         return;
-    }
     if (m_engine->isWaitingForNextSet())
         m_model.startSetBreak(setBreakSeconds);
 }
@@ -140,16 +132,21 @@ void PanelFlow::afterMatchFinished(bool offer)
 void PanelFlow::acknowledgeSetFinished()
 {
     commitPendingSet();
-    if (!isTeamEncounterMode() || !m_model.isDoublesMatch()
-        || !m_engine->state().currentMatch.winner) {
-        return;
-    }
-    recordMatchResult(*m_engine->state().currentMatch.winner);
+    finishWonDoublesDecider();
+}
+
+bool PanelFlow::finishWonDoublesDecider()
+{
+    const std::optional<ScoreSide> winner = m_engine->state().currentMatch.winner;
+    if (!isTeamEncounterMode() || !m_model.isDoublesMatch() || !winner)
+        return false;
+    recordMatchResult(*winner);
     saveAutomaticMatchSheet();
     setShowSetFinishedAlert(false);
     setShowQuickMatchEndOptions(false);
     syncModelFromEngine();
     schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
+    return true;
 }
 
 void PanelFlow::advanceEncounter(bool ask)

@@ -4,6 +4,7 @@
 #include "server/LocalCommandServer.h"
 
 #include "engine/DataFolder.h"
+#include "engine/FileBytes.h"
 #include "server/RemoteAccessCode.h"
 #include "server/ServerClock.h"
 
@@ -295,13 +296,7 @@ bool LocalCommandServer::isTrusted(const QString &request, const QHostAddress &p
 
 std::optional<QByteArray> LocalCommandServer::readResource(const QString &name) const
 {
-    QFile file(m_resourceFolder + u'/' + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return readWholeFile(m_resourceFolder + u'/' + name);
 }
 
 QString LocalCommandServer::folderInData(const QString &name) const
