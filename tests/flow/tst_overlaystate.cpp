@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "JsonChecks.h"
 
 #include "server/LocalCommandServer.h"
 
@@ -83,30 +84,7 @@ const QStringList overlayKeys {
 
 QJsonObject stateOf(Fixture &fx)
 {
-    const QByteArray text = fx.f().overlayStateJSON();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        qWarning().noquote() << "not a JSON object:" << error.errorString() << text;
-    return document.object();
-}
-
-// Every member of `expected` is in `document` with the same value.
-bool hasMembers(const QJsonObject &document, const QJsonObject &expected)
-{
-    bool same = true;
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (document.value(it.key()) != it.value()) {
-            qWarning().noquote()
-                << it.key() << "is"
-                << QJsonDocument(QJsonArray {document.value(it.key())})
-                       .toJson(QJsonDocument::Compact)
-                << "expected"
-                << QJsonDocument(QJsonArray {it.value()}).toJson(QJsonDocument::Compact);
-            same = false;
-        }
-    }
-    return same;
+    return parsedObject(fx.f().overlayStateJSON());
 }
 
 void startQuick(Fixture &fx, ScoreMatchFormat format = ScoreMatchFormat::BestOf5)

@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "JsonChecks.h"
 
 #include "server/LocalCommandServer.h"
 
@@ -53,35 +54,9 @@ const QStringList remoteKeys {
     "warmUpSeconds",
 };
 
-QJsonObject parsedObject(const QByteArray &text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        qWarning().noquote() << "not a JSON object:" << error.errorString() << text;
-    return document.object();
-}
-
 QJsonObject remoteStateOf(Fixture &fx)
 {
     return parsedObject(fx.f().remoteStateJSON());
-}
-
-bool hasMembers(const QJsonObject &document, const QJsonObject &expected)
-{
-    bool same = true;
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (document.value(it.key()) != it.value()) {
-            qWarning().noquote()
-                << it.key() << "is"
-                << QJsonDocument(QJsonArray {document.value(it.key())})
-                       .toJson(QJsonDocument::Compact)
-                << "expected"
-                << QJsonDocument(QJsonArray {it.value()}).toJson(QJsonDocument::Compact);
-            same = false;
-        }
-    }
-    return same;
 }
 
 void appear(Fixture &fx)
