@@ -23,45 +23,59 @@ struct Run
     double perCommandMicros() const { return nanoseconds / 1000.0 / commands; }
 };
 
-// Points go to the left side twice for every point of the right one, so sets end 11-5 and the
-// run goes through set confirmations and new matches too.
-Run scorePoints(ScoreEngine &engine)
+// The next command of the run: points go to the left side twice for every point of the right
+// one, so sets end 11-5 and the run goes through set confirmations and new matches too.
+ScoreAction nextCommand(const ScoreEngine &engine, int point)
+{
+    const ScoreSingleMatchState &match = engine.state().currentMatch;
+    if (match.state == ScoreMatchState::NotStarted || match.winner)
+        return ScoreAction::startMatch(ScoreSide::Left);
+    if (match.pendingSetResult)
+        return ScoreAction::confirmSet();
+    return ScoreAction::addPoint(point % 3 == 2 ? ScoreSide::Right : ScoreSide::Left);
+}
+
+Run scoreInMemory(ScoreEngine &engine)
 {
     Run run;
     QElapsedTimer timer;
     timer.start();
-    engine.apply(ScoreAction::startMatch(ScoreSide::Left));
-    ++run.commands;
-    for (int point = 0; point < pointsToScore; ++point) {
-        engine.apply(ScoreAction::addPoint(point % 3 == 2 ? ScoreSide::Right : ScoreSide::Left));
+    for (int point = 0; point < pointsToScore;) {
+        const ScoreAction action = nextCommand(engine, point);
+        if (action.kind() == ScoreAction::Kind::AddPoint)
+            ++point;
+        engine.apply(action);
         ++run.commands;
-        const ScoreSingleMatchState &match = engine.state().currentMatch;
-        if (match.pendingSetResult) {
-            engine.apply(ScoreAction::confirmSet());
-            ++run.commands;
-        }
-        if (engine.state().currentMatch.winner) {
-            engine.apply(ScoreAction::startMatch(ScoreSide::Left));
-            ++run.commands;
-        }
     }
     run.nanoseconds = timer.nsecsElapsed();
     return run;
 }
 
-Run bareWrites(const QByteArray &bytes, const QString &path, int count)
+// The written run, each command followed by a bare atomic write of the same bytes to another
+// file, so both are measured under the same disk conditions.
+std::pair<Run, Run> scoreWithWrites(ScoreEngine &engine, const QString &barePath)
 {
-    Run run;
+    Run written;
+    Run bare;
     QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i) {
-        QSaveFile file(path);
+    for (int point = 0; point < pointsToScore;) {
+        const ScoreAction action = nextCommand(engine, point);
+        if (action.kind() == ScoreAction::Kind::AddPoint)
+            ++point;
+        timer.start();
+        engine.apply(action);
+        written.nanoseconds += timer.nsecsElapsed();
+        ++written.commands;
+
+        const QByteArray bytes = engine.state().toJsonBytes();
+        timer.start();
+        QSaveFile file(barePath);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             std::fprintf(stderr, "write failed: %s\n", qPrintable(file.errorString()));
-        ++run.commands;
+        bare.nanoseconds += timer.nsecsElapsed();
+        ++bare.commands;
     }
-    run.nanoseconds = timer.nsecsElapsed();
-    return run;
+    return {written, bare};
 }
 
 } // namespace
@@ -74,24 +88,21 @@ int main(int argc, char *argv[])
     setenv("XDG_DATA_HOME", QByteArray(root + "/share").constData(), 1);
     QCoreApplication app(argc, argv);
 
+    ScoreEngine warmUp({}, false);
+    scoreInMemory(warmUp);
     ScoreEngine memory({}, false);
-    scorePoints(memory); // warm-up
-    ScoreEngine memoryRun({}, false);
-    const Run inMemory = scorePoints(memoryRun);
+    const Run inMemory = scoreInMemory(memory);
 
     ScoreEngine persisted({}, true);
-    const Run withWrites = scorePoints(persisted);
-
-    const QByteArray bytes = persisted.state().toJsonBytes();
-    const Run bare
-        = bareWrites(bytes, home.path() + QStringLiteral("/bare.json"), withWrites.commands);
+    const auto [withWrites, bare]
+        = scoreWithWrites(persisted, home.path() + QStringLiteral("/bare.json"));
 
     std::printf("accepted commands per run: %d\n", inMemory.commands);
     std::printf("in memory:         %8.3f us per command (target < 5 us)\n",
                 inMemory.perCommandMicros());
     std::printf("with session file: %8.3f us per command\n", withWrites.perCommandMicros());
-    std::printf("bare atomic write: %8.3f us per write of %lld bytes\n", bare.perCommandMicros(),
-                static_cast<long long>(bytes.size()));
+    std::printf("bare atomic write: %8.3f us per write of the same bytes\n",
+                bare.perCommandMicros());
     std::printf("written run / bare write: %.2f (target < 1.5)\n",
                 withWrites.perCommandMicros() / bare.perCommandMicros());
     return 0;
