@@ -8,9 +8,15 @@ mock of this folder and against the program's real server:
                    program's state. Keys are those of "/state" and "/remoteState" with the values
                    those documents would then show, plus "matchState" (the current match's engine
                    state: "notStarted", "inProgress", "betweenSets" or "finished"), "__reset": true
-                   (start over from a fresh program) and "__code" (a new access code, as a relaunch
-                   makes). Answers 200. The mock has one at /__mock/state, used by default against
-                   the mock; scenarios that need a hook are skipped without one.
+                   (start over from a fresh program with a quick match chosen) and "__code" (a new
+                   access code, as a relaunch makes; the test host draws one, and goes back to the
+                   launch code when the value is that code). "encounterMatches" gives the played
+                   matches in order; the documents list every match of the encounter order, the
+                   later ones without a result. A state must be one the program can be in: the
+                   test host (velmora_web_host) refuses, with 400 and the reason, values its real
+                   documents do not then show. Answers 200. The mock has one at /__mock/state,
+                   used by default against the mock; scenarios that need a hook are skipped
+                   without one.
   ARTIFACTS_DIR    where screenshots go (default: ./web-artifacts)
   CHROMIUM, CHROMEDRIVER   the browser and its driver (default /usr/bin/chromium, /usr/bin/chromedriver)
 """
@@ -115,9 +121,12 @@ class Target:
             raise unittest.SkipTest("needs STATE_HOOK_URL to put the program in that state")
         request = urllib.request.Request(self.hook_url, data=json.dumps(values).encode("utf-8"),
                                          headers={"Content-Type": "application/json"}, method="POST")
-        with urllib.request.urlopen(request, timeout=5) as response:
-            if response.status != 200:
-                raise AssertionError("state hook answered %d" % response.status)
+        try:
+            with urllib.request.urlopen(request, timeout=5) as response:
+                response.read()
+        except urllib.error.HTTPError as error:
+            raise AssertionError("state hook answered %d: %s" % (
+                error.code, error.read().decode("utf-8", "replace"))) from None
 
     def reset(self, **values):
         """A fresh program with the overlay output on, when a hook is there to do it."""
@@ -137,12 +146,15 @@ class Target:
                    message="the quick match between %r and %r" % (left, right))
 
     def score_points(self, left=0, right=0):
-        """Scores points from the panel's sides, one command each, and waits for the score."""
+        """Scores points for the players "/state" holds on its left and right, one command each, and
+        waits for the score. The commands name the sides as the panel shows them, which are the
+        other way round while it shows the players exchanged (after a change of ends)."""
         before = self.state()
+        swapped = before.get("swapped")
         for _ in range(left):
-            self.command("addPointLeft")
+            self.command("addPointRight" if swapped else "addPointLeft")
         for _ in range(right):
-            self.command("addPointRight")
+            self.command("addPointLeft" if swapped else "addPointRight")
         expected = (before["scoreLeft"] + left, before["scoreRight"] + right)
         wait_until(lambda: (lambda s: (s["scoreLeft"], s["scoreRight"]) == expected)(self.state()),
                    message="the score %d-%d" % expected)

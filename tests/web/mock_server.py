@@ -129,6 +129,23 @@ def team_code(name):
     return "".join(letters[:3]).upper()
 
 
+ORDER = [("A", "Y"), ("B", "X"), ("C", "Z"), ("A", "X"), ("C", "Y"), ("B", "Z")]
+
+
+def encounter_matches(v):
+    """Every match of the encounter order, as the program lists them: the played ones as given,
+    the others without a result. Outside a team encounter there is no list."""
+    if v["appMode"] == "quickMatch":
+        return []
+    matches = list(v["encounterMatches"])
+    abc_left = not v["letterLeft"] or v["letterLeft"] in "ABC"
+    for abc, xyz in ORDER[len(matches):]:
+        left, right = (abc, xyz) if abc_left else (xyz, abc)
+        matches.append({"left": "", "right": "", "letterLeft": left, "letterRight": right,
+                        "setsLeft": 0, "setsRight": 0, "history": [], "winner": ""})
+    return matches
+
+
 def country_flag(code):
     return "".join(chr(ord(c) + 127397) for c in code.upper() if "A" <= c <= "Z")
 
@@ -144,13 +161,14 @@ class Simulation:
         with self.lock:
             self.v = {
                 # panel and model
-                "lang": "es", "mode": "referee", "swapped": False, "appMode": "quickMatch",
+                "lang": "es", "mode": "referee", "swapped": False, "swapAtNextSet": False,
+                "appMode": "quickMatch",
                 "quickMatchStarted": False, "matchFinishPopupDismissed": False,
                 "showFirstServicePopup": False, "timeoutPopupVisible": False,
                 "teamLeft": "Local", "teamRight": "Visitante", "teamCodeLeft": "", "teamCodeRight": "",
                 "playerLeft": "Jugador Local", "playerRight": "Jugador Visitante",
                 "matchLeft": 0, "matchRight": 0, "intermedioMode": "hidden", "setBreakSeconds": 0,
-                "warmUpSeconds": 0, "canWarmUp": False,
+                "warmUpSeconds": 0, "warmUpRunning": False, "canWarmUp": False,
                 "ads": False, "adCorner": "abajoDer", "adBackground": 0, "adCornerScale": 100,
                 "lastMatch": None, "encounterMatches": [], "matchNumber": 1, "matchTotal": 6,
                 "letterLeft": "", "letterRight": "", "overlayEnabled": True,
@@ -207,7 +225,8 @@ class Simulation:
         v = self.v
         v.update(scoreLeft=0, scoreRight=0, setsLeft=0, setsRight=0, history=[], pending=None,
                  winner="", matchState="inProgress", startingServer=server, currentServer=server,
-                 matchFinishPopupDismissed=False, showFirstServicePopup=False)
+                 matchFinishPopupDismissed=False, showFirstServicePopup=False, warmUpSeconds=0,
+                 warmUpRunning=False)
         v["intermedioMode"] = "hidden"
 
     def reset_session(self):
@@ -246,12 +265,16 @@ class Simulation:
         v["scoreLeft"] = v["scoreRight"] = 0
         v["startingServer"] = "right" if v["startingServer"] == "left" else "left"
         self.recompute_server()
+        # The players change ends after every set but the last: at once in a quick match, when
+        # the next set starts after an encounter's set break.
         if v["appMode"] == "quickMatch":
             v["matchState"] = "inProgress"
+            v["swapped"] = not v["swapped"]
             self.show("set", 8)
         else:
             v["matchState"] = "betweenSets"
             v["setBreakSeconds"] = 60
+            v["swapAtNextSet"] = True
             self.show("set")
 
     # -- commands -------------------------------------------------------------------------
@@ -347,6 +370,9 @@ class Simulation:
             v["matchState"] = "inProgress"
             v["setBreakSeconds"] = 0
             v["intermedioMode"] = "hidden"
+            if v["swapAtNextSet"]:
+                v["swapAtNextSet"] = False
+                v["swapped"] = not v["swapped"]
 
     def timeout(self, shown_side):
         v = self.v
@@ -456,12 +482,13 @@ class Simulation:
     def cmd_warmUp(self, _):
         v = self.v
         if v["canWarmUp"] and v["intermedioMode"] != "warmup":
-            v.update(intermedioMode="warmup", warmUpSeconds=120)
+            v.update(intermedioMode="warmup", warmUpSeconds=120, warmUpRunning=True)
 
     def cmd_startWarmedMatch(self, _):
         v = self.v
+        # The warm-up screen stays up, its countdown stopped, until the first service is chosen.
         if v["intermedioMode"] == "warmup":
-            v.update(intermedioMode="hidden", warmUpSeconds=0, showFirstServicePopup=True)
+            v.update(warmUpRunning=False, showFirstServicePopup=True)
 
     def cmd_warmUpOrStart(self, params):
         if self.v["intermedioMode"] == "warmup":
@@ -487,8 +514,10 @@ class Simulation:
                 v["setBreakSeconds"] -= 1
                 if v["setBreakSeconds"] == 0:
                     self.cmd_beginSet(None)
-            if v["warmUpSeconds"] > 0 and v["intermedioMode"] == "warmup":
+            if v["warmUpRunning"] and v["warmUpSeconds"] > 0 and v["intermedioMode"] == "warmup":
                 v["warmUpSeconds"] -= 1
+                if v["warmUpSeconds"] == 0:
+                    self.cmd_startWarmedMatch(None)
 
     # -- documents ------------------------------------------------------------------------
     def patch(self, values):
@@ -498,6 +527,8 @@ class Simulation:
                     self.v["history"] = value
                 elif key == "isMatchInProgress":
                     self.v["quickMatchStarted"] = value
+                elif key == "warmUpSeconds":
+                    self.v.update(warmUpSeconds=value, warmUpRunning=value > 0)
                 elif key == "matchWinner":
                     self.v["winner"] = value
                     if value:
@@ -535,6 +566,7 @@ class Simulation:
             for i, (a, b) in enumerate(v["history"][:7]):
                 slots["left"][i], slots["right"][i] = str(a), str(b)
             alert, alert_side = self.alert()
+            team = v["appMode"] != "quickMatch"
             return {
                 "lang": v["lang"], "setHistory": history, "lastSetWinner": last_winner,
                 "setsAfterLeft": v["setsLeft"] + (1 if pending and pending["winner"] == "left" else 0),
@@ -550,9 +582,10 @@ class Simulation:
                 "swapped": v["swapped"], "ads": v["ads"], "adCorner": v["adCorner"],
                 "adBackground": max(0, min(100, v["adBackground"])),
                 "adCornerScale": max(50, min(180, v["adCornerScale"])),
-                "lastMatch": v["lastMatch"], "encounterMatches": v["encounterMatches"],
+                "lastMatch": v["lastMatch"], "encounterMatches": encounter_matches(v),
                 "matchNumber": v["matchNumber"], "matchTotal": v["matchTotal"],
-                "letterLeft": v["letterLeft"], "letterRight": v["letterRight"],
+                "letterLeft": v["letterLeft"] if team else "",
+                "letterRight": v["letterRight"] if team else "",
                 "overlayEnabled": v["overlayEnabled"],
                 "showIntermedioMatchScore": v["showIntermedioMatchScore"],
                 "startScreenStyle": v["startScreenStyle"], "startScreenTitle": v["startScreenTitle"],

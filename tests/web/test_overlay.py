@@ -13,8 +13,8 @@ ENCOUNTER = [
     {"left": "Lucía Pérez", "right": "Inês Costa", "letterLeft": "B", "letterRight": "X",
      "setsLeft": 2, "setsRight": 3, "history": [[11, 7], [9, 11], [11, 6], [8, 11], [9, 11]], "winner": "right"},
 ]
-TEAM = {"teamLeft": "CTT Velmora", "teamRight": "Clube Porto Norte", "letterLeft": "C",
-        "letterRight": "Z", "matchLeft": 1, "matchRight": 1, "matchNumber": 3}
+TEAM = {"appMode": "teamMatch", "teamLeft": "CTT Velmora", "teamRight": "Clube Porto Norte",
+        "letterLeft": "C", "letterRight": "Z", "matchLeft": 1, "matchRight": 1, "matchNumber": 3}
 
 
 class OverlayTest(WebTestCase):
@@ -39,6 +39,7 @@ class OverlayTest(WebTestCase):
         self.assertEqual(browser.text(ROW_A + " .sb-name-text"), "Ana García")
         self.assertEqual(browser.text(ROW_B + " .sb-name-text"), "Beatriz Müller")
         self.assertTrue(browser.visible("#scoreboard") or not self.target.state()["overlayEnabled"])
+        time.sleep(0.7)  # let the first picture fade in before it is kept
         browser.screenshot("obs-scoreboard")
 
         self.target.command("changeViews")
@@ -61,7 +62,7 @@ class OverlayTest(WebTestCase):
     INTERLUDES = [
         ("set", "result", {"intermedioMode": "set", "setHistory": [[11, 7], [9, 11], [11, 6]],
                            "setsLeft": 2, "setsRight": 1, "matchState": "inProgress"}),
-        ("set-break", "result", dict(TEAM, intermedioMode="set", appMode="teamMatch",
+        ("set-break", "result", dict(TEAM, intermedioMode="set",
                                      setHistory=[[11, 9]], setsLeft=1, setBreakSeconds=45,
                                      matchState="betweenSets", encounterMatches=ENCOUNTER)),
         ("match", "result", {"intermedioMode": "match", "setHistory": [[11, 7], [11, 9], [11, 6]],
@@ -69,7 +70,7 @@ class OverlayTest(WebTestCase):
         ("encounter", "encounter", dict(TEAM, intermedioMode="encounter", encounterMatches=ENCOUNTER)),
         ("timeout", "timeout", {"intermedioMode": "timeout", "timeoutSide": "right", "timeoutRight": True,
                                 "timeoutSecondsRemaining": 42}),
-        ("warmup", "warmup", dict(TEAM, intermedioMode="warmup", warmUpSeconds=90, appMode="teamMatch")),
+        ("warmup", "warmup", dict(TEAM, intermedioMode="warmup", warmUpSeconds=90)),
         ("presentation-torneo", "presentation", dict(TEAM, intermedioMode="inicioPartido", startScreenStyle="ettu",
                                                      startScreenTitle="Torneo de Primavera",
                                                      startScreenSubtitle="19 de octubre, Pabellón Municipal",
@@ -116,7 +117,10 @@ class OverlayTest(WebTestCase):
             self.assertEqual(browser.text(".result-card .card-title"), "Fin del partido")
             self.assertTrue(browser.has_class('.rt-side[data-side="a"]', "winner"))
         elif name == "encounter":
-            self.assertEqual(len(browser.finds(".enc-list .enc-match")), 2)
+            # Every match of the order is listed; the two played ones with their result.
+            self.assertEqual(len(browser.finds(".enc-list .enc-match")), 6)
+            self.assertEqual(len(browser.finds(".enc-list .enc-match.pending")), 4)
+            self.assertEqual(browser.text(".enc-list .enc-match:first-child .enc-score"), "3–1")
             self.assertEqual(browser.text('.enc-count [data-side="a"]'), "1")
         elif name == "timeout":
             self.assertEqual(browser.text(".timeout-name"), "BEATRIZ MÜLLER")
@@ -164,8 +168,12 @@ class OverlayTest(WebTestCase):
         self.target.command("ackSetFinished")
         wait_until(lambda: browser.has_class('.screen[data-screen="result"]', "on"), message="the set result")
         self.assertEqual(browser.text(".result-card .card-title"), "Fin del set 1")
+        # The players change ends after the set; the card shows them where they now stand.
+        swapped = self.target.state()["swapped"]
         cells = browser.js("return [...document.querySelectorAll('.rt-side .rt-set')].map(n => n.textContent)")
-        self.assertEqual(cells, ["11", "0"])
+        self.assertEqual(cells, ["0", "11"] if swapped else ["11", "0"])
+        self.assertEqual(browser.text('.rt-side[data-side="%s"] .rt-name-text' % ("b" if swapped else "a")).upper(),
+                         "ANA GARCÍA")
         browser.screenshot("obs-set-confirmed")
 
     def test_a_failed_poll_keeps_the_picture_and_retries(self):

@@ -62,10 +62,14 @@ class RemoteTest(WebTestCase):
         self.assertEqual(browser.text('[data-sheet="setEnd"] .big-score [data-side="a"]'), "11")
         browser.screenshot("remote-set-end")
         browser.click('[data-sheet="setEnd"] .confirm-set')
-        wait_until(lambda: self.active_sheet(browser) == "" and browser.text(LEFT + " .sets") == "1",
+        # The players change ends after the set: from the referee's chair Ana may now stand on
+        # the other side, so her column is found by her name.
+        ana = lambda: LEFT if browser.text(LEFT + " .name") == "Ana" else RIGHT
+        wait_until(lambda: self.active_sheet(browser) == "" and browser.text(ana() + " .sets") == "1",
                    message="the set counted for Ana")
-        self.assertEqual(self.target.remote_state()["setsLeft"], 1)
-        self.assertEqual(browser.text(LEFT + " .score"), "0")
+        remote = self.target.remote_state()
+        self.assertEqual(remote["setsLeft" if remote["playerLeft"] == "Ana" else "setsRight"], 1)
+        self.assertEqual((browser.text(LEFT + " .score"), browser.text(RIGHT + " .score")), ("0", "0"))
         browser.screenshot("remote-after-set")
 
     def test_viewpoint_switch_mirrors_the_sides(self):
@@ -170,7 +174,7 @@ class RemoteTest(WebTestCase):
     def test_team_remote_warm_up_and_set_break(self):
         self.needs_hook()
         team = dict(appMode="teamMatch", teamLeft="CTT Velmora", teamRight="Clube Porto Norte",
-                    playerLeft="Ana García", playerRight="Marta Sousa", letterLeft="A", letterRight="Y",
+                    playerLeft="Ana García", playerRight="Marta Sousa", letterLeft="A", letterRight="X",
                     matchLeft=2, matchRight=1, matchNumber=4)
         self.target.reset(canWarmUp=True, **team)
         browser = self.open_remote("/remote_team.html")
