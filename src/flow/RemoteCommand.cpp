@@ -1,6 +1,7 @@
 #include "flow/RemoteCommand.h"
 
-#include <QStringDecoder>
+#include "server/LocalCommandServer.h"
+
 
 #include <array>
 
@@ -46,47 +47,6 @@ constexpr std::array<const char *, 37> commandNames {
     "cancelQuickMatch",
 };
 
-int hexDigit(char character)
-{
-    if (character >= '0' && character <= '9')
-        return character - '0';
-    if (character >= 'a' && character <= 'f')
-        return character - 'a' + 10;
-    if (character >= 'A' && character <= 'F')
-        return character - 'A' + 10;
-    return -1;
-}
-
-// Percent-decoding that fails on a "%" not followed by two hexadecimal digits and on bytes that
-// are not UTF-8, rather than guessing.
-std::optional<QString> percentDecoded(QStringView text)
-{
-    if (!text.contains(u'%'))
-        return text.toString();
-    const QByteArray encoded = text.toUtf8();
-    QByteArray bytes;
-    bytes.reserve(encoded.size());
-    for (qsizetype i = 0; i < encoded.size(); ++i) {
-        if (encoded.at(i) != '%') {
-            bytes.append(encoded.at(i));
-            continue;
-        }
-        if (i + 2 >= encoded.size())
-            return std::nullopt;
-        const int high = hexDigit(encoded.at(i + 1));
-        const int low = hexDigit(encoded.at(i + 2));
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes.append(char(high * 16 + low));
-        i += 2;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return decoded;
-}
-
 } // namespace
 
 RemoteCommand RemoteCommand::parse(const QString &target)
@@ -96,20 +56,8 @@ RemoteCommand RemoteCommand::parse(const QString &target)
     if (!pieces.isEmpty())
         command.name = QString(pieces.first()).remove(u'/');
 
-    const qsizetype question = target.indexOf(u'?');
-    if (question < 0)
-        return command;
-    const QStringView query = QStringView(target).mid(question + 1);
-    for (const QStringView piece : query.tokenize(u'&', Qt::SkipEmptyParts)) {
-        const qsizetype equals = piece.indexOf(u'=');
-        if (equals <= 0 || equals == piece.size() - 1)
-            continue;
-        const QString key = piece.left(equals).toString();
-        if (command.parameters.contains(key))
-            continue;
-        const QStringView raw = piece.mid(equals + 1);
-        command.parameters.insert(key, percentDecoded(raw).value_or(raw.toString()));
-    }
+    // The server reads the access code from the same query the same way.
+    command.parameters = LocalCommandServer::queryParameters(target);
     return command;
 }
 

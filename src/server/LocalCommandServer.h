@@ -139,6 +139,9 @@ public:
     // Page path to the name of its HTML file.
     static const QHash<QString, QString> &pageResources();
 
+    // The query parameters of a request target, percent-decoded; a piece with an empty name or
+    // value counts for nothing, and the first of a repeated name wins.
+    static QHash<QString, QString> queryParameters(QStringView target);
     // The first value of the query parameter `name` in a request target, percent-decoded.
     static std::optional<QString> queryValue(QStringView name, QStringView target);
     static bool isLoopbackPeer(const QHostAddress &peer);

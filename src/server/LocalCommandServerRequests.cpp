@@ -353,22 +353,33 @@ LocalCommandServer::Response LocalCommandServer::slideResponse(const QString &ta
     return {statusOk, imageContentType(name).toUtf8(), bytes};
 }
 
-std::optional<QString> LocalCommandServer::queryValue(QStringView name, QStringView target)
+QHash<QString, QString> LocalCommandServer::queryParameters(QStringView target)
 {
+    QHash<QString, QString> parameters;
     const qsizetype question = target.indexOf(u'?');
     if (question < 0)
-        return std::nullopt;
+        return parameters;
     const QStringView query = target.mid(question + 1);
     for (const QStringView piece : query.tokenize(u'&', Qt::SkipEmptyParts)) {
         const qsizetype equals = piece.indexOf(u'=');
         if (equals <= 0 || equals == piece.size() - 1)
             continue;
-        if (piece.left(equals) != name)
+        const QString key = piece.left(equals).toString();
+        if (parameters.contains(key))
             continue;
         const QStringView raw = piece.mid(equals + 1);
-        return percentDecoded(raw).value_or(raw.toString());
+        parameters.insert(key, percentDecoded(raw).value_or(raw.toString()));
     }
-    return std::nullopt;
+    return parameters;
+}
+
+std::optional<QString> LocalCommandServer::queryValue(QStringView name, QStringView target)
+{
+    const QHash<QString, QString> parameters = queryParameters(target);
+    const auto value = parameters.constFind(name.toString());
+    if (value == parameters.cend())
+        return std::nullopt;
+    return *value;
 }
 
 bool LocalCommandServer::isLoopbackPeer(const QHostAddress &peer)
