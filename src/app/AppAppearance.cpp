@@ -1,5 +1,7 @@
 #include "app/AppAppearance.h"
 
+#include "engine/RawValueTable.h"
+
 #include "app/UserDefaults.h"
 
 #include <QColor>
@@ -13,7 +15,7 @@ namespace {
 
 const QString appearanceKey = QStringLiteral("appAppearance");
 
-constexpr std::array<std::pair<AppAppearance, const char *>, 3> rawValues {{
+constexpr RawValueTable<AppAppearance, 3> rawValues {{
     {AppAppearance::System, "system"},
     {AppAppearance::Light, "light"},
     {AppAppearance::Dark, "dark"},
@@ -117,20 +119,12 @@ const QPalette &darkPalette()
 
 QString rawValue(AppAppearance appearance)
 {
-    for (const auto &[value, raw] : rawValues) {
-        if (value == appearance)
-            return QString::fromLatin1(raw);
-    }
-    return {};
+    return rawValueIn(rawValues, appearance);
 }
 
 std::optional<AppAppearance> appAppearanceFromRaw(const QString &text)
 {
-    for (const auto &[value, raw] : rawValues) {
-        if (text == QLatin1String(raw))
-            return value;
-    }
-    return std::nullopt;
+    return valueFromRaw(rawValues, text);
 }
 
 QString title(AppAppearance appearance)

@@ -1,5 +1,7 @@
 #include "app/AppLanguage.h"
 
+#include "engine/RawValueTable.h"
+
 #include "app/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -13,7 +15,7 @@ namespace {
 const QString appLanguageKey = QStringLiteral("appLanguage");
 const QString appleLanguagesKey = QStringLiteral("AppleLanguages");
 
-constexpr std::array<std::pair<AppLanguage, const char *>, 5> rawValues {{
+constexpr RawValueTable<AppLanguage, 5> rawValues {{
     {AppLanguage::System, "system"},
     {AppLanguage::Es, "es"},
     {AppLanguage::En, "en"},
@@ -50,20 +52,12 @@ QString languageCode(const QString &identifier)
 
 QString rawValue(AppLanguage language)
 {
-    for (const auto &[value, raw] : rawValues) {
-        if (value == language)
-            return QString::fromLatin1(raw);
-    }
-    return {};
+    return rawValueIn(rawValues, language);
 }
 
 std::optional<AppLanguage> appLanguageFromRaw(const QString &text)
 {
-    for (const auto &[value, raw] : rawValues) {
-        if (text == QLatin1String(raw))
-            return value;
-    }
-    return std::nullopt;
+    return valueFromRaw(rawValues, text);
 }
 
 QString displayName(AppLanguage language)

@@ -1,5 +1,7 @@
 #include "app/CommandCenter.h"
 
+#include "engine/RawValueTable.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -7,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<CommandNotification, const char *>, 18> names {{
+constexpr RawValueTable<CommandNotification, 18> names {{
     {CommandNotification::OpenSettings, "VLM.command.openSettings"},
     {CommandNotification::GoHome, "VLM.command.goHome"},
     {CommandNotification::OpenPlayers, "VLM.command.openPlayers"},
@@ -32,20 +34,12 @@ constexpr std::array<std::pair<CommandNotification, const char *>, 18> names {{
 
 QString rawValue(CommandNotification notification)
 {
-    for (const auto &[value, raw] : names) {
-        if (value == notification)
-            return QString::fromLatin1(raw);
-    }
-    return {};
+    return rawValueIn(names, notification);
 }
 
 std::optional<CommandNotification> commandNotificationFromRaw(const QString &name)
 {
-    for (const auto &[value, raw] : names) {
-        if (name == QLatin1String(raw))
-            return value;
-    }
-    return std::nullopt;
+    return valueFromRaw(names, name);
 }
 
 CommandCenter &CommandCenter::defaultCenter()
