@@ -4,6 +4,7 @@
 #include "app/SectionHeader.h"
 #include "app/Symbols.h"
 #include "sheet/SheetCard.h"
+#include "sheet/SheetDivider.h"
 #include "sheet/SheetPlayerMenu.h"
 #include "sheet/SheetStyle.h"
 
@@ -131,6 +132,7 @@ MatchSheetInfoForm::MatchSheetInfoForm(const MatchSheetInfo &info, const QString
     layout->addWidget(scroll, 1);
 
     buildBottomBar();
+    layout->addWidget(new SheetDivider(this));
     layout->addWidget(m_done->parentWidget());
 
     retranslate();
@@ -225,7 +227,7 @@ QWidget *MatchSheetInfoForm::makeHomeRow(QWidget *parent)
     m_homeLabel = makeRowLabel(widget);
     m_homeLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *options = new QVBoxLayout;
-    options->setSpacing(6);
+    options->setSpacing(8);
     m_homeABC = new QRadioButton(widget);
     m_homeXYZ = new QRadioButton(widget);
     m_homeGroup = new QButtonGroup(widget);
@@ -484,11 +486,11 @@ void MatchSheetInfoForm::retranslate()
         menu->setTitle(tr("Sin club"));
     m_mailFooter->setText(
         tr("Se guardan para los próximos encuentros. Separa las direcciones con comas."));
-    m_clear->setText(tr("Vaciar datos de este partido"));
+    sheetstyle::setButtonTitle(m_clear, tr("Vaciar datos de este partido"));
     HelpTip::attach(m_clear,
                     tr("Borra jornada, fecha, árbitros, reservas y protesta; deja ciudad, "
                        "sala, competición, delegados y entrenadores"));
-    m_done->setText(tr("Listo"));
+    sheetstyle::setButtonTitle(m_done, tr("Listo"));
     HelpTip::attach(m_done, tr("Volver al acta"));
 }
 

@@ -9,6 +9,7 @@
 #include "sheet/MatchSheetPreview.h"
 #include "sheet/PDFExportManager.h"
 #include "sheet/SheetDesktop.h"
+#include "sheet/SheetDivider.h"
 #include "sheet/SheetStyle.h"
 #include "sheet/SystemSheetDesktop.h"
 
@@ -55,26 +56,6 @@ protected:
     }
 };
 
-// The one-pixel line between the header and the page.
-class Divider final : public QWidget
-{
-public:
-    explicit Divider(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QColor line = palette().color(QPalette::WindowText);
-        line.setAlphaF(0.12f);
-        painter.fillRect(rect(), line);
-    }
-};
-
 } // namespace
 
 MatchSheetView::MatchSheetView(const QString &abcTeamName, const QString &xyzTeamName,
@@ -103,7 +84,7 @@ MatchSheetView::MatchSheetView(const QString &abcTeamName, const QString &xyzTea
     layout->setSpacing(0);
     layout->addWidget(buildHeader());
     layout->addWidget(buildBanner());
-    layout->addWidget(new Divider(this));
+    layout->addWidget(new SheetDivider(this));
     m_preview = new MatchSheetPreview(this);
     layout->addWidget(m_preview, 1);
 
@@ -112,6 +93,8 @@ MatchSheetView::MatchSheetView(const QString &abcTeamName, const QString &xyzTea
     retranslate();
     restyle();
     updatePage();
+    // The main action has the keyboard first.
+    m_saveButton->setFocus();
 }
 
 MatchSheetView::~MatchSheetView() = default;
@@ -130,10 +113,11 @@ QWidget *MatchSheetView::buildHeader()
     m_status = new QLabel(header);
     m_status->setFont(sheetstyle::captionFont(font()));
     m_status->setTextFormat(Qt::PlainText);
+    // Long team names or file names give way to the buttons: the line is cut in the middle.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     titles->addWidget(m_title);
     titles->addWidget(m_status);
-    row->addLayout(titles);
-    row->addStretch(1);
+    row->addLayout(titles, 1);
 
     const auto addButton = [header, row](sheetstyle::ButtonKind kind, const QString &symbol) {
         auto *button = new QPushButton(header);
@@ -369,39 +353,46 @@ void MatchSheetView::updateBanner()
     const QStringList missing = m_info.missingFields();
     m_banner->setVisible(!missing.isEmpty());
     m_bannerText->setText(tr("Falta: %1").arg(missing.join(QStringLiteral(", "))));
+    m_bannerText->setAccessibleName(m_bannerText->text());
 }
 
 void MatchSheetView::updateStatus()
 {
     QPalette statusPalette = m_status->palette();
+    QString text;
     if (m_savedMessage) {
-        m_status->setText(*m_savedMessage);
+        text = *m_savedMessage;
         statusPalette.setColor(QPalette::WindowText, sheetstyle::statusGreen(palette()));
     } else {
-        m_status->setText(m_abcTeamName + QStringLiteral(" vs ") + m_xyzTeamName);
+        text = m_abcTeamName + QStringLiteral(" vs ") + m_xyzTeamName;
         statusPalette.setColor(QPalette::WindowText,
                                secondaryTextColor(palette().color(QPalette::WindowText)));
     }
     m_status->setPalette(statusPalette);
+    m_status->setAccessibleName(text);
+    m_status->setToolTip(text);
+    m_status->setText(
+        m_status->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(0, m_status->width())));
 }
 
 void MatchSheetView::retranslate()
 {
     setWindowTitle(tr("Acta del encuentro"));
     m_title->setText(tr("Acta del encuentro"));
-    m_completeButton->setText(tr("Completar datos"));
+    using sheetstyle::setButtonTitle;
+    setButtonTitle(m_completeButton, tr("Completar datos"));
     HelpTip::attach(m_completeButton,
                     tr("Ciudad, sala, competición, delegados, entrenadores, "
                        "reservas, árbitros y protesta"));
-    m_saveButton->setText(tr("Guardar PDF"));
+    setButtonTitle(m_saveButton, tr("Guardar PDF"));
     HelpTip::attach(m_saveButton, tr("Guardar el acta en PDF en Documentos › Velmora › Actas"));
-    m_sendButton->setText(tr("Enviar"));
+    setButtonTitle(m_sendButton, tr("Enviar"));
     HelpTip::attach(m_sendButton, tr("Guardar el PDF y abrir un correo nuevo con el acta adjunta"));
-    m_printButton->setText(tr("Imprimir"));
+    setButtonTitle(m_printButton, tr("Imprimir"));
     HelpTip::attach(m_printButton, tr("Abrir el acta en PDF para imprimirla"));
-    m_closeButton->setText(tr("Cerrar"));
+    setButtonTitle(m_closeButton, tr("Cerrar"));
     HelpTip::attach(m_closeButton, tr("Cerrar el acta (avisa si aún no la has guardado)"));
-    m_bannerButton->setText(tr("Completar ahora"));
+    setButtonTitle(m_bannerButton, tr("Completar ahora"));
     updatePage();
 }
 
@@ -411,6 +402,12 @@ void MatchSheetView::restyle()
     m_bannerIcon->setPixmap(QPixmap::fromImage(Symbols::image(
         QStringLiteral("exclamationmark.circle.fill"), QSize(bannerIconSize, bannerIconSize),
         sheetstyle::warningOrange(palette()), devicePixelRatioF())));
+    updateStatus();
+}
+
+void MatchSheetView::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
     updateStatus();
 }
 

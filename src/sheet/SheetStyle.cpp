@@ -49,9 +49,10 @@ void apply(QPushButton *button)
         sheet = QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %1;"
                                " border-radius: 6px; padding: 5px 12px; font-weight: 600; }"
                                "QPushButton:hover { background: %3; border-color: %3; }"
-                               "QPushButton:pressed { background: %4; border-color: %4; }")
+                               "QPushButton:pressed { background: %4; border-color: %4; }"
+                               "QPushButton:focus { border-color: %5; }")
                     .arg(rgba(accent), rgba(iconColor), rgba(accent.lighter(110)),
-                         rgba(accent.darker(115)));
+                         rgba(accent.darker(115)), rgba(accent.darker(isDark(palette) ? 70 : 140)));
         break;
     case ButtonKind::Link:
         iconColor = palette.color(QPalette::Link);
@@ -106,6 +107,13 @@ void styleButton(QPushButton *button, ButtonKind kind, const QString &symbol)
     if (kind == ButtonKind::Link)
         button->setCursor(Qt::PointingHandCursor);
     apply(button);
+}
+
+void setButtonTitle(QPushButton *button, const QString &title)
+{
+    const bool withSymbol = !button->property(symbolProperty).toString().isEmpty();
+    button->setText(withSymbol ? QLatin1Char(' ') + title : title);
+    button->setAccessibleName(title);
 }
 
 void restyleButtons(QWidget *root)

@@ -35,6 +35,9 @@ QColor warningOrange(const QPalette &palette);
 
 // Gives the button its style and, with a symbol name, that symbol before its title.
 void styleButton(QPushButton *button, ButtonKind kind, const QString &symbol = {});
+// Sets the button's title, which is also its accessible name (a symbol before the title gets a
+// little room).
+void setButtonTitle(QPushButton *button, const QString &title);
 // Styles every button under `root` that styleButton() styled, with the palette now in use.
 void restyleButtons(QWidget *root);
 

@@ -642,6 +642,7 @@ private Q_SLOTS:
         QTest::addColumn<AppAppearance>("appearance");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("banner");
+        QTest::addColumn<bool>("longNames");
         for (const auto appearance : {AppAppearance::Light, AppAppearance::Dark}) {
             for (const QSize size : {MatchSheetView::preferredSize, MatchSheetView::smallestSize}) {
                 for (const bool banner : {true, false}) {
@@ -651,10 +652,12 @@ private Q_SLOTS:
                               .arg(size.height())
                               .arg(rawValue(appearance),
                                    banner ? QStringLiteral("banner") : QStringLiteral("complete"));
-                    QTest::newRow(qPrintable(name)) << appearance << size << banner;
+                    QTest::newRow(qPrintable(name)) << appearance << size << banner << false;
                 }
             }
         }
+        QTest::newRow("window-1100x760-light-long-names")
+            << AppAppearance::Light << MatchSheetView::smallestSize << false << true;
     }
 
     void screenshots()
@@ -662,15 +665,22 @@ private Q_SLOTS:
         QFETCH(AppAppearance, appearance);
         QFETCH(QSize, size);
         QFETCH(bool, banner);
+        QFETCH(bool, longNames);
         applyAppearance(appearance);
         QCoreApplication::processEvents();
         if (!banner)
             completeInfo().save();
-        Window w;
+        Window w(longNames ? QStringLiteral("Club Deportivo Tenis de Mesa Ciudad de Santiago de "
+                                            "Compostela")
+                           : abcName,
+                 longNames ? QStringLiteral("Asociación Cultural y Deportiva Pabellón Municipal "
+                                            "de Villanueva")
+                           : xyzName);
         w.view->resize(size);
         QCoreApplication::processEvents();
         if (!banner)
             QVERIFY(w.view->savePDF());
+        QCoreApplication::processEvents();
         const QImage shot = w.view->grab().toImage();
         QCOMPARE(shot.size(), size * shot.devicePixelRatio());
         QCOMPARE(w.bannerText().isEmpty(), !banner);
@@ -682,6 +692,10 @@ private Q_SLOTS:
             w.view->preview()->mapTo(w.view.get(), QPoint()));
         QCOMPARE(shot.pixelColor(page.left() + 6, page.bottom() - 6), QColor(Qt::white));
         QVERIFY(w.view->preview()->pageScale() > 0.7);
+        // The buttons keep their room whatever the status line says.
+        const auto *close = findControl<QPushButton>(w.view.get(), QStringLiteral("Cerrar"));
+        QVERIFY(close->geometry().right() <= w.view->width() - 20);
+        QVERIFY(close->width() >= close->sizeHint().width());
         QVERIFY(!saveArtifact(shot, QString::fromLatin1(QTest::currentDataTag())).isEmpty());
     }
 
