@@ -1,6 +1,7 @@
 #include "sheet/MatchSheetInfoForm.h"
 
 #include "app/AppAppearance.h"
+#include "app/HelpTip.h"
 #include "sheet/SheetPlayerMenu.h"
 
 #include "IsolatedHome.h"
@@ -232,7 +233,10 @@ private Q_SLOTS:
 
     void playerMenuGroupsByClub()
     {
+        // The icon-only button is named by its help text even with help tips switched off.
+        HelpTip::setShown(false);
         Fixture f(MatchSheetInfo::defaultValue(fallbackDate));
+        HelpTip::setShown(true);
         QWidget *row = f.personRow(QStringLiteral("Delegado"), abcSection);
         QVERIFY(row);
         auto *button = row->findChild<QToolButton *>();

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWindow>
 #include <QtTest>
 
@@ -166,14 +167,27 @@ struct Window
         view->show();
     }
 
-    QString bannerText() const
+    QString bannerText(const QString &start = QStringLiteral("Falta: ")) const
     {
         for (const QLabel *label : view->findChildren<QLabel *>()) {
-            if (label->text().startsWith(QStringLiteral("Falta: ")))
+            if (label->text().startsWith(start))
                 return label->isVisibleTo(view.get()) ? label->text() : QString();
         }
         return {};
     }
+};
+
+// Marks every text of the sheet's windows, to see them follow a change of language.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (!QByteArray(context).startsWith("MatchSheet"))
+            return {};
+        return QStringLiteral("«") + QString::fromUtf8(sourceText) + QStringLiteral("»");
+    }
+    bool isEmpty() const override { return false; }
 };
 
 // Takes write access to a folder away for its lifetime. Root writes through permission bits, so
@@ -304,6 +318,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.view->showForm());
         QVERIFY(press(w.view.get(), QStringLiteral("Completar datos")));
         QVERIFY(w.view->form());
+    }
+
+    void followsAChangeOfLanguage()
+    {
+        Window w;
+        w.view->openForm();
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        QVERIFY(findControl(w.view.get(), QStringLiteral("«Guardar PDF»")));
+        QVERIFY(findControl(w.view.get(), QStringLiteral("«Completar ahora»")));
+        QCOMPARE(w.view->windowTitle(), QStringLiteral("«Acta del encuentro»"));
+        QVERIFY(w.bannerText(QStringLiteral("«Falta: «ciudad», «local de juego»")).size() > 0);
+        QVERIFY(findControl(w.view->form(), QStringLiteral("«Listo»")));
+        QVERIFY(
+            findControl(w.view->form(), QStringLiteral("«Ciudad»"), QStringLiteral("«Partido»")));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+        QVERIFY(findControl(w.view.get(), QStringLiteral("Guardar PDF")));
+        QVERIFY(findControl(w.view->form(), QStringLiteral("Listo")));
+        QVERIFY(w.bannerText().startsWith(QStringLiteral("Falta: ciudad")));
     }
 
     void closeFlow_data()
