@@ -31,6 +31,7 @@ const char *const context = "MatchSheetInfoForm";
 constexpr int labelWidth = 150;
 constexpr int licenseWidth = 80;
 constexpr int rowHeight = 44;
+constexpr int rowPadding = 6;
 
 QString translated(const char *key)
 {
@@ -47,9 +48,11 @@ QDateTime toMinute(const QDateTime &dateTime)
 QWidget *makeRowWidget(QWidget *parent, QHBoxLayout **layout)
 {
     auto *row = new QWidget(parent);
-    row->setMinimumHeight(rowHeight);
+    // Rows keep their height: the sections scroll instead of squeezing them.
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     *layout = new QHBoxLayout(row);
-    (*layout)->setContentsMargins(SheetCard::rowInset, 6, SheetCard::rowInset, 6);
+    (*layout)->setContentsMargins(SheetCard::rowInset, rowPadding, SheetCard::rowInset, rowPadding);
+    (*layout)->addStrut(rowHeight - 2 * rowPadding);
     (*layout)->setSpacing(8);
     return row;
 }

@@ -115,6 +115,7 @@ QWidget *MatchSheetView::buildHeader()
     m_status->setTextFormat(Qt::PlainText);
     // Long team names or file names give way to the buttons: the line is cut in the middle.
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_status->installEventFilter(this);
     titles->addWidget(m_title);
     titles->addWidget(m_status);
     row->addLayout(titles, 1);
@@ -371,8 +372,8 @@ void MatchSheetView::updateStatus()
     m_status->setPalette(statusPalette);
     m_status->setAccessibleName(text);
     m_status->setToolTip(text);
-    m_status->setText(
-        m_status->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(0, m_status->width())));
+    m_statusText = text;
+    elideStatus();
 }
 
 void MatchSheetView::retranslate()
@@ -405,12 +406,6 @@ void MatchSheetView::restyle()
     updateStatus();
 }
 
-void MatchSheetView::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    updateStatus();
-}
-
 void MatchSheetView::showEvent(QShowEvent *event)
 {
     // A filter installed last sees events first: "Cerrar" must decide before anyone watching
@@ -420,8 +415,16 @@ void MatchSheetView::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void MatchSheetView::elideStatus()
+{
+    m_status->setText(m_status->fontMetrics().elidedText(m_statusText, Qt::ElideMiddle,
+                                                         std::max(0, m_status->width())));
+}
+
 bool MatchSheetView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_status && event->type() == QEvent::Resize)
+        elideStatus();
     if (watched != this || m_closing)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {

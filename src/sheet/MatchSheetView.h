@@ -91,7 +91,6 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -105,6 +104,8 @@ private:
     void updatePage();
     void updateBanner();
     void updateStatus();
+    // The status line cut in the middle to its width, so long names give way to the buttons.
+    void elideStatus();
     void retranslate();
     void restyle();
 
@@ -126,6 +127,7 @@ private:
 
     QLabel *m_title = nullptr;
     QLabel *m_status = nullptr;
+    QString m_statusText;
     QPushButton *m_completeButton = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_sendButton = nullptr;

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -340,6 +342,13 @@ private Q_SLOTS:
                 ? QStringLiteral("form-640x760-dark")
                 : QStringLiteral("form-640x760-light");
             QVERIFY(!velmora::test::saveArtifact(shot, name).isEmpty());
+            // The sections further down: referees, protest and recipients with their footer.
+            QScrollBar *scroll = f.form.findChild<QScrollArea *>()->verticalScrollBar();
+            QVERIFY(scroll->maximum() > 0);
+            scroll->setValue(scroll->maximum());
+            QVERIFY(
+                !velmora::test::saveArtifact(f.form.grab().toImage(), name + QStringLiteral("-end"))
+                     .isEmpty());
         }
     }
 };
