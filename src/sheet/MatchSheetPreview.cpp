@@ -14,6 +14,8 @@ constexpr qreal margin = 20;
 constexpr qreal shadowRadius = 10;
 constexpr QPointF shadowOffset(0, 4);
 constexpr double shadowOpacity = 0.18;
+// Room around the page for the blurred edge and its offset.
+constexpr int shadowPadding = 30;
 constexpr double tintOpacity = 0.05;
 // 72 dots per inch.
 constexpr int pageDotsPerMeter = 2835;
@@ -71,6 +73,22 @@ const QImage &MatchSheetPreview::pageImage(const QSize &pixelSize, qreal deviceP
     return m_pageImage;
 }
 
+const QImage &MatchSheetPreview::shadowImage(const QSize &pageSize)
+{
+    // Blurred once per page size: edits of the header data redraw only the page.
+    if (m_shadowImage.size() == pageSize + QSize(2 * shadowPadding, 2 * shadowPadding))
+        return m_shadowImage;
+    m_shadowImage = QImage(pageSize + QSize(2 * shadowPadding, 2 * shadowPadding),
+                           QImage::Format_ARGB32_Premultiplied);
+    m_shadowImage.fill(Qt::transparent);
+    QPainter painter(&m_shadowImage);
+    QPainterPath shape;
+    shape.addRect(QRectF(QPointF(shadowPadding, shadowPadding), QSizeF(pageSize)));
+    drawShadow(painter, shape, QColor::fromRgbF(0, 0, 0, shadowOpacity), shadowRadius,
+               shadowOffset);
+    return m_shadowImage;
+}
+
 void MatchSheetPreview::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -86,11 +104,8 @@ void MatchSheetPreview::paintEvent(QPaintEvent *)
     // Whole pixels, so the page image lands without resampling.
     const QRect target(QPoint(std::lround(page.left()), std::lround(page.top())),
                        QSize(std::lround(page.width()), std::lround(page.height())));
-    QPainterPath shape;
-    shape.addRect(QRectF(target));
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawShadow(painter, shape, QColor::fromRgbF(0, 0, 0, shadowOpacity), shadowRadius,
-               shadowOffset);
+    painter.drawImage(target.topLeft() - QPoint(shadowPadding, shadowPadding),
+                      shadowImage(target.size()));
     const qreal ratio = devicePixelRatioF();
     painter.drawImage(target, pageImage(target.size() * ratio, ratio));
 }

@@ -31,9 +31,11 @@ protected:
 
 private:
     const QImage &pageImage(const QSize &pixelSize, qreal devicePixelRatio);
+    const QImage &shadowImage(const QSize &pageSize);
 
     MatchSheetDocument m_document;
     // The drawn page, kept while the page and its size stay the same.
     QImage m_pageImage;
     bool m_pageImageValid = false;
+    QImage m_shadowImage;
 };

@@ -670,6 +670,12 @@ private Q_SLOTS:
               meanDifference, strongShare * 100);
         QVERIFY(meanDifference < 4.0);
         QVERIFY(strongShare < 0.002);
+
+        // On a large window the page grows past its own size.
+        w.view->resize(2 * 1123 + 40, 2200);
+        QCoreApplication::processEvents();
+        QCOMPARE(preview->pageScale(), 2.0);
+        QCOMPARE(preview->pageRect().size(), QSizeF(2 * 1123, 2 * 794));
     }
 
     void screenshots_data()
