@@ -206,6 +206,16 @@ public:
         if (geteuid() == 0)
             m_droppedRoot = seteuid(65534) == 0;
     }
+    // Root can act as another user only with the right to change its user id.
+    static bool possible()
+    {
+        if (geteuid() != 0)
+            return true;
+        if (seteuid(65534) != 0)
+            return false;
+        return seteuid(0) == 0;
+    }
+
     ~WriteBlocker()
     {
         if (m_droppedRoot && seteuid(0) != 0)
@@ -380,6 +390,8 @@ private Q_SLOTS:
                 QVERIFY(press(w.view.get(), QStringLiteral("Guardar PDF")));
                 QVERIFY(w.view->hasSavedPDF());
             } else if (step == QLatin1String("failed save")) {
+                if (!WriteBlocker::possible())
+                    QSKIP("This root run cannot drop its rights, so no folder is read-only to it");
                 WriteBlocker blocker(actasFolder());
                 QVERIFY(press(w.view.get(), QStringLiteral("Guardar PDF")));
                 QVERIFY(!w.view->hasSavedPDF());
@@ -436,6 +448,8 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         QFETCH(bool, fileSaved);
         QFETCH(QString, message);
+        if (saveFails && !WriteBlocker::possible())
+            QSKIP("This root run cannot drop its rights, so no folder is read-only to it");
         Window w;
         QSignalSpy finished(w.view.get(), &QDialog::finished);
         QVERIFY(press(w.view.get(), QStringLiteral("Cerrar")));
@@ -461,6 +475,8 @@ private Q_SLOTS:
 
     void failedSaveKeepsTheEarlierFile()
     {
+        if (!WriteBlocker::possible())
+            QSKIP("This root run cannot drop its rights, so no folder is read-only to it");
         Window w;
         QVERIFY(press(w.view.get(), QStringLiteral("Guardar PDF")));
         const QString saved = QDir(actasFolder()).filePath(savedName);
@@ -558,6 +574,8 @@ private Q_SLOTS:
 
     void mailAfterAFailedSaveStartsNothing()
     {
+        if (!WriteBlocker::possible())
+            QSKIP("This root run cannot drop its rights, so no folder is read-only to it");
         Window w;
         {
             WriteBlocker blocker(actasFolder());
