@@ -81,10 +81,8 @@ template<typename Read>
 auto readOwnMember(const Json &json, const char *key, Read read)
     -> std::optional<decltype(read(json))>
 {
-    if (isAbsent(json, key))
-        return std::nullopt;
     try {
-        return read(json.at(key));
+        return readOptional(json, key, read);
     } catch (const JsonReadError &) {
         return std::nullopt;
     } catch (const nlohmann::json::exception &) {
