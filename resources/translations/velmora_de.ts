@@ -911,6 +911,10 @@
         <source>Equipo visitante</source>
         <translation>Gastmannschaft</translation>
     </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Speichern nicht möglich: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>

@@ -911,6 +911,10 @@
         <source>Equipo visitante</source>
         <translation>Visiting team</translation>
     </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>

@@ -911,6 +911,10 @@
         <source>Equipo visitante</source>
         <translation>Équipe visiteuse</translation>
     </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>
