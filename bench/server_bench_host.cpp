@@ -5,12 +5,11 @@
 //       serves for S seconds on port N (0 picks one), prints "listening <port>" once it listens,
 //       writes the "/state" body to PATH (so another server can serve the very same bytes), and
 //       prints "commands <count>" and its peak memory when it stops (after S seconds or on
-//       SIGTERM). Slides are read from the
-//       "slides" folder of the data folder.
+//       SIGTERM). Slides are read from the "slides" folder of the data folder.
 //   velmora_server_bench_host --crowd --port N --seconds S --idle I --slow-readers R
 //       plays the other devices of a crowded network against the server on port N for S
-//       seconds: I connections that send half a request and R that ask for "/slide?n=big.png"
-//       and never read, from addresses 127.0.0.10 onwards, at most 30 from each address. A
+//       seconds: R connections that ask for "/slide?n=big.png" and never read, then I that
+//       send half a request, from addresses 127.0.0.10 onwards, at most 30 from each address. A
 //       connection the server closes is opened again a second later. Prints how many were open
 //       on average.
 //   velmora_server_bench_host --free-port
@@ -52,10 +51,11 @@ public:
                 m_slots.push_back(
                     {quint32((127u << 24) | (10u + index / perAddress)), request, slowReader});
         };
-        add(idle, "GET /state HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: crowd\r\n", false);
-        // A new address for the readers.
-        index = (index + perAddress - 1) / perAddress * perAddress;
+        // The readers come first, so that the server holds them rather than only idle ones.
         add(slowReaders, "GET /slide?n=big.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", true);
+        // A new address for the idle ones.
+        index = (index + perAddress - 1) / perAddress * perAddress;
+        add(idle, "GET /state HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: crowd\r\n", false);
     }
 
     ~Crowd()
@@ -98,14 +98,15 @@ public:
                 ++opened;
             }
         }
-        long long open = 0;
         for (const Slot &slot : m_slots)
-            open += slot.sent ? 1 : 0;
-        m_openSum += open;
+            m_openSum[slot.slowReader] += slot.sent ? 1 : 0;
         ++m_ticks;
     }
 
-    double averageOpen() const { return m_ticks ? double(m_openSum) / m_ticks : 0; }
+    double averageOpen(bool slowReaders) const
+    {
+        return m_ticks ? double(m_openSum[slowReaders]) / m_ticks : 0;
+    }
     long long connectionsOpened() const { return m_connectionsOpened; }
 
 private:
@@ -153,7 +154,8 @@ private:
 
     quint16 m_port;
     std::vector<Slot> m_slots;
-    long long m_openSum = 0;
+    // Open connections summed over the turns, idle ones and readers.
+    long long m_openSum[2] = {0, 0};
     long long m_ticks = 0;
     long long m_connectionsOpened = 0;
 };
@@ -326,8 +328,8 @@ int main(int argc, char *argv[])
         QTimer::singleShot(parser.value(secondsOption).toInt() * 1000, &app,
                            &QCoreApplication::quit);
         const int status = app.exec();
-        std::printf("crowd open on average %.0f, connections opened %lld\n", crowd.averageOpen(),
-                    crowd.connectionsOpened());
+        std::printf("crowd open on average: %.0f readers, %.0f idle; connections opened %lld\n",
+                    crowd.averageOpen(true), crowd.averageOpen(false), crowd.connectionsOpened());
         return status;
     }
 
