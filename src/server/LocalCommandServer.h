@@ -189,7 +189,7 @@ private:
         // When the system last took more of the response.
         qint64 lastProgressMs = 0;
         // What is left of a body read from a file.
-        std::shared_ptr<QFile> bodyFile = nullptr;
+        std::shared_ptr<QFile> bodyFile;
         qint64 bodyFileLeft = 0;
     };
 
