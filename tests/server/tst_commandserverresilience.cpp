@@ -279,6 +279,8 @@ void TestCommandServerResilience::idleConnectionsFromOtherDevices()
     QFETCH(bool, newDeviceServed);
     // Half a request each, never finished.
     openCrowd(devices, perDevice, held, "GET /state HTTP/1.1\r\nHost: 127.0.0.1:8765\r\n");
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(countSeen(m_crowd, BareClient::Seen::Nothing), held);
 
     stateAnswersAtOnce();
@@ -311,6 +313,8 @@ void TestCommandServerResilience::readersThatNeverReadALargeSlide()
 
     // A small receive window keeps most of the 5 MB on the server's side.
     openCrowd(devices, perDevice, held, "GET /slide?n=big.png HTTP/1.1\r\n\r\n", 4096);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(countSeen(m_crowd, BareClient::Seen::Bytes), held);
 
     stateAnswersAtOnce();
