@@ -138,6 +138,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStyle</name>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>El panel de control aún no está disponible.</source>
@@ -308,14 +319,6 @@
     <message>
         <source>Conexiones y OBS</source>
         <translation>Verbindungen und OBS</translation>
-    </message>
-    <message>
-        <source>Listo</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Cerrar esta ventana</source>
-        <translation>Dieses Fenster schließen</translation>
     </message>
     <message>
         <source>Página para OBS</source>
@@ -787,14 +790,6 @@
     <message>
         <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
         <translation>Die Fernbedienung im Browser dieses Computers öffnen, um sie auszuprobieren</translation>
-    </message>
-    <message>
-        <source>Listo</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Cerrar esta ventana</source>
-        <translation>Dieses Fenster schließen</translation>
     </message>
 </context>
 <context>

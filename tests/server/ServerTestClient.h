@@ -8,10 +8,13 @@
 
 // Raw HTTP over loopback: sends the bytes as they stand and collects everything the server sends
 // until it closes the connection. The event loop runs meanwhile, so a server on the same thread
-// gets to answer.
-inline QByteArray exchange(quint16 port, const QByteArray &request)
+// gets to answer. With `from`, the request leaves from that address (127.0.0.2 stands in for
+// another machine).
+inline QByteArray exchange(quint16 port, const QByteArray &request, const QHostAddress &from = {})
 {
     QTcpSocket socket;
+    if (!from.isNull() && !socket.bind(from))
+        return {};
     QByteArray reply;
     QEventLoop loop;
     QObject::connect(&socket, &QTcpSocket::connected, &socket,

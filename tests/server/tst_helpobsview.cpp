@@ -707,14 +707,17 @@ void TestHelpOBSView::screenshots()
 {
     Fixture fixture;
     LocalCommandServer server(fixture.clock);
-    fixture.port = freePort();
-    server.start(fixture.port);
+    const quint16 serverPort = freePort();
+    server.start(serverPort);
     for (const AppAppearance appearance : {AppAppearance::Light, AppAppearance::Dark}) {
         applyAppearance(appearance);
         const QString suffix
             = appearance == AppAppearance::Light ? QStringLiteral("light") : QStringLiteral("dark");
         for (const Section section : ConnectionsGuide::allSections) {
-            // The diagnosis asks the listed addresses for real: it gets this computer's own.
+            // The diagnosis asks the server and the listed addresses for real: it gets a server of
+            // its own and this computer's own address; the other pages show the usual port.
+            fixture.port
+                = section == Section::Diagnosis ? serverPort : LocalCommandServer::defaultPort;
             fixture.addresses
                 = {section == Section::Diagnosis
                        ? RedLocal::Direccion {QStringLiteral("Wi-Fi"), QStringLiteral("127.0.0.1")}

@@ -1,6 +1,7 @@
 #include "ConnectionsTesting.h"
 #include "ConnectionsWidgetTesting.h"
 #include "IsolatedHome.h"
+#include "ServerTestClient.h"
 #include "WidgetTesting.h"
 #include "app/AppAppearance.h"
 #include "app/HelpTip.h"
@@ -16,14 +17,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStyleFactory>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <QUrlQuery>
@@ -66,25 +64,13 @@ QString decodeQr(const QImage &image, const QString &name)
 // peer other than 127.0.0.1, naming the link's host. Answers the status line.
 QByteArray statusFromPhone(quint16 port, const QUrl &link)
 {
-    QTcpSocket socket;
-    QByteArray reply;
-    QEventLoop loop;
     const QByteArray target = link.path(QUrl::FullyEncoded).toLatin1() + '?'
         + link.query(QUrl::FullyEncoded).toLatin1();
-    const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + link.host().toLatin1()
-        + ':' + QByteArray::number(link.port()) + "\r\nUser-Agent: phone\r\n\r\n";
-    QObject::connect(&socket, &QTcpSocket::connected, &socket,
-                     [&socket, &request] { socket.write(request); });
-    QObject::connect(&socket, &QTcpSocket::readyRead, &socket,
-                     [&socket, &reply] { reply += socket.readAll(); });
-    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
-    if (!socket.bind(QHostAddress(QStringLiteral("127.0.0.2"))))
-        return {};
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    loop.exec();
-    reply += socket.readAll();
+    const QByteArray reply
+        = exchange(port,
+                   "GET " + target + " HTTP/1.1\r\nHost: " + link.host().toLatin1() + ':'
+                       + QByteArray::number(link.port()) + "\r\n\r\n",
+                   QHostAddress(QStringLiteral("127.0.0.2")));
     return reply.left(reply.indexOf("\r\n"));
 }
 

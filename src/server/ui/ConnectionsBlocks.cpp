@@ -5,6 +5,7 @@
 #include "panel/DarkSportButton.h"
 #include "panel/PanelPalette.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -172,7 +173,8 @@ QLabel *noteLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-DarkSportButton *textButton(const QString &title, bool prominent, QWidget *parent)
+DarkSportButton *textButton(const QString &title, bool prominent, const QString &help,
+                            QWidget *parent)
 {
     constexpr int height = 28;
     auto *button = prominent ? new DarkSportButton(title, PanelPalette::primaryButton,
@@ -183,7 +185,18 @@ DarkSportButton *textButton(const QString &title, bool prominent, QWidget *paren
     button->setAutoDefault(false);
     const int width = QFontMetrics(PanelPalette::labelFont()).horizontalAdvance(title) + 32;
     button->setButtonWidth(std::max(prominent ? 84 : 72, width));
+    button->setHelp(help);
     return button;
+}
+
+DarkSportButton *doneButton(QWidget *parent)
+{
+    DarkSportButton *done = textButton(
+        QCoreApplication::translate("ConnectionsStyle", "Listo"), true,
+        QCoreApplication::translate("ConnectionsStyle", "Cerrar esta ventana"), parent);
+    done->setObjectName(QStringLiteral("done"));
+    done->setDefault(true);
+    return done;
 }
 
 } // namespace ConnectionsStyle
@@ -221,42 +234,6 @@ void SymbolView::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     Symbols::paint(painter, m_name, QRectF(rect()), color);
-}
-
-CardFrame::CardFrame(QWidget *parent)
-    : QWidget(parent)
-    , m_rows(new QVBoxLayout(this))
-{
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
-}
-
-void CardFrame::addRow(QWidget *row)
-{
-    if (m_rows->count() > 0)
-        m_rows->addWidget(new CardDivider(this));
-    m_rows->addWidget(row);
-}
-
-void CardFrame::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    paintCard(painter, QRectF(rect()), cardRadius, palette().color(QPalette::Base),
-              ConnectionsStyle::withAlpha(ConnectionsStyle::primary(this), 0.08f));
-}
-
-CardDivider::CardDivider(QWidget *parent)
-    : QWidget(parent)
-{
-    setFixedHeight(1);
-}
-
-void CardDivider::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const int start = layoutDirection() == Qt::LeftToRight ? rowInset : 0;
-    painter.fillRect(QRect(start, 0, width() - rowInset, 1),
-                     ConnectionsStyle::withAlpha(ConnectionsStyle::primary(this), 0.1f));
 }
 
 NoticeBanner::NoticeBanner(Kind kind, const QString &text, int pixels, QWidget *parent)

@@ -11,7 +11,7 @@ class DarkSportButton;
 class QLabel;
 class QVBoxLayout;
 
-// The pieces both connections windows are built from: the rounded card with its rows, the
+// The pieces both connections windows are built from (with the card of rows, CardFrame): the
 // numbered steps, the orange and green notices, the status line, the copyable address. Colours
 // are read from the palette at paint time, so a change of appearance repaints them right.
 namespace ConnectionsStyle {
@@ -34,8 +34,12 @@ QLabel *wrappingLabel(const QString &text, int pixels, QWidget *parent);
 // The small secondary note under a page's blocks.
 QLabel *noteLabel(const QString &text, QWidget *parent);
 
-// A button sized to its title: the filled accent one of the window's main action, or a plain one.
-DarkSportButton *textButton(const QString &title, bool prominent, QWidget *parent);
+// A button sized to its title, with its help text: the filled accent one of the window's main
+// action, or a plain one.
+DarkSportButton *textButton(const QString &title, bool prominent, const QString &help,
+                            QWidget *parent);
+// "Listo", the window's default action (Return): the caller connects it to closing.
+DarkSportButton *doneButton(QWidget *parent);
 
 } // namespace ConnectionsStyle
 
@@ -58,37 +62,6 @@ protected:
 private:
     QString m_name;
     Tint m_tint;
-};
-
-// The rounded box that holds rows: the control background, a faint edge. Rows go into layout().
-class CardFrame final : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit CardFrame(QWidget *parent = nullptr);
-
-    QVBoxLayout *rows() const { return m_rows; }
-    // Adds a row, with a divider before it when rows are there already.
-    void addRow(QWidget *row);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QVBoxLayout *m_rows;
-};
-
-// The hairline between two rows of a card, inset from the leading edge.
-class CardDivider final : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit CardDivider(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 // A line of text with a symbol: orange with a warning triangle, or green with a check mark.

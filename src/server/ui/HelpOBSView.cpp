@@ -1,5 +1,6 @@
 #include "server/ui/HelpOBSView.h"
 
+#include "app/CardFrame.h"
 #include "app/HelpTip.h"
 #include "app/KeyCap.h"
 #include "app/OneShotTimer.h"
@@ -165,19 +166,18 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
+        CardFrame::paint(painter, QRectF(rect()), 10, palette());
         QPainterPath shape;
-        shape.addRoundedRect(box, 10, 10);
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
         const QColor primary = ConnectionsStyle::primary(this);
-        painter.fillPath(shape, palette().color(QPalette::Base));
         if (isDown())
             painter.fillPath(shape, ConnectionsStyle::withAlpha(primary, 0.08f));
         else if (underMouse())
             painter.fillPath(shape, ConnectionsStyle::withAlpha(primary, 0.04f));
-        const bool focused = showsFocusRing();
-        painter.setPen(focused ? QPen(ConnectionsStyle::accent(this), 1.5)
-                               : QPen(ConnectionsStyle::withAlpha(primary, 0.08f), 0.5));
-        painter.drawPath(shape);
+        if (showsFocusRing()) {
+            painter.setPen(QPen(ConnectionsStyle::accent(this), 1.5));
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 9.25, 9.25);
+        }
 
         const QFont titleFont = ConnectionsStyle::font(this, 13, QFont::DemiBold);
         const QFontMetrics metrics(titleFont);
@@ -243,6 +243,15 @@ HelpOBSView::Options programOptions(GlobalShortcutManager &keys)
     options.keysStatus = [&keys] { return keys.status(); };
     options.retryKeys = [&keys] { keys.startEventTap(); };
     return options;
+}
+
+// The column of a page's blocks, 18 px apart.
+QVBoxLayout *blockColumn(QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(18);
+    return layout;
 }
 
 QLabel *pageTitle(const QString &text, QWidget *parent)
@@ -438,10 +447,7 @@ void HelpOBSView::retranslateFrame()
 
     // The button is sized to its title, so a new language gets a new button.
     delete m_doneButton;
-    DarkSportButton *done = ConnectionsStyle::textButton(tr("Listo"), true, this);
-    done->setObjectName(QStringLiteral("done"));
-    done->setHelp(tr("Cerrar esta ventana"));
-    done->setDefault(true);
+    DarkSportButton *done = ConnectionsStyle::doneButton(this);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     m_footer->addWidget(done);
     m_doneButton = done;
@@ -455,6 +461,8 @@ void HelpOBSView::refreshLocalIP()
 
 void HelpOBSView::showPage()
 {
+    m_serverRow = nullptr;
+    m_networkRow = nullptr;
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
     page->setBackgroundRole(QPalette::Window);
@@ -486,7 +494,11 @@ void HelpOBSView::showPage()
 
     m_fade->stop();
     m_fade->disconnect(this);
-    delete m_pageArea->takeWidget();
+    // A button of the old page may be what asked for the new one: it goes once its click is over.
+    if (QWidget *old = m_pageArea->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
     m_pageArea->setWidget(page);
     if (isVisible()) {
         auto *effect = new QGraphicsOpacityEffect(page);
@@ -531,9 +543,7 @@ QWidget *HelpOBSView::addressCard(const QList<std::pair<QString, QString>> &rows
 QWidget *HelpOBSView::obsPage(QWidget *parent)
 {
     auto *content = new QWidget(parent);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(18);
+    QVBoxLayout *layout = blockColumn(content);
     layout->addWidget(addressCard(
         {{tr("Página para OBS"), ConnectionsGuide::obsAddress(m_options.port)}}, true, content));
     layout->addWidget(new NumberedSteps(
@@ -552,9 +562,7 @@ QWidget *HelpOBSView::obsPage(QWidget *parent)
 QWidget *HelpOBSView::mobilePage(QWidget *parent)
 {
     auto *content = new QWidget(parent);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(18);
+    QVBoxLayout *layout = blockColumn(content);
     if (!m_localIP) {
         layout->addWidget(new NoticeBanner(
             NoticeBanner::Kind::Warning,
@@ -594,9 +602,7 @@ QWidget *HelpOBSView::mobilePage(QWidget *parent)
 QWidget *HelpOBSView::streamDeckPage(QWidget *parent)
 {
     auto *content = new QWidget(parent);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(18);
+    QVBoxLayout *layout = blockColumn(content);
     layout->addWidget(ConnectionsStyle::wrappingLabel(
         tr("En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y "
            "pega cada dirección. Desde este ordenador no hace falta código."),
@@ -613,9 +619,7 @@ QWidget *HelpOBSView::streamDeckPage(QWidget *parent)
 QWidget *HelpOBSView::keyboardPage(QWidget *parent)
 {
     auto *content = new QWidget(parent);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(18);
+    QVBoxLayout *layout = blockColumn(content);
 
     const KeysNotice notice = keysNotice(m_options.keysStatus());
     auto *state = new QVBoxLayout;
@@ -624,9 +628,9 @@ QWidget *HelpOBSView::keyboardPage(QWidget *parent)
         new NoticeBanner(notice.active ? NoticeBanner::Kind::Granted : NoticeBanner::Kind::Warning,
                          notice.text, 12, content));
     if (notice.canRetry) {
-        DarkSportButton *retry
-            = ConnectionsStyle::textButton(tr("Volver a intentar"), false, content);
-        retry->setHelp(tr("Pide otra vez las combinaciones, por si el otro programa ya las soltó"));
+        DarkSportButton *retry = ConnectionsStyle::textButton(
+            tr("Volver a intentar"), false,
+            tr("Pide otra vez las combinaciones, por si el otro programa ya las soltó"), content);
         connect(retry, &QPushButton::clicked, this, [this] {
             m_options.retryKeys();
             showPage();
@@ -671,9 +675,7 @@ QWidget *HelpOBSView::keyboardPage(QWidget *parent)
 QWidget *HelpOBSView::diagnosisPage(QWidget *parent)
 {
     auto *content = new QWidget(parent);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(18);
+    QVBoxLayout *layout = blockColumn(content);
 
     auto *card = new CardFrame(content);
     card->setObjectName(QStringLiteral("statusCard"));
@@ -699,8 +701,8 @@ QWidget *HelpOBSView::diagnosisPage(QWidget *parent)
         content));
 
     DarkSportButton *open = ConnectionsStyle::textButton(
-        tr("Abrir la página de OBS en el navegador"), false, content);
-    open->setHelp(tr("Para comprobar que la página se ve bien antes de ir a OBS"));
+        tr("Abrir la página de OBS en el navegador"), false,
+        tr("Para comprobar que la página se ve bien antes de ir a OBS"), content);
     connect(open, &QPushButton::clicked, this, &HelpOBSView::openOBSPage);
     layout->addWidget(open, 0, Qt::AlignLeft);
     return content;

@@ -1,5 +1,6 @@
 #include "server/ui/MobileConnectionView.h"
 
+#include "app/CardFrame.h"
 #include "app/HelpTip.h"
 #include "app/OneShotTimer.h"
 #include "app/SectionHeader.h"
@@ -97,27 +98,6 @@ private:
             --pixels;
         if (font().pixelSize() != pixels)
             setFont(ConnectionsStyle::monospace(pixels));
-    }
-};
-
-// The link bar: the control background with a faint edge.
-class LinkBar final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(shape, palette().color(QPalette::Base));
-        painter.setPen(
-            QPen(ConnectionsStyle::withAlpha(ConnectionsStyle::primary(this), 0.08f), 0.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 7.75, 7.75);
     }
 };
 
@@ -343,9 +323,10 @@ QWidget *MobileConnectionView::buildMainRow(QWidget *parent)
 
 QWidget *MobileConnectionView::buildLinkBar(QWidget *parent)
 {
-    auto *bar = new LinkBar(parent);
+    auto *bar = new CardFrame(parent, 8);
     bar->setObjectName(QStringLiteral("linkBar"));
-    auto *layout = new QHBoxLayout(bar);
+    auto *layout = new QHBoxLayout;
+    bar->rows()->addLayout(layout);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
     layout->addWidget(new SymbolView(QStringLiteral("link"), 14, SymbolView::Tint::Secondary, bar),
@@ -353,9 +334,10 @@ QWidget *MobileConnectionView::buildLinkBar(QWidget *parent)
     m_linkLabel = new LinkLabel(bar);
     layout->addWidget(m_linkLabel, 1);
 
-    DarkSportButton *copy = ConnectionsStyle::textButton(tr("Copiar"), false, bar);
+    DarkSportButton *copy = ConnectionsStyle::textButton(
+        tr("Copiar"), false,
+        tr("Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)"), bar);
     copy->setObjectName(QStringLiteral("copyLink"));
-    copy->setHelp(tr("Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)"));
     connect(copy, &QPushButton::clicked, this, &MobileConnectionView::copyLink);
     layout->addWidget(copy, 0, Qt::AlignVCenter);
     // The shortcut lives with the bar: without a link to copy there is none.
@@ -370,15 +352,13 @@ QWidget *MobileConnectionView::buildBottomBar(QWidget *parent)
     bar->setObjectName(QStringLiteral("bottomBar"));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(14, 14, 14, 14);
-    DarkSportButton *open = ConnectionsStyle::textButton(tr("Abrir en este ordenador"), false, bar);
-    open->setHelp(tr("Abrir el mando en el navegador de este ordenador, para probarlo"));
+    DarkSportButton *open = ConnectionsStyle::textButton(
+        tr("Abrir en este ordenador"), false,
+        tr("Abrir el mando en el navegador de este ordenador, para probarlo"), bar);
     connect(open, &QPushButton::clicked, this, &MobileConnectionView::openInBrowser);
     layout->addWidget(open);
     layout->addStretch(1);
-    DarkSportButton *done = ConnectionsStyle::textButton(tr("Listo"), true, bar);
-    done->setObjectName(QStringLiteral("done"));
-    done->setHelp(tr("Cerrar esta ventana"));
-    done->setDefault(true);
+    DarkSportButton *done = ConnectionsStyle::doneButton(bar);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(done);
     return bar;
