@@ -322,7 +322,7 @@ void HelpOBSView::setSection(Section section)
         if (static_cast<SidebarButton *>(button)->section() == section)
             button->setChecked(true);
     }
-    showPage();
+    showPage(PageChange::Fade);
 }
 
 void HelpOBSView::openRemoteQR(const QString &page)
@@ -368,7 +368,7 @@ void HelpOBSView::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     refreshLocalIP();
-    showPage();
+    showPage(PageChange::AtOnce);
 }
 
 void HelpOBSView::hideEvent(QHideEvent *event)
@@ -382,7 +382,7 @@ void HelpOBSView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateFrame();
         if (m_pageArea->widget())
-            showPage();
+            showPage(PageChange::AtOnce);
     }
     QDialog::changeEvent(event);
 }
@@ -459,7 +459,7 @@ void HelpOBSView::refreshLocalIP()
     m_localIP = m_addresses.isEmpty() ? std::nullopt : std::optional(m_addresses.first().ip);
 }
 
-void HelpOBSView::showPage()
+void HelpOBSView::showPage(PageChange change)
 {
     m_serverRow = nullptr;
     m_networkRow = nullptr;
@@ -500,7 +500,7 @@ void HelpOBSView::showPage()
         old->deleteLater();
     }
     m_pageArea->setWidget(page);
-    if (isVisible()) {
+    if (change == PageChange::Fade && isVisible()) {
         auto *effect = new QGraphicsOpacityEffect(page);
         effect->setOpacity(0.0);
         page->setGraphicsEffect(effect);
@@ -633,7 +633,7 @@ QWidget *HelpOBSView::keyboardPage(QWidget *parent)
             tr("Pide otra vez las combinaciones, por si el otro programa ya las soltó"), content);
         connect(retry, &QPushButton::clicked, this, [this] {
             m_options.retryKeys();
-            showPage();
+            showPage(PageChange::AtOnce);
         });
         state->addWidget(retry, 0, Qt::AlignLeft);
     }

@@ -108,7 +108,10 @@ private:
     void buildFrame();
     void retranslateFrame();
     void refreshLocalIP();
-    void showPage();
+    // A page chosen in the sidebar fades in; one rebuilt in place (shown again, new language,
+    // new key status) appears at once.
+    enum class PageChange { Fade, AtOnce };
+    void showPage(PageChange change);
     void followDiagnosis();
 
     QWidget *obsPage(QWidget *parent);
