@@ -1,0 +1,39 @@
+#include "home/OutputCardFrame.h"
+
+#include "app/SectionHeader.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double cornerRadius = 10;
+
+} // namespace
+
+OutputCardFrame::OutputCardFrame(QWidget *parent)
+    : QWidget(parent)
+    , m_column(new QVBoxLayout(this))
+    , m_header(new SectionHeader(QString(), this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_column->setContentsMargins(12, 12, 12, 12);
+    m_column->setSpacing(10);
+    m_column->addWidget(m_header);
+}
+
+void OutputCardFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    painter.fillPath(shape, palette().color(QPalette::Base));
+    QColor edge = palette().color(QPalette::WindowText);
+    edge.setAlphaF(0.08f);
+    painter.setPen(QPen(edge, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), cornerRadius - 0.25,
+                            cornerRadius - 0.25);
+}

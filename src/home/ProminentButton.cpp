@@ -1,0 +1,67 @@
+#include "home/ProminentButton.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int buttonHeight = 30;
+constexpr int sidePadding = 14;
+constexpr double cornerRadius = 7;
+
+} // namespace
+
+ProminentButton::ProminentButton(const QString &text, PanelColor tint, QWidget *parent)
+    : QPushButton(text, parent)
+    , m_tint(tint)
+{
+    setFont(PanelPalette::labelFont());
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ProminentButton::setTint(PanelColor tint)
+{
+    if (m_tint == tint)
+        return;
+    m_tint = tint;
+    update();
+}
+
+QSize ProminentButton::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(text()) + 2 * sidePadding, buttonHeight};
+}
+
+QSize ProminentButton::minimumSizeHint() const
+{
+    return {2 * sidePadding, buttonHeight};
+}
+
+void ProminentButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
+    QColor fill = PanelPalette::resolveColor(m_tint, this);
+    if (isDown())
+        fill = fill.darker(118);
+    const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QPainterPath shape;
+    shape.addRoundedRect(frame, cornerRadius, cornerRadius);
+    painter.fillPath(shape, fill);
+    if (hasFocus()) {
+        QColor ring = fill;
+        ring.setAlphaF(0.5f);
+        painter.setPen(QPen(ring, 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius, cornerRadius);
+    }
+    painter.setPen(Qt::white);
+    painter.setFont(font());
+    const QString shown
+        = fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, width() - 2 * 8));
+    painter.drawText(rect(), Qt::AlignCenter, shown);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "panel/PanelPalette.h"
+
+#include <QPushButton>
+#include <QString>
+
+// A filled, tinted push button with white text: the prominent action of a sheet ("Empezar",
+// "Guardar") and the switches of the output cards, whose tint tells their state. It stays a
+// QPushButton, so a sheet can make it the default button that Return presses. Disabled, it
+// fades; held down, it darkens; reached with Tab, it shows a ring.
+class ProminentButton final : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    ProminentButton(const QString &text, PanelColor tint, QWidget *parent = nullptr);
+
+    PanelColor tint() const { return m_tint; }
+    void setTint(PanelColor tint);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    PanelColor m_tint;
+};
