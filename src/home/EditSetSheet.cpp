@@ -48,7 +48,6 @@ EditSetSheet::EditSetSheet(int64_t setNumber, const QString &leftName, const QSt
     , m_saveButton(new ProminentButton(QString(), HomePalette::blueFill, this))
 {
     setObjectName(QStringLiteral("editSetSheet"));
-    setFixedWidth(sheetWidth);
 
     m_title->setFont(sized(font(), 22, QFont::Bold));
     m_hint->setForegroundRole(QPalette::PlaceholderText);
@@ -104,7 +103,6 @@ EditSetSheet::EditSetSheet(int64_t setNumber, const QString &leftName, const QSt
     layout->addLayout(scores);
     layout->addWidget(m_message);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_leftField, &QLineEdit::textChanged, this, &EditSetSheet::entriesChanged);
     connect(m_rightField, &QLineEdit::textChanged, this, &EditSetSheet::entriesChanged);
@@ -112,6 +110,10 @@ EditSetSheet::EditSetSheet(int64_t setNumber, const QString &leftName, const QSt
     connect(m_saveButton, &QPushButton::clicked, this, &EditSetSheet::save);
 
     retranslate();
+    // The hint wraps: the height follows the fixed width.
+    setFixedSize(sheetWidth,
+                 layout->hasHeightForWidth() ? layout->heightForWidth(sheetWidth)
+                                             : layout->sizeHint().height());
     m_leftField->setFocus();
     m_leftField->selectAll();
 }

@@ -1,5 +1,7 @@
 #include "home/LinkButton.h"
 
+#include "home/FocusRing.h"
+
 #include <QPainter>
 
 LinkButton::LinkButton(const QString &text, QWidget *parent)
@@ -25,9 +27,9 @@ void LinkButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QFont shown = font();
-    shown.setUnderline(underMouse() || hasFocus());
+    shown.setUnderline(underMouse() || showsFocusRing(this));
     painter.setFont(shown);
-    QColor ink = palette().color(QPalette::Link);
+    QColor ink = palette().color(QPalette::Highlight);
     if (isDown())
         ink = ink.darker(130);
     painter.setPen(ink);

@@ -1,5 +1,7 @@
 #include "home/ProminentButton.h"
 
+#include "home/FocusRing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -53,7 +55,7 @@ void ProminentButton::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(frame, cornerRadius, cornerRadius);
     painter.fillPath(shape, fill);
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         QColor ring = fill;
         ring.setAlphaF(0.5f);
         painter.setPen(QPen(ring, 2));

@@ -53,7 +53,6 @@ QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCusto
     , m_startButton(new ProminentButton(QString(), HomePalette::blueFill, this))
 {
     setObjectName(QStringLiteral("quickMatchSetup"));
-    setFixedWidth(sheetWidth);
     m_summary->setForegroundRole(QPalette::PlaceholderText);
 
     auto *header = new QHBoxLayout;
@@ -96,7 +95,6 @@ QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCusto
     layout->addLayout(header);
     layout->addWidget(formArea);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_typePicker, &SegmentedPicker::activated, this, [this](int64_t value) {
         m_settings.setIsDoubles(value != 0);
@@ -118,6 +116,9 @@ QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCusto
     connect(m_startButton, &QPushButton::clicked, this, &QuickMatchSetupView::start);
 
     retranslate();
+    setFixedSize(sheetWidth,
+                 layout->hasHeightForWidth() ? layout->heightForWidth(sheetWidth)
+                                             : layout->sizeHint().height());
 }
 
 QString QuickMatchSetupView::summaryText() const

@@ -1,6 +1,7 @@
 #include "home/SegmentedPicker.h"
 
 #include "app/ViewPainting.h"
+#include "home/FocusRing.h"
 #include "home/HomePalette.h"
 
 #include <QAbstractButton>
@@ -55,7 +56,7 @@ protected:
             pressed.setAlphaF(0.08f);
             painter.fillPath(shape, pressed);
         }
-        if (hasFocus()) {
+        if (showsFocusRing(this)) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
             painter.drawPath(shape);
         }

@@ -2,6 +2,7 @@
 
 #include "app/HelpTip.h"
 #include "app/KeyCap.h"
+#include "home/FocusRing.h"
 #include "home/HoverFade.h"
 #include "home/IconBadge.h"
 
@@ -53,7 +54,10 @@ StartCard::StartCard(const QString &symbol, PanelColor tint, QWidget *parent)
     , m_keyRow(new QHBoxLayout)
     , m_hover(new HoverFade(this))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // Set before the layout is installed: the layout only sets a minimum of its own on a widget
+    // that has none.
+    setMinimumHeight(minimumCardHeight);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 
@@ -149,7 +153,7 @@ void StartCard::paintEvent(QPaintEvent *)
     hovered.setAlphaF(0.7f);
     double lineWidth = 0.5 + hoverProgress() * (1.5 - 0.5);
     QColor edge = mix(rest, hovered, hoverProgress());
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         // Reached with Tab: the edge in the full tint shows where Space would act.
         edge = PanelPalette::resolveColor(m_tint, this);
         lineWidth = 2;

@@ -1,5 +1,6 @@
 #include "home/SwitchToggle.h"
 
+#include "home/FocusRing.h"
 #include "home/HomePalette.h"
 
 #include <QPainter>
@@ -60,7 +61,7 @@ void SwitchToggle::paintEvent(QPaintEvent *)
     if (isDown())
         fill = fill.darker(115);
     painter.fillPath(trackShape, fill);
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
         painter.drawPath(trackShape);
     }

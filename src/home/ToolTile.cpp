@@ -3,6 +3,7 @@
 #include "app/HelpTip.h"
 #include "app/KeyCap.h"
 #include "app/Symbols.h"
+#include "home/FocusRing.h"
 #include "home/HoverFade.h"
 
 #include <QHBoxLayout>
@@ -56,6 +57,9 @@ ToolTile::ToolTile(const QString &symbol, QWidget *parent)
     , m_hover(new HoverFade(this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // Set before the layout is installed: the layout only sets a minimum of its own on a widget
+    // that has none.
+    setMinimumHeight(minimumTileHeight);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 
@@ -143,7 +147,7 @@ void ToolTile::paintEvent(QPaintEvent *)
     QColor edge = primary;
     edge.setAlphaF(0.08f);
     double lineWidth = 0.5;
-    if (hasFocus()) {
+    if (showsFocusRing(this)) {
         edge = palette().color(QPalette::Highlight);
         lineWidth = 2;
     }
