@@ -622,6 +622,18 @@
         <source>Equipo visitante</source>
         <translation>Gastmannschaft</translation>
     </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>Es gibt eine gespeicherte Sitzung</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>Wenn du fortfährst, wird die gespeicherte Begegnung gelöscht. Um sie wiederherzustellen, klicke auf Abbrechen und dann auf „Dort weitermachen, wo ich aufgehört habe“.</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Löschen und fortfahren</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>

@@ -622,6 +622,18 @@
         <source>Equipo visitante</source>
         <translation>Visiting team</translation>
     </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>There is a saved session</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>If you continue, the saved encounter will be deleted. To get it back, press Cancel and then “Continue where I left off”.</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Delete and continue</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>

@@ -622,6 +622,18 @@
         <source>Equipo visitante</source>
         <translation>Équipe visiteuse</translation>
     </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>Une session est enregistrée</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>Si vous continuez, la rencontre enregistrée sera supprimée. Pour la récupérer, appuyez sur Annuler puis sur « Reprendre là où j’en étais ».</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Supprimer et continuer</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>

@@ -4,6 +4,8 @@
 #include "engine/ScoreSessionState.h"
 #include "engine/ScoreTypes.h"
 #include "flow/FlowDialogs.h"
+#include "flow/QuickMatchConfiguration.h"
+#include "flow/SetEditTarget.h"
 #include "sheet/MatchRecord.h"
 
 #include <QDateTime>
@@ -362,6 +364,45 @@ public:
     // Runs the action of a control shown and enabled in the column; false otherwise.
     bool activateControl(MatchControl::Kind kind);
 
+    // --- Starting and resuming: the home screen's callbacks ------------------------------------
+
+    // Begins a quick match or a team encounter from scratch: clears the match flow, the names
+    // (and, for an encounter, the lineups, team names, counts and records), resets the engine's
+    // session, writes the snapshot and shows the panel.
+    void startMode(AppMode mode);
+    // Starts at once when the engine's match shows no progress; otherwise parks the mode and asks
+    // first ("Hay una sesión guardada").
+    void requestStart(AppMode mode);
+    // Simple mode, the points to win (only 7, 11, 15 or 21 reach the engine) and the best-of (1,
+    // 3 or 7; anything else is best of 5), then the model's set-up of the same values.
+    void applyQuickMatchConfiguration(bool isDoubles, int64_t pointsToWin, int64_t bestOfSets);
+    // A quick match in the chosen format. The format is applied on the next turn of the event
+    // loop, after the start; a start that waits for the confirmation keeps it until the answer.
+    void startQuickMatchFromHome(const QuickMatchConfiguration &configuration);
+    // The confirmation's two answers: "Eliminar y continuar" runs the parked start, "Cancelar"
+    // drops it and leaves the saved session as it is. Both close the question.
+    void confirmDiscardSavedSession();
+    void cancelDiscardSavedSession();
+    QString discardSavedSessionTitle() const;
+    QString discardSavedSessionMessage() const;
+    QList<DialogButton> discardSavedSessionButtons() const;
+    // The saved encounter back from its snapshot, with the engine's session as it was restored.
+    void resumeSavedSession();
+    // The panel straight away, in team mode, with nothing reset.
+    void openControlPanel();
+    void openPlayerManager();
+    // A quick match's format waiting for the answer to the confirmation.
+    std::optional<QuickMatchConfiguration> pendingQuickMatchConfiguration() const
+    {
+        return m_pendingQuickMatchConfiguration;
+    }
+
+    // The set correction: a finished set's box asks for it, the sheet shows while it is set.
+    std::optional<SetEditTarget> editingSet() const { return m_editingSet; }
+    void setEditingSet(std::optional<SetEditTarget> value);
+    void openSetCorrection(int64_t setIndex);
+    void closeSetEdit();
+
 public Q_SLOTS:
     void goHome();
     void onGoHomeCommand();
@@ -423,6 +464,7 @@ Q_SIGNALS:
     // The next change of isSwapped is a change of ends: the panel and the scoreboard window
     // animate it (ease in and out, 0.8 s).
     void sideSwapAnimationRequested();
+    void editingSetChanged();
 
 private:
     // After a set is committed: when it ended a doubles decider, records it, saves the match sheet
@@ -528,4 +570,8 @@ private:
     bool m_showResetPlayersAlert = false;
     bool m_isSetProcessing = false;
     bool m_showEndGameAlert = false;
+
+    // Starting and the set correction.
+    std::optional<QuickMatchConfiguration> m_pendingQuickMatchConfiguration;
+    std::optional<SetEditTarget> m_editingSet;
 };
