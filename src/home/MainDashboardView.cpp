@@ -153,7 +153,7 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
                 // The sheet goes first, so whatever the start opens finds it gone.
                 setShowQuickMatchSetup(false);
                 if (m_callbacks.onStartQuickMatch)
-                    m_callbacks.onStartQuickMatch(isDoubles, pointsToWin, bestOfSets);
+                    m_callbacks.onStartQuickMatch({isDoubles, pointsToWin, bestOfSets});
             };
             return new QuickMatchSetupView(
                 [start] {

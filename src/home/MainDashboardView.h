@@ -1,9 +1,10 @@
 #pragma once
 
+#include "flow/QuickMatchConfiguration.h"
+
 #include <QList>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 
 class KeyCap;
@@ -35,8 +36,7 @@ public:
         // Accepted for the owner's use; nothing on this screen calls it.
         std::function<void()> onOpenControlPanel;
         std::function<void()> onOpenPlayerManager;
-        std::function<void(bool isDoubles, int64_t pointsToWin, int64_t bestOfSets)>
-            onStartQuickMatch;
+        std::function<void(const QuickMatchConfiguration &)> onStartQuickMatch;
         std::function<void()> onStartTeamMatch;
         std::function<void()> onRecoverSession;
         // The tools whose windows the main window shows as sheets.

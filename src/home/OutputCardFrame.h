@@ -13,6 +13,9 @@ class OutputCardFrame : public QWidget
     Q_OBJECT
 
 public:
+    // The switches of a card share the row's width equally; a long label takes two lines.
+    static constexpr int switchHeight = 40;
+
     explicit OutputCardFrame(QWidget *parent = nullptr);
 
     SectionHeader *header() const { return m_header; }

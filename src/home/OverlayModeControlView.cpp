@@ -63,6 +63,7 @@ OverlayModeControlView::OverlayModeControlView(ScoreboardModel &model, QWidget *
         // Space and Return stay with the scoring keys and the name fields.
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        button->setButtonHeight(switchHeight);
         switches->addWidget(button, 1);
     }
     column()->addLayout(switches);

@@ -5,12 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
-
 namespace {
 
-constexpr int buttonHeight = 30;
 constexpr int sidePadding = 14;
+constexpr int labelInset = 8;
 constexpr double cornerRadius = 7;
 
 } // namespace
@@ -22,6 +20,19 @@ ProminentButton::ProminentButton(const QString &text, PanelColor tint, QWidget *
     setFont(PanelPalette::labelFont());
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(m_height);
+}
+
+void ProminentButton::setButtonHeight(int height)
+{
+    m_height = height;
+    setFixedHeight(height);
+    updateGeometry();
+}
+
+QRect ProminentButton::labelRect() const
+{
+    return rect().adjusted(labelInset, 2, -labelInset, -2);
 }
 
 void ProminentButton::setTint(PanelColor tint)
@@ -34,12 +45,12 @@ void ProminentButton::setTint(PanelColor tint)
 
 QSize ProminentButton::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(text()) + 2 * sidePadding, buttonHeight};
+    return {fontMetrics().horizontalAdvance(text()) + 2 * sidePadding, m_height};
 }
 
 QSize ProminentButton::minimumSizeHint() const
 {
-    return {2 * sidePadding, buttonHeight};
+    return {2 * sidePadding, m_height};
 }
 
 void ProminentButton::paintEvent(QPaintEvent *)
@@ -63,7 +74,5 @@ void ProminentButton::paintEvent(QPaintEvent *)
     }
     painter.setPen(Qt::white);
     painter.setFont(font());
-    const QString shown
-        = fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, width() - 2 * 8));
-    painter.drawText(rect(), Qt::AlignCenter, shown);
+    painter.drawText(labelRect(), Qt::AlignCenter | Qt::TextWordWrap, text());
 }

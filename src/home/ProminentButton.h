@@ -8,7 +8,8 @@
 // A filled, tinted push button with white text: the prominent action of a sheet ("Empezar",
 // "Guardar") and the switches of the output cards, whose tint tells their state. It stays a
 // QPushButton, so a sheet can make it the default button that Return presses. Disabled, it
-// fades; held down, it darkens; reached with Tab, it shows a ring.
+// fades; held down, it darkens; reached with Tab, it shows a ring. A label too long for the
+// width wraps onto a second line when the button is given the height for it.
 class ProminentButton final : public QPushButton
 {
     Q_OBJECT
@@ -18,6 +19,11 @@ public:
 
     PanelColor tint() const { return m_tint; }
     void setTint(PanelColor tint);
+    // 30 px unless set; two lines need 40.
+    int buttonHeight() const { return m_height; }
+    void setButtonHeight(int height);
+    // The room the label is drawn in.
+    QRect labelRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -27,4 +33,5 @@ protected:
 
 private:
     PanelColor m_tint;
+    int m_height = 30;
 };

@@ -33,6 +33,7 @@ ScreenOutputControlView::ScreenOutputControlView(ScoreboardModel &model,
         // Space and Return stay with the scoring keys and the name fields.
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        button->setButtonHeight(switchHeight);
         buttons->addWidget(button, 1);
     }
     column()->addLayout(buttons);

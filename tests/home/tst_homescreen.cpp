@@ -10,19 +10,19 @@
 #include "home/ToolTile.h"
 
 #include "IsolatedHome.h"
+#include "ShownHelp.h"
 #include "WidgetTesting.h"
 
 #include <QAbstractButton>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
 #include <optional>
 #include <tuple>
 
+using hometest::shownHelp;
 using velmora::test::findControl;
 using velmora::test::press;
 using velmora::test::saveArtifact;
@@ -51,9 +51,10 @@ struct Home
         callbacks.onOpenScoreboard = record("scoreboard");
         callbacks.onOpenControlPanel = record("controlPanel");
         callbacks.onOpenPlayerManager = record("players");
-        callbacks.onStartQuickMatch = [this](bool isDoubles, int64_t points, int64_t sets) {
+        callbacks.onStartQuickMatch = [this](const QuickMatchConfiguration &configuration) {
             calls.append(QStringLiteral("quickMatch"));
-            quickStart = QuickStart {isDoubles, points, sets};
+            quickStart = QuickStart {configuration.isDoubles, configuration.pointsToWin,
+                                     configuration.bestOfSets};
             const QWidget *sheet = view->quickMatchSetupSheet();
             sheetShownAtStart = sheet && sheet->isVisible();
         };
@@ -303,23 +304,20 @@ private Q_SLOTS:
     void helpTipsFollowTheSwitch()
     {
         Home home;
-        const auto hoverText = [](QWidget *widget) {
-            QToolTip::hideText();
-            QTest::qWaitFor([] { return !QToolTip::isVisible(); });
-            QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
-            QCoreApplication::sendEvent(widget, &event);
-            QTest::qWaitFor([] { return QToolTip::isVisible(); }, 100);
-            return QToolTip::isVisible() ? QToolTip::text() : QString();
-        };
         QWidget *card = findControl(home.view, QStringLiteral("Encuentro completo"));
         QWidget *tile = findControl(home.view, QStringLiteral("Escudos"));
-        QCOMPARE(hoverText(card),
+        QCOMPARE(shownHelp(card),
                  QStringLiteral("Empieza un encuentro por equipos de 6 partidos (Ctrl+Mayús+N)"));
-        QCOMPARE(hoverText(tile), QStringLiteral("Cargar los escudos de los dos equipos"));
+        QCOMPARE(shownHelp(tile), QStringLiteral("Cargar los escudos de los dos equipos"));
         HelpTip::setShown(false);
-        QCOMPARE(hoverText(card), QString());
-        QCOMPARE(hoverText(tile), QString());
-        QToolTip::hideText();
+        QCOMPARE(shownHelp(card), QString());
+        QCOMPARE(shownHelp(tile), QString());
+        // The hover effects stay.
+        auto *startCard = qobject_cast<StartCard *>(card);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(startCard, &enter);
+        QVERIFY(startCard->isHovering());
+        QTRY_COMPARE(startCard->hoverProgress(), 1.0);
     }
 
     void screenFitsAndLooksRight_data()
