@@ -2,6 +2,7 @@
 
 #include "home/FocusRing.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int sidePadding = 14;
 constexpr int labelInset = 8;
+constexpr int smallestLabelPixels = 9;
+constexpr int labelFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr double cornerRadius = 7;
 
 } // namespace
@@ -43,6 +46,19 @@ void ProminentButton::setTint(PanelColor tint)
     update();
 }
 
+QFont ProminentButton::labelFont() const
+{
+    const QRect room = labelRect();
+    QFont shrunk = font();
+    int pixels = shrunk.pixelSize() > 0 ? shrunk.pixelSize() : QFontInfo(shrunk).pixelSize();
+    while (pixels > smallestLabelPixels
+           && !room.contains(QFontMetrics(shrunk).boundingRect(room, labelFlags, text()))) {
+        --pixels;
+        shrunk.setPixelSize(pixels);
+    }
+    return shrunk;
+}
+
 QSize ProminentButton::sizeHint() const
 {
     return {fontMetrics().horizontalAdvance(text()) + 2 * sidePadding, m_height};
@@ -73,6 +89,6 @@ void ProminentButton::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius, cornerRadius);
     }
     painter.setPen(Qt::white);
-    painter.setFont(font());
-    painter.drawText(labelRect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.setFont(labelFont());
+    painter.drawText(labelRect(), labelFlags, text());
 }

@@ -9,7 +9,8 @@
 // "Guardar") and the switches of the output cards, whose tint tells their state. It stays a
 // QPushButton, so a sheet can make it the default button that Return presses. Disabled, it
 // fades; held down, it darkens; reached with Tab, it shows a ring. A label too long for the
-// width wraps onto a second line when the button is given the height for it.
+// width wraps onto a second line when the button is given the height for it, and shrinks (down
+// to 9 px) where a single word is still too wide.
 class ProminentButton final : public QPushButton
 {
     Q_OBJECT
@@ -22,8 +23,9 @@ public:
     // 30 px unless set; two lines need 40.
     int buttonHeight() const { return m_height; }
     void setButtonHeight(int height);
-    // The room the label is drawn in.
+    // The room the label is drawn in, and the font it is drawn with there.
     QRect labelRect() const;
+    QFont labelFont() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -61,6 +61,7 @@ StartCard::StartCard(const QString &symbol, PanelColor tint, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 
+    m_title->setWordWrap(true);
     m_subtitle->setForegroundRole(QPalette::PlaceholderText);
     m_subtitle->setWordWrap(true);
     m_subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -79,8 +79,9 @@ QStringList placeholders(const QString &text)
 // Texts that read the same in other languages.
 bool mayStayUntranslated(const QString &source)
 {
-    static const QStringList same{QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
-                                  QStringLiteral("Club")};
+    static const QStringList same {QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
+                                   QStringLiteral("Club"), QStringLiteral("1 set"),
+                                   QStringLiteral("%1 sets")};
     return same.contains(source);
 }
 

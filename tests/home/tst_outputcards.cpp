@@ -294,8 +294,9 @@ private Q_SLOTS:
         QCOMPARE(cards.overlay->height(), cards.screen->height());
         for (const ProminentButton *button : cards.row.findChildren<ProminentButton *>()) {
             const QRect room = button->labelRect();
-            const QRect needed = button->fontMetrics().boundingRect(
-                room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+            const QRect needed
+                = QFontMetrics(button->labelFont())
+                      .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
             QVERIFY2(room.contains(needed), qPrintable(button->text()));
         }
 
