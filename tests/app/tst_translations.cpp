@@ -79,8 +79,8 @@ QStringList placeholders(const QString &text)
 // Texts that read the same in other languages.
 bool mayStayUntranslated(const QString &source)
 {
-    static const QStringList same{QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
-                                  QStringLiteral("Club")};
+    static const QStringList same {QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
+                                   QStringLiteral("Club"), QStringLiteral("OK")};
     return same.contains(source);
 }
 
