@@ -846,6 +846,110 @@
         <source>Eliminar y continuar</source>
         <translation>Löschen und fortfahren</translation>
     </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Drücke Einspielen und dann Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Drücke Spiel starten</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Möchtest du den Spielstand wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>Die Punkte des laufenden Satzes gehen auf 0:0 zurück. Gewonnene Sätze bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Möchtest du die Sätze wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>Sätze und Punkte werden gelöscht und das Spiel beginnt mit denselben Spielern von vorn. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Möchtest du Karten und Auszeiten wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>Die Karten und Auszeiten beider Spieler werden entfernt.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Die Fernbedienung des schnellen Spiels im Browser dieses Computers öffnen</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Die Fernbedienung der Begegnung im Browser dieses Computers öffnen</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Möchtest du die Begegnung wirklich neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>Alle Spieler werden gelöscht und die Begegnung wird neu vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Ja, neu beginnen</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Spieler fehlen</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Trage die Spieler des Spiels ein, bevor du beginnst.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Ganze Begegnung</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>

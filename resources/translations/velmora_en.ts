@@ -846,6 +846,110 @@
         <source>Eliminar y continuar</source>
         <translation>Delete and continue</translation>
     </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Press Warm-up, then Start match</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Press Start match</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Encounter</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Are you sure you want to reset the score?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>The points of the current set go back to 0-0. Sets already won are kept.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Are you sure you want to reset the sets?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>The sets and points will be cleared and the match will start again with the same players. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Are you sure you want to clear cards and timeouts?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>The cards and timeouts of both players will be removed.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Open the quick-match remote in this computer&apos;s browser</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Open the encounter remote in this computer&apos;s browser</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Are you sure you want to restart the encounter?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>All players will be cleared and the encounter will be set up again.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Yes, restart</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Players missing</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Fill in the players of the match before starting.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Full encounter</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>

@@ -846,6 +846,110 @@
         <source>Eliminar y continuar</source>
         <translation>Supprimer et continuer</translation>
     </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Appuyez sur Échauffement puis sur Commencer le match</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Appuyez sur Lancer le match</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Rencontre</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Visiteur</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Voulez-vous vraiment remettre le score à zéro ?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>Les points du set en cours repartent à 0-0. Les sets gagnés sont conservés.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Voulez-vous vraiment réinitialiser les sets ?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>Les sets et les points seront effacés et le match reprendra depuis le début avec les mêmes joueurs. Action irréversible.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Voulez-vous vraiment effacer les cartons et les temps morts ?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>Les cartons et les temps morts des deux joueurs seront retirés.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Ouvrir la télécommande du match rapide dans le navigateur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Ouvrir la télécommande de la rencontre dans le navigateur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Voulez-vous vraiment recommencer la rencontre ?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>Tous les joueurs seront effacés et la rencontre sera préparée à nouveau.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Oui, recommencer</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Joueurs manquants</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Renseignez les joueurs du match avant de commencer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Rencontre complète</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCSV</name>

@@ -80,8 +80,8 @@ QStringList placeholders(const QString &text)
 bool mayStayUntranslated(const QString &source)
 {
     static const QStringList same {QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
-                                   QStringLiteral("Club"), QStringLiteral("1 set"),
-                                   QStringLiteral("%1 sets")};
+                                   QStringLiteral("Club"), QStringLiteral("OK"),
+                                   QStringLiteral("1 set"), QStringLiteral("%1 sets")};
     return same.contains(source);
 }
 
