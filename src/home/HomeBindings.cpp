@@ -25,7 +25,7 @@ MainDashboardView *makeHomeScreen(PanelFlow &flow, const HomeScreenHooks &hooks,
     };
     callbacks.onStartTeamMatch = [target] { target->requestStart(PanelFlow::AppMode::TeamMatch); };
     callbacks.onRecoverSession = [target] { target->resumeSavedSession(); };
-    callbacks.onOpenLogoManager = hooks.openLogoManager;
+    callbacks.onOpenLogoManager = [target] { target->openLogoManager(); };
     callbacks.onOpenConnections = [target] { target->setShowConnections(true); };
     callbacks.onOpenOverlaySettings = [target] { target->setShowOverlaySettings(true); };
     return new MainDashboardView(std::move(callbacks), parent);

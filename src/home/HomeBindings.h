@@ -16,15 +16,13 @@ class SheetHost;
 //   addHomeSheets(*m_sheets, *m_flow);
 //   auto *screenCard = makeScreenOutputCard(*m_flow, [this] { togglePreviewsAnimated(); }, row);
 //
-// The home screen's tiles raise the flow's window flags (players, connections, design); the
-// shields tile and the scoreboard tile call the hooks below.
+// The home screen's tiles raise the flow's window flags (players, shields, connections, design);
+// the scoreboard tile calls the hook below.
 struct HomeScreenHooks
 {
     // Opens the scoreboard window or brings it forward. Without one, the tile raises the flow's
     // flag for the window, which the window follows.
     std::function<void()> openScoreboard;
-    // Shows the shields window.
-    std::function<void()> openLogoManager;
 };
 
 // The home screen with its six callbacks on the flow: the cards start a quick match in the

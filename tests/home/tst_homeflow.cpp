@@ -286,6 +286,8 @@ private Q_SLOTS:
         HomeOnFlow fx;
         QVERIFY(press(fx.home, QStringLiteral("Jugadores")));
         QVERIFY(fx.flow->showPlayerManager());
+        QVERIFY(press(fx.home, QStringLiteral("Escudos")));
+        QVERIFY(fx.flow->showLogoManager());
         QVERIFY(press(fx.home, QStringLiteral("Conexiones y OBS")));
         QVERIFY(fx.flow->showConnections());
         QVERIFY(press(fx.home, QStringLiteral("Diseño y colores")));
