@@ -2,6 +2,7 @@
 
 #include "app/HelpTip.h"
 #include "home/HomePalette.h"
+#include "home/HomeStyle.h"
 #include "home/ProminentButton.h"
 
 #include <QEvent>
@@ -16,13 +17,6 @@ namespace {
 constexpr int fieldWidth = 84;
 constexpr int nameWidth = 150;
 constexpr int messageMinimumHeight = 32;
-
-QFont sized(QFont font, int pixelSize, QFont::Weight weight)
-{
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
-}
 
 } // namespace
 
@@ -49,12 +43,12 @@ EditSetSheet::EditSetSheet(int64_t setNumber, const QString &leftName, const QSt
 {
     setObjectName(QStringLiteral("editSetSheet"));
 
-    m_title->setFont(sized(font(), 22, QFont::Bold));
+    m_title->setFont(sizedFont(font(), 22, QFont::Bold));
     m_hint->setForegroundRole(QPalette::PlaceholderText);
     m_hint->setWordWrap(true);
 
-    const QFont scoreFont = sized(font(), 28, QFont::DemiBold);
-    const QFont captionFont = sized(font(), 11, QFont::Normal);
+    const QFont scoreFont = sizedFont(font(), 28, QFont::DemiBold);
+    const QFont captionFont = sizedFont(font(), 11, QFont::Normal);
     const auto makeEntry = [&](QLineEdit *field, QLabel *name) {
         field->setFont(scoreFont);
         field->setAlignment(Qt::AlignCenter);
@@ -71,7 +65,7 @@ EditSetSheet::EditSetSheet(int64_t setNumber, const QString &leftName, const QSt
         return column;
     };
     auto *dash = new QLabel(QStringLiteral("–"), this);
-    dash->setFont(sized(font(), 28, QFont::DemiBold));
+    dash->setFont(sizedFont(font(), 28, QFont::DemiBold));
     dash->setContentsMargins(0, 4, 0, 0);
     auto *scores = new QHBoxLayout;
     scores->setSpacing(14);

@@ -1,5 +1,8 @@
 #include "home/FormGroup.h"
 
+#include "home/HomeStyle.h"
+#include "panel/PanelPalette.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,13 +41,11 @@ void FormGroup::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), cornerRadius,
-                         cornerRadius);
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     painter.fillPath(shape, palette().color(QPalette::Base));
+    strokeInside(painter, QRectF(rect()), cornerRadius,
+                 PanelPalette::resolveColor(PanelPalette::hairline, this), 0.5);
     QColor line = palette().color(QPalette::WindowText);
-    line.setAlphaF(0.08f);
-    painter.setPen(QPen(line, 0.5));
-    painter.drawPath(shape);
     line.setAlphaF(0.12f);
     for (qsizetype i = 0; i + 1 < m_rowWidgets.size(); ++i) {
         const int y = m_rowWidgets.at(i)->geometry().bottom() + 1;

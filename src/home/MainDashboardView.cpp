@@ -4,6 +4,7 @@
 #include "app/SectionHeader.h"
 #include "app/ViewPainting.h"
 #include "home/HomePalette.h"
+#include "home/HomeStyle.h"
 #include "home/QuickMatchSettings.h"
 #include "home/QuickMatchSetupView.h"
 #include "home/StartCard.h"
@@ -53,14 +54,10 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainDashboard"));
 
-    QFont titleFont = m_title->font();
-    titleFont.setPixelSize(26);
-    titleFont.setWeight(QFont::Bold);
+    QFont titleFont = sizedFont(m_title->font(), 26, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     m_title->setFont(titleFont);
-    QFont subtitleFont = m_subtitle->font();
-    subtitleFont.setPixelSize(13);
-    m_subtitle->setFont(subtitleFont);
+    m_subtitle->setFont(sizedFont(m_subtitle->font(), 13));
     m_subtitle->setForegroundRole(QPalette::PlaceholderText);
     m_subtitle->setWordWrap(true);
 
@@ -124,9 +121,7 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
     tools->addWidget(m_toolsHeader);
     tools->addLayout(tiles);
 
-    QFont footerFont = m_footerText->font();
-    footerFont.setPixelSize(11);
-    m_footerText->setFont(footerFont);
+    m_footerText->setFont(sizedFont(m_footerText->font(), 11));
     m_footerText->setForegroundRole(QPalette::PlaceholderText);
     auto *footer = new QHBoxLayout;
     footer->setSpacing(4);

@@ -1,6 +1,8 @@
 #include "home/OutputCardFrame.h"
 
 #include "app/SectionHeader.h"
+#include "home/HomeStyle.h"
+#include "panel/PanelPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -30,10 +32,6 @@ void OutputCardFrame::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     painter.fillPath(shape, palette().color(QPalette::Base));
-    QColor edge = palette().color(QPalette::WindowText);
-    edge.setAlphaF(0.08f);
-    painter.setPen(QPen(edge, 0.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), cornerRadius - 0.25,
-                            cornerRadius - 0.25);
+    strokeInside(painter, QRectF(rect()), cornerRadius,
+                 PanelPalette::resolveColor(PanelPalette::hairline, this), 0.5);
 }

@@ -4,6 +4,7 @@
 #include "app/UserDefaults.h"
 #include "home/FormGroup.h"
 #include "home/HomePalette.h"
+#include "home/HomeStyle.h"
 #include "home/IconBadge.h"
 #include "home/LinkButton.h"
 #include "home/ProminentButton.h"
@@ -20,16 +21,6 @@ namespace {
 constexpr int formHeight = 170;
 constexpr int pickerWidth = 236;
 
-QLabel *makeLabel(int pixelSize, QFont::Weight weight, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCustom onStartCustom,
@@ -40,11 +31,11 @@ QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCusto
     , m_onStartDefault(std::move(onStartDefault))
     , m_onStartCustom(std::move(onStartCustom))
     , m_dismiss(std::move(dismiss))
-    , m_title(makeLabel(17, QFont::Bold, this))
-    , m_summary(makeLabel(12, QFont::Normal, this))
-    , m_typeLabel(makeLabel(13, QFont::Normal, this))
-    , m_pointsLabel(makeLabel(13, QFont::Normal, this))
-    , m_setsLabel(makeLabel(13, QFont::Normal, this))
+    , m_title(makeSizedLabel(17, QFont::Bold, this))
+    , m_summary(makeSizedLabel(12, QFont::Normal, this))
+    , m_typeLabel(makeSizedLabel(13, QFont::Normal, this))
+    , m_pointsLabel(makeSizedLabel(13, QFont::Normal, this))
+    , m_setsLabel(makeSizedLabel(13, QFont::Normal, this))
     , m_typePicker(new SegmentedPicker(this))
     , m_pointsPicker(new SegmentedPicker(this))
     , m_setsPicker(new SegmentedPicker(this))

@@ -3,6 +3,7 @@
 #include "app/HelpTip.h"
 #include "app/KeyCap.h"
 #include "home/FocusRing.h"
+#include "home/HomeStyle.h"
 #include "home/HoverFade.h"
 #include "home/IconBadge.h"
 
@@ -32,13 +33,10 @@ QColor mix(const QColor &from, const QColor &to, double progress)
     return color;
 }
 
+// The card takes the clicks on its texts.
 QLabel *makeLabel(int pixelSize, QFont::Weight weight, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
+    QLabel *label = makeSizedLabel(pixelSize, weight, parent);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -148,8 +146,7 @@ void StartCard::paintEvent(QPaintEvent *)
     const QPainterPath shape = cardShape();
     painter.fillPath(shape, palette().color(QPalette::Base));
 
-    QColor rest = palette().color(QPalette::WindowText);
-    rest.setAlphaF(0.08f);
+    const QColor rest = PanelPalette::resolveColor(PanelPalette::hairline, this);
     QColor hovered = PanelPalette::resolveColor(m_tint, this);
     hovered.setAlphaF(0.7f);
     double lineWidth = 0.5 + hoverProgress() * (1.5 - 0.5);
@@ -159,14 +156,7 @@ void StartCard::paintEvent(QPaintEvent *)
         edge = PanelPalette::resolveColor(m_tint, this);
         lineWidth = 2;
     }
-    const QRectF bounds = shape.boundingRect();
-    const double inset = lineWidth / 2;
-    QPainterPath border;
-    border.addRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), cornerRadius - inset,
-                          cornerRadius - inset);
-    painter.setPen(QPen(edge, lineWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(border);
+    strokeInside(painter, shape.boundingRect(), cornerRadius, edge, lineWidth);
 }
 
 bool StartCard::isHovering() const

@@ -4,7 +4,9 @@
 #include "app/KeyCap.h"
 #include "app/Symbols.h"
 #include "home/FocusRing.h"
+#include "home/HomeStyle.h"
 #include "home/HoverFade.h"
+#include "panel/PanelPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,10 +65,7 @@ ToolTile::ToolTile(const QString &symbol, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 
-    QFont titleFont = m_title->font();
-    titleFont.setPixelSize(12);
-    titleFont.setWeight(QFont::Medium);
-    m_title->setFont(titleFont);
+    m_title->setFont(sizedFont(m_title->font(), 12, QFont::Medium));
     m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_title->setWordWrap(true);
     m_title->setMaximumHeight(titleLines * m_title->fontMetrics().lineSpacing());
@@ -144,20 +143,13 @@ void ToolTile::paintEvent(QPaintEvent *)
     overlay.setAlphaF(static_cast<float>(hovered.alphaF() * hoverProgress()));
     painter.fillPath(shape, overlay);
 
-    QColor edge = primary;
-    edge.setAlphaF(0.08f);
+    QColor edge = PanelPalette::resolveColor(PanelPalette::hairline, this);
     double lineWidth = 0.5;
     if (showsFocusRing(this)) {
         edge = palette().color(QPalette::Highlight);
         lineWidth = 2;
     }
-    const double inset = lineWidth / 2;
-    QPainterPath border;
-    border.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
-                          cornerRadius - inset, cornerRadius - inset);
-    painter.setPen(QPen(edge, lineWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(border);
+    strokeInside(painter, QRectF(rect()), cornerRadius, edge, lineWidth);
 }
 
 bool ToolTile::isHovering() const
