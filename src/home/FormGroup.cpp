@@ -1,11 +1,9 @@
 #include "home/FormGroup.h"
 
 #include "home/HomeStyle.h"
-#include "panel/PanelPalette.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,11 +38,7 @@ void FormGroup::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    painter.fillPath(shape, palette().color(QPalette::Base));
-    strokeInside(painter, QRectF(rect()), cornerRadius,
-                 PanelPalette::resolveColor(PanelPalette::hairline, this), 0.5);
+    paintCardSurface(painter, this, cornerRadius);
     QColor line = palette().color(QPalette::WindowText);
     line.setAlphaF(0.12f);
     for (qsizetype i = 0; i + 1 < m_rowWidgets.size(); ++i) {

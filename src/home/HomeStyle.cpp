@@ -1,5 +1,7 @@
 #include "home/HomeStyle.h"
 
+#include "panel/PanelPalette.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +18,16 @@ QLabel *makeSizedLabel(int pixelSize, QFont::Weight weight, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setFont(sizedFont(label->font(), pixelSize, weight));
     return label;
+}
+
+void paintCardSurface(QPainter &painter, const QWidget *widget, double cornerRadius)
+{
+    const QRectF frame(widget->rect());
+    QPainterPath shape;
+    shape.addRoundedRect(frame, cornerRadius, cornerRadius);
+    painter.fillPath(shape, widget->palette().color(QPalette::Base));
+    strokeInside(painter, frame, cornerRadius,
+                 PanelPalette::resolveColor(PanelPalette::hairline, widget), 0.5);
 }
 
 void strokeInside(QPainter &painter, const QRectF &frame, double cornerRadius, const QColor &color,

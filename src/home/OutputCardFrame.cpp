@@ -2,10 +2,8 @@
 
 #include "app/SectionHeader.h"
 #include "home/HomeStyle.h"
-#include "panel/PanelPalette.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,9 +27,5 @@ void OutputCardFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    painter.fillPath(shape, palette().color(QPalette::Base));
-    strokeInside(painter, QRectF(rect()), cornerRadius,
-                 PanelPalette::resolveColor(PanelPalette::hairline, this), 0.5);
+    paintCardSurface(painter, this, cornerRadius);
 }
