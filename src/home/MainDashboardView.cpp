@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
@@ -234,6 +235,14 @@ void MainDashboardView::retranslate()
 
     m_footerText->setText(tr("Todos los atajos:"));
     m_footerCtrl->setKey(ctrl);
+}
+
+void MainDashboardView::hideEvent(QHideEvent *event)
+{
+    // A minimised window keeps its sheet; a screen taken away does not.
+    if (!event->spontaneous())
+        setShowQuickMatchSetup(false);
+    QWidget::hideEvent(event);
 }
 
 void MainDashboardView::changeEvent(QEvent *event)

@@ -22,8 +22,9 @@ class ToolTile;
 // lowers the flag (closing the sheet) before the quick-match callback runs.
 //
 // Ctrl+N, Ctrl+Shift+N and Ctrl+R act exactly like clicking the three cards, and only while this
-// screen is on display. The key caps on the tiles and in the footer only show the menu commands
-// that reach the same places.
+// screen is on display. When the screen gives way to the panel (a start from a phone, say), the
+// set-up sheet goes with it. The key caps on the tiles and in the footer only show the menu
+// commands that reach the same places.
 class MainDashboardView final : public QWidget
 {
     Q_OBJECT
@@ -63,6 +64,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void retranslate();

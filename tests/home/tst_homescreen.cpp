@@ -253,6 +253,20 @@ private Q_SLOTS:
         QCOMPARE(home.view->showQuickMatchSetup(), opensSetup);
     }
 
+    void theSetUpGoesWhenTheScreenGivesWay()
+    {
+        Home home;
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QVERIFY(home.sheet());
+        // A phone starts a match: the panel takes the window.
+        home.window.setCurrentWidget(home.panel);
+        QVERIFY(!home.view->showQuickMatchSetup());
+        QTRY_VERIFY(!home.view->quickMatchSetupSheet());
+        QVERIFY(home.calls.isEmpty());
+        home.window.setCurrentWidget(home.view);
+        QVERIFY(!home.view->showQuickMatchSetup());
+    }
+
     void cardsAndTiles_data()
     {
         QTest::addColumn<QString>("name");
