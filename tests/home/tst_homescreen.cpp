@@ -139,6 +139,10 @@ private Q_SLOTS:
         QCOMPARE(storedChoices(fresh).summary(),
                  QStringLiteral("Dobles · 21 puntos · al mejor de 1"));
         QVERIFY(!saveArtifact(sheet->grab().toImage(), QStringLiteral("setup-changed")).isEmpty());
+        applyAppearance(AppAppearance::Dark);
+        QCoreApplication::processEvents();
+        QVERIFY(
+            !saveArtifact(sheet->grab().toImage(), QStringLiteral("setup-changed-dark")).isEmpty());
 
         QVERIFY(press(sheet, QStringLiteral("Empezar")));
         QCOMPARE(home.calls, QStringList({"quickMatch"}));
