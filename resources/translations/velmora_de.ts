@@ -156,6 +156,41 @@
     </message>
 </context>
 <context>
+    <name>EditSetSheet</name>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Satz %1 korrigieren</translation>
+    </message>
+    <message>
+        <source>Pon el tanteo final de este set. El marcador, OBS, la pantalla y el acta se actualizan solos.</source>
+        <translation>Gib den Endstand dieses Satzes ein. Anzeigetafel, OBS, Bildschirm und Spielbericht aktualisieren sich von selbst.</translation>
+    </message>
+    <message>
+        <source>Puntos de la izquierda</source>
+        <translation>Punkte links</translation>
+    </message>
+    <message>
+        <source>Puntos de la derecha</source>
+        <translation>Punkte rechts</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar nada</source>
+        <translation>Schließen, ohne etwas zu ändern</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Guardar el nuevo tanteo de este set</source>
+        <translation>Den neuen Stand dieses Satzes speichern</translation>
+    </message>
+</context>
+<context>
     <name>Gender</name>
     <message>
         <source>Masculino</source>
@@ -530,6 +565,105 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Tastaturkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>MainDashboardView</name>
+    <message>
+        <source>¿Qué vas a jugar hoy?</source>
+        <translation>Was spielst du heute?</translation>
+    </message>
+    <message>
+        <source>Elige cómo empezar. El marcador, OBS y el móvil se conectan solos.</source>
+        <translation>Wähle, wie du anfängst. Anzeigetafel, OBS und Handy verbinden sich von selbst.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Individual o dobles, un partido suelto</source>
+        <translation>Einzel oder Doppel, ein einzelnes Spiel</translation>
+    </message>
+    <message>
+        <source>Empieza un partido suelto, individual o de dobles (Ctrl+N)</source>
+        <translation>Startet ein einzelnes Spiel, Einzel oder Doppel (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Ganze Begegnung</translation>
+    </message>
+    <message>
+        <source>Por equipos: 6 partidos, acta y dobles</source>
+        <translation>Mannschaften: 6 Spiele, Spielbericht und Doppel</translation>
+    </message>
+    <message>
+        <source>Empieza un encuentro por equipos de 6 partidos (Ctrl+Mayús+N)</source>
+        <translation>Startet eine Mannschaftsbegegnung mit 6 Spielen (Strg+Umschalt+N)</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Letzte Begegnung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Recupera el último encuentro guardado</source>
+        <translation>Holt die zuletzt gespeicherte Begegnung zurück</translation>
+    </message>
+    <message>
+        <source>Continúa el encuentro que quedó guardado la última vez (Ctrl+R)</source>
+        <translation>Setzt die beim letzten Mal gespeicherte Begegnung fort (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Marcador en pantalla</source>
+        <translation>Anzeigetafel auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Abre la ventana del marcador en el proyector o la tele</source>
+        <translation>Öffnet das Fenster der Anzeigetafel auf dem Beamer oder Fernseher</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores: categorías, estatus e importación desde Excel</source>
+        <translation>Spielerdatenbank: Kategorien, Status und Import aus Excel</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Wappen</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos</source>
+        <translation>Die Wappen beider Mannschaften laden</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Verbindungen und OBS</translation>
+    </message>
+    <message>
+        <source>Enlaces para OBS, código del mando y QR del móvil</source>
+        <translation>Links für OBS, Fernbedienungscode und Handy-QR</translation>
+    </message>
+    <message>
+        <source>Diseño y colores</source>
+        <translation>Design und Farben</translation>
+    </message>
+    <message>
+        <source>Modelos y colores del overlay de OBS y del marcador del proyector</source>
+        <translation>Vorlagen und Farben des OBS-Overlays und der Beamer-Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Todos los atajos:</source>
+        <translation>Alle Tastenkürzel:</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1216,84 @@
     </message>
 </context>
 <context>
+    <name>OverlayModeControlView</name>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>OBS-Ausgabe ausschalten</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>OBS-Ausgabe einschalten</translation>
+    </message>
+    <message>
+        <source>Cerrar presentación</source>
+        <translation>Präsentation schließen</translation>
+    </message>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Werbung ausblenden</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Werbung</translation>
+    </message>
+    <message>
+        <source>Salida OBS activa</source>
+        <translation>OBS-Ausgabe aktiv</translation>
+    </message>
+    <message>
+        <source>Salida OBS desactivada</source>
+        <translation>OBS-Ausgabe aus</translation>
+    </message>
+    <message>
+        <source>SALIDA OBS / OVERLAY</source>
+        <translation>OBS-AUSGABE / OVERLAY</translation>
+    </message>
+    <message>
+        <source>Activa o corta lo que se envía al overlay de OBS</source>
+        <translation>Schaltet ein oder unterbricht, was an das OBS-Overlay geht</translation>
+    </message>
+    <message>
+        <source>Muestra en OBS la pantalla de presentación (se edita con Editar…)</source>
+        <translation>Zeigt den Präsentationsbildschirm in OBS (bearbeiten mit Bearbeiten…)</translation>
+    </message>
+    <message>
+        <source>Nombre del evento</source>
+        <translation>Name der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Nombre del evento en la pantalla de presentación</source>
+        <translation>Name der Veranstaltung auf dem Präsentationsbildschirm</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
+        <translation>Logo, Datum und Ort, Uhrzeit, Runde, Farbe und Design der Präsentation</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayOutputSwitches</name>
+    <message>
+        <source>Añade imágenes al pase con Editar, en la miniatura Multimedia</source>
+        <translation>Füge der Diashow mit Bearbeiten in der Vorschau Medien Bilder hinzu</translation>
+    </message>
+    <message>
+        <source>Con la pantalla de presentación puesta no se pone la publi, para que no se monten</source>
+        <translation>Während des Präsentationsbildschirms keine Werbung, damit sich nichts überlagert</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
+        <translation>Zeigt deine Bilder in OBS, neben dem, was gerade zu sehen ist</translation>
+    </message>
+</context>
+<context>
     <name>PanelFlow</name>
     <message>
         <source>Quitar publi</source>
@@ -1262,6 +1474,122 @@
     <message>
         <source>No se ha podido guardar: %1</source>
         <translation>Speichern nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>Es gibt eine gespeicherte Sitzung</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>Wenn du fortfährst, wird die gespeicherte Begegnung gelöscht. Um sie wiederherzustellen, klicke auf Abbrechen und dann auf „Dort weitermachen, wo ich aufgehört habe“.</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Löschen und fortfahren</translation>
+    </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Drücke Einspielen und dann Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Drücke Spiel starten</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Möchtest du den Spielstand wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>Die Punkte des laufenden Satzes gehen auf 0:0 zurück. Gewonnene Sätze bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Möchtest du die Sätze wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>Sätze und Punkte werden gelöscht und das Spiel beginnt mit denselben Spielern von vorn. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Möchtest du Karten und Auszeiten wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>Die Karten und Auszeiten beider Spieler werden entfernt.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Die Fernbedienung des schnellen Spiels im Browser dieses Computers öffnen</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Die Fernbedienung der Begegnung im Browser dieses Computers öffnen</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Möchtest du die Begegnung wirklich neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>Alle Spieler werden gelöscht und die Begegnung wird neu vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Ja, neu beginnen</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Spieler fehlen</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Trage die Spieler des Spiels ein, bevor du beginnst.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Ganze Begegnung</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1773,76 @@
     </message>
 </context>
 <context>
+    <name>QuickMatchSettings</name>
+    <message>
+        <source>Dobles · %1 puntos · al mejor de %2</source>
+        <translation>Doppel · %1 Punkte · Best of %2</translation>
+    </message>
+    <message>
+        <source>Individual · %1 puntos · al mejor de %2</source>
+        <translation>Einzel · %1 Punkte · Best of %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickMatchSetupView</name>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Puntos por set</source>
+        <translation>Punkte pro Satz</translation>
+    </message>
+    <message>
+        <source>Al mejor de</source>
+        <translation>Best of</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Einzel</translation>
+    </message>
+    <message>
+        <source>Dobles</source>
+        <translation>Doppel</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 Satz</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 Sätze</translation>
+    </message>
+    <message>
+        <source>Lo de siempre</source>
+        <translation>Wie immer</translation>
+    </message>
+    <message>
+        <source>Individual, 11 puntos y al mejor de 5 sets</source>
+        <translation>Einzel, 11 Punkte, Best of 5 Sätze</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cerrar sin empezar ningún partido</source>
+        <translation>Schließen, ohne ein Spiel zu starten</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Empezar el partido con esta configuración (Intro)</source>
+        <translation>Das Spiel mit diesen Einstellungen starten (Eingabe)</translation>
+    </message>
+</context>
+<context>
     <name>RedLocal</name>
     <message>
         <source>Cable</source>
@@ -1468,6 +1866,84 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Gastspieler</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenOutputControlView</name>
+    <message>
+        <source>Cerrar pantalla</source>
+        <translation>Bildschirm schließen</translation>
+    </message>
+    <message>
+        <source>Mostrar en pantalla</source>
+        <translation>Auf dem Bildschirm zeigen</translation>
+    </message>
+    <message>
+        <source>Ocultar miniaturas</source>
+        <translation>Vorschauen ausblenden</translation>
+    </message>
+    <message>
+        <source>Mostrar miniaturas</source>
+        <translation>Vorschauen einblenden</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla activa</source>
+        <translation>Bildschirmausgabe aktiv</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla desactivada</source>
+        <translation>Bildschirmausgabe aus</translation>
+    </message>
+    <message>
+        <source>SALIDA EN PANTALLA</source>
+        <translation>BILDSCHIRMAUSGABE</translation>
+    </message>
+    <message>
+        <source>Abre o cierra la ventana del marcador en la pantalla o proyector</source>
+        <translation>Öffnet oder schließt das Fenster der Anzeigetafel auf dem Bildschirm oder Beamer</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta las vistas previas de los marcadores</source>
+        <translation>Zeigt oder verbirgt die Vorschauen der Anzeigetafeln</translation>
+    </message>
+    <message>
+        <source>Mostrar ayuda de los botones</source>
+        <translation>Hilfe zu den Schaltflächen zeigen</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta el texto que sale al dejar el ratón sobre un botón</source>
+        <translation>Zeigt oder verbirgt den Text, der erscheint, wenn die Maus auf einer Schaltfläche verweilt</translation>
+    </message>
+    <message>
+        <source>Mostrar avisos de punto de set y de partido</source>
+        <translation>Satzball- und Matchball-Hinweise zeigen</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta en la pantalla el aviso de punto de set, de partido o de encuentro</source>
+        <translation>Zeigt oder verbirgt auf dem Bildschirm den Hinweis auf Satz-, Match- oder Begegnungsball</translation>
+    </message>
+</context>
+<context>
+    <name>SetEditCheck</name>
+    <message>
+        <source>Ese set ya no existe.</source>
+        <translation>Diesen Satz gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Confirma o cancela el set que acaba de terminar antes de corregir otro.</source>
+        <translation>Bestätige oder verwirf den gerade beendeten Satz, bevor du einen anderen korrigierst.</translation>
+    </message>
+    <message>
+        <source>Con ese resultado el partido habría terminado antes del último set.</source>
+        <translation>Mit diesem Ergebnis wäre das Spiel vor dem letzten Satz zu Ende gewesen.</translation>
+    </message>
+    <message>
+        <source>Ese cambio modificaría quién gana el partido. De momento no se puede hacer desde aquí.</source>
+        <translation>Diese Änderung würde den Sieger des Spiels ändern. Das geht hier vorerst nicht.</translation>
+    </message>
+    <message>
+        <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
+        <translation>Ungültiges Ergebnis: Ein Satz ist gewonnen, wenn %1 Punkte mit 2 Punkten Vorsprung erreicht sind.</translation>
     </message>
 </context>
 </TS>

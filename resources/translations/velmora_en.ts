@@ -156,6 +156,41 @@
     </message>
 </context>
 <context>
+    <name>EditSetSheet</name>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Correct set %1</translation>
+    </message>
+    <message>
+        <source>Pon el tanteo final de este set. El marcador, OBS, la pantalla y el acta se actualizan solos.</source>
+        <translation>Enter the final score of this set. The scoreboard, OBS, the screen and the match sheet update by themselves.</translation>
+    </message>
+    <message>
+        <source>Puntos de la izquierda</source>
+        <translation>Left points</translation>
+    </message>
+    <message>
+        <source>Puntos de la derecha</source>
+        <translation>Right points</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar nada</source>
+        <translation>Close without changing anything</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar el nuevo tanteo de este set</source>
+        <translation>Save the new score of this set</translation>
+    </message>
+</context>
+<context>
     <name>Gender</name>
     <message>
         <source>Masculino</source>
@@ -533,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>MainDashboardView</name>
+    <message>
+        <source>¿Qué vas a jugar hoy?</source>
+        <translation>What are you playing today?</translation>
+    </message>
+    <message>
+        <source>Elige cómo empezar. El marcador, OBS y el móvil se conectan solos.</source>
+        <translation>Choose how to start. The scoreboard, OBS and the phone connect by themselves.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Individual o dobles, un partido suelto</source>
+        <translation>Singles or doubles, a single match</translation>
+    </message>
+    <message>
+        <source>Empieza un partido suelto, individual o de dobles (Ctrl+N)</source>
+        <translation>Starts a single match, singles or doubles (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Full team match</translation>
+    </message>
+    <message>
+        <source>Por equipos: 6 partidos, acta y dobles</source>
+        <translation>Teams: 6 matches, match sheet and doubles</translation>
+    </message>
+    <message>
+        <source>Empieza un encuentro por equipos de 6 partidos (Ctrl+Mayús+N)</source>
+        <translation>Starts a team match of 6 matches (Ctrl+Shift+N)</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Continue where I left off</translation>
+    </message>
+    <message>
+        <source>Recupera el último encuentro guardado</source>
+        <translation>Brings back the last saved team match</translation>
+    </message>
+    <message>
+        <source>Continúa el encuentro que quedó guardado la última vez (Ctrl+R)</source>
+        <translation>Continues the team match saved last time (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Marcador en pantalla</source>
+        <translation>Scoreboard on screen</translation>
+    </message>
+    <message>
+        <source>Abre la ventana del marcador en el proyector o la tele</source>
+        <translation>Opens the scoreboard window on the projector or TV</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores: categorías, estatus e importación desde Excel</source>
+        <translation>Player database: categories, status and import from Excel</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Crests</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos</source>
+        <translation>Load the crests of both teams</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connections and OBS</translation>
+    </message>
+    <message>
+        <source>Enlaces para OBS, código del mando y QR del móvil</source>
+        <translation>Links for OBS, remote code and phone QR</translation>
+    </message>
+    <message>
+        <source>Diseño y colores</source>
+        <translation>Design and colours</translation>
+    </message>
+    <message>
+        <source>Modelos y colores del overlay de OBS y del marcador del proyector</source>
+        <translation>Layouts and colours of the OBS overlay and the projector scoreboard</translation>
+    </message>
+    <message>
+        <source>Todos los atajos:</source>
+        <translation>All shortcuts:</translation>
+    </message>
+</context>
+<context>
     <name>MatchSheetDocument</name>
     <message>
         <source>Acta del partido celebrado en</source>
@@ -730,7 +864,7 @@
     </message>
     <message>
         <source>Superdivisión Femenina</source>
-        <translation>Women's Premier League</translation>
+        <translation>Women&apos;s Premier League</translation>
     </message>
     <message>
         <source>Grupo</source>
@@ -1082,6 +1216,84 @@
     </message>
 </context>
 <context>
+    <name>OverlayModeControlView</name>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>Turn off OBS output</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>Turn on OBS output</translation>
+    </message>
+    <message>
+        <source>Cerrar presentación</source>
+        <translation>Close presentation</translation>
+    </message>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Presentation screen</translation>
+    </message>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Hide ads</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Ads</translation>
+    </message>
+    <message>
+        <source>Salida OBS activa</source>
+        <translation>OBS output on</translation>
+    </message>
+    <message>
+        <source>Salida OBS desactivada</source>
+        <translation>OBS output off</translation>
+    </message>
+    <message>
+        <source>SALIDA OBS / OVERLAY</source>
+        <translation>OBS OUTPUT / OVERLAY</translation>
+    </message>
+    <message>
+        <source>Activa o corta lo que se envía al overlay de OBS</source>
+        <translation>Turns on or cuts what is sent to the OBS overlay</translation>
+    </message>
+    <message>
+        <source>Muestra en OBS la pantalla de presentación (se edita con Editar…)</source>
+        <translation>Shows the presentation screen in OBS (edit it with Edit…)</translation>
+    </message>
+    <message>
+        <source>Nombre del evento</source>
+        <translation>Event name</translation>
+    </message>
+    <message>
+        <source>Nombre del evento en la pantalla de presentación</source>
+        <translation>Event name on the presentation screen</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
+        <translation>Logo, date and venue, time, round, colour and design of the presentation</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayOutputSwitches</name>
+    <message>
+        <source>Añade imágenes al pase con Editar, en la miniatura Multimedia</source>
+        <translation>Add images to the slideshow with Edit, in the Media thumbnail</translation>
+    </message>
+    <message>
+        <source>Con la pantalla de presentación puesta no se pone la publi, para que no se monten</source>
+        <translation>Ads are not shown over the presentation screen, so they do not overlap</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
+        <translation>Puts your images in OBS, next to whatever is on screen</translation>
+    </message>
+</context>
+<context>
     <name>PanelFlow</name>
     <message>
         <source>Quitar publi</source>
@@ -1262,6 +1474,122 @@
     <message>
         <source>No se ha podido guardar: %1</source>
         <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>There is a saved session</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>If you continue, the saved encounter will be deleted. To get it back, press Cancel and then “Continue where I left off”.</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Delete and continue</translation>
+    </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Press Warm-up, then Start match</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Press Start match</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Encounter</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Are you sure you want to reset the score?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>The points of the current set go back to 0-0. Sets already won are kept.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Are you sure you want to reset the sets?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>The sets and points will be cleared and the match will start again with the same players. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Are you sure you want to clear cards and timeouts?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>The cards and timeouts of both players will be removed.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Open the quick-match remote in this computer&apos;s browser</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Open the encounter remote in this computer&apos;s browser</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Are you sure you want to restart the encounter?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>All players will be cleared and the encounter will be set up again.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Yes, restart</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Players missing</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Fill in the players of the match before starting.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Full encounter</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1773,76 @@
     </message>
 </context>
 <context>
+    <name>QuickMatchSettings</name>
+    <message>
+        <source>Dobles · %1 puntos · al mejor de %2</source>
+        <translation>Doubles · %1 points · best of %2</translation>
+    </message>
+    <message>
+        <source>Individual · %1 puntos · al mejor de %2</source>
+        <translation>Singles · %1 points · best of %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickMatchSetupView</name>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Puntos por set</source>
+        <translation>Points per set</translation>
+    </message>
+    <message>
+        <source>Al mejor de</source>
+        <translation>Best of</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Singles</translation>
+    </message>
+    <message>
+        <source>Dobles</source>
+        <translation>Doubles</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 set</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 sets</translation>
+    </message>
+    <message>
+        <source>Lo de siempre</source>
+        <translation>The usual</translation>
+    </message>
+    <message>
+        <source>Individual, 11 puntos y al mejor de 5 sets</source>
+        <translation>Singles, 11 points, best of 5 sets</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cerrar sin empezar ningún partido</source>
+        <translation>Close without starting a match</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Empezar el partido con esta configuración (Intro)</source>
+        <translation>Start the match with these settings (Return)</translation>
+    </message>
+</context>
+<context>
     <name>RedLocal</name>
     <message>
         <source>Cable</source>
@@ -1468,6 +1866,84 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Away player</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenOutputControlView</name>
+    <message>
+        <source>Cerrar pantalla</source>
+        <translation>Close screen</translation>
+    </message>
+    <message>
+        <source>Mostrar en pantalla</source>
+        <translation>Show on screen</translation>
+    </message>
+    <message>
+        <source>Ocultar miniaturas</source>
+        <translation>Hide previews</translation>
+    </message>
+    <message>
+        <source>Mostrar miniaturas</source>
+        <translation>Show previews</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla activa</source>
+        <translation>Screen output on</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla desactivada</source>
+        <translation>Screen output off</translation>
+    </message>
+    <message>
+        <source>SALIDA EN PANTALLA</source>
+        <translation>SCREEN OUTPUT</translation>
+    </message>
+    <message>
+        <source>Abre o cierra la ventana del marcador en la pantalla o proyector</source>
+        <translation>Opens or closes the scoreboard window on the screen or projector</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta las vistas previas de los marcadores</source>
+        <translation>Shows or hides the scoreboard previews</translation>
+    </message>
+    <message>
+        <source>Mostrar ayuda de los botones</source>
+        <translation>Show button help</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta el texto que sale al dejar el ratón sobre un botón</source>
+        <translation>Shows or hides the text that appears when the pointer rests on a button</translation>
+    </message>
+    <message>
+        <source>Mostrar avisos de punto de set y de partido</source>
+        <translation>Show set point and match point alerts</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta en la pantalla el aviso de punto de set, de partido o de encuentro</source>
+        <translation>Shows or hides the set, match or team-match point alert on the screen</translation>
+    </message>
+</context>
+<context>
+    <name>SetEditCheck</name>
+    <message>
+        <source>Ese set ya no existe.</source>
+        <translation>That set no longer exists.</translation>
+    </message>
+    <message>
+        <source>Confirma o cancela el set que acaba de terminar antes de corregir otro.</source>
+        <translation>Confirm or cancel the set that has just ended before correcting another one.</translation>
+    </message>
+    <message>
+        <source>Con ese resultado el partido habría terminado antes del último set.</source>
+        <translation>With that score the match would have ended before the last set.</translation>
+    </message>
+    <message>
+        <source>Ese cambio modificaría quién gana el partido. De momento no se puede hacer desde aquí.</source>
+        <translation>That change would alter who wins the match. For now it cannot be done from here.</translation>
+    </message>
+    <message>
+        <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
+        <translation>Invalid score: a set is won on reaching %1 points with a 2-point lead.</translation>
     </message>
 </context>
 </TS>

@@ -156,6 +156,41 @@
     </message>
 </context>
 <context>
+    <name>EditSetSheet</name>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Corriger la manche %1</translation>
+    </message>
+    <message>
+        <source>Pon el tanteo final de este set. El marcador, OBS, la pantalla y el acta se actualizan solos.</source>
+        <translation>Saisissez le score final de cette manche. Le tableau de score, OBS, l’écran et la feuille de rencontre se mettent à jour tout seuls.</translation>
+    </message>
+    <message>
+        <source>Puntos de la izquierda</source>
+        <translation>Points à gauche</translation>
+    </message>
+    <message>
+        <source>Puntos de la derecha</source>
+        <translation>Points à droite</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar nada</source>
+        <translation>Fermer sans rien modifier</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Guardar el nuevo tanteo de este set</source>
+        <translation>Enregistrer le nouveau score de cette manche</translation>
+    </message>
+</context>
+<context>
     <name>Gender</name>
     <message>
         <source>Masculino</source>
@@ -530,6 +565,105 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>MainDashboardView</name>
+    <message>
+        <source>¿Qué vas a jugar hoy?</source>
+        <translation>À quoi jouez-vous aujourd’hui ?</translation>
+    </message>
+    <message>
+        <source>Elige cómo empezar. El marcador, OBS y el móvil se conectan solos.</source>
+        <translation>Choisissez comment commencer. Le tableau de score, OBS et le téléphone se connectent tout seuls.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Individual o dobles, un partido suelto</source>
+        <translation>Simple ou double, un match isolé</translation>
+    </message>
+    <message>
+        <source>Empieza un partido suelto, individual o de dobles (Ctrl+N)</source>
+        <translation>Commence un match isolé, en simple ou en double (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Rencontre complète</translation>
+    </message>
+    <message>
+        <source>Por equipos: 6 partidos, acta y dobles</source>
+        <translation>Par équipes : 6 matchs, feuille de rencontre et double</translation>
+    </message>
+    <message>
+        <source>Empieza un encuentro por equipos de 6 partidos (Ctrl+Mayús+N)</source>
+        <translation>Commence une rencontre par équipes de 6 matchs (Ctrl+Maj+N)</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Reprendre où j’en étais</translation>
+    </message>
+    <message>
+        <source>Recupera el último encuentro guardado</source>
+        <translation>Récupère la dernière rencontre enregistrée</translation>
+    </message>
+    <message>
+        <source>Continúa el encuentro que quedó guardado la última vez (Ctrl+R)</source>
+        <translation>Reprend la rencontre enregistrée la dernière fois (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Marcador en pantalla</source>
+        <translation>Tableau de score à l’écran</translation>
+    </message>
+    <message>
+        <source>Abre la ventana del marcador en el proyector o la tele</source>
+        <translation>Ouvre la fenêtre du tableau de score sur le projecteur ou la télé</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores: categorías, estatus e importación desde Excel</source>
+        <translation>Base de joueurs : catégories, statut et import depuis Excel</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Écussons</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos</source>
+        <translation>Charger les écussons des deux équipes</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connexions et OBS</translation>
+    </message>
+    <message>
+        <source>Enlaces para OBS, código del mando y QR del móvil</source>
+        <translation>Liens pour OBS, code de la télécommande et QR du téléphone</translation>
+    </message>
+    <message>
+        <source>Diseño y colores</source>
+        <translation>Design et couleurs</translation>
+    </message>
+    <message>
+        <source>Modelos y colores del overlay de OBS y del marcador del proyector</source>
+        <translation>Modèles et couleurs de l’overlay OBS et du tableau de score du projecteur</translation>
+    </message>
+    <message>
+        <source>Todos los atajos:</source>
+        <translation>Tous les raccourcis :</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1216,84 @@
     </message>
 </context>
 <context>
+    <name>OverlayModeControlView</name>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>Couper la sortie OBS</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>Activer la sortie OBS</translation>
+    </message>
+    <message>
+        <source>Cerrar presentación</source>
+        <translation>Fermer la présentation</translation>
+    </message>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Écran de présentation</translation>
+    </message>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Retirer la pub</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Pub</translation>
+    </message>
+    <message>
+        <source>Salida OBS activa</source>
+        <translation>Sortie OBS active</translation>
+    </message>
+    <message>
+        <source>Salida OBS desactivada</source>
+        <translation>Sortie OBS désactivée</translation>
+    </message>
+    <message>
+        <source>SALIDA OBS / OVERLAY</source>
+        <translation>SORTIE OBS / OVERLAY</translation>
+    </message>
+    <message>
+        <source>Activa o corta lo que se envía al overlay de OBS</source>
+        <translation>Active ou coupe ce qui est envoyé à l’overlay OBS</translation>
+    </message>
+    <message>
+        <source>Muestra en OBS la pantalla de presentación (se edita con Editar…)</source>
+        <translation>Affiche l’écran de présentation dans OBS (à modifier avec Modifier…)</translation>
+    </message>
+    <message>
+        <source>Nombre del evento</source>
+        <translation>Nom de l’événement</translation>
+    </message>
+    <message>
+        <source>Nombre del evento en la pantalla de presentación</source>
+        <translation>Nom de l’événement sur l’écran de présentation</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
+        <translation>Logo, date et lieu, heure, tour, couleur et design de la présentation</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayOutputSwitches</name>
+    <message>
+        <source>Añade imágenes al pase con Editar, en la miniatura Multimedia</source>
+        <translation>Ajoutez des images au diaporama avec Modifier, dans la miniature Multimédia</translation>
+    </message>
+    <message>
+        <source>Con la pantalla de presentación puesta no se pone la publi, para que no se monten</source>
+        <translation>Pas de pub pendant l’écran de présentation, pour qu’ils ne se chevauchent pas</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
+        <translation>Affiche vos images dans OBS, à côté de ce qui est à l’écran</translation>
+    </message>
+</context>
+<context>
     <name>PanelFlow</name>
     <message>
         <source>Quitar publi</source>
@@ -1262,6 +1474,122 @@
     <message>
         <source>No se ha podido guardar: %1</source>
         <translation>Impossible d&apos;enregistrer : %1</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>Une session est enregistrée</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>Si vous continuez, la rencontre enregistrée sera supprimée. Pour la récupérer, appuyez sur Annuler puis sur « Reprendre là où j’en étais ».</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Supprimer et continuer</translation>
+    </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Appuyez sur Échauffement puis sur Commencer le match</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Appuyez sur Lancer le match</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Rencontre</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Visiteur</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Voulez-vous vraiment remettre le score à zéro ?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>Les points du set en cours repartent à 0-0. Les sets gagnés sont conservés.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Voulez-vous vraiment réinitialiser les sets ?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>Les sets et les points seront effacés et le match reprendra depuis le début avec les mêmes joueurs. Action irréversible.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Voulez-vous vraiment effacer les cartons et les temps morts ?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>Les cartons et les temps morts des deux joueurs seront retirés.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Ouvrir la télécommande du match rapide dans le navigateur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Ouvrir la télécommande de la rencontre dans le navigateur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Voulez-vous vraiment recommencer la rencontre ?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>Tous les joueurs seront effacés et la rencontre sera préparée à nouveau.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Oui, recommencer</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Joueurs manquants</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Renseignez les joueurs du match avant de commencer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Rencontre complète</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1773,76 @@
     </message>
 </context>
 <context>
+    <name>QuickMatchSettings</name>
+    <message>
+        <source>Dobles · %1 puntos · al mejor de %2</source>
+        <translation>Double · %1 points · au meilleur des %2</translation>
+    </message>
+    <message>
+        <source>Individual · %1 puntos · al mejor de %2</source>
+        <translation>Simple · %1 points · au meilleur des %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickMatchSetupView</name>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Puntos por set</source>
+        <translation>Points par manche</translation>
+    </message>
+    <message>
+        <source>Al mejor de</source>
+        <translation>Au meilleur des</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Dobles</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 manche</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 manches</translation>
+    </message>
+    <message>
+        <source>Lo de siempre</source>
+        <translation>Comme d’habitude</translation>
+    </message>
+    <message>
+        <source>Individual, 11 puntos y al mejor de 5 sets</source>
+        <translation>Simple, 11 points, au meilleur des 5 manches</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cerrar sin empezar ningún partido</source>
+        <translation>Fermer sans commencer de match</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Empezar el partido con esta configuración (Intro)</source>
+        <translation>Commencer le match avec ces réglages (Entrée)</translation>
+    </message>
+</context>
+<context>
     <name>RedLocal</name>
     <message>
         <source>Cable</source>
@@ -1468,6 +1866,84 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Joueur visiteur</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenOutputControlView</name>
+    <message>
+        <source>Cerrar pantalla</source>
+        <translation>Fermer l’écran</translation>
+    </message>
+    <message>
+        <source>Mostrar en pantalla</source>
+        <translation>Afficher à l’écran</translation>
+    </message>
+    <message>
+        <source>Ocultar miniaturas</source>
+        <translation>Masquer les miniatures</translation>
+    </message>
+    <message>
+        <source>Mostrar miniaturas</source>
+        <translation>Afficher les miniatures</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla activa</source>
+        <translation>Sortie écran active</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla desactivada</source>
+        <translation>Sortie écran désactivée</translation>
+    </message>
+    <message>
+        <source>SALIDA EN PANTALLA</source>
+        <translation>SORTIE ÉCRAN</translation>
+    </message>
+    <message>
+        <source>Abre o cierra la ventana del marcador en la pantalla o proyector</source>
+        <translation>Ouvre ou ferme la fenêtre du tableau de score sur l’écran ou le projecteur</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta las vistas previas de los marcadores</source>
+        <translation>Affiche ou masque les aperçus des tableaux de score</translation>
+    </message>
+    <message>
+        <source>Mostrar ayuda de los botones</source>
+        <translation>Afficher l’aide des boutons</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta el texto que sale al dejar el ratón sobre un botón</source>
+        <translation>Affiche ou masque le texte qui apparaît quand la souris reste sur un bouton</translation>
+    </message>
+    <message>
+        <source>Mostrar avisos de punto de set y de partido</source>
+        <translation>Afficher les alertes de balle de manche et de match</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta en la pantalla el aviso de punto de set, de partido o de encuentro</source>
+        <translation>Affiche ou masque à l’écran l’alerte de balle de manche, de match ou de rencontre</translation>
+    </message>
+</context>
+<context>
+    <name>SetEditCheck</name>
+    <message>
+        <source>Ese set ya no existe.</source>
+        <translation>Cette manche n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Confirma o cancela el set que acaba de terminar antes de corregir otro.</source>
+        <translation>Confirmez ou annulez la manche qui vient de se terminer avant d’en corriger une autre.</translation>
+    </message>
+    <message>
+        <source>Con ese resultado el partido habría terminado antes del último set.</source>
+        <translation>Avec ce score, le match se serait terminé avant la dernière manche.</translation>
+    </message>
+    <message>
+        <source>Ese cambio modificaría quién gana el partido. De momento no se puede hacer desde aquí.</source>
+        <translation>Ce changement modifierait le vainqueur du match. Pour l’instant, ce n’est pas possible ici.</translation>
+    </message>
+    <message>
+        <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
+        <translation>Score non valide : une manche se gagne en atteignant %1 points avec 2 points d’écart.</translation>
     </message>
 </context>
 </TS>

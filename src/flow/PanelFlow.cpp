@@ -84,6 +84,7 @@ PanelFlow::PanelFlow(ScoreboardModel &model, ModelClock *clock, QObject *parent)
                 handleCommandNotification(::rawValue(notification));
             });
     m_commandServer->setLanguageCode(m_languageCode);
+    connectPanelSignals();
 }
 
 PanelFlow::~PanelFlow()
@@ -431,6 +432,10 @@ void PanelFlow::createLogosFolder()
 
 void PanelFlow::setControlPanelShown(bool show)
 {
+    if (m_showControlPanel == show) {
+        Q_EMIT windowFitRequested();
+        return;
+    }
     setShowControlPanel(show);
 }
 

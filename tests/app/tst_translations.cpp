@@ -82,7 +82,8 @@ bool mayStayUntranslated(const QString &source)
     // Key names and the names of products, the same in every language.
     static const QStringList same {QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
                                    QStringLiteral("Club"), QStringLiteral("OBS"),
-                                   QStringLiteral("Stream Deck")};
+                                   QStringLiteral("Stream Deck"), QStringLiteral("OK"),
+                                   QStringLiteral("1 set"), QStringLiteral("%1 sets")};
     return same.contains(source);
 }
 
