@@ -126,8 +126,6 @@ void ProjectorPointAlertBadge::paint(QPainter &painter, double opacity, double s
         + QString::number(int(m_alert.kind));
     const QRectF bounds = l.badge.adjusted(-2, -2, 2, 2);
     ProjectorPainting::drawPicture(painter, key, bounds, [&](QPainter &p) {
-        QPainterPath shape;
-        shape.addRoundedRect(l.badge, l.cornerRadius, l.cornerRadius);
         QLinearGradient fill(l.badge.topLeft(), l.badge.bottomLeft());
         fill.setColorAt(0, ProjectorPalette::badgeTop());
         fill.setColorAt(1, ProjectorPalette::badgeBottom());
