@@ -70,11 +70,20 @@ FittedText fitText(const QString &text, const QFont &font, double maxWidth, doub
         const double natural = fullMetrics.horizontalAdvance(text);
         if (natural <= maxWidth + 0.01)
             return finish({text}, full, 1, FittedText::Fit::Full);
-        const double scale = std::max(minScale, maxWidth / natural);
-        const QFont shrunk = scaledFont(font, scale, tracking);
+        // Advances do not scale quite linearly (they are whole pixels at some sizes): narrow
+        // the guess until the text fits or the minimum is reached.
+        double scale = std::max(minScale, maxWidth / natural);
+        QFont shrunk = scaledFont(font, scale, tracking);
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const double width = ProjectorPainting::metrics(shrunk).horizontalAdvance(text);
+            if (width <= maxWidth + 0.01)
+                return finish({text}, shrunk, scale, FittedText::Fit::Shrunk);
+            if (scale <= minScale)
+                break;
+            scale = std::max(minScale, scale * maxWidth / width * 0.999);
+            shrunk = scaledFont(font, scale, tracking);
+        }
         const QFontMetricsF metrics = ProjectorPainting::metrics(shrunk);
-        if (metrics.horizontalAdvance(text) <= maxWidth + 0.01)
-            return finish({text}, shrunk, scale, FittedText::Fit::Shrunk);
         return finish({metrics.elidedText(text, Qt::ElideRight, maxWidth)}, shrunk, scale,
                       FittedText::Fit::Cut);
     }

@@ -175,6 +175,93 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(0, 0).alpha(), 255);
         QCOMPARE(image.pixelColor(size.width() - 1, size.height() - 1).alpha(), 255);
     }
+
+    void pictureFacts_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("4:3") << QSize(1024, 768);
+    }
+
+    // Facts of the pictures that hold on any machine: fixed colours where the design fixes
+    // them, which side a part is drawn on, what an overlay does to the picture under it.
+    void pictureFacts()
+    {
+        QFETCH(QSize, size);
+        const int w = size.width();
+        const int h = size.height();
+        const QImage plain = render(midSet(), classicTheme(), size);
+        // Classic's built-in gradient runs from #18C4F5 at the top-left corner to #011C6B at
+        // the bottom-right one, whatever the shape of the window.
+        QVERIFY(near(plain.pixelColor(1, 1), colorFromHex(QStringLiteral("#18C4F5")), 8));
+        QVERIFY(near(plain.pixelColor(w - 2, h - 2), colorFromHex(QStringLiteral("#011C6B")), 8));
+        // Bands: the base colour at the flush end, the accent toward the slanted end.
+        QVERIFY(near(plain.pixelColor(int(0.004 * w), int(0.19 * h)),
+                     colorFromHex(QStringLiteral("#07110A")), 14));
+        QVERIFY(near(plain.pixelColor(int(0.995 * w), int(0.81 * h)),
+                     colorFromHex(QStringLiteral("#07110A")), 14));
+        const QColor slanted = plain.pixelColor(int(0.93 * w), int(0.05 * h));
+        QVERIFY(slanted.green() > 150 && slanted.red() < 90);
+        // White points in the middle of each half.
+        QVERIFY(share(plain, QRect(int(0.15 * w), int(0.35 * h), int(0.2 * w), int(0.3 * h)),
+                      Qt::white, 10)
+                > 0.15);
+
+        // The yellow card is the right side's: below the right band's inner side, and on the
+        // other diagonal when mirrored.
+        const QRect topLeft(int(0.03 * w), int(0.22 * h), int(0.46 * w), int(0.08 * h));
+        const QRect bottomRight(int(0.51 * w), int(0.70 * h), int(0.46 * w), int(0.08 * h));
+        const QColor yellow = colorFromHex(QStringLiteral("#FACC15"));
+        QVERIFY(share(plain, bottomRight, yellow, 16) > 0.005);
+        QCOMPARE(share(plain, topLeft, yellow, 16), 0.0);
+        const QImage swapped = render(mirrored(midSet()), classicTheme(), size);
+        QVERIFY(share(swapped, topLeft, yellow, 16) > 0.005);
+        QCOMPARE(share(swapped, bottomRight, yellow, 16), 0.0);
+
+        // A timeout dims the whole picture and puts its amber bar in the middle.
+        ProjectorData timeout = midSet();
+        timeout.timeoutOnLeft = true;
+        timeout.timeoutSeconds = 42;
+        const QImage dimmed = render(timeout, classicTheme(), size);
+        const QColor corner = plain.pixelColor(1, 1);
+        const QColor dimCorner = dimmed.pixelColor(1, 1);
+        QVERIFY(std::abs(dimCorner.blue() - corner.blue() * 0.45) < 4);
+        QVERIFY(share(dimmed, QRect(int(0.3 * w), int(0.3 * h), int(0.4 * w), int(0.5 * h)),
+                      colorFromHex(QStringLiteral("#FBBF24")), 12)
+                > 0.002);
+
+        // A badge: cyan in the middle of the picture.
+        const QImage badge
+            = render(withAlert(midSet(), ScorePointAlertKind::Set, true), classicTheme(), size);
+        QVERIFY(share(badge, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
+                      colorFromHex(QStringLiteral("#5EF2E4")), 12)
+                > 0.01);
+        QCOMPARE(share(plain, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
+                       colorFromHex(QStringLiteral("#5EF2E4")), 12),
+                 0.0);
+    }
+
+    void backgrounds()
+    {
+        const QSize size(1280, 720);
+        const Screen *color = nullptr;
+        const Screen *image = nullptr;
+        for (const Screen &screen : screens()) {
+            if (QByteArray(screen.name) == "color-background")
+                color = &screen;
+            if (QByteArray(screen.name) == "image-background")
+                image = &screen;
+        }
+        QVERIFY(color && image);
+        const QImage flat = render(color->data(), color->theme(), size);
+        QCOMPARE(flat.pixelColor(1, 1), colorFromHex(QStringLiteral("#1D2A3A")));
+        QCOMPARE(flat.pixelColor(1278, 718), colorFromHex(QStringLiteral("#1D2A3A")));
+        // The picture fills the canvas (cut at top and bottom), not the built-in gradient.
+        const QImage picture = render(image->data(), image->theme(), size);
+        QVERIFY(near(picture.pixelColor(1, 1), QColor(0x2B, 0x1F, 0x4A), 14));
+        QVERIFY(near(picture.pixelColor(1278, 718), QColor(0x3A, 0x2A, 0x1E), 6));
+    }
 };
 
 VELMORA_TEST_MAIN(TestProjectorScreens)
