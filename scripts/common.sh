@@ -8,7 +8,7 @@ VELMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-multimedia-dev qt6-svg-dev libgl-dev
+    qt6-multimedia-dev qt6-svg-dev libgl-dev bootstrap-icons
     nlohmann-json3-dev libqrencode-dev libxkbcommon-dev libx11-dev
     libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev
     fonts-roboto-unhinted

@@ -2,6 +2,7 @@
 
 #include "app/GlobalShortcutManager.h"
 #include "app/KeyCap.h"
+#include "app/SectionHeader.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,15 +93,8 @@ QWidget *makeGroup(const KeyboardShortcutsView::ShortcutGroup &group, QWidget *p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    auto *header = new QLabel(group.title.toUpper(), section);
+    auto *header = new SectionHeader(group.title, section);
     header->setObjectName(QStringLiteral("groupHeader"));
-    QFont headerFont = header->font();
-    headerFont.setPixelSize(11);
-    headerFont.setWeight(QFont::DemiBold);
-    headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    header->setFont(headerFont);
-    // The secondary text colour of the palette in use, also after a change of appearance.
-    header->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(header);
 
     auto *box = new GroupBox(section);

@@ -1,5 +1,6 @@
 #include "app/ToastModifier.h"
 
+#include "app/Symbols.h"
 #include "app/ViewPainting.h"
 
 #include <QEvent>
@@ -22,35 +23,6 @@ QFont toastFont(const QFont &base)
     font.setPixelSize(12);
     font.setWeight(QFont::Medium);
     return font;
-}
-
-// Symbols the program's toasts use, drawn in the text colour.
-void drawSymbol(QPainter &painter, const QString &name, const QRectF &box, const QColor &ink,
-                const QColor &background)
-{
-    if (name == QLatin1String("checkmark.circle.fill")) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ink);
-        painter.drawEllipse(box);
-        QPainterPath check;
-        check.moveTo(box.left() + box.width() * 0.28, box.top() + box.height() * 0.52);
-        check.lineTo(box.left() + box.width() * 0.44, box.top() + box.height() * 0.68);
-        check.lineTo(box.left() + box.width() * 0.73, box.top() + box.height() * 0.35);
-        QPen pen(background, box.width() * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(check);
-        return;
-    }
-    if (name == QLatin1String("hand.tap.fill")) {
-        painter.setPen(ink);
-        painter.drawText(box, Qt::AlignCenter, QStringLiteral("\u261D"));
-    }
-}
-
-bool knownSymbol(const QString &name)
-{
-    return name == QLatin1String("checkmark.circle.fill") || name == QLatin1String("hand.tap.fill");
 }
 
 } // namespace
@@ -120,7 +92,7 @@ QSize ToastModifier::capsuleSize(const QString &text) const
 {
     const QFontMetrics metrics(toastFont(font()));
     int contentWidth = metrics.horizontalAdvance(text);
-    if (knownSymbol(m_systemImage))
+    if (Symbols::has(m_systemImage))
         contentWidth += metrics.height() + symbolSpacing;
     return {contentWidth + 2 * horizontalPadding, metrics.height() + 2 * verticalPadding};
 }
@@ -181,10 +153,10 @@ void ToastModifier::paintEvent(QPaintEvent *)
     const QFontMetrics metrics(font);
     QRectF content = capsule.adjusted(horizontalPadding, verticalPadding, -horizontalPadding,
                                       -verticalPadding);
-    if (knownSymbol(m_systemImage)) {
+    if (Symbols::has(m_systemImage)) {
         const double side = metrics.height() * 0.9;
         const QRectF box(content.left(), content.center().y() - side / 2, side, side);
-        drawSymbol(painter, m_systemImage, box, ink, palette().color(QPalette::Window));
+        Symbols::paint(painter, m_systemImage, box, ink);
         content.setLeft(content.left() + metrics.height() + symbolSpacing);
     }
     painter.setPen(ink);

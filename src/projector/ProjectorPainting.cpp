@@ -1,5 +1,7 @@
 #include "projector/ProjectorPainting.h"
 
+#include "app/ViewPainting.h"
+
 #include <QCache>
 #include <QHash>
 #include <QImage>
@@ -22,9 +24,6 @@ struct Sprite
 };
 
 constexpr qsizetype cacheBytes = 64 * 1024 * 1024;
-// Blurs wider than this many device pixels are made at half resolution: a soft edge loses
-// nothing, and the blur costs a quarter.
-constexpr double halfResolutionBlur = 12;
 
 QCache<QString, Sprite> &spriteCache()
 {
@@ -93,86 +92,13 @@ QString shadowKey(const ShadowStyle &shadow)
         + u',' + number(shadow.offset.y());
 }
 
-// One running-sum box pass over every row (or column) of an alpha plane; outside is clear.
-void boxPass(std::vector<quint8> &alpha, int width, int height, int radius, bool rows)
-{
-    const int lines = rows ? height : width;
-    const int length = rows ? width : height;
-    const int stride = rows ? 1 : width;
-    const int window = 2 * radius + 1;
-    std::vector<quint8> line(static_cast<size_t>(length));
-    for (int l = 0; l < lines; ++l) {
-        quint8 *start = alpha.data() + (rows ? size_t(l) * size_t(width) : size_t(l));
-        for (int i = 0; i < length; ++i)
-            line[size_t(i)] = start[size_t(i) * size_t(stride)];
-        int sum = 0;
-        for (int i = 0; i <= std::min(radius, length - 1); ++i)
-            sum += line[size_t(i)];
-        for (int i = 0; i < length; ++i) {
-            start[size_t(i) * size_t(stride)] = quint8((sum + window / 2) / window);
-            if (i + radius + 1 < length)
-                sum += line[size_t(i + radius + 1)];
-            if (i - radius >= 0)
-                sum -= line[size_t(i - radius)];
-        }
-    }
-}
-
-// The shadow of whatever `drawMask` paints (in logical pixels, from the origin, inside
-// `bounds`): blurred by the shadow's radius and tinted with its colour, not yet moved by its
-// offset.
+// The shadow of whatever `drawMask` paints (in logical pixels, inside `bounds`), not yet moved
+// by its offset: the program's one blur.
 Sprite shadowSprite(const QRectF &bounds, double scale, const ShadowStyle &shadow,
                     const std::function<void(QPainter &)> &drawMask)
 {
-    const double sigma = shadow.radius / 2;
-    const double resolution = shadow.radius * scale > halfResolutionBlur ? scale / 2 : scale;
-    const int margin = int(std::ceil(3 * sigma * resolution)) + 2;
-    const int width = int(std::ceil(bounds.width() * resolution)) + 2 * margin;
-    const int height = int(std::ceil(bounds.height() * resolution)) + 2 * margin;
-    if (width <= 0 || height <= 0)
-        return {};
-
-    QImage mask = newImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(margin, margin);
-        painter.scale(resolution, resolution);
-        painter.translate(-bounds.topLeft());
-        drawMask(painter);
-    }
-    std::vector<quint8> alpha(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            alpha[size_t(y) * size_t(width) + size_t(x)] = quint8(qAlpha(row[x]));
-    }
-    // Three box passes come close to a Gaussian of the same deviation.
-    const double deviation = sigma * resolution;
-    const int passRadius = int(std::lround((std::sqrt(4 * deviation * deviation + 1) - 1) / 2));
-    if (passRadius > 0) {
-        for (int pass = 0; pass < 3; ++pass) {
-            boxPass(alpha, width, height, passRadius, true);
-            boxPass(alpha, width, height, passRadius, false);
-        }
-    }
-    const QColor color = shadow.color.toRgb();
-    const double red = color.redF();
-    const double green = color.greenF();
-    const double blue = color.blueF();
-    const double opacity = color.alphaF();
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(mask.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const double a = alpha[size_t(y) * size_t(width) + size_t(x)] / 255.0 * opacity;
-            row[x] = qRgba(int(red * a * 255 + 0.5), int(green * a * 255 + 0.5),
-                           int(blue * a * 255 + 0.5), int(a * 255 + 0.5));
-        }
-    }
-    mask.setDevicePixelRatio(resolution);
-    return {mask, bounds.topLeft() - QPointF(margin, margin) / resolution};
+    BlurredShadow blurred = blurredShadow(bounds, scale, shadow.color, shadow.radius, drawMask);
+    return {std::move(blurred.image), blurred.origin};
 }
 
 void drawSprite(QPainter &painter, const Sprite &sprite, QPointF anchor, double opacity)

@@ -132,12 +132,8 @@ void ProjectorPointAlertBadge::paint(QPainter &painter, double opacity, double s
         p.fillPath(shape, fill);
 
         const QColor cyan = ProjectorPalette::badgeCyan();
-        if (l.symbol) {
-            p.save();
-            p.translate(l.symbolOrigin);
-            p.fillPath(l.symbol->path, cyan);
-            p.restore();
-        }
+        if (l.symbol)
+            ProjectorSymbols::paint(p, *l.symbol, l.symbolOrigin, cyan);
         ProjectorPainting::drawText(p, l.title, l.titleStyle, l.titleRect.topLeft());
         QLinearGradient line(l.divider.topLeft(), l.divider.topRight());
         line.setColorAt(0, ProjectorPalette::withOpacity(cyan, 0));

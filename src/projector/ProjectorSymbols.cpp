@@ -1,9 +1,10 @@
 #include "projector/ProjectorSymbols.h"
 
+#include "app/Symbols.h"
 #include "projector/ProjectorPainting.h"
 
+#include <QPainter>
 #include <QPainterPathStroker>
-#include <QTransform>
 
 namespace {
 
@@ -47,7 +48,10 @@ ProjectorSymbol chevron(const QFont &font, bool pointsLeft)
     const double side = 0.07 * frame.em;
     QPainterPath path = chevronOutline(frame.em, pointsLeft);
     path.translate(side, frame.capMiddle);
-    return {path, 0.30 * frame.em + 2 * side};
+    ProjectorSymbol symbol;
+    symbol.path = path;
+    symbol.advance = 0.30 * frame.em + 2 * side;
+    return symbol;
 }
 
 } // namespace
@@ -67,34 +71,24 @@ ProjectorSymbol chevronRight(const QFont &font)
 ProjectorSymbol trophy(const QFont &font)
 {
     const Frame frame = frameFor(font);
-    // Drawn on a unit square, then scaled to 0.86 em and centred on the capitals.
-    QPainterPath cup;
-    cup.moveTo(0.24, 0.06);
-    cup.lineTo(0.76, 0.06);
-    cup.lineTo(0.76, 0.36);
-    cup.cubicTo(0.76, 0.56, 0.64, 0.66, 0.5, 0.66);
-    cup.cubicTo(0.36, 0.66, 0.24, 0.56, 0.24, 0.36);
-    cup.closeSubpath();
-
-    QPainterPath handles;
-    handles.moveTo(0.25, 0.15);
-    handles.cubicTo(0.04, 0.13, 0.04, 0.45, 0.30, 0.49);
-    handles.moveTo(0.75, 0.15);
-    handles.cubicTo(0.96, 0.13, 0.96, 0.45, 0.70, 0.49);
-    QPainterPathStroker stroker;
-    stroker.setWidth(0.075);
-    stroker.setCapStyle(Qt::RoundCap);
-
-    QPainterPath stand;
-    stand.addRect(0.445, 0.62, 0.11, 0.18);
-    stand.addRoundedRect(QRectF(0.28, 0.80, 0.44, 0.13), 0.035, 0.035);
-
-    QPainterPath unit = cup.united(stroker.createStroke(handles)).united(stand).simplified();
     const double size = 0.86 * frame.em;
-    QTransform place;
-    place.translate(0.04 * frame.em, frame.capMiddle - size / 2);
-    place.scale(size, size);
-    return {place.map(unit), size + 0.08 * frame.em};
+    ProjectorSymbol symbol;
+    symbol.name = QStringLiteral("trophy.fill");
+    symbol.box = QRectF(0.04 * frame.em, frame.capMiddle - size / 2, size, size);
+    symbol.advance = size + 0.08 * frame.em;
+    return symbol;
+}
+
+void paint(QPainter &painter, const ProjectorSymbol &symbol, QPointF origin, const QColor &color)
+{
+    if (!symbol.name.isEmpty()) {
+        Symbols::paint(painter, symbol.name, symbol.box.translated(origin), color);
+        return;
+    }
+    painter.save();
+    painter.translate(origin);
+    painter.fillPath(symbol.path, color);
+    painter.restore();
 }
 
 } // namespace ProjectorSymbols

@@ -126,8 +126,7 @@ void ProjectorTimeoutOverlay::paint(QPainter &painter, const ProjectorMotion &mo
             return;
         painter.save();
         painter.setOpacity(painter.opacity() * alpha);
-        painter.translate(origin);
-        painter.fillPath(symbol.path, Qt::white);
+        ProjectorSymbols::paint(painter, symbol, origin, Qt::white);
         painter.restore();
     };
     chevron(l.leftChevron, l.leftChevronOrigin, l.leftChevronOpacity);

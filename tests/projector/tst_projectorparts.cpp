@@ -518,7 +518,7 @@ private Q_SLOTS:
         painter.end();
         // Soft: darkest under the shape, fading out beyond its edge.
         const QColor under = image.pixelColor(80, 54);
-        const QColor edge = image.pixelColor(80, 20 + 60 + 4 + 8);
+        const QColor edge = image.pixelColor(80, 20 + 60 + 4 + 3);
         const QColor far = image.pixelColor(80, 20 + 60 + 4 + 30);
         QVERIFY(under.red() < edge.red());
         QVERIFY(edge.red() < far.red());

@@ -1,0 +1,139 @@
+#include "panel/SheetHost.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+
+SheetHost::SheetHost(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{ }
+
+SheetHost::~SheetHost()
+{
+    if (m_current) {
+        m_current->disconnect(this);
+        delete m_current.data();
+    }
+}
+
+void SheetHost::addSheet(const QString &name, std::function<bool()> isRequested,
+                         std::function<void()> clear, Factory factory)
+{
+    m_sheets.append({name, std::move(isRequested), std::move(clear), std::move(factory)});
+    refresh();
+}
+
+void SheetHost::refresh()
+{
+    // A flag written while the host reacts (a sheet's callback, a clear) is read on the next
+    // round of the same call instead of nesting.
+    if (m_syncing) {
+        m_syncAgain = true;
+        return;
+    }
+    m_syncing = true;
+    do {
+        m_syncAgain = false;
+        sync();
+    } while (m_syncAgain);
+    m_syncing = false;
+}
+
+void SheetHost::sync()
+{
+    if (m_currentIndex >= 0 && !m_sheets.at(m_currentIndex).isRequested())
+        closeCurrent();
+    for (int i = 0; i < m_sheets.size(); ++i) {
+        const bool requested = m_sheets.at(i).isRequested();
+        const bool waiting = m_waiting.contains(i);
+        if (requested && !waiting && i != m_currentIndex)
+            m_waiting.append(i);
+        else if (!requested && waiting)
+            m_waiting.removeOne(i);
+    }
+    if (m_currentIndex < 0)
+        openNext();
+}
+
+void SheetHost::openNext()
+{
+    if (m_waiting.isEmpty())
+        return;
+    const int index = m_waiting.takeFirst();
+    const Sheet &sheet = m_sheets.at(index);
+    QDialog *dialog = sheet.factory(m_window);
+    if (!dialog) {
+        // Nothing to show: the request is answered as if the sheet had been closed.
+        sheet.clear();
+        m_syncAgain = true;
+        return;
+    }
+    m_currentIndex = index;
+    m_current = dialog;
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->installEventFilter(this);
+    connect(dialog, &QDialog::finished, this, [this, index] { closedFromInside(index); });
+    dialog->open();
+    Q_EMIT sheetOpened(sheet.name, dialog);
+}
+
+void SheetHost::closeCurrent()
+{
+    const QString name = currentName();
+    QDialog *dialog = m_current;
+    m_current = nullptr;
+    m_currentIndex = -1;
+    if (dialog) {
+        dialog->removeEventFilter(this);
+        dialog->disconnect(this);
+        // Hiding (not done()) emits none of the dialog's result signals: no action of the sheet
+        // runs when it closes from outside.
+        dialog->hide();
+        dialog->deleteLater();
+    }
+    Q_EMIT sheetClosed(name);
+}
+
+void SheetHost::closedFromInside(int sheetIndex)
+{
+    if (sheetIndex != m_currentIndex)
+        return;
+    const Sheet &sheet = m_sheets.at(sheetIndex);
+    closeCurrent();
+    if (sheet.isRequested())
+        sheet.clear();
+    // An owner that keeps its flag up gets the sheet again, built afresh.
+    refresh();
+}
+
+bool SheetHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_current || m_currentIndex < 0)
+        return QObject::eventFilter(watched, event);
+    const bool escape = event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier;
+    const bool closeButton = event->type() == QEvent::Close;
+    if (!escape && !closeButton)
+        return QObject::eventFilter(watched, event);
+    event->ignore();
+    // The sheet closes when its flag falls (refresh follows the owner's change signal, or the
+    // call below for a flag without one).
+    m_sheets.at(m_currentIndex).clear();
+    refresh();
+    return true;
+}
+
+QString SheetHost::currentName() const
+{
+    return m_currentIndex >= 0 ? m_sheets.at(m_currentIndex).name : QString();
+}
+
+QStringList SheetHost::waitingNames() const
+{
+    QStringList names;
+    for (const int index : m_waiting)
+        names.append(m_sheets.at(index).name);
+    return names;
+}

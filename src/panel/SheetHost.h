@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+class QWidget;
+
+// Shows the main window's sheets one at a time, each as a window-modal dialog over the window
+// (QDialog::open(), never exec()). Every sheet is tied to a "requested" flag held by its owner
+// (the flow or the model):
+//   - the flag rising asks for the sheet; while another sheet shows, the request waits its turn
+//     (in the order the flags rose) and opens when that one closes;
+//   - the sheet is built by its factory at each opening (fresh state) and destroyed after it
+//     closes;
+//   - Escape and the title bar's close button do not close the sheet themselves: they lower its
+//     flag, and the falling flag closes it. A sheet that calls accept()/reject() on itself gets
+//     its flag lowered after it has closed. Either way the owner's flag never stays up behind a
+//     closed sheet;
+//   - the flag falling from elsewhere (a phone, a menu command, the sheet's own callback) closes
+//     the sheet without emitting accepted/rejected/finished, so no action of the sheet runs.
+//
+// Registering a sheet is one call, with the flag's getter, its change signal and its setter:
+//
+//   m_sheets->addSheet(QStringLiteral("playerManager"), m_flow, &PanelFlow::showPlayerManager,
+//                      &PanelFlow::showPlayerManagerChanged, &PanelFlow::setShowPlayerManager,
+//                      [this](QWidget *window) { return new PlayerManagerView(m_store, window); });
+//
+// Any getter whose value tests true while the sheet is wanted works (a bool, an optional side
+// or set index); the setter is called with an empty value ({}: false, nullopt) to lower it. In
+// place of a setter a callable can lower the flag (`[flow] { flow->closeSetEdit(); }`).
+class SheetHost final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Builds the sheet's dialog with the window as its parent.
+    using Factory = std::function<QDialog *(QWidget *window)>;
+
+    explicit SheetHost(QWidget *window);
+    ~SheetHost() override;
+
+    // The plain form: how to read the flag, how to lower it, how to build the sheet. Call
+    // refresh() after the flag changes.
+    void addSheet(const QString &name, std::function<bool()> isRequested,
+                  std::function<void()> clear, Factory factory);
+
+    // The flag on a QObject with a change signal, followed from now on.
+    template<typename Owner, typename Getter, typename Signal, typename Clear>
+    void addSheet(const QString &name, Owner *owner, Getter getter, Signal changed, Clear clear,
+                  Factory factory)
+    {
+        std::function<void()> lower;
+        if constexpr (std::is_member_function_pointer_v<Clear>)
+            lower = [owner, clear] { lowerWithSetter(owner, clear); };
+        else
+            lower = std::move(clear);
+        addSheet(
+            name, [owner, getter] { return static_cast<bool>(std::invoke(getter, owner)); },
+            std::move(lower), std::move(factory));
+        connect(owner, changed, this, [this] { refresh(); });
+    }
+
+    // Reads every flag again: closes a sheet whose flag fell, queues new requests, opens the
+    // next sheet when none shows.
+    void refresh();
+
+    // The sheet on screen, or none.
+    QString currentName() const;
+    QDialog *currentSheet() const { return m_current; }
+    // Requests waiting for the current sheet to close, in the order they came.
+    QStringList waitingNames() const;
+
+Q_SIGNALS:
+    void sheetOpened(const QString &name, QDialog *sheet);
+    void sheetClosed(const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Sheet
+    {
+        QString name;
+        std::function<bool()> isRequested;
+        std::function<void()> clear;
+        Factory factory;
+    };
+
+    template<typename Owner, typename Class, typename Value>
+    static void lowerWithSetter(Owner *owner, void (Class::*setter)(Value))
+    {
+        (owner->*setter)(std::decay_t<Value> {});
+    }
+
+    void sync();
+    void openNext();
+    void closeCurrent();
+    void closedFromInside(int sheetIndex);
+
+    QWidget *m_window;
+    QList<Sheet> m_sheets;
+    QList<int> m_waiting;
+    int m_currentIndex = -1;
+    QPointer<QDialog> m_current;
+    bool m_syncing = false;
+    bool m_syncAgain = false;
+};

@@ -1,0 +1,268 @@
+#include "panel/SheetHost.h"
+
+#include "IsolatedHome.h"
+#include "WidgetTesting.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+// The owner of the flags, as the flow and the model hold them.
+class Flags final : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool players() const { return m_players; }
+    void setPlayers(bool value) { set(m_players, value, &Flags::playersChanged); }
+    bool sheet() const { return m_sheet; }
+    void setSheet(bool value) { set(m_sheet, value, &Flags::sheetChanged); }
+    bool remote() const { return m_remote; }
+    void setRemote(bool value) { set(m_remote, value, &Flags::remoteChanged); }
+    std::optional<int> editingSet() const { return m_editingSet; }
+    void setEditingSet(const std::optional<int> &value)
+    {
+        if (m_editingSet == value)
+            return;
+        m_editingSet = value;
+        Q_EMIT editingSetChanged();
+    }
+
+    // An owner that does not let this flag fall from the sheet.
+    bool holdRemote = false;
+
+Q_SIGNALS:
+    void playersChanged();
+    void sheetChanged();
+    void remoteChanged();
+    void editingSetChanged();
+
+private:
+    void set(bool &flag, bool value, void (Flags::*changed)())
+    {
+        if (flag == value)
+            return;
+        flag = value;
+        Q_EMIT(this->*changed)();
+    }
+
+    bool m_players = false;
+    bool m_sheet = false;
+    bool m_remote = false;
+    std::optional<int> m_editingSet;
+};
+
+// A stand-in sheet with a button that accepts it.
+QDialog *makeSheet(QWidget *window, const QString &title)
+{
+    auto *dialog = new QDialog(window);
+    dialog->setWindowTitle(title);
+    auto *layout = new QVBoxLayout(dialog);
+    auto *done = new QPushButton(QStringLiteral("Listo"), dialog);
+    QObject::connect(done, &QPushButton::clicked, dialog, &QDialog::accept);
+    layout->addWidget(done);
+    return dialog;
+}
+
+struct Fixture
+{
+    QWidget window;
+    Flags flags;
+    SheetHost *host;
+    QMap<QString, int> built;
+    QList<QPointer<QDialog>> sheets;
+
+    Fixture()
+    {
+        window.resize(600, 400);
+        window.show();
+        host = new SheetHost(&window);
+        const auto factory = [this](const QString &name) {
+            return [this, name](QWidget *parent) {
+                ++built[name];
+                QDialog *dialog = makeSheet(parent, name);
+                sheets.append(dialog);
+                return dialog;
+            };
+        };
+        host->addSheet(QStringLiteral("players"), &flags, &Flags::players, &Flags::playersChanged,
+                       &Flags::setPlayers, factory(QStringLiteral("players")));
+        host->addSheet(QStringLiteral("sheet"), &flags, &Flags::sheet, &Flags::sheetChanged,
+                       &Flags::setSheet, factory(QStringLiteral("sheet")));
+        host->addSheet(
+            QStringLiteral("remote"), &flags, &Flags::remote, &Flags::remoteChanged,
+            [this] {
+                if (!flags.holdRemote)
+                    flags.setRemote(false);
+            },
+            factory(QStringLiteral("remote")));
+        host->addSheet(QStringLiteral("editSet"), &flags, &Flags::editingSet,
+                       &Flags::editingSetChanged, &Flags::setEditingSet,
+                       factory(QStringLiteral("editSet")));
+    }
+
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+} // namespace
+
+class TestSheetHost final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aRaisedFlagOpensAWindowModalSheet()
+    {
+        Fixture f;
+        f.flags.setPlayers(true);
+        QDialog *sheet = f.host->currentSheet();
+        QVERIFY(sheet);
+        QCOMPARE(f.host->currentName(), QStringLiteral("players"));
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+        QCOMPARE(sheet->parentWidget(), &f.window);
+        VELMORA_VERIFY_CONTROLS_NAMED(sheet);
+    }
+
+    void requestsWaitAndOpenInTheOrderTheyCame()
+    {
+        Fixture f;
+        f.flags.setSheet(true);
+        f.flags.setRemote(true);
+        f.flags.setPlayers(true);
+        QCOMPARE(f.host->currentName(), QStringLiteral("sheet"));
+        QCOMPARE(f.host->waitingNames(),
+                 (QStringList {QStringLiteral("remote"), QStringLiteral("players")}));
+        QCOMPARE(f.sheets.size(), 1);
+
+        // One that falls while waiting never shows.
+        f.flags.setRemote(false);
+        QVERIFY(velmora::test::press(f.host->currentSheet(), QStringLiteral("Listo")));
+        QCOMPARE(f.flags.sheet(), false);
+        QCOMPARE(f.host->currentName(), QStringLiteral("players"));
+        QVERIFY(f.host->waitingNames().isEmpty());
+        QCOMPARE(f.built.value(QStringLiteral("remote")), 0);
+
+        f.flags.setPlayers(false);
+        QCOMPARE(f.host->currentSheet(), nullptr);
+        int visible = 0;
+        for (const auto &sheet : std::as_const(f.sheets))
+            visible += sheet && sheet->isVisible();
+        QCOMPARE(visible, 0);
+    }
+
+    void closingFromInsideLowersTheFlag_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("rejected");
+        QTest::newRow("accept") << QStringLiteral("accept") << false;
+        QTest::newRow("reject") << QStringLiteral("reject") << true;
+        QTest::newRow("close()") << QStringLiteral("close") << false;
+        QTest::newRow("Escape") << QStringLiteral("escape") << false;
+        QTest::newRow("title bar") << QStringLiteral("titlebar") << false;
+    }
+
+    void closingFromInsideLowersTheFlag()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, rejected);
+        Fixture f;
+        f.flags.setEditingSet(2);
+        f.flags.setPlayers(true);
+        QPointer<QDialog> sheet = f.host->currentSheet();
+        QCOMPARE(f.host->currentName(), QStringLiteral("editSet"));
+        QSignalSpy rejections(sheet.data(), &QDialog::rejected);
+        QSignalSpy closed(f.host, &SheetHost::sheetClosed);
+
+        if (how == QLatin1String("accept"))
+            sheet->accept();
+        else if (how == QLatin1String("reject"))
+            sheet->reject();
+        else if (how == QLatin1String("close"))
+            sheet->close();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(sheet, Qt::Key_Escape);
+        else
+            sheet->windowHandle()->close();
+
+        QCOMPARE(f.flags.editingSet(), std::nullopt);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.first().first().toString(), QStringLiteral("editSet"));
+        QCOMPARE(rejections.size(), rejected ? 1 : 0);
+        QVERIFY(sheet && !sheet->isVisible());
+        f.flushDeletes();
+        QVERIFY(!sheet);
+        // The next request follows.
+        QCOMPARE(f.host->currentName(), QStringLiteral("players"));
+    }
+
+    void aFlagFallingFromElsewhereClosesWithoutAnAction()
+    {
+        Fixture f;
+        f.flags.setPlayers(true);
+        QPointer<QDialog> sheet = f.host->currentSheet();
+        QSignalSpy finished(sheet.data(), &QDialog::finished);
+        f.flags.setPlayers(false);
+        QCOMPARE(f.host->currentSheet(), nullptr);
+        QVERIFY(!sheet->isVisible());
+        QCOMPARE(finished.size(), 0);
+        f.flushDeletes();
+        QVERIFY(!sheet);
+    }
+
+    void eachOpeningBuildsAFreshSheet()
+    {
+        Fixture f;
+        f.flags.setPlayers(true);
+        QPointer<QDialog> first = f.host->currentSheet();
+        first->setProperty("typed", QStringLiteral("algo"));
+        first->reject();
+        f.flushDeletes();
+        f.flags.setPlayers(true);
+        QCOMPARE(f.built.value(QStringLiteral("players")), 2);
+        QVERIFY(!first);
+        QVERIFY(!f.host->currentSheet()->property("typed").isValid());
+    }
+
+    void anOwnerKeepingItsFlagKeepsTheSheet()
+    {
+        Fixture f;
+        f.flags.holdRemote = true;
+        f.flags.setRemote(true);
+        QPointer<QDialog> sheet = f.host->currentSheet();
+        // Escape asks; the owner says no: the same sheet stays, with what it holds.
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        QCOMPARE(f.host->currentSheet(), sheet.data());
+        QVERIFY(sheet->isVisible());
+        // A sheet that closes itself anyway comes back, so the flag never stands without it.
+        sheet->accept();
+        QVERIFY(f.flags.remote());
+        QVERIFY(f.host->currentSheet());
+        QVERIFY(f.host->currentSheet() != sheet.data());
+        QCOMPARE(f.built.value(QStringLiteral("remote")), 2);
+    }
+
+    void aFlagAlreadyUpWhenRegisteredOpens()
+    {
+        QWidget window;
+        window.show();
+        Flags flags;
+        flags.setSheet(true);
+        SheetHost host(&window);
+        host.addSheet(QStringLiteral("sheet"), &flags, &Flags::sheet, &Flags::sheetChanged,
+                      &Flags::setSheet,
+                      [](QWidget *parent) { return makeSheet(parent, QStringLiteral("sheet")); });
+        QCOMPARE(host.currentName(), QStringLiteral("sheet"));
+    }
+};
+
+VELMORA_TEST_MAIN(TestSheetHost)
+#include "tst_sheethost.moc"

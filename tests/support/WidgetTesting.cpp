@@ -1,0 +1,286 @@
+#include "WidgetTesting.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWidget>
+#include <QtTest/QTest>
+
+namespace velmora::test {
+
+namespace {
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+bool isInteractive(const QWidget *widget)
+{
+    // The line edit inside an editable combo box or spin box is part of that control.
+    if (qobject_cast<const QLineEdit *>(widget)
+        && (qobject_cast<const QComboBox *>(widget->parentWidget())
+            || qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())))
+        return false;
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+        || qobject_cast<const QAbstractSlider *>(widget)
+        || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+// Scroll bars belong to the area that scrolls, and a combo box's popup list to its combo box.
+bool isPartOfAnotherControl(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(up))
+            return true;
+        if (up->inherits("QComboBoxPrivateContainer"))
+            return true;
+    }
+    return widget->inherits("QScrollBar");
+}
+
+QString buddyText(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy() == widget)
+            return withoutMnemonic(label->text());
+    }
+    return {};
+}
+
+QString describe(const QObject *object)
+{
+    QString where;
+    for (const QObject *up = object->parent(); up; up = up->parent()) {
+        if (!up->objectName().isEmpty()) {
+            where = up->objectName();
+            break;
+        }
+    }
+    QString text = QString::fromLatin1(object->metaObject()->className());
+    if (!object->objectName().isEmpty())
+        text += QStringLiteral(" \"") + object->objectName() + QLatin1Char('"');
+    if (!where.isEmpty())
+        text += QStringLiteral(" in ") + where;
+    return text;
+}
+
+bool matchesGroup(const QWidget *widget, const QString &group)
+{
+    if (widget->accessibleName() == group)
+        return true;
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget); box && box->title() == group)
+        return true;
+    return widget->isWindow() && widget->windowTitle() == group;
+}
+
+QList<QWidget *> containers(QWidget *root, const QString &group)
+{
+    if (group.isEmpty())
+        return {root};
+    QList<QWidget *> found;
+    if (matchesGroup(root, group))
+        found.append(root);
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (matchesGroup(widget, group))
+            found.append(widget);
+    }
+    return found;
+}
+
+QList<QAction *> actionsUnder(QWidget *root)
+{
+    QList<QAction *> actions = root->findChildren<QAction *>();
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        for (QAction *action : widget->actions()) {
+            if (!actions.contains(action))
+                actions.append(action);
+        }
+    }
+    for (QAction *action : root->actions()) {
+        if (!actions.contains(action))
+            actions.append(action);
+    }
+    return actions;
+}
+
+// The actions a user sees: the entries of menus, menu bars and tool bars.
+QList<QAction *> menuActionsUnder(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    QList<QAction *> actions;
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!qobject_cast<QMenu *>(widget) && !qobject_cast<QMenuBar *>(widget)
+            && !qobject_cast<QToolBar *>(widget))
+            continue;
+        for (QAction *action : widget->actions()) {
+            if (!actions.contains(action))
+                actions.append(action);
+        }
+    }
+    return actions;
+}
+
+} // namespace
+
+QString accessibleNameOf(const QWidget *widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return withoutMnemonic(button->text());
+    return buddyText(widget);
+}
+
+QWidget *findControl(QWidget *root, const QString &name, const QString &group)
+{
+    const QList<QWidget *> groups = containers(root, group);
+    if (groups.isEmpty()) {
+        qWarning("No group named \"%s\"", qPrintable(group));
+        return nullptr;
+    }
+    QList<QWidget *> matches;
+    for (QWidget *container : groups) {
+        for (QWidget *widget : container->findChildren<QWidget *>()) {
+            if (!matches.contains(widget) && accessibleNameOf(widget) == name)
+                matches.append(widget);
+        }
+    }
+    if (matches.size() > 1) {
+        QList<QWidget *> visible;
+        for (QWidget *widget : matches) {
+            if (widget->isVisibleTo(widget->window()) && widget->window()->isVisible())
+                visible.append(widget);
+        }
+        if (!visible.isEmpty())
+            matches = visible;
+    }
+    if (matches.size() == 1)
+        return matches.first();
+    if (matches.isEmpty()) {
+        qWarning("No control named \"%s\"%s", qPrintable(name),
+                 group.isEmpty() ? "" : qPrintable(QStringLiteral(" in \"") + group + "\""));
+    } else {
+        QStringList found;
+        for (const QWidget *widget : matches)
+            found.append(describe(widget));
+        qWarning("%lld controls named \"%s\": %s", static_cast<long long>(matches.size()),
+                 qPrintable(name), qPrintable(found.join(QStringLiteral(", "))));
+    }
+    return nullptr;
+}
+
+QAction *findAction(QWidget *root, const QString &name)
+{
+    QList<QAction *> matches;
+    for (QAction *action : actionsUnder(root)) {
+        if (!action->isSeparator() && withoutMnemonic(action->text()) == name)
+            matches.append(action);
+    }
+    if (matches.size() != 1) {
+        qWarning("%lld actions named \"%s\"", static_cast<long long>(matches.size()),
+                 qPrintable(name));
+        return nullptr;
+    }
+    return matches.first();
+}
+
+bool press(QWidget *root, const QString &name, const QString &group)
+{
+    QWidget *control = nullptr;
+    if (group.isEmpty()) {
+        // An action is pressed when no widget carries the name (a tool bar shows its action as a
+        // button that does).
+        QList<QWidget *> named;
+        for (QWidget *widget : root->findChildren<QWidget *>()) {
+            if (accessibleNameOf(widget) == name)
+                named.append(widget);
+        }
+        if (named.isEmpty()) {
+            QAction *action = findAction(root, name);
+            if (!action)
+                return false;
+            if (!action->isEnabled()) {
+                qWarning("The action \"%s\" is disabled", qPrintable(name));
+                return false;
+            }
+            action->trigger();
+            return true;
+        }
+    }
+    control = findControl(root, name, group);
+    if (!control)
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    if (!button) {
+        qWarning("\"%s\" is a %s, not a button", qPrintable(name),
+                 control->metaObject()->className());
+        return false;
+    }
+    if (!button->isVisible() || !button->isEnabled()) {
+        qWarning("\"%s\" is %s", qPrintable(name), button->isVisible() ? "disabled" : "hidden");
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    return true;
+}
+
+QStringList unnamedControls(QWidget *root)
+{
+    QStringList unnamed;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (const QWidget *widget : std::as_const(widgets)) {
+        if (isInteractive(widget) && !isPartOfAnotherControl(widget)
+            && accessibleNameOf(widget).isEmpty())
+            unnamed.append(describe(widget));
+    }
+    for (const QAction *action : menuActionsUnder(root)) {
+        if (!action->isSeparator() && withoutMnemonic(action->text()).isEmpty())
+            unnamed.append(describe(action));
+    }
+    return unnamed;
+}
+
+QString artifactDirectory()
+{
+    QString base = qEnvironmentVariable("VELMORA_TEST_ARTIFACTS");
+    if (base.isEmpty())
+        base = QStringLiteral(VELMORA_TEST_ARTIFACTS_DIR);
+    const QString folder = base + QLatin1Char('/') + QCoreApplication::applicationName();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString saveArtifact(const QImage &image, const QString &name)
+{
+    QString fileName = name;
+    if (!fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        fileName += QLatin1String(".png");
+    const QString path = artifactDirectory() + QLatin1Char('/') + fileName;
+    if (image.isNull() || !image.save(path, "PNG")) {
+        qWarning("Could not write the artifact %s", qPrintable(path));
+        return {};
+    }
+    return path;
+}
+
+} // namespace velmora::test

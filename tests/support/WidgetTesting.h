@@ -1,0 +1,64 @@
+#pragma once
+
+// Helpers for tests that drive windows the way a user (or a screen reader) does.
+//
+//   findControl(root, name, group)  the one control under `root` whose accessible name is `name`
+//                                   (its accessible name, its visible text, or the text of the
+//                                   label it is the buddy of; tooltips do not count). With a
+//                                   `group`, only inside the container whose accessible name,
+//                                   group-box title or window title is `group` (for repeated
+//                                   controls, such as the two player panels). Visible controls
+//                                   win over hidden ones; none or several give nullptr and a
+//                                   warning that says which.
+//   findAction(root, name)          an action (menu, tool bar) by its text, without "&".
+//   press(root, name, group)        clicks the button, or triggers the action, so named; false
+//                                   (with a warning) when it is missing, hidden or disabled:
+//                                   QVERIFY(press(&window, QStringLiteral("Iniciar partido")));
+//   unnamedControls(root)           every interactive control (buttons, tool buttons, check
+//                                   boxes, line edits, combo boxes, spin boxes, sliders, item
+//                                   views, menu actions) without an accessible name, described
+//                                   by class, object name and place;
+//   VELMORA_VERIFY_CONTROLS_NAMED(root)  fails the test listing them.
+//   saveArtifact(image, name)       writes a PNG under <build>/test-artifacts/<test>/ (the test
+//                                   executable's name) and returns its path; empty on failure.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QtTest/qtest.h>
+
+class QAction;
+class QWidget;
+
+namespace velmora::test {
+
+QString accessibleNameOf(const QWidget *widget);
+
+QWidget *findControl(QWidget *root, const QString &name, const QString &group = {});
+
+template<typename Control>
+Control *findControl(QWidget *root, const QString &name, const QString &group = {})
+{
+    return qobject_cast<Control *>(findControl(root, name, group));
+}
+
+QAction *findAction(QWidget *root, const QString &name);
+
+bool press(QWidget *root, const QString &name, const QString &group = {});
+
+QStringList unnamedControls(QWidget *root);
+
+// The folder of this test's artifacts (created on demand).
+QString artifactDirectory();
+
+QString saveArtifact(const QImage &image, const QString &name);
+
+} // namespace velmora::test
+
+#define VELMORA_VERIFY_CONTROLS_NAMED(root)                                                        \
+    do {                                                                                           \
+        const QStringList velmoraUnnamed = velmora::test::unnamedControls(root);                   \
+        QVERIFY2(velmoraUnnamed.isEmpty(),                                                         \
+                 qPrintable(QStringLiteral("Controls without an accessible name:\n  ")             \
+                            + velmoraUnnamed.join(QStringLiteral("\n  "))));                       \
+    } while (false)
