@@ -80,7 +80,7 @@ QStringList placeholders(const QString &text)
 bool mayStayUntranslated(const QString &source)
 {
     static const QStringList same{QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
-                                  QStringLiteral("Club")};
+                                  QStringLiteral("Club"), QStringLiteral("T")};
     return same.contains(source);
 }
 

@@ -11,9 +11,8 @@
 #include "projector/ProjectorScoreboardView.h"
 
 #include "IsolatedHome.h"
+#include "WidgetTesting.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -108,20 +107,6 @@ struct Panel
     ScoreboardWindowController controller;
 };
 
-// The accessible item of `menu` named `name`, pressed as a screen reader would.
-bool pressMenuItem(QMenu *menu, const QString &name)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
-    for (int i = 0; accessible && i < accessible->childCount(); ++i) {
-        QAccessibleInterface *item = accessible->child(i);
-        if (item && item->text(QAccessible::Name) == name && item->actionInterface()) {
-            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            return true;
-        }
-    }
-    return false;
-}
-
 bool writeLogo(const QString &file, const QColor &color)
 {
     const QString folder = QDir(DataFolder::appDataFolder()).filePath(QStringLiteral("logos"));
@@ -215,7 +200,8 @@ private Q_SLOTS:
 
         std::unique_ptr<QMenu> menu(window->createScreenMenu(nullptr));
         QCOMPARE(menu->actions().size(), 2);
-        QVERIFY(pressMenuItem(menu.get(), QStringLiteral("Pantalla completa en Proyector")));
+        VELMORA_VERIFY_CONTROLS_NAMED(menu.get());
+        QVERIFY(velmora::test::press(menu.get(), QStringLiteral("Pantalla completa en Proyector")));
         QCoreApplication::processEvents();
         QVERIFY(window->isFullScreen());
         QCOMPARE(window->screen()->name(), QStringLiteral("Proyector"));

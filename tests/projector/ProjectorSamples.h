@@ -97,16 +97,6 @@ inline ProjectorTheme classicTheme()
                           ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1));
 }
 
-// The folder screenshots are kept in, under the build tree.
-inline QString artifactsFolder()
-{
-    QString folder = qEnvironmentVariable("VELMORA_ARTIFACTS_DIR");
-    if (folder.isEmpty())
-        folder = QDir::current().filePath(QStringLiteral("artifacts"));
-    QDir().mkpath(folder);
-    return folder;
-}
-
 // Share of the region's pixels within `tolerance` of `color` on each channel.
 inline double share(const QImage &image, const QRect &region, const QColor &color,
                     int tolerance = 24)

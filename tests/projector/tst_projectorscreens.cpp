@@ -8,6 +8,7 @@
 #include "projector/ProjectorTimeoutOverlay.h"
 
 #include "IsolatedHome.h"
+#include "WidgetTesting.h"
 
 #include <QImage>
 #include <QPainter>
@@ -166,12 +167,12 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         const Screen &screen = screens()[size_t(index)];
         const QImage image = render(screen.data(), screen.theme(), size);
-        const QString path = artifactsFolder()
-            + QStringLiteral("/projector-%1-%2x%3.png")
-                  .arg(QString::fromLatin1(screen.name))
-                  .arg(size.width())
-                  .arg(size.height());
-        QVERIFY(image.save(path));
+        QVERIFY(!velmora::test::saveArtifact(image,
+                                             QStringLiteral("projector-%1-%2x%3")
+                                                 .arg(QString::fromLatin1(screen.name))
+                                                 .arg(size.width())
+                                                 .arg(size.height()))
+                     .isEmpty());
         QCOMPARE(image.pixelColor(0, 0).alpha(), 255);
         QCOMPARE(image.pixelColor(size.width() - 1, size.height() - 1).alpha(), 255);
     }
