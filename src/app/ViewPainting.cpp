@@ -10,7 +10,7 @@
 namespace {
 
 // Wider blurs than this many device pixels are made at half resolution.
-constexpr double halfResolutionBlur = 12;
+constexpr double halfResolutionBlur = 6;
 constexpr int dotsPerMeterAt72Dpi = 2835;
 
 // One running-sum box pass over every row (or column) of an alpha plane; the edges repeat.
@@ -75,14 +75,16 @@ BlurredShadow blurredShadow(const QRectF &bounds, double scale, const QColor &co
             boxPass(alpha, width, height, passRadius, false);
         }
     }
-    const QColor tint = color.toRgb();
-    const double opacity = tint.alphaF();
+    // Premultiplied tint: each channel times the blurred coverage, in integers.
+    const QRgb tint = color.toRgb().rgba();
+    const int opacity = qAlpha(tint);
     for (int y = 0; y < height; ++y) {
         auto *row = reinterpret_cast<QRgb *>(mask.scanLine(y));
+        const quint8 *coverage = alpha.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x) {
-            const double a = alpha[size_t(y) * size_t(width) + size_t(x)] / 255.0 * opacity;
-            row[x] = qRgba(int(tint.redF() * a * 255 + 0.5), int(tint.greenF() * a * 255 + 0.5),
-                           int(tint.blueF() * a * 255 + 0.5), int(a * 255 + 0.5));
+            const int a = (coverage[x] * opacity + 127) / 255;
+            row[x] = qRgba((qRed(tint) * a + 127) / 255, (qGreen(tint) * a + 127) / 255,
+                           (qBlue(tint) * a + 127) / 255, a);
         }
     }
     mask.setDevicePixelRatio(resolution);

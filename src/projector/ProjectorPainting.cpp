@@ -114,12 +114,18 @@ void drawSprite(QPainter &painter, const Sprite &sprite, QPointF anchor, double 
         painter.setOpacity(previous);
 }
 
-const Sprite &textSprite(const QString &text, const TextStyle &style, double scale)
+QString textSpriteKey(const QString &text, const TextStyle &style, double scale)
 {
     QString key = QStringLiteral("t|") + text + u'|' + style.font.key() + u'|'
         + colorKey(style.color) + u'|' + number(style.tracking) + u'|' + number(scale);
     if (style.shadow)
         key += u'|' + shadowKey(*style.shadow);
+    return key;
+}
+
+const Sprite &textSprite(const QString &text, const TextStyle &style, double scale)
+{
+    const QString key = textSpriteKey(text, style, scale);
     if (const Sprite *kept = spriteCache().object(key))
         return *kept;
 
@@ -273,6 +279,12 @@ void drawCellText(QPainter &painter, const TextTransition &text, const TextStyle
     const auto advance = [&](QChar character) {
         return character.isDigit() ? cell : m.horizontalAdvance(character);
     };
+    // The first digit of a style makes all ten, so a score reaching a new digit mid-match
+    // costs no frame.
+    if (!spriteCache().contains(textSpriteKey(QStringLiteral("0"), style, scale))) {
+        for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+            textSprite(QString(QChar(digit)), style, scale);
+    }
     const auto drawCharacter = [&](QChar character, double cellLeft, double cellWidth, double dy,
                                    double alpha) {
         if (character.isNull() || alpha <= 0.001)
@@ -313,9 +325,16 @@ void drawShadow(QPainter &painter, const QPainterPath &shape, const ShadowStyle 
     const Sprite *sprite = spriteCache().object(key);
     if (!sprite) {
         const QPainterPath local = shape.translated(-bounds.topLeft());
-        sprite = &keep(key,
-                       shadowSprite(QRectF(QPointF(0, 0), bounds.size()), scale, shadow,
-                                    [&](QPainter &mask) { mask.fillPath(local, Qt::black); }));
+        Sprite made = shadowSprite(QRectF(QPointF(0, 0), bounds.size()), scale, shadow,
+                                   [&](QPainter &mask) { mask.fillPath(local, Qt::black); });
+        // Kept at full resolution, so each frame copies it instead of scaling it.
+        if (!made.image.isNull() && made.image.devicePixelRatio() != scale) {
+            const QSizeF logical = made.image.deviceIndependentSize();
+            made.image = made.image.scaled((logical * scale).toSize(), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
+            made.image.setDevicePixelRatio(scale);
+        }
+        sprite = &keep(key, std::move(made));
     }
     drawSprite(painter, *sprite, bounds.topLeft() + shadow.offset, 1);
 }

@@ -114,12 +114,20 @@ void ProjectorPointAlertBadge::paint(QPainter &painter, double opacity, double s
 
     QPainterPath shape;
     shape.addRoundedRect(l.badge, l.cornerRadius, l.cornerRadius);
-    // The glow swells in steps of half a pixel, so each radius is blurred once.
-    const double radius = l.glowSmall + (l.glowLarge - l.glowSmall) * std::clamp(glow, 0.0, 1.0);
-    ProjectorPainting::drawShadow(
-        painter, shape,
-        {ProjectorPalette::withOpacity(ProjectorPalette::badgeCyan(), 0.6),
-         std::round(radius * 2) / 2, QPointF(0, 0)});
+    // The glow swells from its small radius to its large one: the two are blurred once and
+    // blended, instead of blurring every radius between them.
+    const QColor glowColor = ProjectorPalette::withOpacity(ProjectorPalette::badgeCyan(), 0.6);
+    const double swell = std::clamp(glow, 0.0, 1.0);
+    const double previous = painter.opacity();
+    if (swell < 1) {
+        painter.setOpacity(previous * (1 - swell));
+        ProjectorPainting::drawShadow(painter, shape, {glowColor, l.glowSmall, QPointF(0, 0)});
+    }
+    if (swell > 0) {
+        painter.setOpacity(previous * swell);
+        ProjectorPainting::drawShadow(painter, shape, {glowColor, l.glowLarge, QPointF(0, 0)});
+    }
+    painter.setOpacity(previous);
     ProjectorPainting::drawShadow(painter, shape, l.dropShadow);
 
     const QString key = QStringLiteral("badge|") + l.title + u'|' + l.subtitle + u'|'
