@@ -3,7 +3,9 @@
 // frames with the point-alert badge. The data changes every frame (points roll on their springs,
 // the timeout clock and bar run down, the badge pulses), so every frame draws moving digits.
 //
-//   bench_projector [frames per run, default 600]
+//   bench_projector [--all-cores] [frames per run, default 600]
+// Pinned to one core unless --all-cores: Qt's raster engine splits large blends over a thread
+// pool of its own, which on one core only adds thread switches.
 // Prints, for each run, the first frame with nothing kept (cold), then the median, p99 and
 // worst of the frames that follow. The target is a p99 under 8 ms; a miss makes the exit code
 // non-zero only with VELMORA_BENCH_STRICT=1.
@@ -27,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -114,18 +117,28 @@ Figures measure(Run run, int frames)
 
 int main(int argc, char *argv[])
 {
-    // One core, as the scoreboard window has: the GUI thread.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(0, &one);
-    sched_setaffinity(0, sizeof(one), &one);
+    bool allCores = false;
+    int frames = 600;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--all-cores") == 0)
+            allCores = true;
+        else
+            frames = std::max(100, std::atoi(argv[i]));
+    }
+    if (!allCores) {
+        // One core, as the scoreboard window has: the GUI thread.
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(0, &one);
+        sched_setaffinity(0, sizeof(one), &one);
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int frames = argc > 1 ? std::max(100, std::atoi(argv[1])) : 600;
     ProjectorFonts::registerFonts();
 
-    std::printf("Classic design at 1920x1080 into an image, one core, %d frames per run\n", frames);
+    std::printf("Classic design at 1920x1080 into an image, %s, %d frames per run\n",
+                allCores ? "all cores" : "one core", frames);
     bool met = true;
     const struct
     {

@@ -8,7 +8,10 @@
 # clients send "Connection: close" and nginx runs with keepalive_timeout 0 and one worker process
 # (our server runs on one thread), so every request costs a new TCP connection on both sides.
 #
-#   bench/server_load.sh [build dir, default ./build] [seconds, default 10]
+#   bench/server_load.sh [--scoreboard] [build dir, default ./build] [seconds, default 10]
+# With --scoreboard our server runs in velmora_scoreboard_load_host instead, on the GUI thread of
+# a program that shows the scoreboard window full size (1920 × 1080) and animating, on a private
+# Xvfb display when xvfb-run is installed (offscreen otherwise).
 # Prints requests per second, latency percentiles and errors for each run, then the targets:
 # at least half of nginx's rate, p99 under 20 ms, no request lost or refused. Exits non-zero when
 # a request was lost or refused; a missed rate or latency target does so only with
@@ -16,9 +19,23 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+scoreboard=0
+if [ "${1:-}" = "--scoreboard" ]; then
+    scoreboard=1
+    shift
+fi
 build="${1:-$root/build}"
 seconds="${2:-10}"
 host="$build/bench/velmora_server_bench_host"
+[ "$scoreboard" = 1 ] && host="$build/bench/velmora_scoreboard_load_host"
+run_host=("$host")
+if [ "$scoreboard" = 1 ]; then
+    if command -v xvfb-run >/dev/null; then
+        run_host=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$host")
+    else
+        run_host=(env QT_QPA_PLATFORM=offscreen "$host")
+    fi
+fi
 for tool in wrk nginx; do
     command -v "$tool" >/dev/null || { echo "server_load: $tool is not installed" >&2; exit 1; }
 done
@@ -76,7 +93,7 @@ to_ms() {
 field() { awk -v key="$2" '$0 ~ key { print $(NF) }' "$1"; }
 
 # Our server.
-"$host" --port 0 --seconds $((seconds + 3)) --state-file "$work/state.json" >"$work/host.txt" &
+"${run_host[@]}" --port 0 --seconds $((seconds + 3)) --state-file "$work/state.json" >"$work/host.txt" &
 host_pid=$!
 for _ in $(seq 100); do
     grep -q '^listening ' "$work/host.txt" 2>/dev/null && break
@@ -93,7 +110,7 @@ host_pid=""
 mkdir -p "$work/www" "$work/nginx"
 cp "$work/state.json" "$work/www/state"
 printf 'OK' >"$work/www/addPointLeft"
-nginx_port="$("$host" --free-port)"
+nginx_port="$("$build/bench/velmora_server_bench_host" --free-port)"
 cat >"$work/nginx.conf" <<CONF
 worker_processes 1;
 daemon off;
@@ -127,7 +144,9 @@ kill -TERM "$nginx_pid" 2>/dev/null || true
 wait "$nginx_pid" 2>/dev/null || true
 nginx_pid=""
 
-echo "Local server load, ${seconds} s, /state body $(wc -c <"$work/state.json") bytes, one request per connection"
+beside=""
+[ "$scoreboard" = 1 ] && beside=", beside the scoreboard window (1920x1080, animating)"
+echo "Local server load${beside}, ${seconds} s, /state body $(wc -c <"$work/state.json") bytes, one request per connection"
 report "$work/velmora-state.txt" "velmora /state (64 c)"
 report "$work/velmora-command.txt" "velmora command (4 c)"
 report "$work/nginx-state.txt" "nginx /state (64 c)"

@@ -182,3 +182,34 @@ void ClassicScoreboard::paint(QPainter &painter, const ProjectorMotion &motion) 
         }
     }
 }
+
+QRegion ClassicScoreboard::movingRegion(const ProjectorMotion &motion) const
+{
+    const ClassicLayout &l = m_layout;
+    QRegion region;
+    // A rolling number's box, wide enough for both values, tall enough for the slide and the
+    // shadow.
+    const auto number = [&region](const NumberTransition &transition, double fontSize,
+                                  QPointF centre) {
+        if (!transition.isMoving())
+            return;
+        const QFont font = ProjectorFonts::systemFont(fontSize, FontWeight::Heavy);
+        const double width = std::max(ProjectorPainting::numberSize(transition.from, font).width(),
+                                      ProjectorPainting::numberSize(transition.to, font).width());
+        region += centred(centre, QSizeF(width + 0.5 * fontSize, 2.4 * fontSize)).toAlignedRect();
+    };
+    number(motion.pointsLeft, l.pointsFontSize, l.leftPointsCentre);
+    number(motion.pointsRight, l.pointsFontSize, l.rightPointsCentre);
+    number(motion.setsLeft, l.setsFontSize, l.leftSetsCentre);
+    number(motion.setsRight, l.setsFontSize, l.rightSetsCentre);
+    for (const bool leftSide : {true, false}) {
+        const ClassicRow r = row(leftSide);
+        const NumberTransition &matches = leftSide ? motion.matchesLeft : motion.matchesRight;
+        if (!r.matchRect.isEmpty())
+            number(matches, l.matchFontSize, r.matchRect.center());
+        const double shown = leftSide ? motion.ballLeft : motion.ballRight;
+        if (shown != 0 && shown != 1)
+            region += centred(r.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+    }
+    return region;
+}

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QSizeF>
 
 class QPainter;
@@ -81,6 +82,8 @@ public:
     QRectF cardsRow(bool leftSide) const;
 
     void paint(QPainter &painter, const ProjectorMotion &motion) const;
+    // Where the numbers and balls in motion are drawn, shadows and slides included.
+    QRegion movingRegion(const ProjectorMotion &motion) const;
 
 private:
     ProjectorData m_data;

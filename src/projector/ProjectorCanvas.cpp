@@ -13,18 +13,30 @@
 
 namespace {
 
-template<typename Design>
+template<typename Painter>
 void paintDesign(QPainter &painter, const ProjectorData &data, const ProjectorTheme &theme,
                  QSizeF size, const ProjectorMotion &motion)
 {
-    Design(data, theme, size).paint(painter, motion);
+    Painter(data, theme, size).paint(painter, motion);
 }
 
-constexpr std::array<std::pair<TVLayoutMode, ProjectorCanvas::DesignPainter>, 4> designs {{
-    {TVLayoutMode::Preset1, &paintDesign<ClassicScoreboard>},
-    {TVLayoutMode::Preset2, &paintDesign<ClassicScoreboard>},
-    {TVLayoutMode::Preset3, &paintDesign<ClassicScoreboard>},
-    {TVLayoutMode::Preset4, &paintDesign<ClassicScoreboard>},
+template<typename Painter>
+QRegion designMovingRegion(const ProjectorData &data, const ProjectorTheme &theme, QSizeF size,
+                           const ProjectorMotion &motion)
+{
+    return Painter(data, theme, size).movingRegion(motion);
+}
+
+template<typename Painter> constexpr ProjectorCanvas::Design designOf()
+{
+    return {&paintDesign<Painter>, &designMovingRegion<Painter>};
+}
+
+constexpr std::array<std::pair<TVLayoutMode, ProjectorCanvas::Design>, 4> designs {{
+    {TVLayoutMode::Preset1, designOf<ClassicScoreboard>()},
+    {TVLayoutMode::Preset2, designOf<ClassicScoreboard>()},
+    {TVLayoutMode::Preset3, designOf<ClassicScoreboard>()},
+    {TVLayoutMode::Preset4, designOf<ClassicScoreboard>()},
 }};
 
 } // namespace
@@ -37,13 +49,42 @@ ProjectorCanvas::ProjectorCanvas(TVLayoutMode layout, const ProjectorTheme &them
     , m_size(size)
 { }
 
-ProjectorCanvas::DesignPainter ProjectorCanvas::designPainter(TVLayoutMode layout)
+ProjectorCanvas::Design ProjectorCanvas::design(TVLayoutMode layout)
 {
-    for (const auto &[mode, painter] : designs) {
+    for (const auto &[mode, entry] : designs) {
         if (mode == layout)
-            return painter;
+            return entry;
     }
-    return &paintDesign<ClassicScoreboard>;
+    return designOf<ClassicScoreboard>();
+}
+
+QRegion ProjectorCanvas::movingRegion(const ProjectorMotion &motion) const
+{
+    const QRect whole(QPoint(0, 0), m_size.toSize());
+    // Fades touch the whole picture.
+    if ((motion.timeoutOpacity > 0 && motion.timeoutOpacity < 1)
+        || (motion.badgeAlert && motion.badgeOpacity > 0 && motion.badgeOpacity < 1)) {
+        return whole;
+    }
+    QRegion region = design(m_layout).movingRegion(m_data, m_theme, m_size, motion);
+    if (motion.badgeAlert && motion.badgeOpacity > 0) {
+        const PointAlertBadgeLayout badge
+            = ProjectorPointAlertBadge(*motion.badgeAlert, m_data, m_size).layout();
+        const double glow = 3 * badge.glowLarge;
+        region += badge.badge.adjusted(-glow, -glow, glow, glow).toAlignedRect();
+    }
+    if (motion.timeoutOpacity > 0) {
+        ProjectorData shown = m_data;
+        if (!shown.timeoutOnLeft)
+            shown.timeoutOnLeft = motion.timeoutOnLeft;
+        const TimeoutOverlayLayout timeout = ProjectorTimeoutOverlay(shown, m_size)
+                                                 .layout(motion.countdown.to, motion.barFraction);
+        region += timeout.clockRect.united(timeout.bar)
+                      .adjusted(-0.1 * m_size.width(), -0.05 * m_size.width(), 0.1 * m_size.width(),
+                                0.05 * m_size.width())
+                      .toAlignedRect();
+    }
+    return region.intersected(whole);
 }
 
 void ProjectorCanvas::paint(QPainter &painter) const
@@ -63,7 +104,7 @@ void ProjectorCanvas::paint(QPainter &painter, const ProjectorMotion &motion) co
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     ProjectorBackground(m_layout, m_theme).paint(painter, area);
-    designPainter(m_layout)(painter, m_data, m_theme, m_size, motion);
+    design(m_layout).paint(painter, m_data, m_theme, m_size, motion);
 
     if (motion.badgeAlert && motion.badgeOpacity > 0.001) {
         const double scale = 0.92 + 0.08 * std::clamp(motion.badgeOpacity, 0.0, 1.0);

@@ -5,6 +5,7 @@
 #include "projector/ProjectorMotion.h"
 #include "projector/ProjectorTheme.h"
 
+#include <QRegion>
 #include <QSizeF>
 
 class QPainter;
@@ -23,10 +24,20 @@ public:
     void paint(QPainter &painter) const;
     void paint(QPainter &painter, const ProjectorMotion &motion) const;
 
-    // The design drawn for a layout (the designs still to come draw as Classic).
-    using DesignPainter = void (*)(QPainter &, const ProjectorData &, const ProjectorTheme &,
-                                   QSizeF, const ProjectorMotion &);
-    static DesignPainter designPainter(TVLayoutMode layout);
+    // The part of the canvas that changes while `motion` plays: a moving frame need repaint no
+    // more. Empty when nothing moves.
+    QRegion movingRegion(const ProjectorMotion &motion) const;
+
+    // The design drawn for a layout (the designs still to come draw as Classic): how it paints
+    // and where its moving pieces are.
+    struct Design
+    {
+        void (*paint)(QPainter &, const ProjectorData &, const ProjectorTheme &, QSizeF,
+                      const ProjectorMotion &);
+        QRegion (*movingRegion)(const ProjectorData &, const ProjectorTheme &, QSizeF,
+                                const ProjectorMotion &);
+    };
+    static Design design(TVLayoutMode layout);
 
 private:
     TVLayoutMode m_layout;

@@ -51,9 +51,15 @@ void ProjectorScoreboardView::paintEvent(QPaintEvent *)
     const ProjectorTheme theme = ProjectorTheme::forModel(m_model);
     ProjectorData snapshot = ProjectorData::fromModel(m_model, m_engine, m_swapped);
     m_animator.setData(snapshot);
+    const ProjectorMotion motion = m_animator.motion();
+    const ProjectorCanvas canvas(theme.layout, theme, snapshot, QSizeF(size()));
     QPainter painter(this);
-    ProjectorCanvas(theme.layout, theme, snapshot, QSizeF(size()))
-        .paint(painter, m_animator.motion());
+    canvas.paint(painter, motion);
+    // The next animation frame repaints what moves now and what moved a frame ago (so a piece
+    // that has just come to rest is drawn at rest).
+    const QRegion moving = canvas.movingRegion(motion);
+    m_nextFrameRegion = moving.united(m_moving);
+    m_moving = moving;
     m_painted = std::move(snapshot);
     ++m_paintCount;
     scheduleFrame();
@@ -79,6 +85,9 @@ void ProjectorScoreboardView::scheduleFrame()
         return;
     m_nextFrame = m_clock->callAt(m_clock->now() + frameInterval, [this] {
         m_nextFrame.reset();
-        update();
+        if (m_nextFrameRegion.isEmpty())
+            update();
+        else
+            update(m_nextFrameRegion);
     });
 }

@@ -4,6 +4,7 @@
 #include "projector/ProjectorAnimator.h"
 #include "projector/ProjectorData.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -47,6 +48,9 @@ private:
     ModelClock *m_clock;
     ProjectorAnimator m_animator;
     std::unique_ptr<ModelClock::Call> m_nextFrame;
+    // What the last frame had moving, and what the next animation frame repaints.
+    QRegion m_moving;
+    QRegion m_nextFrameRegion;
     ProjectorData m_painted;
     int m_paintCount = 0;
 };
