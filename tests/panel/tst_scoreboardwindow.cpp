@@ -11,6 +11,7 @@
 #include "projector/ProjectorScoreboardView.h"
 
 #include "IsolatedHome.h"
+#include "ManualFrames.h"
 #include "WidgetTesting.h"
 
 #include <QApplication>
@@ -90,13 +91,7 @@ struct Panel
     ScoreboardSwitcherView &switcher() const { return window()->switcher(); }
     QString shown() const { return switcher().currentScreen()->objectName(); }
 
-    void run(std::chrono::milliseconds duration)
-    {
-        for (auto elapsed = 0ms; elapsed < duration; elapsed += 16ms) {
-            clock.advanceBy(16ms);
-            QCoreApplication::processEvents();
-        }
-    }
+    void run(std::chrono::milliseconds duration) { velmora::test::runFrames(clock, duration); }
 
     QTemporaryDir dir;
     ManualClock clock;

@@ -8,6 +8,7 @@
 #include "projector/SwappedScoreboardWindowView.h"
 
 #include "IsolatedHome.h"
+#include "ManualFrames.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -39,13 +40,7 @@ struct Scene
     }
 
     // Lets every frame that is due be drawn, `duration` long in steps of a frame.
-    void run(std::chrono::milliseconds duration)
-    {
-        for (auto elapsed = 0ms; elapsed < duration; elapsed += 16ms) {
-            clock.advanceBy(16ms);
-            QCoreApplication::processEvents();
-        }
-    }
+    void run(std::chrono::milliseconds duration) { velmora::test::runFrames(clock, duration); }
 
     QTemporaryDir dir;
     ManualClock clock;
