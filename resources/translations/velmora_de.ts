@@ -1773,6 +1773,70 @@
     </message>
 </context>
 <context>
+    <name>ProjectorCardsView</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorPointAlertBadge</name>
+    <message>
+        <source>PUNTO DE SET</source>
+        <translation>SATZBALL</translation>
+    </message>
+    <message>
+        <source>PUNTO DE PARTIDO</source>
+        <translation>MATCHBALL</translation>
+    </message>
+    <message>
+        <source>PUNTO DE ENCUENTRO</source>
+        <translation>BEGEGNUNGSBALL</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTheme</name>
+    <message>
+        <source>Color de las bandas</source>
+        <translation>Farbe der Bänder</translation>
+    </message>
+    <message>
+        <source>Marco izquierdo</source>
+        <translation>Rahmen links</translation>
+    </message>
+    <message>
+        <source>Neón izquierdo</source>
+        <translation>Neon links</translation>
+    </message>
+    <message>
+        <source>Marco y franja</source>
+        <translation>Rahmen und Streifen</translation>
+    </message>
+    <message>
+        <source>Inicio de las bandas</source>
+        <translation>Anfang der Bänder</translation>
+    </message>
+    <message>
+        <source>Marco derecho</source>
+        <translation>Rahmen rechts</translation>
+    </message>
+    <message>
+        <source>Neón derecho</source>
+        <translation>Neon rechts</translation>
+    </message>
+    <message>
+        <source>Degradado del fondo</source>
+        <translation>Hintergrundverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTimeoutOverlay</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>AUSZEIT</translation>
+    </message>
+</context>
+<context>
     <name>QuickMatchSettings</name>
     <message>
         <source>Dobles · %1 puntos · al mejor de %2</source>
@@ -1866,6 +1930,17 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Gastspieler</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWindow</name>
+    <message>
+        <source>Pantalla completa en %1</source>
+        <translation>Vollbild auf %1</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Anzeigetafel</translation>
     </message>
 </context>
 <context>

@@ -1773,6 +1773,70 @@
     </message>
 </context>
 <context>
+    <name>ProjectorCardsView</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorPointAlertBadge</name>
+    <message>
+        <source>PUNTO DE SET</source>
+        <translation>SET POINT</translation>
+    </message>
+    <message>
+        <source>PUNTO DE PARTIDO</source>
+        <translation>MATCH POINT</translation>
+    </message>
+    <message>
+        <source>PUNTO DE ENCUENTRO</source>
+        <translation>TIE POINT</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTheme</name>
+    <message>
+        <source>Color de las bandas</source>
+        <translation>Band colour</translation>
+    </message>
+    <message>
+        <source>Marco izquierdo</source>
+        <translation>Left frame</translation>
+    </message>
+    <message>
+        <source>Neón izquierdo</source>
+        <translation>Left neon</translation>
+    </message>
+    <message>
+        <source>Marco y franja</source>
+        <translation>Frame and stripe</translation>
+    </message>
+    <message>
+        <source>Inicio de las bandas</source>
+        <translation>Band start</translation>
+    </message>
+    <message>
+        <source>Marco derecho</source>
+        <translation>Right frame</translation>
+    </message>
+    <message>
+        <source>Neón derecho</source>
+        <translation>Right neon</translation>
+    </message>
+    <message>
+        <source>Degradado del fondo</source>
+        <translation>Background gradient</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTimeoutOverlay</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>TIMEOUT</translation>
+    </message>
+</context>
+<context>
     <name>QuickMatchSettings</name>
     <message>
         <source>Dobles · %1 puntos · al mejor de %2</source>
@@ -1866,6 +1930,17 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Away player</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWindow</name>
+    <message>
+        <source>Pantalla completa en %1</source>
+        <translation>Full screen on %1</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Scoreboard</translation>
     </message>
 </context>
 <context>

@@ -1773,6 +1773,70 @@
     </message>
 </context>
 <context>
+    <name>ProjectorCardsView</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorPointAlertBadge</name>
+    <message>
+        <source>PUNTO DE SET</source>
+        <translation>BALLE DE SET</translation>
+    </message>
+    <message>
+        <source>PUNTO DE PARTIDO</source>
+        <translation>BALLE DE MATCH</translation>
+    </message>
+    <message>
+        <source>PUNTO DE ENCUENTRO</source>
+        <translation>BALLE DE RENCONTRE</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTheme</name>
+    <message>
+        <source>Color de las bandas</source>
+        <translation>Couleur des bandeaux</translation>
+    </message>
+    <message>
+        <source>Marco izquierdo</source>
+        <translation>Cadre gauche</translation>
+    </message>
+    <message>
+        <source>Neón izquierdo</source>
+        <translation>Néon gauche</translation>
+    </message>
+    <message>
+        <source>Marco y franja</source>
+        <translation>Cadre et bande</translation>
+    </message>
+    <message>
+        <source>Inicio de las bandas</source>
+        <translation>Début des bandeaux</translation>
+    </message>
+    <message>
+        <source>Marco derecho</source>
+        <translation>Cadre droit</translation>
+    </message>
+    <message>
+        <source>Neón derecho</source>
+        <translation>Néon droit</translation>
+    </message>
+    <message>
+        <source>Degradado del fondo</source>
+        <translation>Dégradé du fond</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTimeoutOverlay</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>TEMPS MORT</translation>
+    </message>
+</context>
+<context>
     <name>QuickMatchSettings</name>
     <message>
         <source>Dobles · %1 puntos · al mejor de %2</source>
@@ -1866,6 +1930,17 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Joueur visiteur</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWindow</name>
+    <message>
+        <source>Pantalla completa en %1</source>
+        <translation>Plein écran sur %1</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Tableau de score</translation>
     </message>
 </context>
 <context>
