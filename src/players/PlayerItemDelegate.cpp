@@ -1,0 +1,90 @@
+#include "players/PlayerItemDelegate.h"
+
+#include "players/PlayerTags.h"
+#include "players/PlayerViewStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+
+std::optional<PlayerTag> tagOf(const QModelIndex &index, const QPalette &palette)
+{
+    const QVariant kind = index.data(PlayerItemDelegate::TagKindRole);
+    if (!kind.isValid())
+        return std::nullopt;
+    const int value = index.data(PlayerItemDelegate::TagValueRole).toInt();
+    switch (PlayerItemDelegate::Tag(kind.toInt())) {
+    case PlayerItemDelegate::Tag::Gender:
+        return PlayerTag::gender(Gender(value), palette);
+    case PlayerItemDelegate::Tag::Category:
+        return PlayerTag::category(PlayerCategory(value), palette);
+    case PlayerItemDelegate::Tag::Status:
+        return PlayerTag::status(PlayerStatus(value), palette);
+    }
+    return std::nullopt;
+}
+
+QColor toneColor(PlayerItemDelegate::Tone tone, const QPalette &palette)
+{
+    switch (tone) {
+    case PlayerItemDelegate::Tone::Primary:
+        return palette.color(QPalette::Text);
+    case PlayerItemDelegate::Tone::Secondary:
+        return PlayerViewStyle::secondary(palette);
+    case PlayerItemDelegate::Tone::Green:
+        return PlayerViewStyle::tint(PlayerViewStyle::Tint::Green, palette);
+    case PlayerItemDelegate::Tone::Blue:
+        return PlayerViewStyle::tint(PlayerViewStyle::Tint::Blue, palette);
+    }
+    return palette.color(QPalette::Text);
+}
+
+} // namespace
+
+void PlayerItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    opt.icon = QIcon();
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    const QRectF cell = QRectF(option.rect).adjusted(cellPadding, 0, -cellPadding, 0);
+    if (const std::optional<PlayerTag> tag = tagOf(index, option.palette)) {
+        painter->save();
+        painter->setClipRect(option.rect);
+        tag->paint(*painter, cell.left(), cell);
+        painter->restore();
+        return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    const QVariant tone = index.data(ToneRole);
+    QColor color = tone.isValid() ? toneColor(Tone(tone.toInt()), option.palette)
+                                  : option.palette.color(QPalette::Text);
+    if (selected)
+        color = option.palette.color(QPalette::HighlightedText);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(color);
+    const QString shown
+        = QFontMetrics(opt.font).elidedText(text, Qt::ElideRight, int(cell.width()));
+    painter->drawText(cell, int(opt.displayAlignment) | Qt::AlignVCenter, shown);
+    painter->restore();
+}
+
+QSize PlayerItemDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(rowHeight);
+    if (const std::optional<PlayerTag> tag = tagOf(index, option.palette))
+        size.setWidth(tag->size().width() + 2 * cellPadding);
+    else
+        size.rwidth() += 2 * cellPadding;
+    return size;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Cells of the player tables: text with room around it (elided when it does not fit), or one of
+// the player tags. A model asks for a tag with the roles below; for text cells it may give a
+// font and a foreground tone.
+class PlayerItemDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        // A PlayerItemDelegate::Tag, for cells that show a tag.
+        TagKindRole = Qt::UserRole + 100,
+        // The tagged value (the enumeration's integer).
+        TagValueRole,
+        // A PlayerItemDelegate::Tone for the text.
+        ToneRole,
+    };
+    enum class Tag { Gender, Category, Status };
+    enum class Tone { Primary, Secondary, Green, Blue };
+
+    static constexpr int rowHeight = 30;
+    static constexpr int cellPadding = 8;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};

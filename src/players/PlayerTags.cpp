@@ -1,0 +1,90 @@
+#include "players/PlayerTags.h"
+
+#include "players/PlayerViewStyle.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int horizontalPadding = 8;
+constexpr int verticalPadding = 2;
+
+QColor divisionColor(PlayerStatus status)
+{
+    switch (status) {
+    case PlayerStatus::Sum:
+    case PlayerStatus::Suf:
+        return QColor(0xB8, 0x86, 0x0B);
+    case PlayerStatus::Dhm:
+    case PlayerStatus::Dhf:
+        return QColor(0x6F, 0x42, 0xC1);
+    case PlayerStatus::Pdm:
+    case PlayerStatus::Pdf:
+        return QColor(0x19, 0x87, 0x54);
+    case PlayerStatus::Sdm:
+    case PlayerStatus::Sdf:
+        return QColor(0x0D, 0x8F, 0xA6);
+    case PlayerStatus::Otros:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+PlayerTag PlayerTag::gender(Gender gender, const QPalette &)
+{
+    const QColor color
+        = gender == Gender::Male ? QColor(0x2F, 0x6F, 0xDE) : QColor(0xD6, 0x33, 0x84);
+    const QString text = gender == Gender::Male ? QCoreApplication::translate("PlayerTags", "Masc.")
+                                                : QCoreApplication::translate("PlayerTags", "Fem.");
+    return {text, color, PlayerViewStyle::withAlpha(color, 0.14),
+            PlayerViewStyle::font(11, QFont::DemiBold)};
+}
+
+PlayerTag PlayerTag::category(PlayerCategory category, const QPalette &palette)
+{
+    const bool none = category == PlayerCategory::None;
+    const QColor primary = PlayerViewStyle::primary(palette);
+    return {title(category), none ? PlayerViewStyle::secondary(palette) : primary,
+            PlayerViewStyle::withAlpha(primary, none ? 0.04 : 0.08),
+            PlayerViewStyle::font(11, QFont::DemiBold)};
+}
+
+PlayerTag PlayerTag::status(PlayerStatus status, const QPalette &palette)
+{
+    const QFont font = PlayerViewStyle::font(11, QFont::Bold);
+    if (status == PlayerStatus::Otros) {
+        const QColor secondary = PlayerViewStyle::secondary(palette);
+        return {shortLabel(status), secondary, PlayerViewStyle::withAlpha(secondary, 0.08), font};
+    }
+    const QColor color = divisionColor(status);
+    return {shortLabel(status), color, PlayerViewStyle::withAlpha(color, 0.15), font};
+}
+
+QSize PlayerTag::size() const
+{
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(text) + 2 * horizontalPadding,
+            metrics.height() + 2 * verticalPadding};
+}
+
+void PlayerTag::paint(QPainter &painter, double left, const QRectF &row) const
+{
+    const QSize capsuleSize = size();
+    const QRectF capsule(left, row.center().y() - capsuleSize.height() / 2.0, capsuleSize.width(),
+                         capsuleSize.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    const double radius = capsule.height() / 2.0;
+    shape.addRoundedRect(capsule, radius, radius);
+    painter.fillPath(shape, fill);
+    painter.setPen(textColor);
+    painter.setFont(font);
+    painter.drawText(capsule, Qt::AlignCenter, text);
+    painter.restore();
+}
