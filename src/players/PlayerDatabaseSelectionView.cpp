@@ -54,7 +54,10 @@ public:
         const QVariant slot = index.data(SlotRole);
         const bool chosen = slot.isValid();
         const bool full = index.data(FullRole).toBool();
-        const QPalette &colors = option.palette;
+        // Rows that cannot be tapped are still drawn in the active colours: a chosen row stays
+        // fully visible, and the others fade by opacity alone.
+        QPalette colors = option.widget ? option.widget->palette() : option.palette;
+        colors.setCurrentColorGroup(QPalette::Active);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         if (!chosen && full)

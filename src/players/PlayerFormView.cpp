@@ -36,6 +36,8 @@ public:
         m_grid->setHorizontalSpacing(16);
         m_grid->setVerticalSpacing(0);
         m_grid->setColumnStretch(1, 1);
+        // Both groups share one label column, so their fields line up.
+        m_grid->setColumnMinimumWidth(0, 160);
     }
 
     void addRow(QLabel *label, QWidget *field, QWidget *accessory = nullptr)

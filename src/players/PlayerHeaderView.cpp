@@ -29,6 +29,20 @@ QSize PlayerHeaderView::sizeHint() const
     return size;
 }
 
+int PlayerHeaderView::fittingWidth(int logicalIndex) const
+{
+    const QString title
+        = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    return QFontMetrics(font()).horizontalAdvance(title) + 2 * PlayerItemDelegate::cellPadding
+        + chevronSide + 6;
+}
+
+void PlayerHeaderView::fitSections(const std::function<int(int)> &idealWidth)
+{
+    for (int section = 0; section < count(); ++section)
+        resizeSection(section, std::max(idealWidth(section), fittingWidth(section)));
+}
+
 void PlayerHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     using namespace PlayerViewStyle;

@@ -111,7 +111,8 @@ struct PreviewColumnSpec
 };
 
 constexpr std::array<PreviewColumnSpec, Count> previewColumns {{
-    {"", 60, 60},
+    // "Actualiza" in the mark's small semibold type needs a little more than 60.
+    {"", 60, 76},
     {QT_TRANSLATE_NOOP("PlayerImportView", "Nombre"), 160, 220},
     {QT_TRANSLATE_NOOP("PlayerImportView", "Marcador"), 90, 110},
     {QT_TRANSLATE_NOOP("PlayerImportView", "Categoría"), 90, 110},
@@ -298,8 +299,6 @@ PlayerImportView::PlayerImportView(PlayerStore &store, const QString &fileName,
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(PlayerItemDelegate::rowHeight);
     m_table->horizontalHeader()->setMinimumSectionSize(55);
-    for (int column = 0; column < Count; ++column)
-        m_table->setColumnWidth(column, previewColumns[size_t(column)].idealWidth);
     m_table->horizontalHeader()->setSectionResizeMode(Mark, QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
     layout->addWidget(m_table, 1);
@@ -423,6 +422,9 @@ void PlayerImportView::retranslate()
     m_columns->setText(tr("Columnas reconocidas: ")
                        + m_result.recognizedColumns.join(QStringLiteral(", ")));
     m_model->retranslate();
+    static_cast<PlayerHeaderView *>(m_table->horizontalHeader())->fitSections([](int column) {
+        return previewColumns[size_t(column)].idealWidth;
+    });
     m_clubLabel->setText(tr("Club para los que no lo traen"));
     m_club->setPlaceholderText(tr("Opcional, por ejemplo CTM Villaverde"));
     HelpTip::attach(m_clubRow,

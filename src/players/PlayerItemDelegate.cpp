@@ -47,6 +47,8 @@ void PlayerItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    // Rows are selected whole; no cell of them is drawn apart.
+    opt.state &= ~QStyle::State_HasFocus;
     const QString text = opt.text;
     opt.text.clear();
     opt.icon = QIcon();
@@ -55,14 +57,14 @@ void PlayerItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     const QRectF cell = QRectF(option.rect).adjusted(cellPadding, 0, -cellPadding, 0);
+    const bool selected = option.state & QStyle::State_Selected;
     if (const std::optional<PlayerTag> tag = tagOf(index, option.palette)) {
         painter->save();
         painter->setClipRect(option.rect);
-        tag->paint(*painter, cell.left(), cell);
+        (selected ? tag->onSelection() : *tag).paint(*painter, cell.left(), cell);
         painter->restore();
         return;
     }
-    const bool selected = option.state & QStyle::State_Selected;
     const QVariant tone = index.data(ToneRole);
     QColor color = tone.isValid() ? toneColor(Tone(tone.toInt()), option.palette)
                                   : option.palette.color(QPalette::Text);

@@ -120,8 +120,6 @@ PlayerManagerView::PlayerManagerView(PlayerStore &store, std::function<void()> o
     headerView->setSectionsClickable(true);
     headerView->setSortIndicatorShown(true);
     headerView->setMinimumSectionSize(PlayerTableModel::minimumWidth(PlayerTableModel::Status));
-    for (int column = 0; column < PlayerTableModel::ColumnCount; ++column)
-        m_table->setColumnWidth(column, PlayerTableModel::idealWidth(column));
     headerView->setSectionResizeMode(PlayerTableModel::FullName, QHeaderView::Stretch);
     m_content->addWidget(m_table);
 
@@ -572,6 +570,8 @@ void PlayerManagerView::retranslate()
     HelpTip::attach(m_close, closeHelp);
     m_table->setAccessibleName(tr("Jugadores"));
     m_model->retranslate();
+    static_cast<PlayerHeaderView *>(m_table->horizontalHeader())
+        ->fitSections(&PlayerTableModel::idealWidth);
     m_addFirst->setText(tr("Añadir el primero"));
     m_clearFilters->setText(tr("Quitar filtros"));
     m_add->setText(tr("Añadir"));

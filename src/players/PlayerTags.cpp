@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int horizontalPadding = 8;
@@ -33,12 +35,25 @@ QColor divisionColor(PlayerStatus status)
     return {};
 }
 
+// The fixed tag colours are made for a light window; on a dark one they are lifted to the same
+// hue with more light, so they stay readable from a distance.
+QColor readable(const QColor &color, const QPalette &palette)
+{
+    if (!PlayerViewStyle::isDark(palette))
+        return color;
+    float hue = 0;
+    float saturation = 0;
+    float lightness = 0;
+    color.getHslF(&hue, &saturation, &lightness);
+    return QColor::fromHslF(hue, saturation, std::max(lightness, 0.66f));
+}
+
 } // namespace
 
-PlayerTag PlayerTag::gender(Gender gender, const QPalette &)
+PlayerTag PlayerTag::gender(Gender gender, const QPalette &palette)
 {
-    const QColor color
-        = gender == Gender::Male ? QColor(0x2F, 0x6F, 0xDE) : QColor(0xD6, 0x33, 0x84);
+    const QColor color = readable(
+        gender == Gender::Male ? QColor(0x2F, 0x6F, 0xDE) : QColor(0xD6, 0x33, 0x84), palette);
     const QString text = gender == Gender::Male ? QCoreApplication::translate("PlayerTags", "Masc.")
                                                 : QCoreApplication::translate("PlayerTags", "Fem.");
     return {text, color, PlayerViewStyle::withAlpha(color, 0.14),
@@ -61,8 +76,22 @@ PlayerTag PlayerTag::status(PlayerStatus status, const QPalette &palette)
         const QColor secondary = PlayerViewStyle::secondary(palette);
         return {shortLabel(status), secondary, PlayerViewStyle::withAlpha(secondary, 0.08), font};
     }
-    const QColor color = divisionColor(status);
+    const QColor color = readable(divisionColor(status), palette);
     return {shortLabel(status), color, PlayerViewStyle::withAlpha(color, 0.15), font};
+}
+
+PlayerTag PlayerTag::onSelection() const
+{
+    PlayerTag tag = *this;
+    tag.fill = QColor(255, 255, 255, 235);
+    QColor ink = textColor;
+    ink.setAlphaF(1);
+    float hue = 0;
+    float saturation = 0;
+    float lightness = 0;
+    ink.getHslF(&hue, &saturation, &lightness);
+    tag.textColor = QColor::fromHslF(hue, saturation, std::min(lightness, 0.42f));
+    return tag;
 }
 
 QSize PlayerTag::size() const

@@ -24,6 +24,9 @@ struct PlayerTag
     static PlayerTag category(PlayerCategory category, const QPalette &palette);
     static PlayerTag status(PlayerStatus status, const QPalette &palette);
 
+    // The tag on a selected row: a white capsule, the text darkened to read on it.
+    PlayerTag onSelection() const;
+
     QSize size() const;
     // Draws the capsule at its own size, its left edge at `left`, centred on the height of `row`.
     void paint(QPainter &painter, double left, const QRectF &row) const;
