@@ -4,15 +4,6 @@
 
 namespace PlayerFilterBarRules {
 
-namespace {
-
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("PlayerFilterBar", text);
-}
-
-} // namespace
-
 MenuCounts MenuCounts::of(const QList<PlayerProfile> &players)
 {
     MenuCounts counts;
@@ -25,7 +16,8 @@ MenuCounts MenuCounts::of(const QList<PlayerProfile> &players)
 
 QString categoryEntryText(PlayerCategory category, qsizetype count)
 {
-    return translate("%1  (%2)").arg(title(category)).arg(count);
+    // The same form in every language the program speaks.
+    return title(category) + QStringLiteral("  (") + QString::number(count) + u')';
 }
 
 QString statusEntryText(PlayerStatus status, qsizetype count)
@@ -36,23 +28,27 @@ QString statusEntryText(PlayerStatus status, qsizetype count)
 
 QString categoryLabel(const PlayerFilter &filter)
 {
-    return filter.category ? title(*filter.category) : translate("Categoría");
+    return filter.category ? title(*filter.category)
+                           : QCoreApplication::translate("PlayerFilterBar", "Categoría");
 }
 
 QString statusLabel(const PlayerFilter &filter)
 {
-    return filter.status ? shortLabel(*filter.status) : translate("Estatus");
+    return filter.status ? shortLabel(*filter.status)
+                         : QCoreApplication::translate("PlayerFilterBar", "Estatus");
 }
 
 QString clubLabel(const PlayerFilter &filter)
 {
-    return filter.club ? *filter.club : translate("Club");
+    return filter.club ? *filter.club : QCoreApplication::translate("PlayerFilterBar", "Club");
 }
 
 QString clubMenuHelp(bool hasClubs)
 {
-    return hasClubs ? translate("Filtrar por club")
-                    : translate("Añade el club a los jugadores para poder filtrar por club");
+    return hasClubs
+        ? QCoreApplication::translate("PlayerFilterBar", "Filtrar por club")
+        : QCoreApplication::translate("PlayerFilterBar",
+                                      "Añade el club a los jugadores para poder filtrar por club");
 }
 
 bool showsClearSearch(const PlayerFilter &filter)

@@ -10,11 +10,6 @@ namespace {
 
 constexpr qsizetype listedSkippedRows = 8;
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("PlayerImportView", text);
-}
-
 } // namespace
 
 QList<bool> newMarks(const PlayerStore &store, const QList<PlayerProfile> &imported)
@@ -50,11 +45,13 @@ QString skippedText(const QList<PlayerCSV::SkippedRow> &skipped)
     QStringList entries;
     for (const PlayerCSV::SkippedRow &row :
          skipped.first(std::min(skipped.size(), listedSkippedRows)))
-        entries.append(translate("línea %1 (%2)").arg(row.line).arg(row.reason));
+        entries.append(QCoreApplication::translate("PlayerImportView", "línea %1 (%2)")
+                           .arg(row.line)
+                           .arg(row.reason));
     QString text = entries.join(QStringLiteral(", "));
     if (skipped.size() > listedSkippedRows)
         text += u'…';
-    return translate("Filas saltadas: ") + text;
+    return QCoreApplication::translate("PlayerImportView", "Filas saltadas: ") + text;
 }
 
 std::variant<PlayerStore::MergeSummary, QString> importPlayers(PlayerStore &store,

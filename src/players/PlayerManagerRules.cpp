@@ -11,26 +11,19 @@
 
 namespace PlayerManagerRules {
 
-namespace {
-
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("PlayerManagerView", text);
-}
-
-} // namespace
-
 QString countLine(qsizetype total, qsizetype visible, qsizetype visibleMen, bool filterActive)
 {
     const qsizetype women = visible - visibleMen;
     if (filterActive) {
-        return translate("%1 de %2 jugadores · %3 masculinos · %4 femeninos")
+        return QCoreApplication::translate("PlayerManagerView",
+                                           "%1 de %2 jugadores · %3 masculinos · %4 femeninos")
             .arg(visible)
             .arg(total)
             .arg(visibleMen)
             .arg(women);
     }
-    return translate("%1 jugadores · %2 masculinos · %3 femeninos")
+    return QCoreApplication::translate("PlayerManagerView",
+                                       "%1 jugadores · %2 masculinos · %3 femeninos")
         .arg(total)
         .arg(visibleMen)
         .arg(women);
@@ -58,8 +51,10 @@ std::optional<PlayerProfile> playerWithId(const QList<PlayerProfile> &players, c
 QString deleteMessage(const std::optional<PlayerProfile> &player)
 {
     if (!player)
-        return translate("No hay ningún jugador seleccionado.");
-    return translate("Se eliminará %1 de la base de datos.").arg(player->displayName);
+        return QCoreApplication::translate("PlayerManagerView",
+                                           "No hay ningún jugador seleccionado.");
+    return QCoreApplication::translate("PlayerManagerView", "Se eliminará %1 de la base de datos.")
+        .arg(player->displayName);
 }
 
 std::optional<QString> changeKeptOnlyIfSaved(PlayerStore &store,
@@ -105,7 +100,9 @@ std::optional<QString> pickDroppedFile(const QList<QUrl> &urls)
 
 QString dropRefusedMessage()
 {
-    return translate("Suelta un archivo CSV (en Excel: Archivo → Guardar como → CSV UTF-8).");
+    return QCoreApplication::translate(
+        "PlayerManagerView",
+        "Suelta un archivo CSV (en Excel: Archivo → Guardar como → CSV UTF-8).");
 }
 
 std::variant<PendingImport, QString> readImportFile(const QString &path)
@@ -126,23 +123,28 @@ std::variant<PendingImport, QString> readImportFile(const QString &path)
     pending.fileName = QFileInfo(path).fileName();
     pending.result = std::get<PlayerCSV::ImportResult>(std::move(parsed));
     if (pending.result.players.isEmpty())
-        return translate("El archivo no tiene jugadores debajo de la fila de títulos.");
+        return QCoreApplication::translate(
+            "PlayerManagerView", "El archivo no tiene jugadores debajo de la fila de títulos.");
     return pending;
 }
 
 QString importedNotice(qsizetype added, qsizetype updated)
 {
-    return translate("Importados: %1 nuevos y %2 actualizados").arg(added).arg(updated);
+    return QCoreApplication::translate("PlayerManagerView",
+                                       "Importados: %1 nuevos y %2 actualizados")
+        .arg(added)
+        .arg(updated);
 }
 
 QString exportFileName()
 {
-    return translate("jugadores") + QStringLiteral(".csv");
+    return QCoreApplication::translate("PlayerManagerView", "jugadores") + QStringLiteral(".csv");
 }
 
 QString templateFileName()
 {
-    return translate("plantilla-jugadores") + QStringLiteral(".csv");
+    return QCoreApplication::translate("PlayerManagerView", "plantilla-jugadores")
+        + QStringLiteral(".csv");
 }
 
 std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
@@ -156,7 +158,8 @@ std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
 
 QString savedNotice(const QString &path)
 {
-    return translate("Guardado %1").arg(QFileInfo(path).fileName());
+    return QCoreApplication::translate("PlayerManagerView", "Guardado %1")
+        .arg(QFileInfo(path).fileName());
 }
 
 } // namespace PlayerManagerRules

@@ -582,7 +582,8 @@ void PlayerManagerView::retranslate()
     m_delete->setText(tr("Borrar"));
     HelpTip::attach(m_delete, tr("Borrar de la base de datos el jugador seleccionado"));
     m_hint->setText(tr("Doble clic para editar · arrastra aquí un CSV de Excel para importar"));
-    m_excel->setText(tr("Excel"));
+    // The spreadsheet program's name, the same in every language.
+    m_excel->setText(QStringLiteral("Excel"));
     HelpTip::attach(m_excel,
                     tr("Cargar jugadores desde un CSV de Excel, exportarlos o bajar una "
                        "plantilla"));
