@@ -6,6 +6,8 @@ namespace {
 
 bool searchFinds(const QString &key, const PlayerSearchText &texts)
 {
+    if (!key.contains(QChar(0)))
+        return texts.joined.contains(key);
     for (const QString &field : texts.folded) {
         if (field.contains(key))
             return true;
@@ -17,8 +19,14 @@ bool searchFinds(const QString &key, const PlayerSearchText &texts)
 
 PlayerSearchText PlayerSearchText::of(const PlayerProfile &player)
 {
-    return {{PlayerText::folded(player.fullName), PlayerText::folded(player.displayName),
-             PlayerText::folded(player.license), PlayerText::folded(player.club)}};
+    PlayerSearchText texts {{PlayerText::folded(player.fullName),
+                             PlayerText::folded(player.displayName),
+                             PlayerText::folded(player.license), PlayerText::folded(player.club)},
+                            {}};
+    const QChar separator(0);
+    texts.joined = texts.folded[0] + separator + texts.folded[1] + separator + texts.folded[2]
+        + separator + texts.folded[3];
+    return texts;
 }
 
 bool PlayerFilter::matchesConditions(const PlayerProfile &player) const

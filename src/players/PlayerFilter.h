@@ -13,6 +13,8 @@
 struct PlayerSearchText
 {
     std::array<QString, 4> folded;
+    // The four joined by NUL characters: one search covers them all for any text without NUL.
+    QString joined;
 
     static PlayerSearchText of(const PlayerProfile &player);
 };

@@ -161,8 +161,8 @@ void PlayerFilterBar::refreshControls()
     m_club->setEnabled(!m_clubs.isEmpty());
     HelpTip::attach(m_club, clubMenuHelp(!m_clubs.isEmpty()));
     for (FilterMenuButton *menu : {m_category, m_status, m_club}) {
-        menu->setAccessibleDescription(menu->text());
-        menu->updateGeometry();
+        if (menu->accessibleDescription() != menu->text())
+            menu->setAccessibleDescription(menu->text());
     }
     m_clearFilters->setVisible(m_filter.isActive());
 }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 std::optional<PlayerTag> tagOf(const QModelIndex &index, const QPalette &palette)
@@ -73,10 +75,26 @@ void PlayerItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->save();
     painter->setFont(opt.font);
     painter->setPen(color);
-    const QString shown
-        = QFontMetrics(opt.font).elidedText(text, Qt::ElideRight, int(cell.width()));
-    painter->drawText(cell, int(opt.displayAlignment) | Qt::AlignVCenter, shown);
+    const QStaticText &laidOut = staticText(text, opt.font, int(cell.width()));
+    const double top = cell.center().y() - QFontMetricsF(opt.font).height() / 2.0;
+    painter->drawStaticText(QPointF(cell.left(), std::round(top)), laidOut);
     painter->restore();
+}
+
+const QStaticText &PlayerItemDelegate::staticText(const QString &text, const QFont &font,
+                                                  int width) const
+{
+    // A search repaints the whole table at every keystroke; laying the same cell texts out again
+    // each time is most of the cost, so each text is shaped (and elided) once for its width.
+    const QString key = text + QChar(0) + font.key() + QChar(0) + QString::number(width);
+    if (QStaticText *known = m_texts.object(key))
+        return *known;
+    auto *laidOut = new QStaticText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+    laidOut->setTextFormat(Qt::PlainText);
+    laidOut->setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut->prepare(QTransform(), font);
+    m_texts.insert(key, laidOut);
+    return *m_texts.object(key);
 }
 
 QSize PlayerItemDelegate::sizeHint(const QStyleOptionViewItem &option,

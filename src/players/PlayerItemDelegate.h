@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCache>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 // Cells of the player tables: text with room around it (elided when it does not fit), or one of
@@ -29,4 +31,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    const QStaticText &staticText(const QString &text, const QFont &font, int width) const;
+
+    // Laid-out cell texts, a few screens' worth.
+    mutable QCache<QString, QStaticText> m_texts {2000};
 };

@@ -105,8 +105,17 @@ void PlayerList::setFilter(const PlayerFilter &filter)
 {
     if (filter == m_filter)
         return;
+    PlayerFilter textless = filter;
+    textless.text = m_filter.text;
+    if (!(textless == m_filter))
+        forgetSearches();
     m_filter = filter;
     refilter();
+}
+
+void PlayerList::forgetSearches()
+{
+    m_searches.clear();
 }
 
 QList<PlayerProfile> PlayerList::visiblePlayers() const
@@ -144,6 +153,7 @@ int PlayerList::compare(const PlayerSortComparator &comparator, qsizetype a, qsi
 
 void PlayerList::sortAll()
 {
+    forgetSearches();
     for (const PlayerSortComparator &comparator : std::as_const(m_sortOrder)) {
         if (isTextKey(comparator.key))
             textKeys(comparator.key);
@@ -164,15 +174,37 @@ void PlayerList::sortAll()
 
 void PlayerList::refilter()
 {
+    constexpr qsizetype keptSearches = 32;
     const QString key = m_filter.searchKey();
-    m_visible.clear();
-    m_visibleMen = 0;
-    for (const qsizetype position : std::as_const(m_sorted)) {
+    for (const Search &search : std::as_const(m_searches)) {
+        if (search.key == key) {
+            m_visible = search.visible;
+            m_visibleMen = search.men;
+            return;
+        }
+    }
+    // The players a longer text can find are among those the text it extends found.
+    const QList<qsizetype> *candidates = &m_sorted;
+    qsizetype narrowest = m_sorted.size() + 1;
+    for (const Search &search : std::as_const(m_searches)) {
+        if (key.contains(search.key) && search.visible.size() < narrowest) {
+            candidates = &search.visible;
+            narrowest = search.visible.size();
+        }
+    }
+    QList<qsizetype> visible;
+    qsizetype men = 0;
+    for (const qsizetype position : *candidates) {
         const PlayerProfile &player = m_players[position];
         if (!m_filter.matches(player, m_searchTexts[position], key))
             continue;
-        m_visible.append(position);
+        visible.append(position);
         if (player.gender == Gender::Male)
-            ++m_visibleMen;
+            ++men;
     }
+    m_visible = visible;
+    m_visibleMen = men;
+    if (m_searches.size() == keptSearches)
+        m_searches.removeFirst();
+    m_searches.append({key, std::move(visible), men});
 }

@@ -52,7 +52,9 @@ QCollator collator(bool numeric);
 // The list is filtered at every keystroke of a search, so the work is split by what changes:
 // the players' search texts are folded once per change of the players, the whole list is sorted
 // once per change of the players or of the order, and a change of the filter only walks that
-// order again. Texts compare through collation keys made once per player and text key.
+// order again. Texts compare through collation keys made once per player and text key. While
+// only the search text changes, a longer text looks only among the players the shorter one
+// kept, and the results of the last texts are kept, so deleting what was typed costs nothing.
 class PlayerList final
 {
 public:
@@ -84,6 +86,14 @@ private:
     int compare(const PlayerSortComparator &comparator, qsizetype a, qsizetype b) const;
     void sortAll();
     void refilter();
+    void forgetSearches();
+
+    struct Search
+    {
+        QString key;
+        QList<qsizetype> visible;
+        qsizetype men = 0;
+    };
 
     QCollator m_collator;
     QList<PlayerProfile> m_players;
@@ -95,4 +105,6 @@ private:
     QList<qsizetype> m_sorted;
     QList<qsizetype> m_visible;
     qsizetype m_visibleMen = 0;
+    // Results of the latest search texts under the same order and conditions, newest last.
+    QList<Search> m_searches;
 };

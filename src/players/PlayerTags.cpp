@@ -4,10 +4,14 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -94,26 +98,50 @@ PlayerTag PlayerTag::onSelection() const
     return tag;
 }
 
+QString PlayerTag::cacheKey() const
+{
+    return QStringLiteral("playerTag|") + text + u'|' + QString::number(textColor.rgba(), 16) + u'|'
+        + QString::number(fill.rgba(), 16) + u'|' + font.key();
+}
+
 QSize PlayerTag::size() const
 {
+    // Lists paint the same few tags over and over; measuring and drawing one is text shaping.
+    static QHash<QString, QSize> sizes;
+    const QString key = cacheKey();
+    const auto known = sizes.constFind(key);
+    if (known != sizes.cend())
+        return *known;
     const QFontMetrics metrics(font);
-    return {metrics.horizontalAdvance(text) + 2 * horizontalPadding,
-            metrics.height() + 2 * verticalPadding};
+    const QSize measured(metrics.horizontalAdvance(text) + 2 * horizontalPadding,
+                         metrics.height() + 2 * verticalPadding);
+    sizes.insert(key, measured);
+    return measured;
 }
 
 void PlayerTag::paint(QPainter &painter, double left, const QRectF &row) const
 {
     const QSize capsuleSize = size();
-    const QRectF capsule(left, row.center().y() - capsuleSize.height() / 2.0, capsuleSize.width(),
-                         capsuleSize.height());
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    const double radius = capsule.height() / 2.0;
-    shape.addRoundedRect(capsule, radius, radius);
-    painter.fillPath(shape, fill);
-    painter.setPen(textColor);
-    painter.setFont(font);
-    painter.drawText(capsule, Qt::AlignCenter, text);
-    painter.restore();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString key = cacheKey() + u'|' + QString::number(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(capsuleSize * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter tag(&pixmap);
+        tag.setRenderHint(QPainter::Antialiasing);
+        const QRectF capsule(QPointF(0, 0), QSizeF(capsuleSize));
+        QPainterPath shape;
+        const double radius = capsule.height() / 2.0;
+        shape.addRoundedRect(capsule, radius, radius);
+        tag.fillPath(shape, fill);
+        tag.setPen(textColor);
+        tag.setFont(font);
+        tag.drawText(capsule, Qt::AlignCenter, text);
+        tag.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    const QPointF topLeft(left, std::round(row.center().y() - capsuleSize.height() / 2.0));
+    painter.drawPixmap(topLeft, pixmap);
 }

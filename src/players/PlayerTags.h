@@ -29,5 +29,9 @@ struct PlayerTag
 
     QSize size() const;
     // Draws the capsule at its own size, its left edge at `left`, centred on the height of `row`.
+    // Each look of a tag is drawn once and kept (lists repaint the same few tags all the time).
     void paint(QPainter &painter, double left, const QRectF &row) const;
+
+private:
+    QString cacheKey() const;
 };

@@ -104,6 +104,9 @@ QStringList SegmentedControl::items() const
 
 void SegmentedControl::setCurrentIndex(int index)
 {
+    QPushButton *current = m_segments.value(index);
+    if (index == m_current && (!current || current->isChecked()))
+        return;
     m_current = index;
     if (QPushButton *segment = m_segments.value(index))
         segment->setChecked(true);

@@ -251,6 +251,25 @@ private slots:
                 QCOMPARE(list.visibleMen(), men);
             }
         }
+        // Typing a text and deleting it again, under a condition, key by key.
+        PlayerFilter typing;
+        typing.gender = Gender::Female;
+        for (const QString &text : {u"a"_s, u"an"_s, u"ana"_s, u"ana 1"_s, u"ana"_s, u"an"_s,
+                                    u"n"_s, u""_s, u"Í"_s, u"íñ"_s, u"ÍÑIG"_s, u"ñ"_s}) {
+            typing.text = text;
+            list.setFilter(typing);
+            QCOMPARE(list.visiblePlayers(),
+                     plainVisiblePlayers(players, typing, list.sortOrder(), numeric));
+            if (text == u"ana"_s) {
+                // A condition changing in between does not reuse the earlier results.
+                typing.gender = Gender::Male;
+                list.setFilter(typing);
+                QCOMPARE(list.visiblePlayers(),
+                         plainVisiblePlayers(players, typing, list.sortOrder(), numeric));
+                typing.gender = Gender::Female;
+            }
+        }
+
         // A change of the players is taken in with the order and filter in force.
         players.removeFirst();
         players.append(player(u"Ana 0"_s, u"CTM Norte"_s, Gender::Female));
