@@ -74,9 +74,8 @@ DoublesPairSelectorView::DoublesPairSelectorView(
     const QStringList &homePlayers, const QStringList &visitorPlayers,
     std::function<void()> onCancel,
     std::function<void(const QStringList &, const QStringList &)> onConfirm, QWidget *parent)
-    : QDialog(parent)
+    : PlayerSheet(std::move(onCancel), parent)
     , m_selection(homePlayers, visitorPlayers)
-    , m_onCancel(std::move(onCancel))
     , m_onConfirm(std::move(onConfirm))
 {
     setFixedSize(sheetWidth, sheetHeight);
@@ -146,14 +145,6 @@ DoublesPairSelectorView::Column DoublesPairSelectorView::makeColumn(DoublesPairS
     return column;
 }
 
-void DoublesPairSelectorView::reject()
-{
-    if (m_onCancel)
-        m_onCancel();
-    else
-        QDialog::reject();
-}
-
 void DoublesPairSelectorView::refresh()
 {
     for (const Column &column : std::as_const(m_columns)) {
@@ -161,13 +152,6 @@ void DoublesPairSelectorView::refresh()
             column.rows.at(position)->setChecked(m_selection.isChosen(column.side, position));
     }
     m_continue->setEnabled(m_selection.canContinue());
-}
-
-void DoublesPairSelectorView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void DoublesPairSelectorView::retranslate()

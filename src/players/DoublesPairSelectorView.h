@@ -1,8 +1,8 @@
 #pragma once
 
 #include "players/DoublesPairSelection.h"
+#include "players/PlayerSheet.h"
 
-#include <QDialog>
 #include <QList>
 #include <QStringList>
 
@@ -16,7 +16,7 @@ class SheetButton;
 // decides an encounter. It knows nothing of the match; "Continuar" hands back the two pairs in
 // lineup order, exactly as they were passed in. The sheet never closes itself: "Cancelar",
 // Escape and the close button call `onCancel`, and the caller closes it after either callback.
-class DoublesPairSelectorView final : public QDialog
+class DoublesPairSelectorView final : public PlayerSheet
 {
     Q_OBJECT
 
@@ -28,11 +28,8 @@ public:
 
     const DoublesPairSelection &selection() const { return m_selection; }
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     struct Column
@@ -45,10 +42,8 @@ private:
 
     Column makeColumn(DoublesPairSelection::Side side);
     void refresh();
-    void retranslate();
 
     DoublesPairSelection m_selection;
-    std::function<void()> m_onCancel;
     std::function<void(const QStringList &, const QStringList &)> m_onConfirm;
 
     QLabel *m_title;

@@ -2,6 +2,7 @@
 
 #include "app/HelpTip.h"
 #include "app/Symbols.h"
+#include "players/EmptyState.h"
 #include "players/PlayerFilterBar.h"
 #include "players/PlayerStore.h"
 #include "players/PlayerTags.h"
@@ -293,11 +294,10 @@ private:
 PlayerDatabaseSelectionView::PlayerDatabaseSelectionView(
     PlayerStore &store, bool usesABC, std::function<void(const QList<PlayerProfile> &)> onConfirm,
     std::function<void()> onCancel, QWidget *parent)
-    : QDialog(parent)
+    : PlayerSheet(std::move(onCancel), parent)
     , m_store(store)
     , m_usesABC(usesABC)
     , m_onConfirm(std::move(onConfirm))
-    , m_onCancel(std::move(onCancel))
     , m_list(PlayerList::Numbers::AsText)
 {
     setFixedSize(sheetWidth, sheetHeight);
@@ -347,18 +347,10 @@ PlayerDatabaseSelectionView::PlayerDatabaseSelectionView(
     m_listView->setMouseTracking(true);
     m_listView->viewport()->setCursor(Qt::PointingHandCursor);
     m_content->addWidget(m_listView);
-    m_emptyState = new QWidget(m_content);
-    auto *empty = new QVBoxLayout(m_emptyState);
-    empty->setSpacing(8);
-    empty->addStretch(1);
-    empty->addWidget(new SymbolLabel(QStringLiteral("person.2.slash"), 34, m_emptyState), 0,
-                     Qt::AlignHCenter);
-    m_emptyTitle = new QLabel(m_emptyState);
-    m_emptyTitle->setFont(PlayerViewStyle::font(15, QFont::DemiBold));
-    empty->addWidget(m_emptyTitle, 0, Qt::AlignHCenter);
-    m_clearFilters = new SheetButton(SheetButton::Kind::Bordered, QString(), m_emptyState);
-    empty->addWidget(m_clearFilters, 0, Qt::AlignHCenter);
-    empty->addStretch(1);
+    m_emptyState = new EmptyState(34, 8, m_content);
+    m_emptyState->setSymbol(QStringLiteral("person.2.slash"));
+    m_clearFilters = new SheetButton(SheetButton::Kind::Bordered, QString());
+    m_emptyState->addButton(m_clearFilters);
     m_content->addWidget(m_emptyState);
     layout->addWidget(m_content, 1);
     layout->addWidget(new Divider(this));
@@ -425,11 +417,11 @@ void PlayerDatabaseSelectionView::refresh()
                                             : std::nullopt);
     }
     m_model->selectionChanged();
-    m_content->setCurrentWidget(m_list.visibleCount() > 0 ? m_listView : m_emptyState);
-    m_emptyTitle->setText(m_store.players().isEmpty()
-                              ? tr("No hay jugadores en la base de datos")
-                              : tr("Ningún jugador coincide con los filtros"));
-    m_emptyState->setAccessibleName(m_emptyTitle->text());
+    m_content->setCurrentWidget(m_list.visibleCount() > 0 ? static_cast<QWidget *>(m_listView)
+                                                          : m_emptyState);
+    m_emptyState->setTitle(m_store.players().isEmpty()
+                               ? tr("No hay jugadores en la base de datos")
+                               : tr("Ningún jugador coincide con los filtros"));
     m_clearFilters->setVisible(m_list.filter().isActive());
     m_clear->setEnabled(!m_selection.isEmpty());
     m_confirm->setEnabled(m_selection.isFull());
@@ -440,21 +432,6 @@ void PlayerDatabaseSelectionView::confirm()
     if (const std::optional<QList<PlayerProfile>> players = m_selection.confirm();
         players && m_onConfirm)
         m_onConfirm(*players);
-}
-
-void PlayerDatabaseSelectionView::reject()
-{
-    if (m_onCancel)
-        m_onCancel();
-    else
-        QDialog::reject();
-}
-
-void PlayerDatabaseSelectionView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void PlayerDatabaseSelectionView::retranslate()

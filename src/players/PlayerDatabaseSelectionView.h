@@ -2,25 +2,25 @@
 
 #include "players/LineupSelection.h"
 #include "players/PlayerList.h"
+#include "players/PlayerSheet.h"
 
-#include <QDialog>
 #include <QList>
 
 #include <functional>
 
+class EmptyState;
 class PlayerFilterBar;
 class PlayerStore;
 class QLabel;
 class QListView;
 class QStackedWidget;
 class SheetButton;
-class SymbolLabel;
 
 // The lineup picker (720 × 720): the operator taps three players of the database and they fill
 // the slots A, B, C (or X, Y, Z) in tap order. "Confirmar alineación" (or Return) hands the three
 // back through `onConfirm`, only when three are chosen; the sheet neither writes the lineup nor
 // closes itself: "Cancelar", Escape and the close button call `onCancel`.
-class PlayerDatabaseSelectionView final : public QDialog
+class PlayerDatabaseSelectionView final : public PlayerSheet
 {
     Q_OBJECT
 
@@ -35,11 +35,8 @@ public:
     QListView *playerList() const { return m_listView; }
     PlayerFilterBar *filterBar() const { return m_filterBar; }
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     class ListModel;
@@ -48,13 +45,11 @@ private:
     void storeChanged();
     void setFilter(const PlayerFilter &filter);
     void refresh();
-    void retranslate();
     void confirm();
 
     PlayerStore &m_store;
     bool m_usesABC;
     std::function<void(const QList<PlayerProfile> &)> m_onConfirm;
-    std::function<void()> m_onCancel;
     LineupSelection m_selection;
     PlayerList m_list;
 
@@ -65,8 +60,7 @@ private:
     QStackedWidget *m_content;
     ListModel *m_model;
     QListView *m_listView;
-    QWidget *m_emptyState;
-    QLabel *m_emptyTitle;
+    EmptyState *m_emptyState;
     SheetButton *m_clearFilters;
     SheetButton *m_cancel;
     SheetButton *m_clear;

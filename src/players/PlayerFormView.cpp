@@ -93,11 +93,10 @@ QLineEdit *makeField(QWidget *parent)
 PlayerFormView::PlayerFormView(bool isNew, const QStringList &clubs, const PlayerProfile &player,
                                std::function<void(const PlayerProfile &)> onSave,
                                std::function<void()> onCancel, QWidget *parent)
-    : QDialog(parent)
+    : PlayerSheet(std::move(onCancel), parent)
     , m_isNew(isNew)
     , m_clubs(clubs)
     , m_onSave(std::move(onSave))
-    , m_onCancel(std::move(onCancel))
     , m_player(player)
 {
     setFixedSize(sheetWidth, sheetHeight);
@@ -223,14 +222,6 @@ PlayerFormView::PlayerFormView(bool isNew, const QStringList &clubs, const Playe
     retranslate();
 }
 
-void PlayerFormView::reject()
-{
-    if (m_onCancel)
-        m_onCancel();
-    else
-        QDialog::reject();
-}
-
 void PlayerFormView::save()
 {
     if (!PlayerFormRules::canSave(m_player))
@@ -259,13 +250,6 @@ void PlayerFormView::refresh()
         m_suggestion->setText(tr("Usar \"%1\"").arg(suggestion.value_or(QString())));
     m_suggestion->setVisible(suggestion.has_value());
     m_saveButton->setEnabled(PlayerFormRules::canSave(m_player));
-}
-
-void PlayerFormView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void PlayerFormView::retranslate()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "players/PlayerProfile.h"
+#include "players/PlayerSheet.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <functional>
@@ -18,7 +18,7 @@ class SheetButton;
 // copy of the record and hands it back, trimmed, through `onSave`; it never touches the store and
 // never closes itself: "Cancelar", Escape and the close button call `onCancel`, and the window
 // that opened it closes it.
-class PlayerFormView final : public QDialog
+class PlayerFormView final : public PlayerSheet
 {
     Q_OBJECT
 
@@ -30,21 +30,16 @@ public:
     // The working copy as it stands.
     const PlayerProfile &player() const { return m_player; }
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     void refresh();
-    void retranslate();
     void save();
 
     bool m_isNew;
     QStringList m_clubs;
     std::function<void(const PlayerProfile &)> m_onSave;
-    std::function<void()> m_onCancel;
     PlayerProfile m_player;
 
     QLabel *m_title;

@@ -239,12 +239,11 @@ PlayerImportView::PlayerImportView(PlayerStore &store, const QString &fileName,
                                    const PlayerCSV::ImportResult &result,
                                    std::function<void(const Outcome &)> onFinish,
                                    std::function<void()> onCancel, QWidget *parent)
-    : QDialog(parent)
+    : PlayerSheet(std::move(onCancel), parent)
     , m_store(store)
     , m_fileName(fileName)
     , m_result(result)
     , m_onFinish(std::move(onFinish))
-    , m_onCancel(std::move(onCancel))
     , m_model(new PreviewModel(result.players, this))
 {
     setFixedSize(sheetWidth, sheetHeight);
@@ -376,14 +375,6 @@ QString PlayerImportView::clubForAll() const
     return m_club->text();
 }
 
-void PlayerImportView::reject()
-{
-    if (m_onCancel)
-        m_onCancel();
-    else
-        QDialog::reject();
-}
-
 void PlayerImportView::performImport()
 {
     if (m_result.players.isEmpty())
@@ -406,13 +397,6 @@ void PlayerImportView::refreshCounts()
         ->set(counts.existing, tr("ya estaban (se actualizan)"));
     static_cast<CountBadge *>(m_badges.at(3))->set(counts.skipped, tr("filas saltadas"));
     m_badges.at(3)->setVisible(counts.skipped > 0);
-}
-
-void PlayerImportView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void PlayerImportView::retranslate()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "players/PlayerCSV.h"
+#include "players/PlayerSheet.h"
 #include "players/PlayerStore.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -25,7 +25,7 @@ class ToneLabel;
 // The import button merges into the store and hands the outcome to `onFinish` (the counts, or why
 // the database could not be written, in which case the store is as before). The sheet never
 // closes itself: "Cancelar", Escape and the close button call `onCancel`.
-class PlayerImportView final : public QDialog
+class PlayerImportView final : public PlayerSheet
 {
     Q_OBJECT
 
@@ -40,24 +40,19 @@ public:
 
     QString clubForAll() const;
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private:
     class PreviewModel;
 
     void refreshCounts();
-    void retranslate();
     void performImport();
 
     PlayerStore &m_store;
     QString m_fileName;
     PlayerCSV::ImportResult m_result;
     std::function<void(const Outcome &)> m_onFinish;
-    std::function<void()> m_onCancel;
 
     PreviewModel *m_model;
     QLabel *m_title;

@@ -4,6 +4,7 @@
 #include "app/HelpTip.h"
 #include "app/ToastModifier.h"
 #include "panel/SheetHost.h"
+#include "players/EmptyState.h"
 #include "players/PlayerCSV.h"
 #include "players/PlayerFilterBar.h"
 #include "players/PlayerFormView.h"
@@ -63,9 +64,8 @@ QMessageBox *makeAlert(QWidget *parent, const QString &title, const QString &mes
 
 PlayerManagerView::PlayerManagerView(PlayerStore &store, std::function<void()> onClose,
                                      std::unique_ptr<FileChooser> chooser, QWidget *parent)
-    : QDialog(parent)
+    : PlayerSheet(std::move(onClose), parent)
     , m_store(store)
-    , m_onClose(std::move(onClose))
     , m_chooser(chooser ? std::move(chooser) : std::make_unique<QtFileChooser>())
 {
     setFixedSize(windowWidth, windowHeight);
@@ -123,23 +123,11 @@ PlayerManagerView::PlayerManagerView(PlayerStore &store, std::function<void()> o
     headerView->setSectionResizeMode(PlayerTableModel::FullName, QHeaderView::Stretch);
     m_content->addWidget(m_table);
 
-    m_emptyState = new QWidget(m_content);
-    auto *empty = new QVBoxLayout(m_emptyState);
-    empty->setSpacing(10);
-    empty->addStretch(1);
-    m_emptySymbol = new SymbolLabel(QString(), 40, m_emptyState);
-    empty->addWidget(m_emptySymbol, 0, Qt::AlignHCenter);
-    m_emptyTitle = new QLabel(m_emptyState);
-    m_emptyTitle->setFont(PlayerViewStyle::font(15, QFont::DemiBold));
-    empty->addWidget(m_emptyTitle, 0, Qt::AlignHCenter);
-    m_emptyText = new ToneLabel(ToneLabel::Tone::Secondary, 13, m_emptyState);
-    empty->addWidget(m_emptyText, 0, Qt::AlignHCenter);
-    empty->addSpacing(4);
-    m_addFirst = new SheetButton(SheetButton::Kind::Prominent, QString(), m_emptyState);
-    m_clearFilters = new SheetButton(SheetButton::Kind::Bordered, QString(), m_emptyState);
-    empty->addWidget(m_addFirst, 0, Qt::AlignHCenter);
-    empty->addWidget(m_clearFilters, 0, Qt::AlignHCenter);
-    empty->addStretch(1);
+    m_emptyState = new EmptyState(40, 10, m_content);
+    m_addFirst = new SheetButton(SheetButton::Kind::Prominent, QString());
+    m_clearFilters = new SheetButton(SheetButton::Kind::Bordered, QString());
+    m_emptyState->addButton(m_addFirst);
+    m_emptyState->addButton(m_clearFilters);
     m_content->addWidget(m_emptyState);
     layout->addWidget(m_content, 1);
     layout->addWidget(new Divider(this));
@@ -343,17 +331,16 @@ void PlayerManagerView::refresh()
 {
     m_countLine->setText(countLine());
     const bool hasVisible = m_list.visibleCount() > 0;
-    m_content->setCurrentWidget(hasVisible ? m_table : m_emptyState);
+    m_content->setCurrentWidget(hasVisible ? static_cast<QWidget *>(m_table) : m_emptyState);
     const bool storeEmpty = m_store.players().isEmpty();
-    m_emptySymbol->setSymbol(storeEmpty ? QStringLiteral("person.crop.circle.badge.plus")
-                                        : QStringLiteral("line.3.horizontal.decrease.circle"));
-    m_emptyTitle->setText(storeEmpty ? tr("Todavía no hay jugadores")
-                                     : tr("Ningún jugador coincide con los filtros"));
-    m_emptyState->setAccessibleName(m_emptyTitle->text());
-    m_emptyText->setText(storeEmpty
-                             ? tr("Añade los jugadores del club para elegirlos rápido en cada "
-                                  "encuentro.")
-                             : tr("Prueba con otra categoría, otro sexo u otra búsqueda."));
+    m_emptyState->setSymbol(storeEmpty ? QStringLiteral("person.crop.circle.badge.plus")
+                                       : QStringLiteral("line.3.horizontal.decrease.circle"));
+    m_emptyState->setTitle(storeEmpty ? tr("Todavía no hay jugadores")
+                                      : tr("Ningún jugador coincide con los filtros"));
+    m_emptyState->setText(storeEmpty
+                              ? tr("Añade los jugadores del club para elegirlos rápido en cada "
+                                   "encuentro.")
+                              : tr("Prueba con otra categoría, otro sexo u otra búsqueda."));
     m_addFirst->setVisible(storeEmpty);
     m_clearFilters->setVisible(!storeEmpty);
     const bool hasSelection = selectedPlayer().has_value();
@@ -515,14 +502,6 @@ void PlayerManagerView::saveFile(const QByteArray &bytes, const QString &suggest
                                 });
 }
 
-void PlayerManagerView::reject()
-{
-    if (m_onClose)
-        m_onClose();
-    else
-        QDialog::reject();
-}
-
 void PlayerManagerView::dragEnterEvent(QDragEnterEvent *event)
 {
     // Every drag of URLs is taken in, so that a refused drop can say why.
@@ -551,13 +530,6 @@ void PlayerManagerView::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
     else
         event->ignore();
-}
-
-void PlayerManagerView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void PlayerManagerView::retranslate()

@@ -6,8 +6,9 @@
 #include "players/PlayerProfile.h"
 #include "players/PlayerStore.h"
 
+#include "players/PlayerSheet.h"
+
 #include <QByteArray>
-#include <QDialog>
 #include <QUuid>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include <variant>
 
 class DropHighlight;
+class EmptyState;
 class PlayerFilterBar;
 class PlayerTableModel;
 class QLabel;
@@ -24,7 +26,6 @@ class QStackedWidget;
 class QTableView;
 class SheetButton;
 class SheetHost;
-class SymbolLabel;
 class ToastModifier;
 
 // "Base de datos de jugadores" (980 × 640): the stored players in a sortable table under a
@@ -36,7 +37,7 @@ class ToastModifier;
 // Its own sheets (the form, the preview, the alerts) open one at a time over it. The window
 // never closes itself: the close button, Escape and the window's close call `onClose`, and the
 // presenter closes it.
-class PlayerManagerView final : public QDialog
+class PlayerManagerView final : public PlayerSheet
 {
     Q_OBJECT
 
@@ -56,11 +57,8 @@ public:
     DropHighlight *dropHighlight() const { return m_dropHighlight; }
     QMenu *excelMenu() const { return m_excelMenu; }
 
-public Q_SLOTS:
-    void reject() override;
-
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -75,7 +73,6 @@ private:
     void setSortOrder(const PlayerSortOrder &order);
     void reloadTable();
     void refresh();
-    void retranslate();
     void showNotice(const QString &text);
 
     void setFormPlayer(const std::optional<PlayerProfile> &player);
@@ -97,7 +94,6 @@ private:
     void saveFile(const QByteArray &bytes, const QString &suggestedName);
 
     PlayerStore &m_store;
-    std::function<void()> m_onClose;
     std::unique_ptr<FileChooser> m_chooser;
     PlayerList m_list;
     std::optional<QUuid> m_selectedID;
@@ -115,10 +111,7 @@ private:
     QStackedWidget *m_content;
     PlayerTableModel *m_model;
     QTableView *m_table;
-    QWidget *m_emptyState;
-    SymbolLabel *m_emptySymbol;
-    QLabel *m_emptyTitle;
-    QLabel *m_emptyText;
+    EmptyState *m_emptyState;
     SheetButton *m_addFirst;
     SheetButton *m_clearFilters;
     SheetButton *m_add;

@@ -130,6 +130,8 @@ SymbolLabel::SymbolLabel(const QString &symbol, int side, QWidget *parent)
 
 void SymbolLabel::setSymbol(const QString &symbol)
 {
+    if (m_symbol == symbol)
+        return;
     m_symbol = symbol;
     update();
 }

@@ -7,6 +7,7 @@
 #include "players/FileChooser.h"
 #include "players/PlayerStore.h"
 
+#include "PlayerTesting.h"
 #include "WidgetTesting.h"
 
 #include <QApplication>
@@ -72,27 +73,6 @@ inline PlayerProfile makePlayer(const QString &fullName, const QString &displayN
     p.club = club;
     p.license = license;
     return p;
-}
-
-inline QStringList names(const QList<PlayerProfile> &players)
-{
-    QStringList result;
-    for (const PlayerProfile &p : players)
-        result.append(p.fullName);
-    return result;
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Types text into the focused control key by key, accented letters included.

@@ -1,6 +1,7 @@
 #include "players/PlayerList.h"
 
 #include "IsolatedHome.h"
+#include "PlayerTesting.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using playertest::names;
 
 namespace {
 
@@ -24,14 +26,6 @@ PlayerProfile player(const QString &fullName, const QString &club = {},
     p.status = status;
     p.license = license;
     return p;
-}
-
-QStringList names(const QList<PlayerProfile> &players)
-{
-    QStringList result;
-    for (const PlayerProfile &p : players)
-        result.append(p.fullName);
-    return result;
 }
 
 // The list as the window's rule states it: the stored players that pass the filter, in store

@@ -7,6 +7,7 @@
 #include "players/PlayerStore.h"
 
 #include "IsolatedHome.h"
+#include "PlayerTesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using playertest::names;
 
 namespace {
 
@@ -27,27 +29,6 @@ PlayerProfile player(const QString &fullName, const QString &license = {}, const
     p.club = club;
     p.gender = gender;
     return p;
-}
-
-QStringList names(const QList<PlayerProfile> &players)
-{
-    QStringList result;
-    for (const PlayerProfile &p : players)
-        result.append(p.fullName);
-    return result;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // An operation on a lineup: a player to tap (by name), a slot to free, or "clear".
@@ -80,7 +61,7 @@ private:
     {
         QDir(m_dir.filePath(u"matches"_s)).removeRecursively();
         QFile::remove(m_dir.filePath(u"matches"_s));
-        if (!writeFile(storeFile(), PlayerProfile::listToJsonBytes(players)))
+        if (!playertest::writeBytes(storeFile(), PlayerProfile::listToJsonBytes(players)))
             return {};
         return std::make_unique<PlayerStore>(u"players.json"_s, m_dir.path());
     }
@@ -89,7 +70,7 @@ private:
     void breakTheDataFolder()
     {
         QVERIFY(QDir(m_dir.filePath(u"matches"_s)).removeRecursively());
-        QVERIFY(writeFile(m_dir.filePath(u"matches"_s), "not a folder"));
+        QVERIFY(playertest::writeBytes(m_dir.filePath(u"matches"_s), "not a folder"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^❌ Error guardando jugadores:"_s));
     }
 
@@ -165,7 +146,7 @@ private slots:
         QVERIFY(!PlayerManagerRules::savePlayer(*store, player(u"Eva"_s)));
         QVERIFY(!PlayerManagerRules::deletePlayer(*store, ana.id));
         QCOMPARE(names(store->players()), (QStringList {u"Bea"_s, u"Eva"_s}));
-        QCOMPARE(names(*PlayerProfile::listFromJsonBytes(readFile(storeFile()))),
+        QCOMPARE(names(*PlayerProfile::listFromJsonBytes(playertest::readBytes(storeFile()))),
                  (QStringList {u"Bea"_s, u"Eva"_s}));
         // Deleting an id that is gone changes nothing.
         QVERIFY(!PlayerManagerRules::deletePlayer(*store, ana.id));
@@ -215,7 +196,7 @@ private slots:
         QVERIFY(error.has_value());
         QVERIFY(!error->isEmpty());
         QCOMPARE(store->players(), before);
-        QCOMPARE(readFile(m_dir.filePath(u"matches"_s)), QByteArray("not a folder"));
+        QCOMPARE(playertest::readBytes(m_dir.filePath(u"matches"_s)), QByteArray("not a folder"));
     }
 
     void importCountsWhatWasMerged()
@@ -278,7 +259,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         const QString path = m_dir.filePath(u"lista.csv"_s);
-        QVERIFY(writeFile(path, bytes));
+        QVERIFY(playertest::writeBytes(path, bytes));
         const auto outcome = PlayerManagerRules::readImportFile(path);
         QCOMPARE(std::get<QString>(outcome), expected);
     }
@@ -295,7 +276,7 @@ private slots:
     void aReadFileWaitsForThePreview()
     {
         const QString path = m_dir.filePath(u"Socios 2025.csv"_s);
-        QVERIFY(writeFile(path, "NOMBRE;LIC.\r\nAna Ruiz;7\r\n;8\r\n"));
+        QVERIFY(playertest::writeBytes(path, "NOMBRE;LIC.\r\nAna Ruiz;7\r\n;8\r\n"));
         const auto first
             = std::get<PlayerManagerRules::PendingImport>(PlayerManagerRules::readImportFile(path));
         QCOMPARE(first.fileName, u"Socios 2025.csv"_s);
@@ -309,9 +290,9 @@ private slots:
     void writingAChosenFile()
     {
         const QString path = m_dir.filePath(u"jugadores.csv"_s);
-        QVERIFY(writeFile(path, "old content that is longer than the new one"));
+        QVERIFY(playertest::writeBytes(path, "old content that is longer than the new one"));
         QVERIFY(!PlayerManagerRules::writeFile(path, "new"));
-        QCOMPARE(readFile(path), QByteArray("new"));
+        QCOMPARE(playertest::readBytes(path), QByteArray("new"));
         QCOMPARE(PlayerManagerRules::savedNotice(path), u"Guardado jugadores.csv"_s);
 
         const std::optional<QString> error
