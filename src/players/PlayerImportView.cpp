@@ -203,6 +203,8 @@ public:
         case Category:
             return tag(Delegate::Tag::Category, int(player.category));
         case Status:
+            if (role == Qt::ToolTipRole)
+                return HelpTip::isShown() ? QVariant(divisionName(player.status)) : QVariant();
             return tag(Delegate::Tag::Status, int(player.status));
         case GenderColumn:
             return tag(Delegate::Tag::Gender, int(player.gender));
