@@ -469,6 +469,295 @@
     </message>
 </context>
 <context>
+    <name>MatchSheetInfoForm</name>
+    <message>
+        <source>Ciudad</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Tu ciudad</source>
+        <translation>Dein Ort</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Spielort</translation>
+    </message>
+    <message>
+        <source>Pabellón Municipal</source>
+        <translation>Städtische Sporthalle</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Superdivisión Femenina</source>
+        <translation>Damen-Bundesliga</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Jornada</source>
+        <translation>Spieltag</translation>
+    </message>
+    <message>
+        <source>Temporada</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Acta protestada por</source>
+        <translation>Bericht angefochten von</translation>
+    </message>
+    <message>
+        <source>Vacío si no hay protesta</source>
+        <translation>Leer, wenn kein Einspruch vorliegt</translation>
+    </message>
+    <message>
+        <source>Enviar a</source>
+        <translation>Senden an</translation>
+    </message>
+    <message>
+        <source>federacion@ejemplo.es, club@ejemplo.es</source>
+        <translation>verband@beispiel.de, verein@beispiel.de</translation>
+    </message>
+    <message>
+        <source>Delegado</source>
+        <translation>Delegierter</translation>
+    </message>
+    <message>
+        <source>Entrenador</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Reserva 1</source>
+        <translation>Ersatz 1</translation>
+    </message>
+    <message>
+        <source>Reserva 2</source>
+        <translation>Ersatz 2</translation>
+    </message>
+    <message>
+        <source>Árbitro principal</source>
+        <translation>Hauptschiedsrichter</translation>
+    </message>
+    <message>
+        <source>Árbitro asistente</source>
+        <translation>Schiedsrichterassistent</translation>
+    </message>
+    <message>
+        <source>Sin club</source>
+        <translation>Ohne Verein</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Mannschaften</translation>
+    </message>
+    <message>
+        <source>Árbitros</source>
+        <translation>Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>Protesta</source>
+        <translation>Einspruch</translation>
+    </message>
+    <message>
+        <source>Envío por correo</source>
+        <translation>Versand per E-Mail</translation>
+    </message>
+    <message>
+        <source>Equipo ABC</source>
+        <translation>Mannschaft ABC</translation>
+    </message>
+    <message>
+        <source>Equipo XYZ</source>
+        <translation>Mannschaft XYZ</translation>
+    </message>
+    <message>
+        <source>Datos del acta</source>
+        <translation>Angaben zum Spielbericht</translation>
+    </message>
+    <message>
+        <source>Se guardan: lo que se repite ya vendrá puesto en el próximo encuentro.</source>
+        <translation>Alles wird gespeichert: Was sich wiederholt, ist bei der nächsten Begegnung schon ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>APELLIDOS, NOMBRE</source>
+        <translation>NACHNAME, VORNAME</translation>
+    </message>
+    <message>
+        <source>Lic.</source>
+        <translation>Liz.</translation>
+    </message>
+    <message>
+        <source>Elegir de la base de datos (pone el nombre y la licencia)</source>
+        <translation>Aus der Datenbank wählen (setzt Name und Lizenz ein)</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Fecha y hora</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Se guardan para los próximos encuentros. Separa las direcciones con comas.</source>
+        <translation>Bleiben für die nächsten Begegnungen gespeichert. Adressen durch Kommas trennen.</translation>
+    </message>
+    <message>
+        <source>Vaciar datos de este partido</source>
+        <translation>Angaben dieser Begegnung leeren</translation>
+    </message>
+    <message>
+        <source>Borra jornada, fecha, árbitros, reservas y protesta; deja ciudad, sala, competición, delegados y entrenadores</source>
+        <translation>Löscht Spieltag, Datum, Schiedsrichter, Ersatzspieler und Einspruch; behält Ort, Halle, Wettbewerb, Delegierte und Trainer</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Volver al acta</source>
+        <translation>Zurück zum Spielbericht</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetMail</name>
+    <message>
+        <source>Acta %1 - %2</source>
+        <translation>Spielbericht %1 - %2</translation>
+    </message>
+    <message>
+        <source> · Jornada %1</source>
+        <translation> · Spieltag %1</translation>
+    </message>
+    <message>
+        <source>Hola:</source>
+        <translation>Hallo,</translation>
+    </message>
+    <message>
+        <source>Adjunto el acta del encuentro %1 - %2</source>
+        <translation>Anbei der Spielbericht der Begegnung %1 - %2</translation>
+    </message>
+    <message>
+        <source>, jornada %1)</source>
+        <translation>, Spieltag %1)</translation>
+    </message>
+    <message>
+        <source>, jugado el %1</source>
+        <translation>, gespielt am %1</translation>
+    </message>
+    <message>
+        <source> en %1.</source>
+        <translation> in %1.</translation>
+    </message>
+    <message>
+        <source>Resultado: %1 %2 - %3 %4. Gana %5.</source>
+        <translation>Ergebnis: %1 %2 - %3 %4. Sieger: %5.</translation>
+    </message>
+    <message>
+        <source>Un saludo.</source>
+        <translation>Viele Grüße.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetView</name>
+    <message>
+        <source>No se ha podido guardar el acta</source>
+        <translation>Der Spielbericht konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Guardada en Actas: %1</source>
+        <translation>In Actas gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el PDF del acta</source>
+        <translation>Das PDF des Spielberichts konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>No hay app de correo configurada: el PDF está en Actas</source>
+        <translation>Keine Mail-App eingerichtet: Das PDF liegt in Actas</translation>
+    </message>
+    <message>
+        <source>No se ha guardado el acta</source>
+        <translation>Der Spielbericht wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>¿Quieres guardar el acta antes de cerrar la ventana?</source>
+        <translation>Möchtest du den Spielbericht speichern, bevor du das Fenster schließt?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Salir sin guardar</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Falta: %1</source>
+        <translation>Fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>Completar datos</source>
+        <translation>Angaben ergänzen</translation>
+    </message>
+    <message>
+        <source>Ciudad, sala, competición, delegados, entrenadores, reservas, árbitros y protesta</source>
+        <translation>Ort, Halle, Wettbewerb, Delegierte, Trainer, Ersatzspieler, Schiedsrichter und Einspruch</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Guardar el acta en PDF en Documentos › Velmora › Actas</source>
+        <translation>Den Spielbericht als PDF in Dokumente › Velmora › Actas speichern</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Guardar el PDF y abrir un correo nuevo con el acta adjunta</source>
+        <translation>Das PDF speichern und eine neue E-Mail mit dem Spielbericht im Anhang öffnen</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Abrir el acta en PDF para imprimirla</source>
+        <translation>Den Spielbericht als PDF zum Drucken öffnen</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cerrar el acta (avisa si aún no la has guardado)</source>
+        <translation>Den Spielbericht schließen (warnt, wenn er noch nicht gespeichert ist)</translation>
+    </message>
+    <message>
+        <source>Completar ahora</source>
+        <translation>Jetzt ergänzen</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -660,6 +949,10 @@
     <message>
         <source>Equipo visitante</source>
         <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Speichern nicht möglich: %1</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,295 @@
     </message>
 </context>
 <context>
+    <name>MatchSheetInfoForm</name>
+    <message>
+        <source>Ciudad</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Tu ciudad</source>
+        <translation>Your city</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Venue</translation>
+    </message>
+    <message>
+        <source>Pabellón Municipal</source>
+        <translation>Municipal Sports Hall</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Superdivisión Femenina</source>
+        <translation>Women's Premier League</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Jornada</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Temporada</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Acta protestada por</source>
+        <translation>Sheet protested by</translation>
+    </message>
+    <message>
+        <source>Vacío si no hay protesta</source>
+        <translation>Empty if there is no protest</translation>
+    </message>
+    <message>
+        <source>Enviar a</source>
+        <translation>Send to</translation>
+    </message>
+    <message>
+        <source>federacion@ejemplo.es, club@ejemplo.es</source>
+        <translation>federation@example.com, club@example.com</translation>
+    </message>
+    <message>
+        <source>Delegado</source>
+        <translation>Delegate</translation>
+    </message>
+    <message>
+        <source>Entrenador</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>Reserva 1</source>
+        <translation>Reserve 1</translation>
+    </message>
+    <message>
+        <source>Reserva 2</source>
+        <translation>Reserve 2</translation>
+    </message>
+    <message>
+        <source>Árbitro principal</source>
+        <translation>Main referee</translation>
+    </message>
+    <message>
+        <source>Árbitro asistente</source>
+        <translation>Assistant referee</translation>
+    </message>
+    <message>
+        <source>Sin club</source>
+        <translation>No club</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Árbitros</source>
+        <translation>Referees</translation>
+    </message>
+    <message>
+        <source>Protesta</source>
+        <translation>Protest</translation>
+    </message>
+    <message>
+        <source>Envío por correo</source>
+        <translation>Sending by e-mail</translation>
+    </message>
+    <message>
+        <source>Equipo ABC</source>
+        <translation>Team ABC</translation>
+    </message>
+    <message>
+        <source>Equipo XYZ</source>
+        <translation>Team XYZ</translation>
+    </message>
+    <message>
+        <source>Datos del acta</source>
+        <translation>Match sheet details</translation>
+    </message>
+    <message>
+        <source>Se guardan: lo que se repite ya vendrá puesto en el próximo encuentro.</source>
+        <translation>Saved as you type: what repeats will already be filled in at the next encounter.</translation>
+    </message>
+    <message>
+        <source>APELLIDOS, NOMBRE</source>
+        <translation>SURNAME, NAME</translation>
+    </message>
+    <message>
+        <source>Lic.</source>
+        <translation>Lic. no.</translation>
+    </message>
+    <message>
+        <source>Elegir de la base de datos (pone el nombre y la licencia)</source>
+        <translation>Choose from the database (fills in the name and the licence)</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Fecha y hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Se guardan para los próximos encuentros. Separa las direcciones con comas.</source>
+        <translation>Kept for the next encounters. Separate the addresses with commas.</translation>
+    </message>
+    <message>
+        <source>Vaciar datos de este partido</source>
+        <translation>Clear this match’s details</translation>
+    </message>
+    <message>
+        <source>Borra jornada, fecha, árbitros, reservas y protesta; deja ciudad, sala, competición, delegados y entrenadores</source>
+        <translation>Clears round, date, referees, reserves and protest; keeps city, venue, competition, delegates and coaches</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Volver al acta</source>
+        <translation>Back to the match sheet</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetMail</name>
+    <message>
+        <source>Acta %1 - %2</source>
+        <translation>Match sheet %1 - %2</translation>
+    </message>
+    <message>
+        <source> · Jornada %1</source>
+        <translation> · Round %1</translation>
+    </message>
+    <message>
+        <source>Hola:</source>
+        <translation>Hello,</translation>
+    </message>
+    <message>
+        <source>Adjunto el acta del encuentro %1 - %2</source>
+        <translation>Please find attached the match sheet of the encounter %1 - %2</translation>
+    </message>
+    <message>
+        <source>, jornada %1)</source>
+        <translation>, round %1)</translation>
+    </message>
+    <message>
+        <source>, jugado el %1</source>
+        <translation>, played on %1</translation>
+    </message>
+    <message>
+        <source> en %1.</source>
+        <translation> in %1.</translation>
+    </message>
+    <message>
+        <source>Resultado: %1 %2 - %3 %4. Gana %5.</source>
+        <translation>Result: %1 %2 - %3 %4. %5 wins.</translation>
+    </message>
+    <message>
+        <source>Un saludo.</source>
+        <translation>Best regards.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetView</name>
+    <message>
+        <source>No se ha podido guardar el acta</source>
+        <translation>The match sheet could not be saved</translation>
+    </message>
+    <message>
+        <source>Guardada en Actas: %1</source>
+        <translation>Saved in Actas: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el PDF del acta</source>
+        <translation>The PDF of the match sheet could not be created</translation>
+    </message>
+    <message>
+        <source>No hay app de correo configurada: el PDF está en Actas</source>
+        <translation>No mail app is set up: the PDF is in Actas</translation>
+    </message>
+    <message>
+        <source>No se ha guardado el acta</source>
+        <translation>The match sheet has not been saved</translation>
+    </message>
+    <message>
+        <source>¿Quieres guardar el acta antes de cerrar la ventana?</source>
+        <translation>Do you want to save the match sheet before closing the window?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salir sin guardar</source>
+        <translation>Leave without saving</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Falta: %1</source>
+        <translation>Missing: %1</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Match sheet</translation>
+    </message>
+    <message>
+        <source>Completar datos</source>
+        <translation>Complete details</translation>
+    </message>
+    <message>
+        <source>Ciudad, sala, competición, delegados, entrenadores, reservas, árbitros y protesta</source>
+        <translation>City, venue, competition, delegates, coaches, reserves, referees and protest</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Guardar el acta en PDF en Documentos › Velmora › Actas</source>
+        <translation>Save the match sheet as a PDF in Documents › Velmora › Actas</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Guardar el PDF y abrir un correo nuevo con el acta adjunta</source>
+        <translation>Save the PDF and open a new e-mail with the match sheet attached</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Abrir el acta en PDF para imprimirla</source>
+        <translation>Open the match sheet as a PDF to print it</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cerrar el acta (avisa si aún no la has guardado)</source>
+        <translation>Close the match sheet (warns if you have not saved it yet)</translation>
+    </message>
+    <message>
+        <source>Completar ahora</source>
+        <translation>Complete now</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -660,6 +949,10 @@
     <message>
         <source>Equipo visitante</source>
         <translation>Visiting team</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Could not save: %1</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,295 @@
     </message>
 </context>
 <context>
+    <name>MatchSheetInfoForm</name>
+    <message>
+        <source>Ciudad</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Tu ciudad</source>
+        <translation>Votre ville</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Pabellón Municipal</source>
+        <translation>Gymnase municipal</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Compétition</translation>
+    </message>
+    <message>
+        <source>Superdivisión Femenina</source>
+        <translation>Pro A Dames</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Poule</translation>
+    </message>
+    <message>
+        <source>Jornada</source>
+        <translation>Journée</translation>
+    </message>
+    <message>
+        <source>Temporada</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Acta protestada por</source>
+        <translation>Feuille contestée par</translation>
+    </message>
+    <message>
+        <source>Vacío si no hay protesta</source>
+        <translation>Vide s’il n’y a pas de réclamation</translation>
+    </message>
+    <message>
+        <source>Enviar a</source>
+        <translation>Envoyer à</translation>
+    </message>
+    <message>
+        <source>federacion@ejemplo.es, club@ejemplo.es</source>
+        <translation>federation@exemple.fr, club@exemple.fr</translation>
+    </message>
+    <message>
+        <source>Delegado</source>
+        <translation>Délégué</translation>
+    </message>
+    <message>
+        <source>Entrenador</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>Reserva 1</source>
+        <translation>Remplaçant 1</translation>
+    </message>
+    <message>
+        <source>Reserva 2</source>
+        <translation>Remplaçant 2</translation>
+    </message>
+    <message>
+        <source>Árbitro principal</source>
+        <translation>Arbitre principal</translation>
+    </message>
+    <message>
+        <source>Árbitro asistente</source>
+        <translation>Arbitre assistant</translation>
+    </message>
+    <message>
+        <source>Sin club</source>
+        <translation>Sans club</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Rencontre</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>Árbitros</source>
+        <translation>Arbitres</translation>
+    </message>
+    <message>
+        <source>Protesta</source>
+        <translation>Réclamation</translation>
+    </message>
+    <message>
+        <source>Envío por correo</source>
+        <translation>Envoi par e-mail</translation>
+    </message>
+    <message>
+        <source>Equipo ABC</source>
+        <translation>Équipe ABC</translation>
+    </message>
+    <message>
+        <source>Equipo XYZ</source>
+        <translation>Équipe XYZ</translation>
+    </message>
+    <message>
+        <source>Datos del acta</source>
+        <translation>Données de la feuille</translation>
+    </message>
+    <message>
+        <source>Se guardan: lo que se repite ya vendrá puesto en el próximo encuentro.</source>
+        <translation>Tout est enregistré : ce qui se répète sera déjà rempli à la prochaine rencontre.</translation>
+    </message>
+    <message>
+        <source>APELLIDOS, NOMBRE</source>
+        <translation>NOM, PRÉNOM</translation>
+    </message>
+    <message>
+        <source>Lic.</source>
+        <translation>N° lic.</translation>
+    </message>
+    <message>
+        <source>Elegir de la base de datos (pone el nombre y la licencia)</source>
+        <translation>Choisir dans la base de données (remplit le nom et la licence)</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Équipe locale</translation>
+    </message>
+    <message>
+        <source>Fecha y hora</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Se guardan para los próximos encuentros. Separa las direcciones con comas.</source>
+        <translation>Conservées pour les prochaines rencontres. Séparez les adresses par des virgules.</translation>
+    </message>
+    <message>
+        <source>Vaciar datos de este partido</source>
+        <translation>Vider les données de cette rencontre</translation>
+    </message>
+    <message>
+        <source>Borra jornada, fecha, árbitros, reservas y protesta; deja ciudad, sala, competición, delegados y entrenadores</source>
+        <translation>Efface journée, date, arbitres, remplaçants et réclamation ; garde ville, salle, compétition, délégués et entraîneurs</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Volver al acta</source>
+        <translation>Retour à la feuille de rencontre</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetMail</name>
+    <message>
+        <source>Acta %1 - %2</source>
+        <translation>Feuille de rencontre %1 - %2</translation>
+    </message>
+    <message>
+        <source> · Jornada %1</source>
+        <translation> · Journée %1</translation>
+    </message>
+    <message>
+        <source>Hola:</source>
+        <translation>Bonjour,</translation>
+    </message>
+    <message>
+        <source>Adjunto el acta del encuentro %1 - %2</source>
+        <translation>Veuillez trouver ci-joint la feuille de la rencontre %1 - %2</translation>
+    </message>
+    <message>
+        <source>, jornada %1)</source>
+        <translation>, journée %1)</translation>
+    </message>
+    <message>
+        <source>, jugado el %1</source>
+        <translation>, disputée le %1</translation>
+    </message>
+    <message>
+        <source> en %1.</source>
+        <translation> à %1.</translation>
+    </message>
+    <message>
+        <source>Resultado: %1 %2 - %3 %4. Gana %5.</source>
+        <translation>Résultat : %1 %2 - %3 %4. Victoire de %5.</translation>
+    </message>
+    <message>
+        <source>Un saludo.</source>
+        <translation>Cordialement.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetView</name>
+    <message>
+        <source>No se ha podido guardar el acta</source>
+        <translation>Impossible d’enregistrer la feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>Guardada en Actas: %1</source>
+        <translation>Enregistrée dans Actas : %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el PDF del acta</source>
+        <translation>Impossible de créer le PDF de la feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>No hay app de correo configurada: el PDF está en Actas</source>
+        <translation>Aucune application de messagerie configurée : le PDF est dans Actas</translation>
+    </message>
+    <message>
+        <source>No se ha guardado el acta</source>
+        <translation>La feuille de rencontre n’a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>¿Quieres guardar el acta antes de cerrar la ventana?</source>
+        <translation>Voulez-vous enregistrer la feuille de rencontre avant de fermer la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Salir sin guardar</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Falta: %1</source>
+        <translation>Manque : %1</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>Completar datos</source>
+        <translation>Compléter les données</translation>
+    </message>
+    <message>
+        <source>Ciudad, sala, competición, delegados, entrenadores, reservas, árbitros y protesta</source>
+        <translation>Ville, salle, compétition, délégués, entraîneurs, remplaçants, arbitres et réclamation</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>Guardar el acta en PDF en Documentos › Velmora › Actas</source>
+        <translation>Enregistrer la feuille en PDF dans Documents › Velmora › Actas</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Guardar el PDF y abrir un correo nuevo con el acta adjunta</source>
+        <translation>Enregistrer le PDF et ouvrir un nouvel e-mail avec la feuille en pièce jointe</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Abrir el acta en PDF para imprimirla</source>
+        <translation>Ouvrir la feuille en PDF pour l’imprimer</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cerrar el acta (avisa si aún no la has guardado)</source>
+        <translation>Fermer la feuille (prévient si elle n’est pas encore enregistrée)</translation>
+    </message>
+    <message>
+        <source>Completar ahora</source>
+        <translation>Compléter maintenant</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -660,6 +949,10 @@
     <message>
         <source>Equipo visitante</source>
         <translation>Équipe visiteuse</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
     </message>
 </context>
 <context>
