@@ -358,6 +358,8 @@ private slots:
                     },
                     window);
             });
+        // The 3–3 question is open, as the flow raises it when the sixth match ends level.
+        model.setShowDoublesDeciderPopup(true);
         flow.playDoublesDecider();
         auto *selector = qobject_cast<DoublesPairSelectorView *>(host.currentSheet());
         QVERIFY(selector);
