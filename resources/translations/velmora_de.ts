@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="es">
 <context>
+    <name>AddressRow</name>
+    <message>
+        <source>Recomendado</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Copiar esta dirección</source>
+        <translation>Diese Adresse kopieren</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Como este ordenador</source>
@@ -127,6 +138,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStyle</name>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>El panel de control aún no está disponible.</source>
@@ -181,6 +203,261 @@
     <message>
         <source>Femenino</source>
         <translation>Weiblich</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOBSView</name>
+    <message>
+        <source>OBS</source>
+        <translation>OBS</translation>
+    </message>
+    <message>
+        <source>Móvil y tablet</source>
+        <translation>Handy und Tablet</translation>
+    </message>
+    <message>
+        <source>Stream Deck</source>
+        <translation>Stream Deck</translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Punto izquierda</source>
+        <translation>Punkt links</translation>
+    </message>
+    <message>
+        <source>Punto derecha</source>
+        <translation>Punkt rechts</translation>
+    </message>
+    <message>
+        <source>Quitar punto izquierda</source>
+        <translation>Punkt links abziehen</translation>
+    </message>
+    <message>
+        <source>Quitar punto derecha</source>
+        <translation>Punkt rechts abziehen</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Auszeit links</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Auszeit rechts</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Aufschlag wechseln</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Seiten wechseln</translation>
+    </message>
+    <message>
+        <source>Calentamiento / Comenzar partido (una tecla)</source>
+        <translation>Einspielen / Spiel beginnen (eine Taste)</translation>
+    </message>
+    <message>
+        <source>Confirmar set / Empezar set (una tecla)</source>
+        <translation>Satz bestätigen / Satz beginnen (eine Taste)</translation>
+    </message>
+    <message>
+        <source>Diapositivas en OBS</source>
+        <translation>Folien in OBS</translation>
+    </message>
+    <message>
+        <source>Mando de partido rápido</source>
+        <translation>Fernbedienung schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Mando de encuentro</source>
+        <translation>Fernbedienung Mannschaftsbegegnung</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Encuentro por equipos</source>
+        <translation>Mannschaftsbegegnung</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Punkt für links</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Punkt von links abziehen</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Punkt für rechts</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Punkt von rechts abziehen</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Seiten tauschen</translation>
+    </message>
+    <message>
+        <source>Escuchando en el puerto %1</source>
+        <translation>Lauscht auf Port %1</translation>
+    </message>
+    <message>
+        <source>El puerto %1 lo tiene otro programa. ¿Hay otra copia de la app abierta?</source>
+        <translation>Ein anderes Programm belegt Port %1. Ist eine weitere Kopie der App geöffnet?</translation>
+    </message>
+    <message>
+        <source>No escucha en el puerto %1. Cierra la app y ábrela otra vez.</source>
+        <translation>Lauscht nicht auf Port %1. Schließen Sie die App und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Comprobando el puerto %1…</source>
+        <translation>Port %1 wird geprüft…</translation>
+    </message>
+    <message>
+        <source>No se detecta la red</source>
+        <translation>Kein Netzwerk erkannt</translation>
+    </message>
+    <message>
+        <source>La dirección %1 no responde en el puerto %2.</source>
+        <translation>Die Adresse %1 antwortet nicht auf Port %2.</translation>
+    </message>
+    <message>
+        <source>Ordenador en %1</source>
+        <translation>Computer unter %1</translation>
+    </message>
+    <message>
+        <source>Teclas globales activas: funcionan aunque la app esté detrás.</source>
+        <translation>Globale Tasten aktiv: Sie funktionieren auch mit der App im Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Otro programa usa algunas de estas combinaciones.</source>
+        <translation>Ein anderes Programm verwendet einige dieser Kombinationen.</translation>
+    </message>
+    <message>
+        <source>Teclas globales no disponibles en esta sesión: solo funcionan con la app delante.</source>
+        <translation>Globale Tasten in dieser Sitzung nicht verfügbar: Sie funktionieren nur mit der App im Vordergrund.</translation>
+    </message>
+    <message>
+        <source>Abre el QR con el enlace y el código de acceso</source>
+        <translation>Öffnet den QR-Code mit dem Link und dem Zugangscode</translation>
+    </message>
+    <message>
+        <source>Dirección copiada</source>
+        <translation>Adresse kopiert</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Verbindungen und OBS</translation>
+    </message>
+    <message>
+        <source>Página para OBS</source>
+        <translation>Seite für OBS</translation>
+    </message>
+    <message>
+        <source>En OBS, añade una fuente Navegador en una sola escena.</source>
+        <translation>Fügen Sie in OBS einer einzigen Szene eine Browser-Quelle hinzu.</translation>
+    </message>
+    <message>
+        <source>Pega la dirección de arriba y pon 1920 × 1080.</source>
+        <translation>Fügen Sie die Adresse oben ein und stellen Sie 1920 × 1080 ein.</translation>
+    </message>
+    <message>
+        <source>Listo: la página cambia sola entre marcador, fin de set, fin de partido, tiempo muerto y presentación.</source>
+        <translation>Fertig: Die Seite wechselt von selbst zwischen Anzeigetafel, Satzende, Spielende, Auszeit und Präsentation.</translation>
+    </message>
+    <message>
+        <source>Con la salida OBS desactivada en el panel no se ve nada. Estas direcciones no necesitan código.</source>
+        <translation>Ist die OBS-Ausgabe im Bedienfeld ausgeschaltet, ist nichts zu sehen. Diese Adressen brauchen keinen Code.</translation>
+    </message>
+    <message>
+        <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
+        <translation>Das WLAN dieses Computers wird nicht erkannt. Verbinden Sie ihn mit dem WLAN der Halle, um das Handy zu verwenden.</translation>
+    </message>
+    <message>
+        <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
+        <translation>Das Handy muss im selben WLAN sein wie dieser Computer.</translation>
+    </message>
+    <message>
+        <source>Elige el mando y escanea el QR con la cámara.</source>
+        <translation>Wählen Sie die Fernbedienung und scannen Sie den QR-Code mit der Kamera.</translation>
+    </message>
+    <message>
+        <source>El enlace ya lleva el código: no hay que escribir nada.</source>
+        <translation>Der Link enthält den Code bereits: Sie müssen nichts eintippen.</translation>
+    </message>
+    <message>
+        <source>Dirección del ordenador</source>
+        <translation>Adresse des Computers</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>El código cambia cada vez que abres la app: así nadie más de la WiFi puede tocar el marcador.</source>
+        <translation>Der Code ändert sich bei jedem Öffnen der App: So kann niemand sonst im WLAN die Anzeigetafel verändern.</translation>
+    </message>
+    <message>
+        <source>En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y pega cada dirección. Desde este ordenador no hace falta código.</source>
+        <translation>Verwenden Sie am Stream Deck die Aktion „Website“ mit „GET-Anfrage im Hintergrund“ und fügen Sie jede Adresse ein. Von diesem Computer aus ist kein Code nötig.</translation>
+    </message>
+    <message>
+        <source>Volver a intentar</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Pide otra vez las combinaciones, por si el otro programa ya las soltó</source>
+        <translation>Fordert die Kombinationen erneut an, falls das andere Programm sie freigegeben hat</translation>
+    </message>
+    <message>
+        <source>Todos los atajos de la app:</source>
+        <translation>Alle Tastenkürzel der App:</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Servidor de la app</source>
+        <translation>Server der App</translation>
+    </message>
+    <message>
+        <source>Red WiFi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Teclas con la app detrás</source>
+        <translation>Tasten mit der App im Hintergrund</translation>
+    </message>
+    <message>
+        <source>Si OBS no enseña nada: comprueba que la fuente Navegador apunta a /obs y que la salida OBS está activada.</source>
+        <translation>Wenn OBS nichts zeigt: Prüfen Sie, ob die Browser-Quelle auf /obs zeigt und die OBS-Ausgabe eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta: misma WiFi que este ordenador y vuelve a escanear el QR (el código cambia al abrir la app).</source>
+        <translation>Wenn sich das Handy nicht verbindet: dasselbe WLAN wie dieser Computer, und scannen Sie den QR-Code erneut (der Code ändert sich beim Öffnen der App).</translation>
+    </message>
+    <message>
+        <source>Si las teclas no responden: mira la página Teclado; si otro programa usa las combinaciones, ciérralo y pulsa «Volver a intentar».</source>
+        <translation>Wenn die Tasten nicht reagieren: Sehen Sie auf der Seite Tastatur nach; verwendet ein anderes Programm die Kombinationen, schließen Sie es und klicken Sie auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Abrir la página de OBS en el navegador</source>
+        <translation>OBS-Seite im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
+        <translation>Um zu prüfen, ob die Seite richtig aussieht, bevor Sie zu OBS gehen</translation>
     </message>
 </context>
 <context>
@@ -770,6 +1047,77 @@
     <message>
         <source>Vídeo</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>MobileConnectionView</name>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Enlace copiado</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Handy verbinden</translation>
+    </message>
+    <message>
+        <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden: Das Handy kann den Link nicht öffnen. Verbinden Sie ihn mit dem WLAN der Halle und öffnen Sie dieses Fenster erneut.</translation>
+    </message>
+    <message>
+        <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
+        <translation>Verbinden Sie das Handy mit demselben WLAN wie diesen Computer.</translation>
+    </message>
+    <message>
+        <source>Abre la cámara y apunta al código.</source>
+        <translation>Öffnen Sie die Kamera und richten Sie sie auf den Code.</translation>
+    </message>
+    <message>
+        <source>Toca el enlace: el mando se abre ya conectado.</source>
+        <translation>Tippen Sie auf den Link: Die Fernbedienung öffnet sich bereits verbunden.</translation>
+    </message>
+    <message>
+        <source>Dirección de este ordenador</source>
+        <translation>Adresse dieses Computers</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Si el móvil no se conecta, prueba con la otra: este ordenador está en dos redes a la vez</source>
+        <translation>Wenn sich das Handy nicht verbindet, versuchen Sie die andere: Dieser Computer ist in zwei Netzwerken zugleich</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta, prueba con la otra.</source>
+        <translation>Wenn sich das Handy nicht verbindet, versuchen Sie die andere.</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Va dentro del enlace. Cambia cada vez que abres la app.</source>
+        <translation>Er steckt im Link. Er ändert sich bei jedem Öffnen der App.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)</source>
+        <translation>Den Link mit dem Code kopieren, um ihn auf dem Handy einzufügen (Strg+Umschalt+C)</translation>
+    </message>
+    <message>
+        <source>Abrir en este ordenador</source>
+        <translation>Auf diesem Computer öffnen</translation>
+    </message>
+    <message>
+        <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
+        <translation>Die Fernbedienung im Browser dieses Computers öffnen, um sie auszuprobieren</translation>
     </message>
 </context>
 <context>
@@ -1670,6 +2018,13 @@
     <message>
         <source>Fem.</source>
         <translation>W</translation>
+    </message>
+</context>
+<context>
+    <name>RedLocal</name>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
     </message>
 </context>
 <context>
