@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Superdivisión Femenina</source>
-        <translation>Women&apos;s Premier League</translation>
+        <translation>Women's Premier League</translation>
     </message>
     <message>
         <source>Grupo</source>
