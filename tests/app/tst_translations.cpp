@@ -79,8 +79,10 @@ QStringList placeholders(const QString &text)
 // Texts that read the same in other languages.
 bool mayStayUntranslated(const QString &source)
 {
-    static const QStringList same {QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
-                                   QStringLiteral("Club"), QStringLiteral("OK")};
+    static const QStringList same {QStringLiteral("Ctrl"),   QStringLiteral("CLUB"),
+                                   QStringLiteral("Club"),   QStringLiteral("OK"),
+                                   QStringLiteral("Sets"),   QStringLiteral("Set %1"),
+                                   QStringLiteral("Timeout")};
     return same.contains(source);
 }
 
