@@ -16,7 +16,6 @@ DesignRowStandIn::DesignRowStandIn(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     m_note->setFont(panelFont(12, QFont::Normal));
-    m_note->setWordWrap(true);
     column->addWidget(m_header);
     column->addWidget(m_note);
     retranslate();

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 PanelBadge::PanelBadge(QWidget *parent)
     : QWidget(parent)
     , m_font(PanelPalette::labelFont())
@@ -11,9 +13,17 @@ void PanelBadge::setText(const QString &text)
 {
     if (m_text == text)
         return;
+    const QSize before = sizeHint();
     m_text = text;
-    updateGeometry();
+    if (sizeHint() != before)
+        updateGeometry();
     update();
+}
+
+void PanelBadge::setReservedText(const QString &text)
+{
+    m_reservedText = text;
+    updateGeometry();
 }
 
 void PanelBadge::setLook(PanelColor fill, PanelColor ink, double radius, const QFont &font,
@@ -31,7 +41,9 @@ void PanelBadge::setLook(PanelColor fill, PanelColor ink, double radius, const Q
 QSize PanelBadge::sizeHint() const
 {
     const QFontMetrics metrics(m_font);
-    return {metrics.horizontalAdvance(m_text) + 16, metrics.height() + 8};
+    const int width
+        = std::max(metrics.horizontalAdvance(m_text), metrics.horizontalAdvance(m_reservedText));
+    return {width + 16, metrics.height() + 8};
 }
 
 void PanelBadge::paintEvent(QPaintEvent *)

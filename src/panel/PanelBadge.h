@@ -17,7 +17,11 @@ public:
     explicit PanelBadge(QWidget *parent = nullptr);
 
     const QString &text() const { return m_text; }
+    // A new text repaints the box; it changes the layout only when it changes the size hint.
     void setText(const QString &text);
+    // The box asks for at least the room of this text (a figure that changes at every point
+    // then never moves the rows around it).
+    void setReservedText(const QString &text);
     void setLook(PanelColor fill, PanelColor ink, double radius, const QFont &font,
                  std::optional<PanelColor> border = std::nullopt);
 
@@ -28,6 +32,7 @@ protected:
 
 private:
     QString m_text;
+    QString m_reservedText;
     PanelColor m_fill = PanelPalette::buttonBackground;
     PanelColor m_ink = PanelPalette::text;
     std::optional<PanelColor> m_border;

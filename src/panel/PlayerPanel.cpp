@@ -63,7 +63,7 @@ PlayerPanel::PlayerPanel(PanelFlow &flow, ScoreSide side, QWidget *parent)
     , m_cards(new CardsRow)
     , m_firstName(new PanelField)
     , m_secondName(new PanelField)
-    , m_points(new PanelLabel(sideColor()))
+    , m_points(new PanelBadge)
     , m_sets(new SetScoreRow(isLeft()))
     , m_plusOne(new PanelButton)
     , m_minusOne(new PanelButton)
@@ -178,8 +178,9 @@ PlayerPanel::PlayerPanel(PanelFlow &flow, ScoreSide side, QWidget *parent)
     });
     column->addWidget(names);
 
-    // 6. Points.
-    m_points->setAlignment(Qt::AlignCenter);
+    // 6. Points. The figure changes at every point without moving anything around it.
+    m_points->setReservedText(QStringLiteral("88"));
+    m_points->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(padded(m_points, 0, 0, 0, 6, this));
 
     // 7. Sets.
@@ -313,7 +314,9 @@ void PlayerPanel::setMetrics(const ScreenMetrics &metrics)
 
 void PlayerPanel::applyMetrics()
 {
-    m_points->setFont(panelFont(m_metrics.pointsFont, QFont::Medium));
+    const QFont pointsFont = panelFont(m_metrics.pointsFont, QFont::Medium);
+    m_points->setLook(PanelColor::fixed(0, 0), sideColor(), 0, pointsFont);
+    m_points->setFixedHeight(QFontMetrics(pointsFont).height());
     m_plusOne->setFixedHeight(int(m_metrics.pointButtonHeight));
     m_minusOne->setFixedHeight(int(m_metrics.pointButtonHeight));
     for (PanelButton *button : {m_timeout, m_yellowCard, m_redCard})

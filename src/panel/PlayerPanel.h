@@ -7,6 +7,7 @@
 #include <QList>
 
 class CardsRow;
+class PanelBadge;
 class PanelButton;
 class PanelField;
 class PanelFlow;
@@ -39,7 +40,7 @@ public:
     // The scoreboard name fields: the name (or the first partner) and the second partner.
     PanelField *firstNameField() const { return m_firstName; }
     PanelField *secondNameField() const { return m_secondName; }
-    PanelLabel *pointsLabel() const { return m_points; }
+    PanelBadge *pointsLabel() const { return m_points; }
     SetScoreRow *setScoreRow() const { return m_sets; }
 
 protected:
@@ -74,7 +75,7 @@ private:
     CardsRow *m_cards;
     PanelField *m_firstName;
     PanelField *m_secondName;
-    PanelLabel *m_points;
+    PanelBadge *m_points;
     SetScoreRow *m_sets;
     PanelButton *m_plusOne;
     PanelButton *m_minusOne;
