@@ -16,7 +16,7 @@ BUILD_PACKAGES=(
 # What the program needs at run time besides the libraries above.
 RUNTIME_PACKAGES=(
     qt6-qpa-plugins qt6-image-formats-plugins qt6-translations-l10n
-    fonts-noto-color-emoji fonts-dejavu-core
+    fonts-noto-color-emoji fonts-dejavu-core xdg-utils
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 
@@ -25,7 +25,7 @@ TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
     clang-14 libclang-rt-14-dev wrk nginx
     chromium chromium-driver python3-selenium
-    x11-xkb-utils
+    x11-xkb-utils zbar-tools
 )
 
 as_root() {

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="es">
 <context>
+    <name>AddressRow</name>
+    <message>
+        <source>Recomendado</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Copiar esta dirección</source>
+        <translation>Diese Adresse kopieren</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Como este ordenador</source>
@@ -209,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStyle</name>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Conexiones y OBS</source>
@@ -305,6 +327,261 @@
     <message>
         <source>Femenino</source>
         <translation>Weiblich</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOBSView</name>
+    <message>
+        <source>OBS</source>
+        <translation>OBS</translation>
+    </message>
+    <message>
+        <source>Móvil y tablet</source>
+        <translation>Handy und Tablet</translation>
+    </message>
+    <message>
+        <source>Stream Deck</source>
+        <translation>Stream Deck</translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Punto izquierda</source>
+        <translation>Punkt links</translation>
+    </message>
+    <message>
+        <source>Punto derecha</source>
+        <translation>Punkt rechts</translation>
+    </message>
+    <message>
+        <source>Quitar punto izquierda</source>
+        <translation>Punkt links abziehen</translation>
+    </message>
+    <message>
+        <source>Quitar punto derecha</source>
+        <translation>Punkt rechts abziehen</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Auszeit links</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Auszeit rechts</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Aufschlag wechseln</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Seiten wechseln</translation>
+    </message>
+    <message>
+        <source>Calentamiento / Comenzar partido (una tecla)</source>
+        <translation>Einspielen / Spiel beginnen (eine Taste)</translation>
+    </message>
+    <message>
+        <source>Confirmar set / Empezar set (una tecla)</source>
+        <translation>Satz bestätigen / Satz beginnen (eine Taste)</translation>
+    </message>
+    <message>
+        <source>Diapositivas en OBS</source>
+        <translation>Folien in OBS</translation>
+    </message>
+    <message>
+        <source>Mando de partido rápido</source>
+        <translation>Fernbedienung schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Mando de encuentro</source>
+        <translation>Fernbedienung Mannschaftsbegegnung</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Encuentro por equipos</source>
+        <translation>Mannschaftsbegegnung</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Punkt für links</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Punkt von links abziehen</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Punkt für rechts</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Punkt von rechts abziehen</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Seiten tauschen</translation>
+    </message>
+    <message>
+        <source>Escuchando en el puerto %1</source>
+        <translation>Lauscht auf Port %1</translation>
+    </message>
+    <message>
+        <source>El puerto %1 lo tiene otro programa. ¿Hay otra copia de la app abierta?</source>
+        <translation>Ein anderes Programm belegt Port %1. Ist eine weitere Kopie der App geöffnet?</translation>
+    </message>
+    <message>
+        <source>No escucha en el puerto %1. Cierra la app y ábrela otra vez.</source>
+        <translation>Lauscht nicht auf Port %1. Schließen Sie die App und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Comprobando el puerto %1…</source>
+        <translation>Port %1 wird geprüft…</translation>
+    </message>
+    <message>
+        <source>No se detecta la red</source>
+        <translation>Kein Netzwerk erkannt</translation>
+    </message>
+    <message>
+        <source>La dirección %1 no responde en el puerto %2.</source>
+        <translation>Die Adresse %1 antwortet nicht auf Port %2.</translation>
+    </message>
+    <message>
+        <source>Ordenador en %1</source>
+        <translation>Computer unter %1</translation>
+    </message>
+    <message>
+        <source>Teclas globales activas: funcionan aunque la app esté detrás.</source>
+        <translation>Globale Tasten aktiv: Sie funktionieren auch mit der App im Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Otro programa usa algunas de estas combinaciones.</source>
+        <translation>Ein anderes Programm verwendet einige dieser Kombinationen.</translation>
+    </message>
+    <message>
+        <source>Teclas globales no disponibles en esta sesión: solo funcionan con la app delante.</source>
+        <translation>Globale Tasten in dieser Sitzung nicht verfügbar: Sie funktionieren nur mit der App im Vordergrund.</translation>
+    </message>
+    <message>
+        <source>Abre el QR con el enlace y el código de acceso</source>
+        <translation>Öffnet den QR-Code mit dem Link und dem Zugangscode</translation>
+    </message>
+    <message>
+        <source>Dirección copiada</source>
+        <translation>Adresse kopiert</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Verbindungen und OBS</translation>
+    </message>
+    <message>
+        <source>Página para OBS</source>
+        <translation>Seite für OBS</translation>
+    </message>
+    <message>
+        <source>En OBS, añade una fuente Navegador en una sola escena.</source>
+        <translation>Fügen Sie in OBS einer einzigen Szene eine Browser-Quelle hinzu.</translation>
+    </message>
+    <message>
+        <source>Pega la dirección de arriba y pon 1920 × 1080.</source>
+        <translation>Fügen Sie die Adresse oben ein und stellen Sie 1920 × 1080 ein.</translation>
+    </message>
+    <message>
+        <source>Listo: la página cambia sola entre marcador, fin de set, fin de partido, tiempo muerto y presentación.</source>
+        <translation>Fertig: Die Seite wechselt von selbst zwischen Anzeigetafel, Satzende, Spielende, Auszeit und Präsentation.</translation>
+    </message>
+    <message>
+        <source>Con la salida OBS desactivada en el panel no se ve nada. Estas direcciones no necesitan código.</source>
+        <translation>Ist die OBS-Ausgabe im Bedienfeld ausgeschaltet, ist nichts zu sehen. Diese Adressen brauchen keinen Code.</translation>
+    </message>
+    <message>
+        <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
+        <translation>Das WLAN dieses Computers wird nicht erkannt. Verbinden Sie ihn mit dem WLAN der Halle, um das Handy zu verwenden.</translation>
+    </message>
+    <message>
+        <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
+        <translation>Das Handy muss im selben WLAN sein wie dieser Computer.</translation>
+    </message>
+    <message>
+        <source>Elige el mando y escanea el QR con la cámara.</source>
+        <translation>Wählen Sie die Fernbedienung und scannen Sie den QR-Code mit der Kamera.</translation>
+    </message>
+    <message>
+        <source>El enlace ya lleva el código: no hay que escribir nada.</source>
+        <translation>Der Link enthält den Code bereits: Sie müssen nichts eintippen.</translation>
+    </message>
+    <message>
+        <source>Dirección del ordenador</source>
+        <translation>Adresse des Computers</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>El código cambia cada vez que abres la app: así nadie más de la WiFi puede tocar el marcador.</source>
+        <translation>Der Code ändert sich bei jedem Öffnen der App: So kann niemand sonst im WLAN die Anzeigetafel verändern.</translation>
+    </message>
+    <message>
+        <source>En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y pega cada dirección. Desde este ordenador no hace falta código.</source>
+        <translation>Verwenden Sie am Stream Deck die Aktion „Website“ mit „GET-Anfrage im Hintergrund“ und fügen Sie jede Adresse ein. Von diesem Computer aus ist kein Code nötig.</translation>
+    </message>
+    <message>
+        <source>Volver a intentar</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Pide otra vez las combinaciones, por si el otro programa ya las soltó</source>
+        <translation>Fordert die Kombinationen erneut an, falls das andere Programm sie freigegeben hat</translation>
+    </message>
+    <message>
+        <source>Todos los atajos de la app:</source>
+        <translation>Alle Tastenkürzel der App:</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Servidor de la app</source>
+        <translation>Server der App</translation>
+    </message>
+    <message>
+        <source>Red WiFi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Teclas con la app detrás</source>
+        <translation>Tasten mit der App im Hintergrund</translation>
+    </message>
+    <message>
+        <source>Si OBS no enseña nada: comprueba que la fuente Navegador apunta a /obs y que la salida OBS está activada.</source>
+        <translation>Wenn OBS nichts zeigt: Prüfen Sie, ob die Browser-Quelle auf /obs zeigt und die OBS-Ausgabe eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta: misma WiFi que este ordenador y vuelve a escanear el QR (el código cambia al abrir la app).</source>
+        <translation>Wenn sich das Handy nicht verbindet: dasselbe WLAN wie dieser Computer, und scannen Sie den QR-Code erneut (der Code ändert sich beim Öffnen der App).</translation>
+    </message>
+    <message>
+        <source>Si las teclas no responden: mira la página Teclado; si otro programa usa las combinaciones, ciérralo y pulsa «Volver a intentar».</source>
+        <translation>Wenn die Tasten nicht reagieren: Sehen Sie auf der Seite Tastatur nach; verwendet ein anderes Programm die Kombinationen, schließen Sie es und klicken Sie auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Abrir la página de OBS en el navegador</source>
+        <translation>OBS-Seite im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
+        <translation>Um zu prüfen, ob die Seite richtig aussieht, bevor Sie zu OBS gehen</translation>
     </message>
 </context>
 <context>
@@ -612,6 +889,295 @@
     </message>
 </context>
 <context>
+    <name>MatchSheetInfoForm</name>
+    <message>
+        <source>Ciudad</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Tu ciudad</source>
+        <translation>Dein Ort</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Spielort</translation>
+    </message>
+    <message>
+        <source>Pabellón Municipal</source>
+        <translation>Städtische Sporthalle</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Wettbewerb</translation>
+    </message>
+    <message>
+        <source>Superdivisión Femenina</source>
+        <translation>Damen-Bundesliga</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Jornada</source>
+        <translation>Spieltag</translation>
+    </message>
+    <message>
+        <source>Temporada</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Acta protestada por</source>
+        <translation>Bericht angefochten von</translation>
+    </message>
+    <message>
+        <source>Vacío si no hay protesta</source>
+        <translation>Leer, wenn kein Einspruch vorliegt</translation>
+    </message>
+    <message>
+        <source>Enviar a</source>
+        <translation>Senden an</translation>
+    </message>
+    <message>
+        <source>federacion@ejemplo.es, club@ejemplo.es</source>
+        <translation>verband@beispiel.de, verein@beispiel.de</translation>
+    </message>
+    <message>
+        <source>Delegado</source>
+        <translation>Delegierter</translation>
+    </message>
+    <message>
+        <source>Entrenador</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Reserva 1</source>
+        <translation>Ersatz 1</translation>
+    </message>
+    <message>
+        <source>Reserva 2</source>
+        <translation>Ersatz 2</translation>
+    </message>
+    <message>
+        <source>Árbitro principal</source>
+        <translation>Hauptschiedsrichter</translation>
+    </message>
+    <message>
+        <source>Árbitro asistente</source>
+        <translation>Schiedsrichterassistent</translation>
+    </message>
+    <message>
+        <source>Sin club</source>
+        <translation>Ohne Verein</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Mannschaften</translation>
+    </message>
+    <message>
+        <source>Árbitros</source>
+        <translation>Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>Protesta</source>
+        <translation>Einspruch</translation>
+    </message>
+    <message>
+        <source>Envío por correo</source>
+        <translation>Versand per E-Mail</translation>
+    </message>
+    <message>
+        <source>Equipo ABC</source>
+        <translation>Mannschaft ABC</translation>
+    </message>
+    <message>
+        <source>Equipo XYZ</source>
+        <translation>Mannschaft XYZ</translation>
+    </message>
+    <message>
+        <source>Datos del acta</source>
+        <translation>Angaben zum Spielbericht</translation>
+    </message>
+    <message>
+        <source>Se guardan: lo que se repite ya vendrá puesto en el próximo encuentro.</source>
+        <translation>Alles wird gespeichert: Was sich wiederholt, ist bei der nächsten Begegnung schon ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>APELLIDOS, NOMBRE</source>
+        <translation>NACHNAME, VORNAME</translation>
+    </message>
+    <message>
+        <source>Lic.</source>
+        <translation>Liz.</translation>
+    </message>
+    <message>
+        <source>Elegir de la base de datos (pone el nombre y la licencia)</source>
+        <translation>Aus der Datenbank wählen (setzt Name und Lizenz ein)</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Fecha y hora</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Se guardan para los próximos encuentros. Separa las direcciones con comas.</source>
+        <translation>Bleiben für die nächsten Begegnungen gespeichert. Adressen durch Kommas trennen.</translation>
+    </message>
+    <message>
+        <source>Vaciar datos de este partido</source>
+        <translation>Angaben dieser Begegnung leeren</translation>
+    </message>
+    <message>
+        <source>Borra jornada, fecha, árbitros, reservas y protesta; deja ciudad, sala, competición, delegados y entrenadores</source>
+        <translation>Löscht Spieltag, Datum, Schiedsrichter, Ersatzspieler und Einspruch; behält Ort, Halle, Wettbewerb, Delegierte und Trainer</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Volver al acta</source>
+        <translation>Zurück zum Spielbericht</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetMail</name>
+    <message>
+        <source>Acta %1 - %2</source>
+        <translation>Spielbericht %1 - %2</translation>
+    </message>
+    <message>
+        <source> · Jornada %1</source>
+        <translation> · Spieltag %1</translation>
+    </message>
+    <message>
+        <source>Hola:</source>
+        <translation>Hallo,</translation>
+    </message>
+    <message>
+        <source>Adjunto el acta del encuentro %1 - %2</source>
+        <translation>Anbei der Spielbericht der Begegnung %1 - %2</translation>
+    </message>
+    <message>
+        <source>, jornada %1)</source>
+        <translation>, Spieltag %1)</translation>
+    </message>
+    <message>
+        <source>, jugado el %1</source>
+        <translation>, gespielt am %1</translation>
+    </message>
+    <message>
+        <source> en %1.</source>
+        <translation> in %1.</translation>
+    </message>
+    <message>
+        <source>Resultado: %1 %2 - %3 %4. Gana %5.</source>
+        <translation>Ergebnis: %1 %2 - %3 %4. Sieger: %5.</translation>
+    </message>
+    <message>
+        <source>Un saludo.</source>
+        <translation>Viele Grüße.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetView</name>
+    <message>
+        <source>No se ha podido guardar el acta</source>
+        <translation>Der Spielbericht konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Guardada en Actas: %1</source>
+        <translation>In Actas gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el PDF del acta</source>
+        <translation>Das PDF des Spielberichts konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>No hay app de correo configurada: el PDF está en Actas</source>
+        <translation>Keine Mail-App eingerichtet: Das PDF liegt in Actas</translation>
+    </message>
+    <message>
+        <source>No se ha guardado el acta</source>
+        <translation>Der Spielbericht wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>¿Quieres guardar el acta antes de cerrar la ventana?</source>
+        <translation>Möchtest du den Spielbericht speichern, bevor du das Fenster schließt?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Salir sin guardar</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Falta: %1</source>
+        <translation>Fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>Completar datos</source>
+        <translation>Angaben ergänzen</translation>
+    </message>
+    <message>
+        <source>Ciudad, sala, competición, delegados, entrenadores, reservas, árbitros y protesta</source>
+        <translation>Ort, Halle, Wettbewerb, Delegierte, Trainer, Ersatzspieler, Schiedsrichter und Einspruch</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Guardar el acta en PDF en Documentos › Velmora › Actas</source>
+        <translation>Den Spielbericht als PDF in Dokumente › Velmora › Actas speichern</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Guardar el PDF y abrir un correo nuevo con el acta adjunta</source>
+        <translation>Das PDF speichern und eine neue E-Mail mit dem Spielbericht im Anhang öffnen</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Abrir el acta en PDF para imprimirla</source>
+        <translation>Den Spielbericht als PDF zum Drucken öffnen</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cerrar el acta (avisa si aún no la has guardado)</source>
+        <translation>Den Spielbericht schließen (warnt, wenn er noch nicht gespeichert ist)</translation>
+    </message>
+    <message>
+        <source>Completar ahora</source>
+        <translation>Jetzt ergänzen</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -624,6 +1190,77 @@
     <message>
         <source>Vídeo</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>MobileConnectionView</name>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Enlace copiado</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Handy verbinden</translation>
+    </message>
+    <message>
+        <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden: Das Handy kann den Link nicht öffnen. Verbinden Sie ihn mit dem WLAN der Halle und öffnen Sie dieses Fenster erneut.</translation>
+    </message>
+    <message>
+        <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
+        <translation>Verbinden Sie das Handy mit demselben WLAN wie diesen Computer.</translation>
+    </message>
+    <message>
+        <source>Abre la cámara y apunta al código.</source>
+        <translation>Öffnen Sie die Kamera und richten Sie sie auf den Code.</translation>
+    </message>
+    <message>
+        <source>Toca el enlace: el mando se abre ya conectado.</source>
+        <translation>Tippen Sie auf den Link: Die Fernbedienung öffnet sich bereits verbunden.</translation>
+    </message>
+    <message>
+        <source>Dirección de este ordenador</source>
+        <translation>Adresse dieses Computers</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Si el móvil no se conecta, prueba con la otra: este ordenador está en dos redes a la vez</source>
+        <translation>Wenn sich das Handy nicht verbindet, versuchen Sie die andere: Dieser Computer ist in zwei Netzwerken zugleich</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta, prueba con la otra.</source>
+        <translation>Wenn sich das Handy nicht verbindet, versuchen Sie die andere.</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Va dentro del enlace. Cambia cada vez que abres la app.</source>
+        <translation>Er steckt im Link. Er ändert sich bei jedem Öffnen der App.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)</source>
+        <translation>Den Link mit dem Code kopieren, um ihn auf dem Handy einzufügen (Strg+Umschalt+C)</translation>
+    </message>
+    <message>
+        <source>Abrir en este ordenador</source>
+        <translation>Auf diesem Computer öffnen</translation>
+    </message>
+    <message>
+        <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
+        <translation>Die Fernbedienung im Browser dieses Computers öffnen, um sie auszuprobieren</translation>
     </message>
 </context>
 <context>
@@ -805,16 +1442,8 @@
         <translation>Gastmannschaft</translation>
     </message>
     <message>
-        <source>Hay una sesión guardada</source>
-        <translation>Es gibt eine gespeicherte Sitzung</translation>
-    </message>
-    <message>
-        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
-        <translation>Wenn du fortfährst, wird die gespeicherte Begegnung gelöscht. Um sie wiederherzustellen, klicke auf Abbrechen und dann auf „Dort weitermachen, wo ich aufgehört habe“.</translation>
-    </message>
-    <message>
-        <source>Eliminar y continuar</source>
-        <translation>Löschen und fortfahren</translation>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Speichern nicht möglich: %1</translation>
     </message>
     <message>
         <source>Pulsa Calentamiento y luego Comenzar partido</source>
@@ -919,6 +1548,18 @@
     <message>
         <source>Encuentro completo</source>
         <translation>Ganze Begegnung</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>Es gibt eine gespeicherte Sitzung</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>Wenn du fortfährst, wird die gespeicherte Begegnung gelöscht. Um sie wiederherzustellen, klicke auf Abbrechen und dann auf „Dort weitermachen, wo ich aufgehört habe“.</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Löschen und fortfahren</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1874,13 @@
     <message>
         <source>Otros</source>
         <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>RedLocal</name>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="es">
 <context>
+    <name>AddressRow</name>
+    <message>
+        <source>Recomendado</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>Copiar esta dirección</source>
+        <translation>Copy this address</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Como este ordenador</source>
@@ -209,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStyle</name>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Close this window</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Conexiones y OBS</source>
@@ -305,6 +327,261 @@
     <message>
         <source>Femenino</source>
         <translation>Female</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOBSView</name>
+    <message>
+        <source>OBS</source>
+        <translation>OBS</translation>
+    </message>
+    <message>
+        <source>Móvil y tablet</source>
+        <translation>Phone and tablet</translation>
+    </message>
+    <message>
+        <source>Stream Deck</source>
+        <translation>Stream Deck</translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>Punto izquierda</source>
+        <translation>Point left</translation>
+    </message>
+    <message>
+        <source>Punto derecha</source>
+        <translation>Point right</translation>
+    </message>
+    <message>
+        <source>Quitar punto izquierda</source>
+        <translation>Remove point left</translation>
+    </message>
+    <message>
+        <source>Quitar punto derecha</source>
+        <translation>Remove point right</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Timeout left</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Timeout right</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Change server</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Change sides</translation>
+    </message>
+    <message>
+        <source>Calentamiento / Comenzar partido (una tecla)</source>
+        <translation>Warm-up / Start match (one key)</translation>
+    </message>
+    <message>
+        <source>Confirmar set / Empezar set (una tecla)</source>
+        <translation>Confirm set / Start set (one key)</translation>
+    </message>
+    <message>
+        <source>Diapositivas en OBS</source>
+        <translation>Slides in OBS</translation>
+    </message>
+    <message>
+        <source>Mando de partido rápido</source>
+        <translation>Quick match remote</translation>
+    </message>
+    <message>
+        <source>Mando de encuentro</source>
+        <translation>Team encounter remote</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Encuentro por equipos</source>
+        <translation>Team encounter</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Point for the left</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Remove point from the left</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Point for the right</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Remove point from the right</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Swap sides</translation>
+    </message>
+    <message>
+        <source>Escuchando en el puerto %1</source>
+        <translation>Listening on port %1</translation>
+    </message>
+    <message>
+        <source>El puerto %1 lo tiene otro programa. ¿Hay otra copia de la app abierta?</source>
+        <translation>Another program holds port %1. Is another copy of the app open?</translation>
+    </message>
+    <message>
+        <source>No escucha en el puerto %1. Cierra la app y ábrela otra vez.</source>
+        <translation>Not listening on port %1. Close the app and open it again.</translation>
+    </message>
+    <message>
+        <source>Comprobando el puerto %1…</source>
+        <translation>Checking port %1…</translation>
+    </message>
+    <message>
+        <source>No se detecta la red</source>
+        <translation>No network detected</translation>
+    </message>
+    <message>
+        <source>La dirección %1 no responde en el puerto %2.</source>
+        <translation>The address %1 does not answer on port %2.</translation>
+    </message>
+    <message>
+        <source>Ordenador en %1</source>
+        <translation>Computer at %1</translation>
+    </message>
+    <message>
+        <source>Teclas globales activas: funcionan aunque la app esté detrás.</source>
+        <translation>Global keys active: they work even with the app in the background.</translation>
+    </message>
+    <message>
+        <source>Otro programa usa algunas de estas combinaciones.</source>
+        <translation>Another program uses some of these combinations.</translation>
+    </message>
+    <message>
+        <source>Teclas globales no disponibles en esta sesión: solo funcionan con la app delante.</source>
+        <translation>Global keys unavailable in this session: they only work with the app in front.</translation>
+    </message>
+    <message>
+        <source>Abre el QR con el enlace y el código de acceso</source>
+        <translation>Opens the QR code with the link and the access code</translation>
+    </message>
+    <message>
+        <source>Dirección copiada</source>
+        <translation>Address copied</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connections and OBS</translation>
+    </message>
+    <message>
+        <source>Página para OBS</source>
+        <translation>Page for OBS</translation>
+    </message>
+    <message>
+        <source>En OBS, añade una fuente Navegador en una sola escena.</source>
+        <translation>In OBS, add a Browser source to a single scene.</translation>
+    </message>
+    <message>
+        <source>Pega la dirección de arriba y pon 1920 × 1080.</source>
+        <translation>Paste the address above and set 1920 × 1080.</translation>
+    </message>
+    <message>
+        <source>Listo: la página cambia sola entre marcador, fin de set, fin de partido, tiempo muerto y presentación.</source>
+        <translation>Done: the page switches by itself between scoreboard, end of set, end of match, timeout and presentation.</translation>
+    </message>
+    <message>
+        <source>Con la salida OBS desactivada en el panel no se ve nada. Estas direcciones no necesitan código.</source>
+        <translation>With the OBS output switched off in the panel nothing shows. These addresses need no code.</translation>
+    </message>
+    <message>
+        <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
+        <translation>This computer&apos;s Wi-Fi network is not detected. Connect it to the hall&apos;s Wi-Fi to use the phone.</translation>
+    </message>
+    <message>
+        <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
+        <translation>The phone must be on the same Wi-Fi as this computer.</translation>
+    </message>
+    <message>
+        <source>Elige el mando y escanea el QR con la cámara.</source>
+        <translation>Choose the remote and scan the QR code with the camera.</translation>
+    </message>
+    <message>
+        <source>El enlace ya lleva el código: no hay que escribir nada.</source>
+        <translation>The link already carries the code: nothing to type.</translation>
+    </message>
+    <message>
+        <source>Dirección del ordenador</source>
+        <translation>Computer&apos;s address</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Access code</translation>
+    </message>
+    <message>
+        <source>El código cambia cada vez que abres la app: así nadie más de la WiFi puede tocar el marcador.</source>
+        <translation>The code changes every time you open the app: that way nobody else on the Wi-Fi can touch the scoreboard.</translation>
+    </message>
+    <message>
+        <source>En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y pega cada dirección. Desde este ordenador no hace falta código.</source>
+        <translation>On the Stream Deck, use the “Website” action with “GET request in background” and paste each address. From this computer no code is needed.</translation>
+    </message>
+    <message>
+        <source>Volver a intentar</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Pide otra vez las combinaciones, por si el otro programa ya las soltó</source>
+        <translation>Asks for the combinations again, in case the other program has let them go</translation>
+    </message>
+    <message>
+        <source>Todos los atajos de la app:</source>
+        <translation>All the app&apos;s shortcuts:</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Servidor de la app</source>
+        <translation>App server</translation>
+    </message>
+    <message>
+        <source>Red WiFi</source>
+        <translation>Wi-Fi network</translation>
+    </message>
+    <message>
+        <source>Teclas con la app detrás</source>
+        <translation>Keys with the app in the background</translation>
+    </message>
+    <message>
+        <source>Si OBS no enseña nada: comprueba que la fuente Navegador apunta a /obs y que la salida OBS está activada.</source>
+        <translation>If OBS shows nothing: check that the Browser source points to /obs and that the OBS output is switched on.</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta: misma WiFi que este ordenador y vuelve a escanear el QR (el código cambia al abrir la app).</source>
+        <translation>If the phone does not connect: same Wi-Fi as this computer, and scan the QR code again (the code changes when the app opens).</translation>
+    </message>
+    <message>
+        <source>Si las teclas no responden: mira la página Teclado; si otro programa usa las combinaciones, ciérralo y pulsa «Volver a intentar».</source>
+        <translation>If the keys do not respond: look at the Keyboard page; if another program uses the combinations, close it and press “Try again”.</translation>
+    </message>
+    <message>
+        <source>Abrir la página de OBS en el navegador</source>
+        <translation>Open the OBS page in the browser</translation>
+    </message>
+    <message>
+        <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
+        <translation>To check that the page looks right before going to OBS</translation>
     </message>
 </context>
 <context>
@@ -612,6 +889,295 @@
     </message>
 </context>
 <context>
+    <name>MatchSheetInfoForm</name>
+    <message>
+        <source>Ciudad</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Tu ciudad</source>
+        <translation>Your city</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Venue</translation>
+    </message>
+    <message>
+        <source>Pabellón Municipal</source>
+        <translation>Municipal Sports Hall</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Superdivisión Femenina</source>
+        <translation>Women&apos;s Premier League</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Jornada</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Temporada</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Acta protestada por</source>
+        <translation>Sheet protested by</translation>
+    </message>
+    <message>
+        <source>Vacío si no hay protesta</source>
+        <translation>Empty if there is no protest</translation>
+    </message>
+    <message>
+        <source>Enviar a</source>
+        <translation>Send to</translation>
+    </message>
+    <message>
+        <source>federacion@ejemplo.es, club@ejemplo.es</source>
+        <translation>federation@example.com, club@example.com</translation>
+    </message>
+    <message>
+        <source>Delegado</source>
+        <translation>Delegate</translation>
+    </message>
+    <message>
+        <source>Entrenador</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>Reserva 1</source>
+        <translation>Reserve 1</translation>
+    </message>
+    <message>
+        <source>Reserva 2</source>
+        <translation>Reserve 2</translation>
+    </message>
+    <message>
+        <source>Árbitro principal</source>
+        <translation>Main referee</translation>
+    </message>
+    <message>
+        <source>Árbitro asistente</source>
+        <translation>Assistant referee</translation>
+    </message>
+    <message>
+        <source>Sin club</source>
+        <translation>No club</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Árbitros</source>
+        <translation>Referees</translation>
+    </message>
+    <message>
+        <source>Protesta</source>
+        <translation>Protest</translation>
+    </message>
+    <message>
+        <source>Envío por correo</source>
+        <translation>Sending by e-mail</translation>
+    </message>
+    <message>
+        <source>Equipo ABC</source>
+        <translation>Team ABC</translation>
+    </message>
+    <message>
+        <source>Equipo XYZ</source>
+        <translation>Team XYZ</translation>
+    </message>
+    <message>
+        <source>Datos del acta</source>
+        <translation>Match sheet details</translation>
+    </message>
+    <message>
+        <source>Se guardan: lo que se repite ya vendrá puesto en el próximo encuentro.</source>
+        <translation>Saved as you type: what repeats will already be filled in at the next encounter.</translation>
+    </message>
+    <message>
+        <source>APELLIDOS, NOMBRE</source>
+        <translation>SURNAME, NAME</translation>
+    </message>
+    <message>
+        <source>Lic.</source>
+        <translation>Lic. no.</translation>
+    </message>
+    <message>
+        <source>Elegir de la base de datos (pone el nombre y la licencia)</source>
+        <translation>Choose from the database (fills in the name and the licence)</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Fecha y hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Se guardan para los próximos encuentros. Separa las direcciones con comas.</source>
+        <translation>Kept for the next encounters. Separate the addresses with commas.</translation>
+    </message>
+    <message>
+        <source>Vaciar datos de este partido</source>
+        <translation>Clear this match’s details</translation>
+    </message>
+    <message>
+        <source>Borra jornada, fecha, árbitros, reservas y protesta; deja ciudad, sala, competición, delegados y entrenadores</source>
+        <translation>Clears round, date, referees, reserves and protest; keeps city, venue, competition, delegates and coaches</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Volver al acta</source>
+        <translation>Back to the match sheet</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetMail</name>
+    <message>
+        <source>Acta %1 - %2</source>
+        <translation>Match sheet %1 - %2</translation>
+    </message>
+    <message>
+        <source> · Jornada %1</source>
+        <translation> · Round %1</translation>
+    </message>
+    <message>
+        <source>Hola:</source>
+        <translation>Hello,</translation>
+    </message>
+    <message>
+        <source>Adjunto el acta del encuentro %1 - %2</source>
+        <translation>Please find attached the match sheet of the encounter %1 - %2</translation>
+    </message>
+    <message>
+        <source>, jornada %1)</source>
+        <translation>, round %1)</translation>
+    </message>
+    <message>
+        <source>, jugado el %1</source>
+        <translation>, played on %1</translation>
+    </message>
+    <message>
+        <source> en %1.</source>
+        <translation> in %1.</translation>
+    </message>
+    <message>
+        <source>Resultado: %1 %2 - %3 %4. Gana %5.</source>
+        <translation>Result: %1 %2 - %3 %4. %5 wins.</translation>
+    </message>
+    <message>
+        <source>Un saludo.</source>
+        <translation>Best regards.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetView</name>
+    <message>
+        <source>No se ha podido guardar el acta</source>
+        <translation>The match sheet could not be saved</translation>
+    </message>
+    <message>
+        <source>Guardada en Actas: %1</source>
+        <translation>Saved in Actas: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el PDF del acta</source>
+        <translation>The PDF of the match sheet could not be created</translation>
+    </message>
+    <message>
+        <source>No hay app de correo configurada: el PDF está en Actas</source>
+        <translation>No mail app is set up: the PDF is in Actas</translation>
+    </message>
+    <message>
+        <source>No se ha guardado el acta</source>
+        <translation>The match sheet has not been saved</translation>
+    </message>
+    <message>
+        <source>¿Quieres guardar el acta antes de cerrar la ventana?</source>
+        <translation>Do you want to save the match sheet before closing the window?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salir sin guardar</source>
+        <translation>Leave without saving</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Falta: %1</source>
+        <translation>Missing: %1</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Match sheet</translation>
+    </message>
+    <message>
+        <source>Completar datos</source>
+        <translation>Complete details</translation>
+    </message>
+    <message>
+        <source>Ciudad, sala, competición, delegados, entrenadores, reservas, árbitros y protesta</source>
+        <translation>City, venue, competition, delegates, coaches, reserves, referees and protest</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Guardar el acta en PDF en Documentos › Velmora › Actas</source>
+        <translation>Save the match sheet as a PDF in Documents › Velmora › Actas</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Guardar el PDF y abrir un correo nuevo con el acta adjunta</source>
+        <translation>Save the PDF and open a new e-mail with the match sheet attached</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Abrir el acta en PDF para imprimirla</source>
+        <translation>Open the match sheet as a PDF to print it</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cerrar el acta (avisa si aún no la has guardado)</source>
+        <translation>Close the match sheet (warns if you have not saved it yet)</translation>
+    </message>
+    <message>
+        <source>Completar ahora</source>
+        <translation>Complete now</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -624,6 +1190,77 @@
     <message>
         <source>Vídeo</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>MobileConnectionView</name>
+    <message>
+        <source>Este ordenador</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Enlace copiado</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Connect phone</translation>
+    </message>
+    <message>
+        <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
+        <translation>This computer is not connected to any network: the phone will not be able to open the link. Connect it to the hall&apos;s Wi-Fi and open this window again.</translation>
+    </message>
+    <message>
+        <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
+        <translation>Connect the phone to the same Wi-Fi as this computer.</translation>
+    </message>
+    <message>
+        <source>Abre la cámara y apunta al código.</source>
+        <translation>Open the camera and point it at the code.</translation>
+    </message>
+    <message>
+        <source>Toca el enlace: el mando se abre ya conectado.</source>
+        <translation>Tap the link: the remote opens already connected.</translation>
+    </message>
+    <message>
+        <source>Dirección de este ordenador</source>
+        <translation>This computer&apos;s address</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Si el móvil no se conecta, prueba con la otra: este ordenador está en dos redes a la vez</source>
+        <translation>If the phone does not connect, try the other one: this computer is on two networks at once</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta, prueba con la otra.</source>
+        <translation>If the phone does not connect, try the other one.</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Access code</translation>
+    </message>
+    <message>
+        <source>Va dentro del enlace. Cambia cada vez que abres la app.</source>
+        <translation>It is inside the link. It changes every time you open the app.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)</source>
+        <translation>Copy the link with the code to paste it on the phone (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Abrir en este ordenador</source>
+        <translation>Open on this computer</translation>
+    </message>
+    <message>
+        <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
+        <translation>Open the remote in this computer&apos;s browser, to try it</translation>
     </message>
 </context>
 <context>
@@ -805,16 +1442,8 @@
         <translation>Visiting team</translation>
     </message>
     <message>
-        <source>Hay una sesión guardada</source>
-        <translation>There is a saved session</translation>
-    </message>
-    <message>
-        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
-        <translation>If you continue, the saved encounter will be deleted. To get it back, press Cancel and then “Continue where I left off”.</translation>
-    </message>
-    <message>
-        <source>Eliminar y continuar</source>
-        <translation>Delete and continue</translation>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Could not save: %1</translation>
     </message>
     <message>
         <source>Pulsa Calentamiento y luego Comenzar partido</source>
@@ -919,6 +1548,18 @@
     <message>
         <source>Encuentro completo</source>
         <translation>Full encounter</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>There is a saved session</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>If you continue, the saved encounter will be deleted. To get it back, press Cancel and then “Continue where I left off”.</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Delete and continue</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1874,13 @@
     <message>
         <source>Otros</source>
         <translation>Others</translation>
+    </message>
+</context>
+<context>
+    <name>RedLocal</name>
+    <message>
+        <source>Cable</source>
+        <translation>Wired</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="es">
 <context>
+    <name>AddressRow</name>
+    <message>
+        <source>Recomendado</source>
+        <translation>Recommandé</translation>
+    </message>
+    <message>
+        <source>Copiar esta dirección</source>
+        <translation>Copier cette adresse</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Como este ordenador</source>
@@ -209,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStyle</name>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Conexiones y OBS</source>
@@ -305,6 +327,261 @@
     <message>
         <source>Femenino</source>
         <translation>Féminin</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOBSView</name>
+    <message>
+        <source>OBS</source>
+        <translation>OBS</translation>
+    </message>
+    <message>
+        <source>Móvil y tablet</source>
+        <translation>Téléphone et tablette</translation>
+    </message>
+    <message>
+        <source>Stream Deck</source>
+        <translation>Stream Deck</translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Punto izquierda</source>
+        <translation>Point gauche</translation>
+    </message>
+    <message>
+        <source>Punto derecha</source>
+        <translation>Point droite</translation>
+    </message>
+    <message>
+        <source>Quitar punto izquierda</source>
+        <translation>Retirer un point à gauche</translation>
+    </message>
+    <message>
+        <source>Quitar punto derecha</source>
+        <translation>Retirer un point à droite</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Temps mort gauche</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Temps mort droite</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Changer le service</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Changer de côté</translation>
+    </message>
+    <message>
+        <source>Calentamiento / Comenzar partido (una tecla)</source>
+        <translation>Échauffement / Commencer le match (une touche)</translation>
+    </message>
+    <message>
+        <source>Confirmar set / Empezar set (una tecla)</source>
+        <translation>Confirmer le set / Commencer le set (une touche)</translation>
+    </message>
+    <message>
+        <source>Diapositivas en OBS</source>
+        <translation>Diapositives dans OBS</translation>
+    </message>
+    <message>
+        <source>Mando de partido rápido</source>
+        <translation>Télécommande match rapide</translation>
+    </message>
+    <message>
+        <source>Mando de encuentro</source>
+        <translation>Télécommande rencontre</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Encuentro por equipos</source>
+        <translation>Rencontre par équipes</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Point pour la gauche</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Retirer un point à la gauche</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Point pour la droite</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Retirer un point à la droite</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Inverser les côtés</translation>
+    </message>
+    <message>
+        <source>Escuchando en el puerto %1</source>
+        <translation>À l&apos;écoute sur le port %1</translation>
+    </message>
+    <message>
+        <source>El puerto %1 lo tiene otro programa. ¿Hay otra copia de la app abierta?</source>
+        <translation>Un autre programme occupe le port %1. Une autre copie de l&apos;app est-elle ouverte ?</translation>
+    </message>
+    <message>
+        <source>No escucha en el puerto %1. Cierra la app y ábrela otra vez.</source>
+        <translation>Pas à l&apos;écoute sur le port %1. Fermez l&apos;app et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>Comprobando el puerto %1…</source>
+        <translation>Vérification du port %1…</translation>
+    </message>
+    <message>
+        <source>No se detecta la red</source>
+        <translation>Aucun réseau détecté</translation>
+    </message>
+    <message>
+        <source>La dirección %1 no responde en el puerto %2.</source>
+        <translation>L&apos;adresse %1 ne répond pas sur le port %2.</translation>
+    </message>
+    <message>
+        <source>Ordenador en %1</source>
+        <translation>Ordinateur sur %1</translation>
+    </message>
+    <message>
+        <source>Teclas globales activas: funcionan aunque la app esté detrás.</source>
+        <translation>Touches globales actives : elles fonctionnent même avec l&apos;app en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Otro programa usa algunas de estas combinaciones.</source>
+        <translation>Un autre programme utilise certaines de ces combinaisons.</translation>
+    </message>
+    <message>
+        <source>Teclas globales no disponibles en esta sesión: solo funcionan con la app delante.</source>
+        <translation>Touches globales indisponibles dans cette session : elles ne fonctionnent qu&apos;avec l&apos;app au premier plan.</translation>
+    </message>
+    <message>
+        <source>Abre el QR con el enlace y el código de acceso</source>
+        <translation>Ouvre le QR code avec le lien et le code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Dirección copiada</source>
+        <translation>Adresse copiée</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connexions et OBS</translation>
+    </message>
+    <message>
+        <source>Página para OBS</source>
+        <translation>Page pour OBS</translation>
+    </message>
+    <message>
+        <source>En OBS, añade una fuente Navegador en una sola escena.</source>
+        <translation>Dans OBS, ajoutez une source Navigateur dans une seule scène.</translation>
+    </message>
+    <message>
+        <source>Pega la dirección de arriba y pon 1920 × 1080.</source>
+        <translation>Collez l&apos;adresse ci-dessus et réglez 1920 × 1080.</translation>
+    </message>
+    <message>
+        <source>Listo: la página cambia sola entre marcador, fin de set, fin de partido, tiempo muerto y presentación.</source>
+        <translation>C&apos;est prêt : la page passe d&apos;elle-même entre tableau de score, fin de set, fin de match, temps mort et présentation.</translation>
+    </message>
+    <message>
+        <source>Con la salida OBS desactivada en el panel no se ve nada. Estas direcciones no necesitan código.</source>
+        <translation>Avec la sortie OBS désactivée dans le panneau, rien ne s&apos;affiche. Ces adresses n&apos;ont pas besoin de code.</translation>
+    </message>
+    <message>
+        <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
+        <translation>Le réseau Wi-Fi de cet ordinateur n&apos;est pas détecté. Connectez-le au Wi-Fi de la salle pour utiliser le téléphone.</translation>
+    </message>
+    <message>
+        <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
+        <translation>Le téléphone doit être sur le même Wi-Fi que cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Elige el mando y escanea el QR con la cámara.</source>
+        <translation>Choisissez la télécommande et scannez le QR code avec l&apos;appareil photo.</translation>
+    </message>
+    <message>
+        <source>El enlace ya lleva el código: no hay que escribir nada.</source>
+        <translation>Le lien contient déjà le code : rien à saisir.</translation>
+    </message>
+    <message>
+        <source>Dirección del ordenador</source>
+        <translation>Adresse de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>El código cambia cada vez que abres la app: así nadie más de la WiFi puede tocar el marcador.</source>
+        <translation>Le code change à chaque ouverture de l&apos;app : ainsi personne d&apos;autre sur le Wi-Fi ne peut toucher au tableau de score.</translation>
+    </message>
+    <message>
+        <source>En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y pega cada dirección. Desde este ordenador no hace falta código.</source>
+        <translation>Sur le Stream Deck, utilisez l&apos;action « Site web » avec « Requête GET en arrière-plan » et collez chaque adresse. Depuis cet ordinateur, aucun code n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Volver a intentar</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Pide otra vez las combinaciones, por si el otro programa ya las soltó</source>
+        <translation>Redemande les combinaisons, au cas où l&apos;autre programme les aurait libérées</translation>
+    </message>
+    <message>
+        <source>Todos los atajos de la app:</source>
+        <translation>Tous les raccourcis de l&apos;app :</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Servidor de la app</source>
+        <translation>Serveur de l&apos;app</translation>
+    </message>
+    <message>
+        <source>Red WiFi</source>
+        <translation>Réseau Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Teclas con la app detrás</source>
+        <translation>Touches avec l&apos;app en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Si OBS no enseña nada: comprueba que la fuente Navegador apunta a /obs y que la salida OBS está activada.</source>
+        <translation>Si OBS n&apos;affiche rien : vérifiez que la source Navigateur pointe vers /obs et que la sortie OBS est activée.</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta: misma WiFi que este ordenador y vuelve a escanear el QR (el código cambia al abrir la app).</source>
+        <translation>Si le téléphone ne se connecte pas : même Wi-Fi que cet ordinateur, puis scannez à nouveau le QR code (le code change à l&apos;ouverture de l&apos;app).</translation>
+    </message>
+    <message>
+        <source>Si las teclas no responden: mira la página Teclado; si otro programa usa las combinaciones, ciérralo y pulsa «Volver a intentar».</source>
+        <translation>Si les touches ne répondent pas : consultez la page Clavier ; si un autre programme utilise les combinaisons, fermez-le et appuyez sur « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>Abrir la página de OBS en el navegador</source>
+        <translation>Ouvrir la page OBS dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
+        <translation>Pour vérifier que la page s&apos;affiche bien avant de passer à OBS</translation>
     </message>
 </context>
 <context>
@@ -612,6 +889,295 @@
     </message>
 </context>
 <context>
+    <name>MatchSheetInfoForm</name>
+    <message>
+        <source>Ciudad</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Tu ciudad</source>
+        <translation>Votre ville</translation>
+    </message>
+    <message>
+        <source>Local de juego</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Pabellón Municipal</source>
+        <translation>Gymnase municipal</translation>
+    </message>
+    <message>
+        <source>Competición</source>
+        <translation>Compétition</translation>
+    </message>
+    <message>
+        <source>Superdivisión Femenina</source>
+        <translation>Pro A Dames</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Poule</translation>
+    </message>
+    <message>
+        <source>Jornada</source>
+        <translation>Journée</translation>
+    </message>
+    <message>
+        <source>Temporada</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Acta protestada por</source>
+        <translation>Feuille contestée par</translation>
+    </message>
+    <message>
+        <source>Vacío si no hay protesta</source>
+        <translation>Vide s’il n’y a pas de réclamation</translation>
+    </message>
+    <message>
+        <source>Enviar a</source>
+        <translation>Envoyer à</translation>
+    </message>
+    <message>
+        <source>federacion@ejemplo.es, club@ejemplo.es</source>
+        <translation>federation@exemple.fr, club@exemple.fr</translation>
+    </message>
+    <message>
+        <source>Delegado</source>
+        <translation>Délégué</translation>
+    </message>
+    <message>
+        <source>Entrenador</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>Reserva 1</source>
+        <translation>Remplaçant 1</translation>
+    </message>
+    <message>
+        <source>Reserva 2</source>
+        <translation>Remplaçant 2</translation>
+    </message>
+    <message>
+        <source>Árbitro principal</source>
+        <translation>Arbitre principal</translation>
+    </message>
+    <message>
+        <source>Árbitro asistente</source>
+        <translation>Arbitre assistant</translation>
+    </message>
+    <message>
+        <source>Sin club</source>
+        <translation>Sans club</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Rencontre</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>Árbitros</source>
+        <translation>Arbitres</translation>
+    </message>
+    <message>
+        <source>Protesta</source>
+        <translation>Réclamation</translation>
+    </message>
+    <message>
+        <source>Envío por correo</source>
+        <translation>Envoi par e-mail</translation>
+    </message>
+    <message>
+        <source>Equipo ABC</source>
+        <translation>Équipe ABC</translation>
+    </message>
+    <message>
+        <source>Equipo XYZ</source>
+        <translation>Équipe XYZ</translation>
+    </message>
+    <message>
+        <source>Datos del acta</source>
+        <translation>Données de la feuille</translation>
+    </message>
+    <message>
+        <source>Se guardan: lo que se repite ya vendrá puesto en el próximo encuentro.</source>
+        <translation>Tout est enregistré : ce qui se répète sera déjà rempli à la prochaine rencontre.</translation>
+    </message>
+    <message>
+        <source>APELLIDOS, NOMBRE</source>
+        <translation>NOM, PRÉNOM</translation>
+    </message>
+    <message>
+        <source>Lic.</source>
+        <translation>N° lic.</translation>
+    </message>
+    <message>
+        <source>Elegir de la base de datos (pone el nombre y la licencia)</source>
+        <translation>Choisir dans la base de données (remplit le nom et la licence)</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Équipe locale</translation>
+    </message>
+    <message>
+        <source>Fecha y hora</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Se guardan para los próximos encuentros. Separa las direcciones con comas.</source>
+        <translation>Conservées pour les prochaines rencontres. Séparez les adresses par des virgules.</translation>
+    </message>
+    <message>
+        <source>Vaciar datos de este partido</source>
+        <translation>Vider les données de cette rencontre</translation>
+    </message>
+    <message>
+        <source>Borra jornada, fecha, árbitros, reservas y protesta; deja ciudad, sala, competición, delegados y entrenadores</source>
+        <translation>Efface journée, date, arbitres, remplaçants et réclamation ; garde ville, salle, compétition, délégués et entraîneurs</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Volver al acta</source>
+        <translation>Retour à la feuille de rencontre</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetMail</name>
+    <message>
+        <source>Acta %1 - %2</source>
+        <translation>Feuille de rencontre %1 - %2</translation>
+    </message>
+    <message>
+        <source> · Jornada %1</source>
+        <translation> · Journée %1</translation>
+    </message>
+    <message>
+        <source>Hola:</source>
+        <translation>Bonjour,</translation>
+    </message>
+    <message>
+        <source>Adjunto el acta del encuentro %1 - %2</source>
+        <translation>Veuillez trouver ci-joint la feuille de la rencontre %1 - %2</translation>
+    </message>
+    <message>
+        <source>, jornada %1)</source>
+        <translation>, journée %1)</translation>
+    </message>
+    <message>
+        <source>, jugado el %1</source>
+        <translation>, disputée le %1</translation>
+    </message>
+    <message>
+        <source> en %1.</source>
+        <translation> à %1.</translation>
+    </message>
+    <message>
+        <source>Resultado: %1 %2 - %3 %4. Gana %5.</source>
+        <translation>Résultat : %1 %2 - %3 %4. Victoire de %5.</translation>
+    </message>
+    <message>
+        <source>Un saludo.</source>
+        <translation>Cordialement.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchSheetView</name>
+    <message>
+        <source>No se ha podido guardar el acta</source>
+        <translation>Impossible d’enregistrer la feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>Guardada en Actas: %1</source>
+        <translation>Enregistrée dans Actas : %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el PDF del acta</source>
+        <translation>Impossible de créer le PDF de la feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>No hay app de correo configurada: el PDF está en Actas</source>
+        <translation>Aucune application de messagerie configurée : le PDF est dans Actas</translation>
+    </message>
+    <message>
+        <source>No se ha guardado el acta</source>
+        <translation>La feuille de rencontre n’a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>¿Quieres guardar el acta antes de cerrar la ventana?</source>
+        <translation>Voulez-vous enregistrer la feuille de rencontre avant de fermer la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Salir sin guardar</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Falta: %1</source>
+        <translation>Manque : %1</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>Completar datos</source>
+        <translation>Compléter les données</translation>
+    </message>
+    <message>
+        <source>Ciudad, sala, competición, delegados, entrenadores, reservas, árbitros y protesta</source>
+        <translation>Ville, salle, compétition, délégués, entraîneurs, remplaçants, arbitres et réclamation</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>Guardar el acta en PDF en Documentos › Velmora › Actas</source>
+        <translation>Enregistrer la feuille en PDF dans Documents › Velmora › Actas</translation>
+    </message>
+    <message>
+        <source>Enviar</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Guardar el PDF y abrir un correo nuevo con el acta adjunta</source>
+        <translation>Enregistrer le PDF et ouvrir un nouvel e-mail avec la feuille en pièce jointe</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Abrir el acta en PDF para imprimirla</source>
+        <translation>Ouvrir la feuille en PDF pour l’imprimer</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cerrar el acta (avisa si aún no la has guardado)</source>
+        <translation>Fermer la feuille (prévient si elle n’est pas encore enregistrée)</translation>
+    </message>
+    <message>
+        <source>Completar ahora</source>
+        <translation>Compléter maintenant</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -624,6 +1190,77 @@
     <message>
         <source>Vídeo</source>
         <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>MobileConnectionView</name>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Enlace copiado</source>
+        <translation>Lien copié</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Connecter un téléphone</translation>
+    </message>
+    <message>
+        <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
+        <translation>Cet ordinateur n&apos;est connecté à aucun réseau : le téléphone ne pourra pas ouvrir le lien. Connectez-le au Wi-Fi de la salle et rouvrez cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
+        <translation>Connectez le téléphone au même Wi-Fi que cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Abre la cámara y apunta al código.</source>
+        <translation>Ouvrez l&apos;appareil photo et visez le code.</translation>
+    </message>
+    <message>
+        <source>Toca el enlace: el mando se abre ya conectado.</source>
+        <translation>Touchez le lien : la télécommande s&apos;ouvre déjà connectée.</translation>
+    </message>
+    <message>
+        <source>Dirección de este ordenador</source>
+        <translation>Adresse de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Si el móvil no se conecta, prueba con la otra: este ordenador está en dos redes a la vez</source>
+        <translation>Si le téléphone ne se connecte pas, essayez l&apos;autre : cet ordinateur est sur deux réseaux à la fois</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta, prueba con la otra.</source>
+        <translation>Si le téléphone ne se connecte pas, essayez l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Va dentro del enlace. Cambia cada vez que abres la app.</source>
+        <translation>Il est inclus dans le lien. Il change à chaque ouverture de l&apos;app.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)</source>
+        <translation>Copier le lien avec le code pour le coller sur le téléphone (Ctrl+Maj+C)</translation>
+    </message>
+    <message>
+        <source>Abrir en este ordenador</source>
+        <translation>Ouvrir sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
+        <translation>Ouvrir la télécommande dans le navigateur de cet ordinateur, pour l&apos;essayer</translation>
     </message>
 </context>
 <context>
@@ -805,16 +1442,8 @@
         <translation>Équipe visiteuse</translation>
     </message>
     <message>
-        <source>Hay una sesión guardada</source>
-        <translation>Une session est enregistrée</translation>
-    </message>
-    <message>
-        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
-        <translation>Si vous continuez, la rencontre enregistrée sera supprimée. Pour la récupérer, appuyez sur Annuler puis sur « Reprendre là où j’en étais ».</translation>
-    </message>
-    <message>
-        <source>Eliminar y continuar</source>
-        <translation>Supprimer et continuer</translation>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
     </message>
     <message>
         <source>Pulsa Calentamiento y luego Comenzar partido</source>
@@ -919,6 +1548,18 @@
     <message>
         <source>Encuentro completo</source>
         <translation>Rencontre complète</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>Une session est enregistrée</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>Si vous continuez, la rencontre enregistrée sera supprimée. Pour la récupérer, appuyez sur Annuler puis sur « Reprendre là où j’en étais ».</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Supprimer et continuer</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1874,13 @@
     <message>
         <source>Otros</source>
         <translation>Autres</translation>
+    </message>
+</context>
+<context>
+    <name>RedLocal</name>
+    <message>
+        <source>Cable</source>
+        <translation>Câble</translation>
     </message>
 </context>
 <context>

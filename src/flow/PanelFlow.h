@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModelClock.h"
+#include "engine/AtomicFile.h"
 #include "engine/ScoreSessionState.h"
 #include "engine/ScoreTypes.h"
 #include "flow/FlowDialogs.h"
@@ -39,7 +40,13 @@ class ScoreboardModel;
 //
 // Every value a view reads is observable: a getter, a setter that compares before it writes, and
 // a change signal. Where the flow waits for the operator it raises a flag (an open question) and
-// offers the answers as calls; the panel's widgets only draw the flags and call back.
+// offers the answers as calls; the panel's widgets only draw the flags and call back. An answer
+// acts only while its question is open, and once: a repeat (a phone's retry, two phones at once,
+// a double click) or an answer to a question that is not open changes nothing.
+//
+// What a restart needs is stored as it changes: the engine writes the session after every
+// command, and the encounter snapshot keeps the mode, the lineups, the records, a change of ends
+// waiting for the next set and the ends of a running set break or warm-up.
 //
 // Waits (the timeout countdown, the short delays before a popup) run on a ModelClock, so tests
 // drive them with a ManualClock shared with the model. Main thread only.
@@ -305,7 +312,8 @@ public:
     // Writes the sheet PDF into the match-sheet folder; the path written, or empty when it
     // failed (the flow carries on either way).
     QString saveAutomaticMatchSheet();
-    // The doubles pair selector's answer: two names per side. Anything else changes nothing.
+    // The doubles pair selector's answer while it is open: two names per side. Anything else
+    // changes nothing.
     bool confirmDoublesPairs(const QStringList &leftPair, const QStringList &rightPair);
     // The pair selector's "Cancelar".
     void cancelDoublesPairs();
@@ -325,9 +333,8 @@ public:
     QString doublesDeciderTitle() const;
     QString doublesDeciderMessage() const;
     QList<DialogButton> doublesDeciderButtons() const;
-    // "Jugar dobles".
+    // The 3–3 question's answers, while it is open: "Jugar dobles" and "Cerrar encuentro así".
     void playDoublesDecider();
-    // "Cerrar encuentro así".
     void closeEncounterAsDraw();
 
     // The side that won the encounter (the team state's, else the current match's).
@@ -508,6 +515,24 @@ public:
     // differs. Reading it again after a change of language is the caller's.
     const QList<MatchControl> &shownEncounterControls() const { return m_shownControls; }
     void refreshEncounterControls();
+
+    // --- Failed writes ------------------------------------------------------------------------
+    //
+    // The last write of one of the program's files that failed (the session after a point, the
+    // encounter snapshot, the player list, the settings, a match sheet, an image of the stores)
+    // and has not been followed by a successful write of that same file. The program goes on with
+    // the values it holds and the next change writes again; while this is set the panel shows
+    // saveErrorText() as a warning (a toast or an alert), so the operator never believes a score
+    // is stored when it is not. Any store reaches it: every write goes through AtomicFile, whose
+    // FileWriteMonitor the flow listens to. A repeat of the same failure changes nothing.
+    const std::optional<FileWriteError> &saveError() const { return m_saveError; }
+    // "No se ha podido guardar: " followed by the system's reason; empty without a failure.
+    QString saveErrorText() const;
+    // The operator closed the warning; the next failure raises it again.
+    void dismissSaveError();
+
+Q_SIGNALS:
+    void saveErrorChanged();
 
 public Q_SLOTS:
     void goHome();
@@ -707,4 +732,25 @@ private:
     LocalAddressProvider m_localAddresses;
     UrlOpener m_urlOpener;
     QList<MatchControl> m_shownControls;
+    // --- Failed writes, and the waits a restart resumes ---------------------------------------
+
+    void onFileWriteFailed(const FileWriteError &error);
+    void onFileWriteSucceeded(const QString &path);
+    // The countdowns of the set break and the warm-up, with their end kept in the snapshot so
+    // that a restart resumes them with the time left, or ends them when it has run out.
+    void startSetBreakCountdown(int64_t seconds);
+    void startWarmUpCountdown(int64_t seconds);
+    void setSetBreakEndsAt(std::optional<int64_t> value);
+    void setWarmUpEndsAt(std::optional<int64_t> value);
+    void showWarmUpScreen();
+    void resumeInterruptedWaits();
+    // Whether the first-service answer `side` (as the engine names it) still has something to
+    // do: the question is on screen, the match has not started, or it has started without a
+    // point and with the other side serving.
+    bool firstServiceAnswerActs(ScoreSide side) const;
+
+    std::optional<FileWriteError> m_saveError;
+    // Calendar times (milliseconds since the epoch, ModelClock::wallNow) the countdowns end at.
+    std::optional<int64_t> m_setBreakEndsAt;
+    std::optional<int64_t> m_warmUpEndsAt;
 };

@@ -69,10 +69,15 @@ void PanelFlow::startWarmUp()
     applyLineupPlayers(letters->first, letters->second);
     setPendingMatchToInsert(letters);
     stopSetBreakCountdown();
+    showWarmUpScreen();
+    startWarmUpCountdown(warmUpSeconds);
+}
+
+void PanelFlow::showWarmUpScreen()
+{
     m_model.setOverlayEnabled(true);
     m_model.setShowStartScreen(false);
     m_model.showIntermedio(IntermedioMode::Warmup, std::nullopt, std::nullopt, 0.0);
-    m_model.startWarmUp(warmUpSeconds);
 }
 
 void PanelFlow::warmUpOrStartAction()

@@ -79,10 +79,11 @@ QStringList placeholders(const QString &text)
 // Texts that read the same in other languages.
 bool mayStayUntranslated(const QString &source)
 {
-    static const QStringList same {QStringLiteral("Ctrl"),   QStringLiteral("CLUB"),
-                                   QStringLiteral("Club"),   QStringLiteral("OK"),
-                                   QStringLiteral("Sets"),   QStringLiteral("Set %1"),
-                                   QStringLiteral("Timeout")};
+    // Key names, the names of products and words the other languages write the same.
+    static const QStringList same {
+        QStringLiteral("Ctrl"), QStringLiteral("CLUB"),        QStringLiteral("Club"),
+        QStringLiteral("OBS"),  QStringLiteral("Stream Deck"), QStringLiteral("OK"),
+        QStringLiteral("Sets"), QStringLiteral("Set %1"),      QStringLiteral("Timeout")};
     return same.contains(source);
 }
 
