@@ -1884,6 +1884,13 @@
     </message>
 </context>
 <context>
+    <name>SaveErrorBanner</name>
+    <message>
+        <source>Ocultar aviso</source>
+        <translation>Hinweis ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardModel</name>
     <message>
         <source>Local</source>

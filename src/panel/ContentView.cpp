@@ -12,6 +12,7 @@
 #include "panel/HomeStandIn.h"
 #include "panel/PanelRows.h"
 #include "panel/PanelToolbar.h"
+#include "panel/SaveErrorBanner.h"
 #include "panel/SettleCover.h"
 #include "panel/SheetHost.h"
 #include "panel/StandInSheet.h"
@@ -47,6 +48,7 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     , m_flow(std::make_unique<PanelFlow>(model, &m_clock))
     , m_metrics(ScreenMetrics::forHeight(1000))
     , m_toolbar(new PanelToolbar(*m_flow, this))
+    , m_saveError(new SaveErrorBanner(*m_flow, this))
     , m_stack(new QStackedWidget(this))
     , m_home(makeHomeScreen())
     , m_panelContainer(new QScrollArea(m_stack))
@@ -63,6 +65,7 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_toolbar);
+    column->addWidget(m_saveError);
     column->addWidget(m_stack, 1);
 
     // The panel rows scroll when they are taller than the window may grow.
@@ -80,6 +83,9 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
         m_settle->panelSwitched(m_flow->showControlPanel());
     });
     connect(m_flow.get(), &PanelFlow::windowFitRequested, m_settle,
+            &WindowSettle::scheduleWindowSettle);
+    // The warning of a failed write takes room above the content: the window grows for it.
+    connect(m_flow.get(), &PanelFlow::saveErrorChanged, m_settle,
             &WindowSettle::scheduleWindowSettle);
     connect(m_rows, &PanelRows::contentHeightChanged, this, [this](double height) {
         if (m_flow->showControlPanel())

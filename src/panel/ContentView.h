@@ -13,6 +13,7 @@ class PanelFlow;
 class PanelRows;
 class PanelToolbar;
 class QScrollArea;
+class SaveErrorBanner;
 class QStackedWidget;
 class ScoreboardModel;
 class SettleCover;
@@ -54,6 +55,7 @@ public:
     WindowSettle &windowSettle() const { return *m_settle; }
     PanelRows &panelRows() const { return *m_rows; }
     PanelToolbar &toolbar() const { return *m_toolbar; }
+    SaveErrorBanner &saveErrorBanner() const { return *m_saveError; }
     ToastModifier &toast() const { return *m_toast; }
     QWidget *homeScreen() const { return m_home; }
     QScrollArea *panelContainer() const { return m_panelContainer; }
@@ -87,6 +89,7 @@ private:
     ScreenMetrics m_metrics;
 
     PanelToolbar *m_toolbar;
+    SaveErrorBanner *m_saveError;
     QStackedWidget *m_stack;
     QWidget *m_home;
     QScrollArea *m_panelContainer;

@@ -3,6 +3,8 @@
 #include "app/CommandCenter.h"
 #include "app/HelpTip.h"
 #include "app/ToastModifier.h"
+#include "engine/AtomicFile.h"
+#include "engine/FileWriteMonitor.h"
 #include "panel/BottomBar.h"
 #include "panel/DarkSportButton.h"
 #include "panel/MatchControlColumn.h"
@@ -12,6 +14,7 @@
 #include "panel/PanelRows.h"
 #include "panel/PanelToolbar.h"
 #include "panel/PlayerPanel.h"
+#include "panel/SaveErrorBanner.h"
 #include "panel/SetScoreRow.h"
 #include "panel/SettleCover.h"
 #include "panel/TeamRow.h"
@@ -431,6 +434,38 @@ private Q_SLOTS:
         fx.settle(100ms);
         QCOMPARE(sample(), QColor(0x1C1C1E));
         applyAppearance(AppAppearance::System);
+    }
+
+    // A file that could not be stored shows under the toolbar until it is stored again or the
+    // operator hides the warning; the window grows for it.
+    void aFailedWriteIsShownUntilStoredOrHidden()
+    {
+        PanelFixture fx;
+        startQuick(fx);
+        SaveErrorBanner &banner = fx.v().saveErrorBanner();
+        QVERIFY(!banner.isVisible());
+        const int height = fx.v().height();
+        const FileWriteError full {DataFolder::sessionFileURL(),
+                                   QStringLiteral("No queda espacio en el dispositivo")};
+
+        Q_EMIT FileWriteMonitor::instance().writeFailed(full);
+        fx.settle(100ms);
+        QVERIFY(banner.isVisible());
+        QCOMPARE(banner.message()->text(),
+                 QStringLiteral("No se ha podido guardar: No queda espacio en el dispositivo"));
+        QCOMPARE(fx.v().height(), height + banner.height());
+        QVERIFY(fx.press(QStringLiteral("Ocultar aviso")));
+        fx.settle(100ms);
+        QVERIFY(!banner.isVisible());
+        QCOMPARE(fx.v().height(), height);
+
+        Q_EMIT FileWriteMonitor::instance().writeFailed(full);
+        QCoreApplication::processEvents();
+        QVERIFY(banner.isVisible());
+        Q_EMIT FileWriteMonitor::instance().writeSucceeded(full.path);
+        QCoreApplication::processEvents();
+        QVERIFY(!banner.isVisible());
+        VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
     }
 
     // The switch between home screen and panel is covered until the window is fitted.

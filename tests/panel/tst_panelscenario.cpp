@@ -93,8 +93,8 @@ void typeLineups(PanelFixture &fx)
     const QStringList visitor {QStringLiteral("Xenia"), QStringLiteral("Yoli"),
                                QStringLiteral("Zoe")};
     for (int slot = 0; slot < 3; ++slot) {
-        QVERIFY(fx.type(QStringLiteral("Jugador ") + QStringLiteral("ABC").at(slot),
-                        local.at(slot), teamPanels.local));
+        QVERIFY(fx.type(QStringLiteral("Jugador ") + QStringLiteral("ABC").at(slot), local.at(slot),
+                        teamPanels.local));
         QVERIFY(fx.type(QStringLiteral("Jugador ") + QStringLiteral("XYZ").at(slot),
                         visitor.at(slot), teamPanels.visitor));
     }

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "engine/FileWriteMonitor.h"
 #include "panel/PanelPalette.h"
 #include "panel/PanelRows.h"
 #include "panel/PlayerPanel.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
         QTest::addColumn<AppAppearance>("appearance");
         QTest::addColumn<QSize>("visible");
         QTest::addColumn<bool>("swapped");
+        QTest::addColumn<bool>("saveError");
 
         const QList<QSize> screens {{1200, 860}, {1920, 1055}, {2560, 1400}};
         const QList<std::pair<Scene, const char *>> scenes {{Scene::QuickSingles, "quick-singles"},
@@ -109,12 +111,17 @@ private Q_SLOTS:
                         + (appearance == AppAppearance::Dark ? "dark" : "light") + '-'
                         + QByteArray::number(screen.width()) + 'x'
                         + QByteArray::number(screen.height());
-                    QTest::newRow(tag.constData()) << scene << appearance << screen << false;
+                    QTest::newRow(tag.constData())
+                        << scene << appearance << screen << false << false;
                 }
             }
         }
         QTest::newRow("encounter-light-swapped-1920x1055")
-            << Scene::Encounter << AppAppearance::Light << QSize(1920, 1055) << true;
+            << Scene::Encounter << AppAppearance::Light << QSize(1920, 1055) << true << false;
+        QTest::newRow("quick-singles-light-save-error-1920x1055")
+            << Scene::QuickSingles << AppAppearance::Light << QSize(1920, 1055) << false << true;
+        QTest::newRow("quick-singles-dark-save-error-1920x1055")
+            << Scene::QuickSingles << AppAppearance::Dark << QSize(1920, 1055) << false << true;
     }
 
     void panelFitsEachScreen()
@@ -123,11 +130,17 @@ private Q_SLOTS:
         QFETCH(AppAppearance, appearance);
         QFETCH(QSize, visible);
         QFETCH(bool, swapped);
+        QFETCH(bool, saveError);
         applyAppearance(appearance);
         PanelFixture fx(visible);
         play(fx, scene);
         if (swapped)
             fx.flow().swapSides();
+        if (saveError) {
+            Q_EMIT FileWriteMonitor::instance().writeFailed(
+                {DataFolder::sessionFileURL(),
+                 QStringLiteral("No queda espacio en el dispositivo")});
+        }
         fx.settle();
 
         const QImage shot = fx.grab();
@@ -139,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(size.width(), std::min(920, int(0.96 * visible.width())));
         QVERIFY(size.height() <= int(0.96 * visible.height()) + 1);
         PanelRows &rows = fx.v().panelRows();
-        if (rows.contentHeight() + 48 < 0.96 * visible.height())
+        if (rows.contentHeight() + 100 < 0.96 * visible.height())
             QVERIFY(std::abs(fx.v().panelContainer()->viewport()->height() - rows.contentHeight())
                     <= 2);
 
