@@ -1542,10 +1542,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Este ordenador</source>
-        <translation>Dieser Computer</translation>
-    </message>
-    <message>
         <source>Encuentro completo</source>
         <translation>Ganze Begegnung</translation>
     </message>

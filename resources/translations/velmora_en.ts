@@ -1542,10 +1542,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Este ordenador</source>
-        <translation>This computer</translation>
-    </message>
-    <message>
         <source>Encuentro completo</source>
         <translation>Full encounter</translation>
     </message>

@@ -1542,10 +1542,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Este ordenador</source>
-        <translation>Cet ordinateur</translation>
-    </message>
-    <message>
         <source>Encuentro completo</source>
         <translation>Rencontre complète</translation>
     </message>

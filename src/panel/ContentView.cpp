@@ -19,6 +19,7 @@
 #include "panel/TimeoutPopup.h"
 #include "panel/WindowFit.h"
 #include "panel/WindowSettle.h"
+#include "server/ui/MobileConnectionView.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -248,7 +249,10 @@ void ContentView::registerSheets()
                        standIn([] { return tr("Base de datos de jugadores"); }));
     m_sheets->addSheet(QStringLiteral("remoteQR"), flow, &PanelFlow::showRemoteQR,
                        &PanelFlow::showRemoteQRChanged, &PanelFlow::setShowRemoteQR,
-                       standIn([flow] { return flow->remoteLinksTitle(); }));
+                       [flow](QWidget *window) -> QDialog * {
+                           return new MobileConnectionView(flow->remoteLinks(flow->appMode()),
+                                                           flow->remoteLinksTitle(), window);
+                       });
     m_sheets->addSheet(QStringLiteral("lineupPicker"), flow, &PanelFlow::selectingSide,
                        &PanelFlow::selectingSideChanged, &PanelFlow::setSelectingSide,
                        standIn([] { return tr("Elegir jugadores"); }));
