@@ -3,6 +3,7 @@
 #include "app/CommandCenter.h"
 #include "app/ScoreboardModel.h"
 #include "engine/ScoreEngine.h"
+#include "flow/EncounterSnapshot.h"
 #include "players/PlayerProfile.h"
 #include "server/RemoteAccessCode.h"
 
@@ -14,12 +15,6 @@
 namespace {
 
 constexpr int64_t lineupSize = 3;
-
-QStringList lineupOfThree(QStringList names)
-{
-    names.resize(lineupSize);
-    return names;
-}
 
 } // namespace
 
@@ -87,7 +82,8 @@ void PanelFlow::setLineupName(Side side, int64_t slot, const QString &name)
     if (slot < 0 || slot >= lineupSize)
         return;
     const bool left = side == Side::Left;
-    QStringList names = lineupOfThree(left ? m_leftPlayerNames : m_rightPlayerNames);
+    QStringList names
+        = EncounterSnapshotRules::normalizedLineup(left ? m_leftPlayerNames : m_rightPlayerNames);
     names[qsizetype(slot)] = name;
     if (left)
         setLeftPlayerNames(names);

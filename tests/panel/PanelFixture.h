@@ -10,6 +10,7 @@
 #include "panel/ContentView.h"
 #include "panel/SheetHost.h"
 
+#include "../flow/FlowFixture.h"
 #include "WidgetTesting.h"
 
 #include <QApplication>
@@ -29,14 +30,9 @@ namespace paneltest {
 
 using namespace std::chrono_literals;
 
-// Removes what an earlier case left in the (isolated) data and documents folders.
-inline void clearStoredFiles()
-{
-    QFile::remove(DataFolder::sessionFileURL());
-    QFile::remove(PanelFlow::savedEncounterFileURL());
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir(documents + QStringLiteral("/Velmora")).removeRecursively();
-}
+// What an earlier case left in the (isolated) data and documents folders goes, as in the flow's
+// tests.
+using flowtest::clearStoredFiles;
 
 // The offscreen platform says at every fit that it has no window manager to pass the fixed size
 // to; that is expected here and would bury every other message.

@@ -46,6 +46,15 @@ void startQuick(PanelFixture &fx, QuickMatchConfiguration format = {})
     fx.settle();
 }
 
+// A quick match under way between Ana and Bea, started from the panel.
+void startPlaying(PanelFixture &fx, QuickMatchConfiguration format = {})
+{
+    startQuick(fx, format);
+    fx.m().setNameLeft(QStringLiteral("Ana"));
+    fx.m().setNameRight(QStringLiteral("Bea"));
+    QVERIFY(fx.press(QStringLiteral("Iniciar partido")));
+}
+
 void startTeam(PanelFixture &fx)
 {
     fx.flow().requestStart(Mode::TeamMatch);
@@ -135,10 +144,7 @@ private Q_SLOTS:
     {
         QFETCH(int, bestOf);
         PanelFixture fx;
-        startQuick(fx, {false, 11, bestOf});
-        fx.m().setNameLeft(QStringLiteral("Ana"));
-        fx.m().setNameRight(QStringLiteral("Bea"));
-        QVERIFY(fx.press(QStringLiteral("Iniciar partido")));
+        startPlaying(fx, {false, 11, bestOf});
         for (int i = 0; i < 11; ++i)
             fx.flow().addPointFromPanel(R);
         fx.flow().confirmSetFinished();
@@ -275,10 +281,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, question);
         PanelFixture fx;
-        startQuick(fx);
-        fx.m().setNameLeft(QStringLiteral("Ana"));
-        fx.m().setNameRight(QStringLiteral("Bea"));
-        QVERIFY(fx.press(QStringLiteral("Iniciar partido")));
+        startPlaying(fx);
         for (int i = 0; i < 11; ++i)
             fx.flow().addPointFromPanel(L);
         fx.flow().confirmSetFinished();
@@ -313,10 +316,7 @@ private Q_SLOTS:
     void aQuestionAnsweredElsewhereCloses()
     {
         PanelFixture fx;
-        startQuick(fx);
-        fx.m().setNameLeft(QStringLiteral("Ana"));
-        fx.m().setNameRight(QStringLiteral("Bea"));
-        QVERIFY(fx.press(QStringLiteral("Iniciar partido")));
+        startPlaying(fx);
         for (int i = 0; i < 11; ++i)
             fx.flow().addPointFromPanel(L);
         fx.settle();
@@ -358,10 +358,7 @@ private Q_SLOTS:
     void controlColumnRedrawsOnRealChanges()
     {
         PanelFixture fx;
-        startQuick(fx);
-        fx.m().setNameLeft(QStringLiteral("Ana"));
-        fx.m().setNameRight(QStringLiteral("Bea"));
-        QVERIFY(fx.press(QStringLiteral("Iniciar partido")));
+        startPlaying(fx);
         MatchControlColumn *column = fx.v().panelRows().controls();
         const int before = column->redrawCount();
         QVERIFY(fx.press(QStringLiteral("+1"), QStringLiteral("Jugador local")));
