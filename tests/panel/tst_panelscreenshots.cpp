@@ -169,6 +169,55 @@ private Q_SLOTS:
                 colors.insert(shot.pixel(x, y));
         QVERIFY(colors.size() > 20);
     }
+
+    // The questions as the operator meets them: each drawn on the panel's card, with its texts
+    // and its answers.
+    void dialogs_data()
+    {
+        QTest::addColumn<AppAppearance>("appearance");
+        QTest::newRow("light") << AppAppearance::Light;
+        QTest::newRow("dark") << AppAppearance::Dark;
+    }
+
+    void dialogs()
+    {
+        QFETCH(AppAppearance, appearance);
+        applyAppearance(appearance);
+        PanelFixture fx;
+        play(fx, Scene::Encounter);
+        PanelFlow &flow = fx.flow();
+        const QString suffix = QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
+        const auto shoot = [&](const QString &name) {
+            fx.settle(100ms);
+            QDialog *dialog = fx.dialog();
+            QVERIFY2(dialog, qPrintable(name));
+            const QImage image = dialog->grab().toImage();
+            QVERIFY(!image.isNull());
+            const QColor card = PanelPalette::resolveColor(PanelPalette::cardBackground, dialog);
+            QCOMPARE(image.pixelColor(QPoint(2, 2) * image.devicePixelRatio()), card);
+            QVERIFY(!saveArtifact(image, name + suffix).isEmpty());
+        };
+
+        for (int i = 0; i < 11; ++i)
+            flow.addPointFromPanel(ScoreSide::Right);
+        shoot(QStringLiteral("alert-set-finished"));
+        flow.cancelSetFinished();
+        flow.takeTimeout(ScoreSide::Right);
+        fx.advance(12s);
+        shoot(QStringLiteral("timeout-popup"));
+        flow.cancelTimeout();
+        flow.askResetEncounter();
+        shoot(QStringLiteral("alert-new-encounter"));
+        flow.setShowResetPlayersAlert(false);
+        flow.setShowFirstServicePopup(true);
+        shoot(QStringLiteral("first-service"));
+        flow.setShowFirstServicePopup(false);
+        flow.setShowTeamEncounterFinishedAlert(true);
+        shoot(QStringLiteral("encounter-finished"));
+        flow.acceptEncounterFinished();
+        flow.setShowPlayerManager(true);
+        shoot(QStringLiteral("stand-in"));
+    }
 };
 
 VELMORA_TEST_MAIN(TestPanelScreenshots)
