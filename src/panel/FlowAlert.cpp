@@ -83,11 +83,11 @@ FlowAlert::FlowAlert(const QString &title, const QString &message,
     if (!stacked)
         row->addStretch(1);
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const DialogButton &spec = buttons.at(i);
+        const DialogButton &answer = buttons.at(i);
         auto *button = new PanelButton(this);
-        button->setLine(spec.title);
-        button->setAccessibleName(spec.title);
-        button->setLook(lookOf(spec.role, i == defaultIndex));
+        button->setLine(answer.title);
+        button->setAccessibleName(answer.title);
+        button->setLook(lookOf(answer.role, i == defaultIndex));
         button->setFixedHeight(32);
         if (stacked)
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
