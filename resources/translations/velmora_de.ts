@@ -138,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Resetear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Pone los puntos del set actual a cero</source>
+        <translation>Setzt die Punkte des laufenden Satzes auf null</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Borra los sets ganados y empieza el partido de nuevo</source>
+        <translation>Löscht die gewonnenen Sätze und beginnt das Spiel von vorn</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Tarjetas</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Quita las tarjetas amarillas y rojas de los dos jugadores</source>
+        <translation>Entfernt die gelben und roten Karten beider Spieler</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Wappen</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos (también arrastrándolos)</source>
+        <translation>Die Wappen beider Teams laden (auch per Ziehen und Ablegen)</translation>
+    </message>
+    <message>
+        <source>Mando</source>
+        <translation>Fernbedienung</translation>
+    </message>
+    <message>
+        <source>En el navegador</source>
+        <translation>Im Browser</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta la pantalla de intermedio de partido</source>
+        <translation>Blendet den Spielergebnis-Bildschirm ein oder aus</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar intermedio de partido</source>
+        <translation>Spielergebnis-Bildschirm ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta los parciales de cada set en el marcador</source>
+        <translation>Blendet die Ergebnisse der einzelnen Sätze auf der Anzeige ein oder aus</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar sets en pantalla</source>
+        <translation>Sätze auf dem Bildschirm ein- oder ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>CardsRow</name>
+    <message>
+        <source>Sin tarjetas</source>
+        <translation>Keine Karten</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionsStyle</name>
     <message>
         <source>Listo</source>
@@ -151,8 +233,51 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>El panel de control aún no está disponible.</source>
-        <translation>Das Bedienfeld ist noch nicht verfügbar.</translation>
+        <source>Conexiones y OBS</source>
+        <translation>Verbindungen und OBS</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Spielerdatenbank</translation>
+    </message>
+    <message>
+        <source>Elegir jugadores</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Satz %1 korrigieren</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Spielbericht</translation>
+    </message>
+    <message>
+        <source>Parejas del dobles</source>
+        <translation>Doppelpaare</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Wappen</translation>
+    </message>
+    <message>
+        <source>Biblioteca multimedia</source>
+        <translation>Medienbibliothek</translation>
+    </message>
+</context>
+<context>
+    <name>DesignRowStandIn</name>
+    <message>
+        <source>Pantallas y diseño</source>
+        <translation>Bildschirme und Design</translation>
+    </message>
+    <message>
+        <source>La vista previa del marcador y los diseños se eligen aquí en una próxima versión.</source>
+        <translation>Die Vorschau der Anzeige und die Designs werden hier in einer kommenden Version gewählt.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +352,44 @@
     <message>
         <source>Guardar el nuevo tanteo de este set</source>
         <translation>Den neuen Stand dieses Satzes speichern</translation>
+    </message>
+</context>
+<context>
+    <name>EncounterFinishedPopup</name>
+    <message>
+        <source>Fin del encuentro</source>
+        <translation>Ende der Begegnung</translation>
+    </message>
+    <message>
+        <source>Ha ganado</source>
+        <translation>Gewonnen hat</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
+    <name>FirstServiceSheet</name>
+    <message>
+        <source>Comenzar partido</source>
+        <translation>Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>¿Quién tiene el primer servicio?</source>
+        <translation>Wer hat den ersten Aufschlag?</translation>
+    </message>
+    <message>
+        <source>Saca izquierda</source>
+        <translation>Links schlägt auf</translation>
+    </message>
+    <message>
+        <source>Saca derecha</source>
+        <translation>Rechts schlägt auf</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -493,6 +656,25 @@
     <message>
         <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
         <translation>Um zu prüfen, ob die Seite richtig aussieht, bevor Sie zu OBS gehen</translation>
+    </message>
+</context>
+<context>
+    <name>HomeStandIn</name>
+    <message>
+        <source>Marcador de tenis de mesa</source>
+        <translation>Tischtennis-Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Ganze Begegnung</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Dort weitermachen, wo ich aufgehört habe</translation>
     </message>
 </context>
 <context>
@@ -1623,12 +1805,51 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Este ordenador</source>
-        <translation>Dieser Computer</translation>
-    </message>
-    <message>
         <source>Encuentro completo</source>
         <translation>Ganze Begegnung</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolbar</name>
+    <message>
+        <source>Inicio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Guarda la sesión y vuelve a la pantalla de inicio (Ctrl+[)</source>
+        <translation>Speichert die Sitzung und kehrt zum Startbildschirm zurück (Strg+[)</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Handy verbinden</translation>
+    </message>
+    <message>
+        <source>QR para llevar el marcador desde el móvil o la tablet</source>
+        <translation>QR-Code, um den Spielstand vom Handy oder Tablet aus zu führen</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores (Ctrl+J)</source>
+        <translation>Spielerdatenbank (Strg+J)</translation>
+    </message>
+    <message>
+        <source>Acta</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro: completar, PDF, enviar e imprimir (Ctrl+P)</source>
+        <translation>Spielbericht: ausfüllen, PDF, senden und drucken (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ajustes del overlay de OBS y del proyector (Ctrl+,)</source>
+        <translation>Einstellungen des OBS-Overlays und des Beamers (Strg+,)</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2509,97 @@
     </message>
 </context>
 <context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Jugadores locales</source>
+        <translation>Heimspieler</translation>
+    </message>
+    <message>
+        <source>Jugador local</source>
+        <translation>Heimspieler</translation>
+    </message>
+    <message>
+        <source>Jugadores visitantes</source>
+        <translation>Gastspieler</translation>
+    </message>
+    <message>
+        <source>Jugador visitante</source>
+        <translation>Gastspieler</translation>
+    </message>
+    <message>
+        <source>Base de datos</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Elegir los jugadores locales desde la base de datos</source>
+        <translation>Die Heimspieler aus der Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>Elegir los jugadores visitantes desde la base de datos</source>
+        <translation>Die Gastspieler aus der Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>Jugador %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Nombre izquierda</source>
+        <translation>Name links</translation>
+    </message>
+    <message>
+        <source>Nombre derecha</source>
+        <translation>Name rechts</translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Jugador 3</source>
+        <translation>Spieler 3</translation>
+    </message>
+    <message>
+        <source>Jugador 4</source>
+        <translation>Spieler 4</translation>
+    </message>
+    <message>
+        <source>Suma un punto a este jugador</source>
+        <translation>Gibt diesem Spieler einen Punkt</translation>
+    </message>
+    <message>
+        <source>Quita un punto a este jugador</source>
+        <translation>Nimmt diesem Spieler einen Punkt</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Auszeit</translation>
+    </message>
+    <message>
+        <source>Pide el tiempo muerto de este jugador (uno por partido)</source>
+        <translation>Nimmt die Auszeit dieses Spielers (eine pro Spiel)</translation>
+    </message>
+    <message>
+        <source>Amarilla</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Muestra tarjeta amarilla a este jugador</source>
+        <translation>Zeigt diesem Spieler die gelbe Karte</translation>
+    </message>
+    <message>
+        <source>Roja</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Muestra tarjeta roja a este jugador</source>
+        <translation>Zeigt diesem Spieler die rote Karte</translation>
+    </message>
+</context>
+<context>
     <name>PlayerStatus</name>
     <message>
         <source>Superdivisión masculina</source>
@@ -2490,6 +2802,13 @@
     </message>
 </context>
 <context>
+    <name>SaveErrorBanner</name>
+    <message>
+        <source>Ocultar aviso</source>
+        <translation>Hinweis ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardModel</name>
     <message>
         <source>Local</source>
@@ -2575,6 +2894,21 @@
     </message>
 </context>
 <context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Sirve:</source>
+        <translation>Aufschlag:</translation>
+    </message>
+    <message>
+        <source>Cambiar el servicio</source>
+        <translation>Aufschlag wechseln</translation>
+    </message>
+    <message>
+        <source>Cambia a mano qué jugador tiene el servicio</source>
+        <translation>Ändert von Hand, welcher Spieler Aufschlag hat</translation>
+    </message>
+</context>
+<context>
     <name>SetEditCheck</name>
     <message>
         <source>Ese set ya no existe.</source>
@@ -2595,6 +2929,74 @@
     <message>
         <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
         <translation>Ungültiges Ergebnis: Ein Satz ist gewonnen, wenn %1 Punkte mit 2 Punkten Vorsprung erreicht sind.</translation>
+    </message>
+</context>
+<context>
+    <name>SetScoreRow</name>
+    <message>
+        <source>Set %1</source>
+        <translation>Satz %1</translation>
+    </message>
+    <message>
+        <source>Toca para corregir el resultado de este set</source>
+        <translation>Klicken, um das Ergebnis dieses Satzes zu korrigieren</translation>
+    </message>
+</context>
+<context>
+    <name>StandInSheet</name>
+    <message>
+        <source>Esta ventana llegará en una próxima versión.</source>
+        <translation>Dieses Fenster kommt in einer kommenden Version.</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Equipo local</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>Nombre equipo</source>
+        <translation>Teamname</translation>
+    </message>
+    <message>
+        <source>- Partido</source>
+        <translation>- Spiel</translation>
+    </message>
+    <message>
+        <source>Quita un partido ganado a este equipo</source>
+        <translation>Nimmt diesem Team ein gewonnenes Spiel</translation>
+    </message>
+    <message>
+        <source>+ Partido</source>
+        <translation>+ Spiel</translation>
+    </message>
+    <message>
+        <source>Suma un partido ganado a este equipo</source>
+        <translation>Gibt diesem Team ein gewonnenes Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>TimeoutPopup</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>AUSZEIT</translation>
+    </message>
+    <message>
+        <source>Cancelar tiempo muerto</source>
+        <translation>Auszeit abbrechen</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes debajo del reloj mientras dura el tiempo muerto</source>
+        <translation>Zeigt deine Bilder unter der Uhr, solange die Auszeit dauert</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Resetear</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Pone los puntos del set actual a cero</source>
+        <translation>Sets the points of the current set to zero</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sets</translation>
+    </message>
+    <message>
+        <source>Borra los sets ganados y empieza el partido de nuevo</source>
+        <translation>Clears the sets won and starts the match again</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Tarjetas</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>Quita las tarjetas amarillas y rojas de los dos jugadores</source>
+        <translation>Removes the yellow and red cards of both players</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Shields</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos (también arrastrándolos)</source>
+        <translation>Load both teams&apos; shields (dragging them in works too)</translation>
+    </message>
+    <message>
+        <source>Mando</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>En el navegador</source>
+        <translation>In the browser</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta la pantalla de intermedio de partido</source>
+        <translation>Shows or hides the match result screen</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar intermedio de partido</source>
+        <translation>Show or hide the match result screen</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta los parciales de cada set en el marcador</source>
+        <translation>Shows or hides each set&apos;s score on the scoreboard</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar sets en pantalla</source>
+        <translation>Show or hide the sets on screen</translation>
+    </message>
+</context>
+<context>
+    <name>CardsRow</name>
+    <message>
+        <source>Sin tarjetas</source>
+        <translation>No cards</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionsStyle</name>
     <message>
         <source>Listo</source>
@@ -151,8 +233,51 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>El panel de control aún no está disponible.</source>
-        <translation>The control panel is not available yet.</translation>
+        <source>Conexiones y OBS</source>
+        <translation>Connections and OBS</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Player database</translation>
+    </message>
+    <message>
+        <source>Elegir jugadores</source>
+        <translation>Choose players</translation>
+    </message>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Correct set %1</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Match sheet</translation>
+    </message>
+    <message>
+        <source>Parejas del dobles</source>
+        <translation>Doubles pairs</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Shields</translation>
+    </message>
+    <message>
+        <source>Biblioteca multimedia</source>
+        <translation>Media library</translation>
+    </message>
+</context>
+<context>
+    <name>DesignRowStandIn</name>
+    <message>
+        <source>Pantallas y diseño</source>
+        <translation>Screens and design</translation>
+    </message>
+    <message>
+        <source>La vista previa del marcador y los diseños se eligen aquí en una próxima versión.</source>
+        <translation>The scoreboard preview and the designs will be chosen here in a coming version.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +352,44 @@
     <message>
         <source>Guardar el nuevo tanteo de este set</source>
         <translation>Save the new score of this set</translation>
+    </message>
+</context>
+<context>
+    <name>EncounterFinishedPopup</name>
+    <message>
+        <source>Fin del encuentro</source>
+        <translation>End of the encounter</translation>
+    </message>
+    <message>
+        <source>Ha ganado</source>
+        <translation>The winner is</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FirstServiceSheet</name>
+    <message>
+        <source>Comenzar partido</source>
+        <translation>Start match</translation>
+    </message>
+    <message>
+        <source>¿Quién tiene el primer servicio?</source>
+        <translation>Who serves first?</translation>
+    </message>
+    <message>
+        <source>Saca izquierda</source>
+        <translation>Left serves</translation>
+    </message>
+    <message>
+        <source>Saca derecha</source>
+        <translation>Right serves</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -493,6 +656,25 @@
     <message>
         <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
         <translation>To check that the page looks right before going to OBS</translation>
+    </message>
+</context>
+<context>
+    <name>HomeStandIn</name>
+    <message>
+        <source>Marcador de tenis de mesa</source>
+        <translation>Table tennis scoreboard</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Full encounter</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Continue where I left off</translation>
     </message>
 </context>
 <context>
@@ -1623,12 +1805,51 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Este ordenador</source>
-        <translation>This computer</translation>
-    </message>
-    <message>
         <source>Encuentro completo</source>
         <translation>Full encounter</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolbar</name>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Guarda la sesión y vuelve a la pantalla de inicio (Ctrl+[)</source>
+        <translation>Saves the session and goes back to the home screen (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Connect phone</translation>
+    </message>
+    <message>
+        <source>QR para llevar el marcador desde el móvil o la tablet</source>
+        <translation>QR code to keep the score from a phone or tablet</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores (Ctrl+J)</source>
+        <translation>Player database (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Acta</source>
+        <translation>Match sheet</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro: completar, PDF, enviar e imprimir (Ctrl+P)</source>
+        <translation>Match sheet: fill in, PDF, send and print (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Ajustes del overlay de OBS y del proyector (Ctrl+,)</source>
+        <translation>Settings of the OBS overlay and the projector (Ctrl+,)</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2509,97 @@
     </message>
 </context>
 <context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Jugadores locales</source>
+        <translation>Home players</translation>
+    </message>
+    <message>
+        <source>Jugador local</source>
+        <translation>Home player</translation>
+    </message>
+    <message>
+        <source>Jugadores visitantes</source>
+        <translation>Away players</translation>
+    </message>
+    <message>
+        <source>Jugador visitante</source>
+        <translation>Away player</translation>
+    </message>
+    <message>
+        <source>Base de datos</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Elegir los jugadores locales desde la base de datos</source>
+        <translation>Choose the home players from the database</translation>
+    </message>
+    <message>
+        <source>Elegir los jugadores visitantes desde la base de datos</source>
+        <translation>Choose the away players from the database</translation>
+    </message>
+    <message>
+        <source>Jugador %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Nombre izquierda</source>
+        <translation>Left name</translation>
+    </message>
+    <message>
+        <source>Nombre derecha</source>
+        <translation>Right name</translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Jugador 3</source>
+        <translation>Player 3</translation>
+    </message>
+    <message>
+        <source>Jugador 4</source>
+        <translation>Player 4</translation>
+    </message>
+    <message>
+        <source>Suma un punto a este jugador</source>
+        <translation>Adds a point to this player</translation>
+    </message>
+    <message>
+        <source>Quita un punto a este jugador</source>
+        <translation>Takes a point from this player</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Pide el tiempo muerto de este jugador (uno por partido)</source>
+        <translation>Calls this player&apos;s timeout (one per match)</translation>
+    </message>
+    <message>
+        <source>Amarilla</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Muestra tarjeta amarilla a este jugador</source>
+        <translation>Shows this player a yellow card</translation>
+    </message>
+    <message>
+        <source>Roja</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Muestra tarjeta roja a este jugador</source>
+        <translation>Shows this player a red card</translation>
+    </message>
+</context>
+<context>
     <name>PlayerStatus</name>
     <message>
         <source>Superdivisión masculina</source>
@@ -2490,6 +2802,13 @@
     </message>
 </context>
 <context>
+    <name>SaveErrorBanner</name>
+    <message>
+        <source>Ocultar aviso</source>
+        <translation>Hide warning</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardModel</name>
     <message>
         <source>Local</source>
@@ -2575,6 +2894,21 @@
     </message>
 </context>
 <context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Sirve:</source>
+        <translation>Serving:</translation>
+    </message>
+    <message>
+        <source>Cambiar el servicio</source>
+        <translation>Change the service</translation>
+    </message>
+    <message>
+        <source>Cambia a mano qué jugador tiene el servicio</source>
+        <translation>Changes by hand which player serves</translation>
+    </message>
+</context>
+<context>
     <name>SetEditCheck</name>
     <message>
         <source>Ese set ya no existe.</source>
@@ -2595,6 +2929,74 @@
     <message>
         <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
         <translation>Invalid score: a set is won on reaching %1 points with a 2-point lead.</translation>
+    </message>
+</context>
+<context>
+    <name>SetScoreRow</name>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>Toca para corregir el resultado de este set</source>
+        <translation>Click to correct this set&apos;s score</translation>
+    </message>
+</context>
+<context>
+    <name>StandInSheet</name>
+    <message>
+        <source>Esta ventana llegará en una próxima versión.</source>
+        <translation>This window comes in a coming version.</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Equipo local</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Away team</translation>
+    </message>
+    <message>
+        <source>Nombre equipo</source>
+        <translation>Team name</translation>
+    </message>
+    <message>
+        <source>- Partido</source>
+        <translation>- Match</translation>
+    </message>
+    <message>
+        <source>Quita un partido ganado a este equipo</source>
+        <translation>Takes a match won from this team</translation>
+    </message>
+    <message>
+        <source>+ Partido</source>
+        <translation>+ Match</translation>
+    </message>
+    <message>
+        <source>Suma un partido ganado a este equipo</source>
+        <translation>Adds a match won to this team</translation>
+    </message>
+</context>
+<context>
+    <name>TimeoutPopup</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>TIMEOUT</translation>
+    </message>
+    <message>
+        <source>Cancelar tiempo muerto</source>
+        <translation>Cancel timeout</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes debajo del reloj mientras dura el tiempo muerto</source>
+        <translation>Shows your images under the clock while the timeout lasts</translation>
     </message>
 </context>
 </TS>

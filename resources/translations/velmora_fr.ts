@@ -138,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>BottomBar</name>
+    <message>
+        <source>Resetear</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Pone los puntos del set actual a cero</source>
+        <translation>Remet à zéro les points du set en cours</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sets</translation>
+    </message>
+    <message>
+        <source>Borra los sets ganados y empieza el partido de nuevo</source>
+        <translation>Efface les sets gagnés et recommence le match</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Tarjetas</source>
+        <translation>Cartons</translation>
+    </message>
+    <message>
+        <source>Quita las tarjetas amarillas y rojas de los dos jugadores</source>
+        <translation>Retire les cartons jaunes et rouges des deux joueurs</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Écussons</translation>
+    </message>
+    <message>
+        <source>Equipos</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos (también arrastrándolos)</source>
+        <translation>Charger les écussons des deux équipes (aussi par glisser-déposer)</translation>
+    </message>
+    <message>
+        <source>Mando</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>En el navegador</source>
+        <translation>Dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta la pantalla de intermedio de partido</source>
+        <translation>Affiche ou masque l’écran de résultat du match</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar intermedio de partido</source>
+        <translation>Afficher ou masquer l’écran de résultat du match</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta los parciales de cada set en el marcador</source>
+        <translation>Affiche ou masque le score de chaque set sur le tableau</translation>
+    </message>
+    <message>
+        <source>Mostrar u ocultar sets en pantalla</source>
+        <translation>Afficher ou masquer les sets à l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>CardsRow</name>
+    <message>
+        <source>Sin tarjetas</source>
+        <translation>Aucun carton</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionsStyle</name>
     <message>
         <source>Listo</source>
@@ -151,8 +233,51 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>El panel de control aún no está disponible.</source>
-        <translation>Le panneau de contrôle n&apos;est pas encore disponible.</translation>
+        <source>Conexiones y OBS</source>
+        <translation>Connexions et OBS</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Base de données des joueurs</translation>
+    </message>
+    <message>
+        <source>Elegir jugadores</source>
+        <translation>Choisir les joueurs</translation>
+    </message>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Corriger le set %1</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro</source>
+        <translation>Feuille de rencontre</translation>
+    </message>
+    <message>
+        <source>Parejas del dobles</source>
+        <translation>Paires du double</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Écussons</translation>
+    </message>
+    <message>
+        <source>Biblioteca multimedia</source>
+        <translation>Médiathèque</translation>
+    </message>
+</context>
+<context>
+    <name>DesignRowStandIn</name>
+    <message>
+        <source>Pantallas y diseño</source>
+        <translation>Écrans et design</translation>
+    </message>
+    <message>
+        <source>La vista previa del marcador y los diseños se eligen aquí en una próxima versión.</source>
+        <translation>L’aperçu du tableau et les designs se choisiront ici dans une prochaine version.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +352,44 @@
     <message>
         <source>Guardar el nuevo tanteo de este set</source>
         <translation>Enregistrer le nouveau score de cette manche</translation>
+    </message>
+</context>
+<context>
+    <name>EncounterFinishedPopup</name>
+    <message>
+        <source>Fin del encuentro</source>
+        <translation>Fin de la rencontre</translation>
+    </message>
+    <message>
+        <source>Ha ganado</source>
+        <translation>A gagné</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>FirstServiceSheet</name>
+    <message>
+        <source>Comenzar partido</source>
+        <translation>Commencer le match</translation>
+    </message>
+    <message>
+        <source>¿Quién tiene el primer servicio?</source>
+        <translation>Qui sert en premier ?</translation>
+    </message>
+    <message>
+        <source>Saca izquierda</source>
+        <translation>Service à gauche</translation>
+    </message>
+    <message>
+        <source>Saca derecha</source>
+        <translation>Service à droite</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -493,6 +656,25 @@
     <message>
         <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
         <translation>Pour vérifier que la page s&apos;affiche bien avant de passer à OBS</translation>
+    </message>
+</context>
+<context>
+    <name>HomeStandIn</name>
+    <message>
+        <source>Marcador de tenis de mesa</source>
+        <translation>Tableau de score de tennis de table</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Rencontre complète</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Reprendre là où j’en étais</translation>
     </message>
 </context>
 <context>
@@ -1623,12 +1805,51 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Este ordenador</source>
-        <translation>Cet ordinateur</translation>
-    </message>
-    <message>
         <source>Encuentro completo</source>
         <translation>Rencontre complète</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolbar</name>
+    <message>
+        <source>Inicio</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Guarda la sesión y vuelve a la pantalla de inicio (Ctrl+[)</source>
+        <translation>Enregistre la session et revient à l’écran d’accueil (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Connecter un mobile</translation>
+    </message>
+    <message>
+        <source>QR para llevar el marcador desde el móvil o la tablet</source>
+        <translation>QR pour tenir le score depuis un mobile ou une tablette</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores (Ctrl+J)</source>
+        <translation>Base de données des joueurs (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Acta</source>
+        <translation>Feuille</translation>
+    </message>
+    <message>
+        <source>Acta del encuentro: completar, PDF, enviar e imprimir (Ctrl+P)</source>
+        <translation>Feuille de rencontre : compléter, PDF, envoyer et imprimer (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Ajustes del overlay de OBS y del proyector (Ctrl+,)</source>
+        <translation>Réglages de l’overlay OBS et du projecteur (Ctrl+,)</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2509,97 @@
     </message>
 </context>
 <context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Jugadores locales</source>
+        <translation>Joueurs locaux</translation>
+    </message>
+    <message>
+        <source>Jugador local</source>
+        <translation>Joueur local</translation>
+    </message>
+    <message>
+        <source>Jugadores visitantes</source>
+        <translation>Joueurs visiteurs</translation>
+    </message>
+    <message>
+        <source>Jugador visitante</source>
+        <translation>Joueur visiteur</translation>
+    </message>
+    <message>
+        <source>Base de datos</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Elegir los jugadores locales desde la base de datos</source>
+        <translation>Choisir les joueurs locaux dans la base de données</translation>
+    </message>
+    <message>
+        <source>Elegir los jugadores visitantes desde la base de datos</source>
+        <translation>Choisir les joueurs visiteurs dans la base de données</translation>
+    </message>
+    <message>
+        <source>Jugador %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Nombre izquierda</source>
+        <translation>Nom à gauche</translation>
+    </message>
+    <message>
+        <source>Nombre derecha</source>
+        <translation>Nom à droite</translation>
+    </message>
+    <message>
+        <source>Jugador 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Jugador 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Jugador 3</source>
+        <translation>Joueur 3</translation>
+    </message>
+    <message>
+        <source>Jugador 4</source>
+        <translation>Joueur 4</translation>
+    </message>
+    <message>
+        <source>Suma un punto a este jugador</source>
+        <translation>Ajoute un point à ce joueur</translation>
+    </message>
+    <message>
+        <source>Quita un punto a este jugador</source>
+        <translation>Retire un point à ce joueur</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Temps mort</translation>
+    </message>
+    <message>
+        <source>Pide el tiempo muerto de este jugador (uno por partido)</source>
+        <translation>Demande le temps mort de ce joueur (un par match)</translation>
+    </message>
+    <message>
+        <source>Amarilla</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Muestra tarjeta amarilla a este jugador</source>
+        <translation>Donne un carton jaune à ce joueur</translation>
+    </message>
+    <message>
+        <source>Roja</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Muestra tarjeta roja a este jugador</source>
+        <translation>Donne un carton rouge à ce joueur</translation>
+    </message>
+</context>
+<context>
     <name>PlayerStatus</name>
     <message>
         <source>Superdivisión masculina</source>
@@ -2490,6 +2802,13 @@
     </message>
 </context>
 <context>
+    <name>SaveErrorBanner</name>
+    <message>
+        <source>Ocultar aviso</source>
+        <translation>Masquer l’alerte</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardModel</name>
     <message>
         <source>Local</source>
@@ -2575,6 +2894,21 @@
     </message>
 </context>
 <context>
+    <name>ServiceRow</name>
+    <message>
+        <source>Sirve:</source>
+        <translation>Au service :</translation>
+    </message>
+    <message>
+        <source>Cambiar el servicio</source>
+        <translation>Changer le service</translation>
+    </message>
+    <message>
+        <source>Cambia a mano qué jugador tiene el servicio</source>
+        <translation>Change à la main le joueur au service</translation>
+    </message>
+</context>
+<context>
     <name>SetEditCheck</name>
     <message>
         <source>Ese set ya no existe.</source>
@@ -2595,6 +2929,74 @@
     <message>
         <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
         <translation>Score non valide : une manche se gagne en atteignant %1 points avec 2 points d’écart.</translation>
+    </message>
+</context>
+<context>
+    <name>SetScoreRow</name>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>Toca para corregir el resultado de este set</source>
+        <translation>Cliquez pour corriger le score de ce set</translation>
+    </message>
+</context>
+<context>
+    <name>StandInSheet</name>
+    <message>
+        <source>Esta ventana llegará en una próxima versión.</source>
+        <translation>Cette fenêtre arrivera dans une prochaine version.</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TeamRow</name>
+    <message>
+        <source>Equipo local</source>
+        <translation>Équipe locale</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Équipe visiteuse</translation>
+    </message>
+    <message>
+        <source>Nombre equipo</source>
+        <translation>Nom de l’équipe</translation>
+    </message>
+    <message>
+        <source>- Partido</source>
+        <translation>- Match</translation>
+    </message>
+    <message>
+        <source>Quita un partido ganado a este equipo</source>
+        <translation>Retire un match gagné à cette équipe</translation>
+    </message>
+    <message>
+        <source>+ Partido</source>
+        <translation>+ Match</translation>
+    </message>
+    <message>
+        <source>Suma un partido ganado a este equipo</source>
+        <translation>Ajoute un match gagné à cette équipe</translation>
+    </message>
+</context>
+<context>
+    <name>TimeoutPopup</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>TEMPS MORT</translation>
+    </message>
+    <message>
+        <source>Cancelar tiempo muerto</source>
+        <translation>Annuler le temps mort</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes debajo del reloj mientras dura el tiempo muerto</source>
+        <translation>Affiche vos images sous l’horloge pendant le temps mort</translation>
     </message>
 </context>
 </TS>

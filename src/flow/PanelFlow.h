@@ -6,8 +6,8 @@
 #include "engine/ScoreTypes.h"
 #include "flow/FlowDialogs.h"
 #include "flow/QuickMatchConfiguration.h"
-#include "flow/RemoteLinks.h"
 #include "flow/SetEditTarget.h"
+#include "server/MobileAddress.h"
 #include "sheet/MatchRecord.h"
 
 #include <QDateTime>
@@ -493,9 +493,9 @@ public:
     QString missingPlayersAlertMessage() const;
     QList<DialogButton> missingPlayersAlertButtons() const;
 
-    // The phone links. The addresses and the opening of a link are injected: the default lists
-    // no address (only this computer's loopback link) and opens links with the desktop.
-    using LocalAddressProvider = std::function<QList<LocalAddress>()>;
+    // The phone links. The addresses and the opening of a link are injected: by default this
+    // computer's addresses on the local network, and the desktop's browser.
+    using LocalAddressProvider = std::function<QList<RedLocal::Direccion>()>;
     using UrlOpener = std::function<bool(const QUrl &)>;
     void setLocalAddressProvider(LocalAddressProvider provider);
     void setUrlOpener(UrlOpener opener);
@@ -503,8 +503,9 @@ public:
     void setShowRemoteQR(bool value);
     // "remote_quick.html" for a quick match, "remote_team.html" otherwise.
     static QString remotePage(AppMode mode);
-    // One link per address, in order: "name · ip" to "http://ip:8765/page?code=code".
-    static QList<MobileAddress> remoteLinksForAddresses(const QList<LocalAddress> &addresses,
+    // One link per address, in order: "name · ip" to "http://ip:8765/page?code=code" (the
+    // connections windows build their links with the same rule).
+    static QList<MobileAddress> remoteLinksForAddresses(const QList<RedLocal::Direccion> &addresses,
                                                         const QString &page, const QString &code);
     // Never empty: without an address, this computer's own loopback link.
     QList<MobileAddress> remoteLinks(AppMode mode) const;
@@ -714,6 +715,24 @@ private:
     bool m_isSetProcessing = false;
     bool m_showEndGameAlert = false;
 
+    // Starting and the set correction.
+    std::optional<QuickMatchConfiguration> m_pendingQuickMatchConfiguration;
+    std::optional<SetEditTarget> m_editingSet;
+
+    // The panel's own controls.
+    void connectPanelSignals();
+    void takeBackCountedMatch();
+    std::optional<QString> m_avisoDeEmpezar;
+    std::optional<Side> m_selectingSide;
+    bool m_showResetScoreAlert = false;
+    bool m_showResetSetsAlert = false;
+    bool m_showClearCardsAlert = false;
+    bool m_showLogoManager = false;
+    bool m_showMediaLibrary = false;
+    bool m_showRemoteQR = false;
+    LocalAddressProvider m_localAddresses;
+    UrlOpener m_urlOpener;
+    QList<MatchControl> m_shownControls;
     // --- Failed writes, and the waits a restart resumes ---------------------------------------
 
     void onFileWriteFailed(const FileWriteError &error);
@@ -735,23 +754,4 @@ private:
     // Calendar times (milliseconds since the epoch, ModelClock::wallNow) the countdowns end at.
     std::optional<int64_t> m_setBreakEndsAt;
     std::optional<int64_t> m_warmUpEndsAt;
-
-    // Starting and the set correction.
-    std::optional<QuickMatchConfiguration> m_pendingQuickMatchConfiguration;
-    std::optional<SetEditTarget> m_editingSet;
-
-    // The panel's own controls.
-    void connectPanelSignals();
-    void takeBackCountedMatch();
-    std::optional<QString> m_avisoDeEmpezar;
-    std::optional<Side> m_selectingSide;
-    bool m_showResetScoreAlert = false;
-    bool m_showResetSetsAlert = false;
-    bool m_showClearCardsAlert = false;
-    bool m_showLogoManager = false;
-    bool m_showMediaLibrary = false;
-    bool m_showRemoteQR = false;
-    LocalAddressProvider m_localAddresses;
-    UrlOpener m_urlOpener;
-    QList<MatchControl> m_shownControls;
 };

@@ -3,6 +3,7 @@
 #include "app/CommandCenter.h"
 #include "app/ScoreboardModel.h"
 #include "engine/ScoreEngine.h"
+#include "flow/EncounterSnapshot.h"
 #include "players/PlayerProfile.h"
 #include "server/RemoteAccessCode.h"
 
@@ -15,17 +16,11 @@ namespace {
 
 constexpr int64_t lineupSize = 3;
 
-QStringList lineupOfThree(QStringList names)
-{
-    names.resize(lineupSize);
-    return names;
-}
-
 } // namespace
 
 void PanelFlow::connectPanelSignals()
 {
-    m_localAddresses = [] { return QList<LocalAddress>(); };
+    m_localAddresses = &RedLocal::listLocalAddresses;
     m_urlOpener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 
     // Everything the match control column is drawn from.
@@ -87,7 +82,8 @@ void PanelFlow::setLineupName(Side side, int64_t slot, const QString &name)
     if (slot < 0 || slot >= lineupSize)
         return;
     const bool left = side == Side::Left;
-    QStringList names = lineupOfThree(left ? m_leftPlayerNames : m_rightPlayerNames);
+    QStringList names
+        = EncounterSnapshotRules::normalizedLineup(left ? m_leftPlayerNames : m_rightPlayerNames);
     names[qsizetype(slot)] = name;
     if (left)
         setLeftPlayerNames(names);
@@ -474,30 +470,19 @@ QString PanelFlow::remotePage(AppMode mode)
                                        : QStringLiteral("remote_team.html");
 }
 
-QList<MobileAddress> PanelFlow::remoteLinksForAddresses(const QList<LocalAddress> &addresses,
+QList<MobileAddress> PanelFlow::remoteLinksForAddresses(const QList<RedLocal::Direccion> &addresses,
                                                         const QString &page, const QString &code)
 {
-    QList<MobileAddress> links;
-    for (const LocalAddress &address : addresses) {
-        links.append({address.nombre + QStringLiteral(" · ") + address.ip,
-                      QStringLiteral("http://") + address.ip + QLatin1Char(':')
-                          + QString::number(defaultServerPort) + QLatin1Char('/') + page
-                          + QStringLiteral("?code=") + code});
-    }
-    return links;
+    return remoteAddresses(addresses, page, code, defaultServerPort);
 }
 
 QList<MobileAddress> PanelFlow::remoteLinks(AppMode mode) const
 {
-    const QString page = remotePage(mode);
-    const QString &code = RemoteAccessCode::shared().code();
-    const QList<LocalAddress> addresses
-        = m_localAddresses ? m_localAddresses() : QList<LocalAddress>();
-    if (!addresses.isEmpty())
-        return remoteLinksForAddresses(addresses, page, code);
-    return {{tr("Este ordenador"),
-             QStringLiteral("http://127.0.0.1:") + QString::number(defaultServerPort)
-                 + QLatin1Char('/') + page + QStringLiteral("?code=") + code}};
+    // Read afresh at every call: a network joined or left shows at once. Without an address the
+    // one link is this computer's own.
+    const QList<RedLocal::Direccion> addresses
+        = m_localAddresses ? m_localAddresses() : QList<RedLocal::Direccion>();
+    return remoteLinksForAddresses(addresses, remotePage(mode), RemoteAccessCode::shared().code());
 }
 
 QString PanelFlow::remoteLinksTitle() const

@@ -1,33 +1,362 @@
 #include "panel/ContentView.h"
 
+#include "app/ScoreboardModel.h"
+#include "app/SystemClock.h"
+#include "app/ToastModifier.h"
+#include "engine/ScoreEngine.h"
 #include "flow/PanelFlow.h"
 #include "panel/ScoreboardWindowController.h"
+#include "panel/ClockOneShotTimer.h"
+#include "panel/EncounterFinishedPopup.h"
+#include "panel/FirstServiceSheet.h"
+#include "panel/FlowAlert.h"
+#include "panel/HomeStandIn.h"
+#include "panel/PanelRows.h"
+#include "panel/PanelToolbar.h"
+#include "panel/SaveErrorBanner.h"
+#include "panel/SettleCover.h"
+#include "panel/SheetHost.h"
+#include "panel/StandInSheet.h"
+#include "panel/TimeoutPopup.h"
+#include "panel/WindowFit.h"
+#include "panel/WindowSettle.h"
+#include "server/ui/MobileConnectionView.h"
 
 #include <QEvent>
-#include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+enum Page { HomePage, PanelPage };
+
+} // namespace
 
 ContentView::ContentView(ScoreboardModel &model, QWidget *parent)
+    : ContentView(model, Options {}, parent)
+{ }
+
+ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *parent)
     : QWidget(parent)
-    , m_flow(std::make_unique<PanelFlow>(model))
-    , m_placeholder(new QLabel(this))
+    , m_ownedClock(options.clock ? nullptr : std::make_unique<SystemClock>())
+    , m_clock(options.clock ? *options.clock : *m_ownedClock)
+    , m_options(std::move(options))
+    , m_flow(std::make_unique<PanelFlow>(model, &m_clock))
+    , m_metrics(ScreenMetrics::forHeight(1000))
+    , m_toolbar(new PanelToolbar(*m_flow, this))
+    , m_saveError(new SaveErrorBanner(*m_flow, this))
+    , m_stack(new QStackedWidget(this))
+    , m_home(makeHomeScreen())
+    , m_panelContainer(new QScrollArea(m_stack))
+    , m_rows(new PanelRows(*m_flow))
+    , m_toast(new ToastModifier(m_stack, QStringLiteral("hand.tap.fill"),
+                                std::make_unique<ClockOneShotTimer>(m_clock)))
+    , m_cover(new SettleCover(m_options.animate, this))
+    , m_settle(new WindowSettle(
+          m_clock, [this](bool force) { fitWindowToContent(force); }, this))
+    , m_sheets(new SheetHost(this))
     , m_scoreboardWindows(new ScoreboardWindowController(*m_flow, model, this))
 {
     setObjectName(QStringLiteral("contentView"));
-    m_placeholder->setObjectName(QStringLiteral("panelPlaceholder"));
-    m_placeholder->setAlignment(Qt::AlignCenter);
-    m_placeholder->setWordWrap(true);
-    m_placeholder->setMargin(48);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_placeholder);
-    retranslate();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_toolbar);
+    column->addWidget(m_saveError);
+    column->addWidget(m_stack, 1);
+
+    // The panel rows scroll when they are taller than the window may grow.
+    m_panelContainer->setObjectName(QStringLiteral("panelContainer"));
+    m_panelContainer->setFrameShape(QFrame::NoFrame);
+    m_panelContainer->setWidgetResizable(true);
+    m_panelContainer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_panelContainer->setWidget(m_rows);
+    m_panelContainer->viewport()->setAutoFillBackground(false);
+    m_stack->insertWidget(HomePage, m_home);
+    m_stack->insertWidget(PanelPage, m_panelContainer);
+
+    connect(m_flow.get(), &PanelFlow::showControlPanelChanged, this, [this] {
+        showScreen();
+        m_settle->panelSwitched(m_flow->showControlPanel());
+    });
+    connect(m_flow.get(), &PanelFlow::windowFitRequested, m_settle,
+            &WindowSettle::scheduleWindowSettle);
+    // The warning of a failed write takes room above the content: the window grows for it.
+    connect(m_flow.get(), &PanelFlow::saveErrorChanged, m_settle,
+            &WindowSettle::scheduleWindowSettle);
+    connect(m_rows, &PanelRows::contentHeightChanged, this, [this](double height) {
+        if (m_flow->showControlPanel())
+            m_settle->panelHeightChanged(height);
+    });
+    connect(m_settle, &WindowSettle::windowSettlingChanged, m_cover, &SettleCover::setCovering);
+
+    // The start hint: the toast clears it when it hides, so the next press shows it again.
+    connect(m_flow.get(), &PanelFlow::avisoDeEmpezarChanged, this,
+            [this] { m_toast->setMessage(m_flow->avisoDeEmpezar()); });
+    connect(m_toast, &ToastModifier::messageChanged, this,
+            [this](const std::optional<QString> &message) {
+                if (!message)
+                    m_flow->setAvisoDeEmpezar(std::nullopt);
+            });
+
+    for (auto signal : {&PanelFlow::showControlPanelChanged, &PanelFlow::appModeChanged})
+        connect(m_flow.get(), signal, this, &ContentView::updateWindowTitle);
+
+    registerQuestions();
+    registerSheets();
+    showScreen();
+    updateWindowTitle();
 }
 
 ContentView::~ContentView()
 {
+    // The sheets go first: they may read the flow while they close.
+    delete m_sheets;
     if (m_appeared)
         m_flow->handleDisappear();
+}
+
+QWidget *ContentView::makeHomeScreen()
+{
+    return new HomeStandIn(*m_flow, m_stack);
+}
+
+void ContentView::registerQuestions()
+{
+    PanelFlow *flow = m_flow.get();
+    ScoreboardModel *model = &flow->model();
+    // One question of the flow: its texts and buttons are read when it opens; a button runs the
+    // flow's answer, which lowers the flag and so closes the alert.
+    using Texts = std::function<QString()>;
+    using Buttons = std::function<QList<DialogButton>()>;
+    using Answers = QList<std::function<void()>>;
+    const auto alert = [flow](Texts title, Texts message, Buttons buttons, Answers answers) {
+        return [flow, title, message, buttons, answers](QWidget *window) -> QDialog * {
+            Q_UNUSED(flow)
+            return new FlowAlert(
+                title(), message(), buttons(),
+                [answers](int index) {
+                    if (index >= 0 && index < answers.size())
+                        answers.at(index)();
+                },
+                window);
+        };
+    };
+
+    m_sheets->addSheet(
+        QStringLiteral("setFinished"), flow, &PanelFlow::showSetFinishedAlert,
+        &PanelFlow::showSetFinishedAlertChanged, [flow] { flow->cancelSetFinished(); },
+        alert([flow] { return flow->setFinishedAlertTitle(); },
+              [flow] { return flow->setFinishedPopupMessage(); },
+              [flow] { return flow->setFinishedPopupButtons(); },
+              {[flow] { flow->confirmSetFinished(); }, [flow] { flow->cancelSetFinished(); }}));
+    m_sheets->addSheet(
+        QStringLiteral("quickMatchEnd"), flow, &PanelFlow::showQuickMatchEndOptions,
+        &PanelFlow::showQuickMatchEndOptionsChanged, [flow] { flow->closeQuickMatchEndOptions(); },
+        alert([flow] { return flow->quickMatchEndTitle(); },
+              [flow] { return flow->quickMatchEndMessage(); },
+              [flow] { return flow->quickMatchEndButtons(); },
+              {[flow] { flow->playAgainKeepingNames(); }, [flow] { flow->clearQuickMatch(); },
+               [flow] { flow->closeQuickMatchEndOptions(); }}));
+    m_sheets->addSheet(
+        QStringLiteral("doublesDecider"), model, &ScoreboardModel::showDoublesDeciderPopup,
+        &ScoreboardModel::showDoublesDeciderPopupChanged, [flow] { flow->closeEncounterAsDraw(); },
+        alert([flow] { return flow->doublesDeciderTitle(); },
+              [flow] { return flow->doublesDeciderMessage(); },
+              [flow] { return flow->doublesDeciderButtons(); },
+              {[flow] { flow->playDoublesDecider(); }, [flow] { flow->closeEncounterAsDraw(); }}));
+    m_sheets->addSheet(
+        QStringLiteral("discardSavedSession"), flow, &PanelFlow::showDiscardSavedSessionAlert,
+        &PanelFlow::showDiscardSavedSessionAlertChanged,
+        [flow] { flow->cancelDiscardSavedSession(); },
+        alert([flow] { return flow->discardSavedSessionTitle(); },
+              [flow] { return flow->discardSavedSessionMessage(); },
+              [flow] { return flow->discardSavedSessionButtons(); },
+              {[flow] { flow->confirmDiscardSavedSession(); },
+               [flow] { flow->cancelDiscardSavedSession(); }}));
+    m_sheets->addSheet(QStringLiteral("resetPlayers"), flow, &PanelFlow::showResetPlayersAlert,
+                       &PanelFlow::showResetPlayersAlertChanged,
+                       &PanelFlow::setShowResetPlayersAlert,
+                       alert([flow] { return flow->resetPlayersAlertTitle(); },
+                             [flow] { return flow->resetPlayersAlertMessage(); },
+                             [flow] { return flow->resetPlayersAlertButtons(); },
+                             {[flow] { flow->confirmResetByMode(); },
+                              [flow] { flow->setShowResetPlayersAlert(false); }}));
+    m_sheets->addSheet(QStringLiteral("missingPlayers"), flow, &PanelFlow::showMissingPlayersAlert,
+                       &PanelFlow::showMissingPlayersAlertChanged,
+                       &PanelFlow::setShowMissingPlayersAlert,
+                       alert([flow] { return flow->missingPlayersAlertTitle(); },
+                             [flow] { return flow->missingPlayersAlertMessage(); },
+                             [flow] { return flow->missingPlayersAlertButtons(); },
+                             {[flow] { flow->setShowMissingPlayersAlert(false); }}));
+    m_sheets->addSheet(QStringLiteral("resetScore"), flow, &PanelFlow::showResetScoreAlert,
+                       &PanelFlow::showResetScoreAlertChanged, &PanelFlow::setShowResetScoreAlert,
+                       alert([flow] { return flow->resetScoreAlertTitle(); },
+                             [flow] { return flow->resetScoreAlertMessage(); },
+                             [flow] { return flow->resetScoreAlertButtons(); },
+                             {[flow] { flow->confirmResetScore(); },
+                              [flow] { flow->setShowResetScoreAlert(false); }}));
+    m_sheets->addSheet(QStringLiteral("resetSets"), flow, &PanelFlow::showResetSetsAlert,
+                       &PanelFlow::showResetSetsAlertChanged, &PanelFlow::setShowResetSetsAlert,
+                       alert([flow] { return flow->resetSetsAlertTitle(); },
+                             [flow] { return flow->resetSetsAlertMessage(); },
+                             [flow] { return flow->resetSetsAlertButtons(); },
+                             {[flow] { flow->confirmResetSets(); },
+                              [flow] { flow->setShowResetSetsAlert(false); }}));
+    m_sheets->addSheet(QStringLiteral("clearCards"), flow, &PanelFlow::showClearCardsAlert,
+                       &PanelFlow::showClearCardsAlertChanged, &PanelFlow::setShowClearCardsAlert,
+                       alert([flow] { return flow->clearCardsAlertTitle(); },
+                             [flow] { return flow->clearCardsAlertMessage(); },
+                             [flow] { return flow->clearCardsAlertButtons(); },
+                             {[flow] { flow->confirmClearCards(); },
+                              [flow] { flow->setShowClearCardsAlert(false); }}));
+
+    m_sheets->addSheet(
+        QStringLiteral("firstService"), flow, &PanelFlow::showFirstServicePopup,
+        &PanelFlow::showFirstServicePopupChanged, [flow] { flow->cancelFirstService(); },
+        [flow](QWidget *window) { return new FirstServiceSheet(*flow, window); });
+    m_sheets->addSheet(QStringLiteral("timeout"), flow, &PanelFlow::showTimeoutPopup,
+                       &PanelFlow::showTimeoutPopupChanged, &PanelFlow::setShowTimeoutPopup,
+                       [flow](QWidget *window) { return new TimeoutPopup(*flow, window); });
+    m_sheets->addSheet(
+        QStringLiteral("encounterFinished"), flow, &PanelFlow::showTeamEncounterFinishedAlert,
+        &PanelFlow::showTeamEncounterFinishedAlertChanged,
+        [flow] { flow->acceptEncounterFinished(); },
+        [flow](QWidget *window) { return new EncounterFinishedPopup(*flow, window); });
+}
+
+void ContentView::registerSheets()
+{
+    PanelFlow *flow = m_flow.get();
+    ScoreboardModel *model = &flow->model();
+    // The windows of their own issues stand in until they are built: each is one line here.
+    const auto standIn = [](std::function<QString()> name) {
+        return [name](QWidget *window) -> QDialog * { return new StandInSheet(name(), window); };
+    };
+
+    m_sheets->addSheet(QStringLiteral("connections"), flow, &PanelFlow::showConnections,
+                       &PanelFlow::showConnectionsChanged, &PanelFlow::setShowConnections,
+                       standIn([] { return tr("Conexiones y OBS"); }));
+    m_sheets->addSheet(QStringLiteral("overlaySettings"), flow, &PanelFlow::showOverlaySettings,
+                       &PanelFlow::showOverlaySettingsChanged, &PanelFlow::setShowOverlaySettings,
+                       standIn([] { return tr("Ajustes"); }));
+    m_sheets->addSheet(QStringLiteral("playerManager"), flow, &PanelFlow::showPlayerManager,
+                       &PanelFlow::showPlayerManagerChanged, &PanelFlow::setShowPlayerManager,
+                       standIn([] { return tr("Base de datos de jugadores"); }));
+    m_sheets->addSheet(QStringLiteral("remoteQR"), flow, &PanelFlow::showRemoteQR,
+                       &PanelFlow::showRemoteQRChanged, &PanelFlow::setShowRemoteQR,
+                       [flow](QWidget *window) -> QDialog * {
+                           return new MobileConnectionView(flow->remoteLinks(flow->appMode()),
+                                                           flow->remoteLinksTitle(), window);
+                       });
+    m_sheets->addSheet(QStringLiteral("lineupPicker"), flow, &PanelFlow::selectingSide,
+                       &PanelFlow::selectingSideChanged, &PanelFlow::setSelectingSide,
+                       standIn([] { return tr("Elegir jugadores"); }));
+    m_sheets->addSheet(QStringLiteral("setCorrection"), flow, &PanelFlow::editingSet,
+                       &PanelFlow::editingSetChanged, &PanelFlow::setEditingSet,
+                       [flow](QWidget *window) -> QDialog * {
+                           // A set the history does not hold closes the correction at once.
+                           const int64_t index
+                               = flow->editingSet().value_or(SetEditTarget {-1}).index;
+                           const auto &history = flow->engine().state().currentMatch.setHistory;
+                           if (index < 0 || index >= history.size())
+                               return nullptr;
+                           return new StandInSheet(tr("Corregir set %1").arg(index + 1), window);
+                       });
+    m_sheets->addSheet(QStringLiteral("matchSheet"), flow, &PanelFlow::showMatchSheet,
+                       &PanelFlow::showMatchSheetChanged, &PanelFlow::setShowMatchSheet,
+                       standIn([] { return tr("Acta del encuentro"); }));
+    m_sheets->addSheet(
+        QStringLiteral("doublesPairSelector"), model, &ScoreboardModel::showDoublesPairSelector,
+        &ScoreboardModel::showDoublesPairSelectorChanged, [flow] { flow->cancelDoublesPairs(); },
+        standIn([] { return tr("Parejas del dobles"); }));
+    m_sheets->addSheet(QStringLiteral("logoManager"), flow, &PanelFlow::showLogoManager,
+                       &PanelFlow::showLogoManagerChanged, &PanelFlow::setShowLogoManager,
+                       standIn([] { return tr("Escudos"); }));
+    m_sheets->addSheet(QStringLiteral("mediaLibrary"), flow, &PanelFlow::showMediaLibrary,
+                       &PanelFlow::showMediaLibraryChanged, &PanelFlow::setShowMediaLibrary,
+                       standIn([] { return tr("Biblioteca multimedia"); }));
+}
+
+void ContentView::showScreen()
+{
+    m_stack->setCurrentIndex(m_flow->showControlPanel() ? PanelPage : HomePage);
+}
+
+void ContentView::updateWindowTitle()
+{
+    const QString title = m_flow->windowTitle();
+    window()->setWindowTitle(title);
+    Q_EMIT windowTitleChanged(title);
+}
+
+QRect ContentView::visibleFrame() const
+{
+    if (m_options.visibleFrame)
+        return m_options.visibleFrame();
+    QScreen *screen = window()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void ContentView::fitWindowToContent(bool force)
+{
+    QWidget *host = window();
+    const QRect visible = visibleFrame();
+    if (visible.isEmpty())
+        return;
+
+    WindowFitRequest request;
+    request.visibleFrame = visible;
+    request.frame = host->frameGeometry();
+    // Everything of the frame that is not the area the panel rows are laid out in: the title bar
+    // and borders, and the toolbar.
+    request.chromeHeight = host->frameGeometry().height() - m_stack->height();
+    request.showControlPanel = m_flow->showControlPanel();
+    request.panelContentHeight = m_settle->panelContentHeight();
+    request.force = force;
+    request.quickMatch = m_flow->appMode() == PanelFlow::AppMode::QuickMatch;
+    request.isDoublesMatch = m_flow->model().isDoublesMatch();
+    const std::optional<WindowFit> fit = computeWindowFit(request);
+    if (!fit)
+        return;
+
+    if (fit->metrics != m_metrics) {
+        m_metrics = fit->metrics;
+        m_rows->setMetrics(m_metrics);
+    }
+    const QSize decorations = host->frameGeometry().size() - host->size();
+    const QSize size(int(std::lround(fit->frame.width())) - decorations.width(),
+                     int(std::lround(fit->frame.height())) - decorations.height());
+    host->setMinimumSize(100, 100);
+    host->setMaximumSize(10000, 10000);
+    if (host->size() != size)
+        host->resize(size);
+    // The program sizes the window; the operator cannot drag it larger or smaller.
+    host->setFixedSize(size);
+}
+
+void ContentView::watchScreens()
+{
+    // A window moved to another display, or a display changed: fit again on the next turn.
+    if (QWindow *handle = window()->windowHandle()) {
+        connect(handle, &QWindow::screenChanged, m_settle, &WindowSettle::scheduleWindowSettle,
+                Qt::UniqueConnection);
+    }
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, m_settle,
+                &WindowSettle::scheduleWindowSettle, Qt::UniqueConnection);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, watch);
 }
 
 void ContentView::showEvent(QShowEvent *event)
@@ -39,16 +368,14 @@ void ContentView::showEvent(QShowEvent *event)
         return;
     m_appeared = true;
     m_flow->handleMainAppear();
+    watchScreens();
+    updateWindowTitle();
+    m_settle->scheduleWindowSettle();
 }
 
 void ContentView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        retranslate();
+        updateWindowTitle();
     QWidget::changeEvent(event);
-}
-
-void ContentView::retranslate()
-{
-    m_placeholder->setText(tr("El panel de control aún no está disponible."));
 }

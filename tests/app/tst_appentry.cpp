@@ -9,6 +9,7 @@
 #include "app/UserDefaults.h"
 #include "app/VelmoraApp.h"
 #include "app/XkbKeyboard.h"
+#include "panel/ContentView.h"
 
 #include "IsolatedHome.h"
 #include "X11TestClient.h"
@@ -98,10 +99,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(&window->model(), &app.model());
         QCOMPARE(menuTitles(app), (QStringList {"Archivo", "Partido", "Ayuda"}));
-        auto *placeholder = window->findChild<QLabel *>(QStringLiteral("panelPlaceholder"));
-        QVERIFY(placeholder);
-        QCOMPARE(placeholder->text(),
-                 QStringLiteral("El panel de control aún no está disponible."));
+        // It opens on the home screen, under the product's name.
+        auto *content = window->findChild<ContentView *>();
+        QVERIFY(content);
+        QVERIFY(content->homeScreen()->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Velmora"));
 
         // The appearance of the desktop, help texts on, the model's own defaults.
         QCOMPARE(QApplication::palette().color(QPalette::Window), desktop.color(QPalette::Window));

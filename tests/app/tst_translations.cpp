@@ -79,12 +79,12 @@ QStringList placeholders(const QString &text)
 // Texts that read the same in other languages.
 bool mayStayUntranslated(const QString &source)
 {
-    // Key names and the names of products, the same in every language.
-    static const QStringList same {QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
-                                   QStringLiteral("Club"), QStringLiteral("OBS"),
-                                   QStringLiteral("Stream Deck"), QStringLiteral("OK"),
-                                   QStringLiteral("1 set"), QStringLiteral("%1 sets"),
-                                   QStringLiteral("T")};
+    // Key names, the names of products and words the other languages write the same.
+    static const QStringList same {
+        QStringLiteral("Ctrl"),   QStringLiteral("CLUB"),        QStringLiteral("Club"),
+        QStringLiteral("OBS"),    QStringLiteral("Stream Deck"), QStringLiteral("OK"),
+        QStringLiteral("Sets"),   QStringLiteral("Set %1"),      QStringLiteral("Timeout"),
+        QStringLiteral("1 set"),  QStringLiteral("%1 sets"),     QStringLiteral("T")};
     return same.contains(source);
 }
 

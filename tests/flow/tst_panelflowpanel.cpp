@@ -38,7 +38,7 @@ void startEncounterMatch(Fixture &fx)
 } // namespace
 
 Q_DECLARE_METATYPE(PanelFlow::AppMode)
-Q_DECLARE_METATYPE(QList<LocalAddress>)
+Q_DECLARE_METATYPE(QList<RedLocal::Direccion>)
 Q_DECLARE_METATYPE(CommandNotification)
 
 class TestPanelFlowPanel final : public QObject
@@ -111,20 +111,21 @@ private Q_SLOTS:
     void phoneLinks_data()
     {
         QTest::addColumn<Mode>("mode");
-        QTest::addColumn<QList<LocalAddress>>("addresses");
+        QTest::addColumn<QList<RedLocal::Direccion>>("addresses");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QStringList>("urls");
 
-        const LocalAddress wifi {QStringLiteral("Wi-Fi"), QStringLiteral("192.168.1.20")};
-        const LocalAddress cable {QStringLiteral("Ethernet"), QStringLiteral("10.0.0.7")};
+        const RedLocal::Direccion wifi {QStringLiteral("Wi-Fi"), QStringLiteral("192.168.1.20")};
+        const RedLocal::Direccion cable {QStringLiteral("Ethernet"), QStringLiteral("10.0.0.7")};
         QTest::newRow("no address: this computer only")
-            << Mode::QuickMatch << QList<LocalAddress>() << QStringList {"Este ordenador"}
+            << Mode::QuickMatch << QList<RedLocal::Direccion>() << QStringList {"Este ordenador"}
             << QStringList {"http://127.0.0.1:8765/remote_quick.html?code=%1"};
         QTest::newRow("one address, encounter")
-            << Mode::TeamMatch << QList<LocalAddress> {wifi} << QStringList {"Wi-Fi · 192.168.1.20"}
+            << Mode::TeamMatch << QList<RedLocal::Direccion> {wifi}
+            << QStringList {"Wi-Fi · 192.168.1.20"}
             << QStringList {"http://192.168.1.20:8765/remote_team.html?code=%1"};
         QTest::newRow("two addresses in order, resumed encounter")
-            << Mode::Resume << QList<LocalAddress> {cable, wifi}
+            << Mode::Resume << QList<RedLocal::Direccion> {cable, wifi}
             << QStringList {"Ethernet · 10.0.0.7", "Wi-Fi · 192.168.1.20"}
             << QStringList {"http://10.0.0.7:8765/remote_team.html?code=%1",
                             "http://192.168.1.20:8765/remote_team.html?code=%1"};
@@ -133,7 +134,7 @@ private Q_SLOTS:
     void phoneLinks()
     {
         QFETCH(Mode, mode);
-        QFETCH(QList<LocalAddress>, addresses);
+        QFETCH(QList<RedLocal::Direccion>, addresses);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, urls);
         QTemporaryDir settings;
@@ -170,7 +171,7 @@ private Q_SLOTS:
         QTemporaryDir settings;
         Fixture fx(settings.path());
         fx.f().setLocalAddressProvider([] {
-            return QList<LocalAddress> {{QStringLiteral("odd"), QStringLiteral("a b")}};
+            return QList<RedLocal::Direccion> {{QStringLiteral("odd"), QStringLiteral("a b")}};
         });
         int opened = 0;
         fx.f().setUrlOpener([&opened](const QUrl &) { return ++opened > 0; });

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+class PanelFlow;
+
+// "Fin del encuentro": the winning team's shield (or a trophy), "Ha ganado" and its name, and
+// "Aceptar".
+class EncounterFinishedPopup final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EncounterFinishedPopup(PanelFlow &flow, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

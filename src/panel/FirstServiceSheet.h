@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class PanelButton;
+class PanelFlow;
+
+// "Comenzar partido": who serves first in the match waiting on the scoreboard. Either side
+// starts the match; "Cancelar" (or Escape, through the sheet host) keeps it waiting.
+class FirstServiceSheet final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FirstServiceSheet(PanelFlow &flow, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    PanelFlow &m_flow;
+};

@@ -1,0 +1,120 @@
+#include "panel/PanelRows.h"
+
+#include "flow/PanelFlow.h"
+#include "panel/BottomBar.h"
+#include "panel/DesignRowStandIn.h"
+#include "panel/MatchControlColumn.h"
+#include "panel/PanelSurface.h"
+#include "panel/PlayerPanel.h"
+#include "panel/ServiceRow.h"
+#include "panel/TeamRow.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+PanelRows::PanelRows(PanelFlow &flow, QWidget *parent)
+    : QWidget(parent)
+    , m_flow(flow)
+    , m_rows(new QVBoxLayout(this))
+    , m_teamRow(new TeamRow(flow, this))
+    , m_serviceRow(new ServiceRow(flow, this))
+    , m_mainRow(new PanelSurface(PanelPalette::background, {}, this))
+    , m_mainLayout(new QHBoxLayout(m_mainRow))
+    , m_local(new PlayerPanel(flow, ScoreSide::Left, m_mainRow))
+    , m_controls(new MatchControlColumn(flow, m_mainRow))
+    , m_visitor(new PlayerPanel(flow, ScoreSide::Right, m_mainRow))
+    , m_designRow(
+          new PanelSurface(PanelPalette::cardBackground, Qt::TopEdge | Qt::BottomEdge, this))
+    , m_bottomBar(new BottomBar(flow, this))
+{
+    setObjectName(QStringLiteral("panelRows"));
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(0);
+    m_mainRow->setObjectName(QStringLiteral("mainRow"));
+    m_designRow->setObjectName(QStringLiteral("designRow"));
+    auto *design = new QVBoxLayout(m_designRow);
+    design->setSpacing(14);
+    design->addWidget(new DesignRowStandIn(m_designRow));
+
+    m_rows->addWidget(m_teamRow);
+    m_rows->addWidget(m_serviceRow);
+    m_rows->addWidget(m_mainRow);
+    m_rows->addWidget(m_designRow);
+    m_rows->addWidget(m_bottomBar);
+    m_rows->addStretch(1);
+
+    connect(&m_flow, &PanelFlow::appModeChanged, this, &PanelRows::updateMode);
+    connect(&m_flow, &PanelFlow::isSwappedChanged, this, &PanelRows::updateSides);
+    setMetrics(ScreenMetrics::forHeight(1000));
+    updateMode();
+    updateSides();
+}
+
+void PanelRows::setMetrics(const ScreenMetrics &metrics)
+{
+    const int padding = int(metrics.sectionPadding);
+    m_designRow->layout()->setContentsMargins(padding, padding, padding, padding);
+    m_teamRow->setMetrics(metrics);
+    m_local->setMetrics(metrics);
+    m_visitor->setMetrics(metrics);
+    m_bottomBar->setMetrics(metrics);
+}
+
+void PanelRows::updateMode()
+{
+    m_teamRow->setVisible(m_flow.isTeamEncounterMode());
+}
+
+void PanelRows::updateSides()
+{
+    // Only the order changes: each column keeps its frame, background and hairlines.
+    for (QWidget *column : {static_cast<QWidget *>(m_local), static_cast<QWidget *>(m_controls),
+                            static_cast<QWidget *>(m_visitor)})
+        m_mainLayout->removeWidget(column);
+    const bool swapped = m_flow.isSwapped();
+    m_mainLayout->addWidget(swapped ? m_visitor : m_local, 1);
+    m_mainLayout->addWidget(m_controls, 0);
+    m_mainLayout->addWidget(swapped ? m_local : m_visitor, 1);
+}
+
+double PanelRows::contentHeight() const
+{
+    // Wrapped texts make the height depend on the width the rows are laid out at.
+    if (layout()->hasHeightForWidth())
+        return layout()->totalHeightForWidth(width());
+    return layout()->totalSizeHint().height();
+}
+
+QList<QWidget *> PanelRows::visibleRows() const
+{
+    QList<QWidget *> rows;
+    for (QWidget *row : {static_cast<QWidget *>(m_teamRow), static_cast<QWidget *>(m_serviceRow),
+                         static_cast<QWidget *>(m_mainRow), static_cast<QWidget *>(m_designRow),
+                         static_cast<QWidget *>(m_bottomBar)}) {
+        if (!row->isHidden())
+            rows.append(row);
+    }
+    return rows;
+}
+
+QList<QWidget *> PanelRows::mainRowColumns() const
+{
+    QList<QWidget *> columns;
+    for (int i = 0; i < m_mainLayout->count(); ++i) {
+        if (QWidget *column = m_mainLayout->itemAt(i)->widget())
+            columns.append(column);
+    }
+    return columns;
+}
+
+bool PanelRows::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show
+        || event->type() == QEvent::Resize)
+        Q_EMIT contentHeightChanged(contentHeight());
+    return handled;
+}

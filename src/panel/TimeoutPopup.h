@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class PanelButton;
+class PanelFlow;
+class PanelLabel;
+
+// "TIEMPO MUERTO": the running timeout's countdown, the advertising switch (usable when there are
+// slides) and "Cancelar tiempo muerto".
+class TimeoutPopup final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TimeoutPopup(PanelFlow &flow, QWidget *parent = nullptr);
+
+    PanelLabel *secondsLabel() const { return m_seconds; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateValues();
+
+    PanelFlow &m_flow;
+    PanelLabel *m_seconds;
+    PanelButton *m_ads;
+};

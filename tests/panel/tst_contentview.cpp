@@ -1,0 +1,493 @@
+#include "PanelFixture.h"
+
+#include "app/CommandCenter.h"
+#include "app/HelpTip.h"
+#include "app/ToastModifier.h"
+#include "engine/AtomicFile.h"
+#include "engine/FileWriteMonitor.h"
+#include "panel/BottomBar.h"
+#include "panel/DarkSportButton.h"
+#include "panel/MatchControlColumn.h"
+#include "panel/PanelBadge.h"
+#include "panel/PanelButton.h"
+#include "panel/PanelLabel.h"
+#include "panel/PanelRows.h"
+#include "panel/PanelToolbar.h"
+#include "panel/PlayerPanel.h"
+#include "panel/SaveErrorBanner.h"
+#include "panel/SetScoreRow.h"
+#include "panel/SettleCover.h"
+#include "panel/TeamRow.h"
+
+#include "IsolatedHome.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+using namespace paneltest;
+using velmora::test::accessibleNameOf;
+using velmora::test::findControl;
+
+namespace {
+
+using Mode = PanelFlow::AppMode;
+constexpr ScoreSide L = ScoreSide::Left;
+constexpr ScoreSide R = ScoreSide::Right;
+
+QByteArray sessionBytes()
+{
+    QFile file(DataFolder::sessionFileURL());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void startQuick(PanelFixture &fx, QuickMatchConfiguration format = {})
+{
+    fx.flow().startQuickMatchFromHome(format);
+    fx.settle();
+}
+
+// A quick match under way between Ana and Bea, started from the panel.
+void startPlaying(PanelFixture &fx, QuickMatchConfiguration format = {})
+{
+    startQuick(fx, format);
+    fx.m().setNameLeft(QStringLiteral("Ana"));
+    fx.m().setNameRight(QStringLiteral("Bea"));
+    QVERIFY(fx.press(QStringLiteral("Iniciar partido")));
+}
+
+void startTeam(PanelFixture &fx)
+{
+    fx.flow().requestStart(Mode::TeamMatch);
+    fx.settle();
+}
+
+QStringList names(const QList<PanelButton *> &buttons)
+{
+    QStringList result;
+    for (PanelButton *button : buttons) {
+        if (button->isVisibleTo(button->window()))
+            result.append(button->accessibleName());
+    }
+    return result;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PanelFlow::AppMode)
+
+class TestContentView final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { clearStoredFiles(); }
+
+    // Quick match: four rows; team modes: five, the team row first. After a change of ends the
+    // main row reads visitor, controls, local, and the team row stays as it was.
+    void rowsPerMode_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("quick match") << Mode::QuickMatch << false;
+        QTest::newRow("encounter") << Mode::TeamMatch << false;
+        QTest::newRow("resumed encounter, ends changed") << Mode::Resume << true;
+        QTest::newRow("quick match, ends changed") << Mode::QuickMatch << true;
+    }
+
+    void rowsPerMode()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(bool, swapped);
+        PanelFixture fx;
+        mode == Mode::QuickMatch ? startQuick(fx) : startTeam(fx);
+        fx.flow().setAppMode(mode);
+        if (swapped)
+            fx.flow().swapSides();
+        fx.settle();
+
+        PanelRows &rows = fx.v().panelRows();
+        const bool team = mode != Mode::QuickMatch;
+        const QList<QWidget *> shown = rows.visibleRows();
+        QCOMPARE(shown.size(), team ? 5 : 4);
+        QCOMPARE(shown.first() == rows.teamRow(), team);
+        const QList<QWidget *> columns = rows.mainRowColumns();
+        const QList<QWidget *> expected = swapped
+            ? QList<QWidget *> {rows.visitorPanel(), rows.controls(), rows.localPanel()}
+            : QList<QWidget *> {rows.localPanel(), rows.controls(), rows.visitorPanel()};
+        QCOMPARE(columns, expected);
+        QCOMPARE(columns.at(0)->x() < columns.at(2)->x(), true);
+        // The local column keeps its trailing hairline wherever it stands.
+        QCOMPARE(rows.localPanel()->hairlines(), Qt::Edges(Qt::RightEdge));
+        QCOMPARE(rows.controls()->width(), MatchControlColumn::columnWidth);
+        // The panels' titles follow the mode.
+        QCOMPARE(rows.localPanel()->accessibleName(),
+                 team ? QStringLiteral("Jugadores locales") : QStringLiteral("Jugador local"));
+        // The lineup block with its database button shows in the team modes only.
+        QWidget *database = findControl(&fx.v(), QStringLiteral("Base de datos"),
+                                        rows.visitorPanel()->accessibleName());
+        QVERIFY(database);
+        QCOMPARE(database->isVisible(), team);
+    }
+
+    // One box per set the format can take; a finished set's box opens its correction, from
+    // either side, and a box of a set not played does nothing.
+    void setBoxes_data()
+    {
+        QTest::addColumn<int>("bestOf");
+        QTest::newRow("best of 1") << 1;
+        QTest::newRow("best of 3") << 3;
+        QTest::newRow("best of 5") << 5;
+        QTest::newRow("best of 7") << 7;
+    }
+
+    void setBoxes()
+    {
+        QFETCH(int, bestOf);
+        PanelFixture fx;
+        startPlaying(fx, {false, 11, bestOf});
+        for (int i = 0; i < 11; ++i)
+            fx.flow().addPointFromPanel(R);
+        fx.flow().confirmSetFinished();
+        fx.settle();
+
+        PanelRows &rows = fx.v().panelRows();
+        for (PlayerPanel *panel : {rows.localPanel(), rows.visitorPanel()}) {
+            const QList<QWidget *> boxes = panel->setScoreRow()->findChildren<QWidget *>(
+                QString(), Qt::FindDirectChildrenOnly);
+            int shown = 0;
+            for (QWidget *box : boxes)
+                shown += box->isVisible() ? 1 : 0;
+            QCOMPARE(shown, bestOf + 1); // the sets and the sets-won box
+        }
+        if (bestOf == 1)
+            return; // the one set ended the match
+        QCOMPARE(rows.visitorPanel()->setScoreRow()->finishedSetButtons().first()->lines(),
+                 QStringList {QStringLiteral("11")});
+        QVERIFY(fx.press(QStringLiteral("Set 1"), QStringLiteral("Jugador local")));
+        QCOMPARE(fx.flow().editingSet(), SetEditTarget {0});
+        QCOMPARE(fx.dialogName(), QStringLiteral("setCorrection"));
+        QVERIFY(fx.key(Qt::Key_Escape));
+        QCOMPARE(fx.flow().editingSet(), std::nullopt);
+        QVERIFY(fx.press(QStringLiteral("Set 1"), QStringLiteral("Jugador visitante")));
+        QCOMPARE(fx.flow().editingSet(), SetEditTarget {0});
+        QVERIFY(!fx.press(QStringLiteral("Set 2"), QStringLiteral("Jugador local")));
+    }
+
+    void aCorrectionOfASetNotPlayedClosesAtOnce()
+    {
+        PanelFixture fx;
+        startQuick(fx);
+        fx.flow().openSetCorrection(3);
+        fx.settle();
+        QCOMPARE(fx.flow().editingSet(), std::nullopt);
+        QCOMPARE(fx.dialog(), nullptr);
+    }
+
+    // +1 before the start: the hint, and nothing reaches the engine or its file.
+    void plusOneBeforeTheStart_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("quick match") << Mode::QuickMatch << "Pulsa Iniciar partido";
+        QTest::newRow("encounter")
+            << Mode::TeamMatch << "Pulsa Calentamiento y luego Comenzar partido";
+    }
+
+    void plusOneBeforeTheStart()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(QString, hint);
+        PanelFixture fx;
+        mode == Mode::QuickMatch ? startQuick(fx) : startTeam(fx);
+        const QByteArray stored = sessionBytes();
+        const QString panel = mode == Mode::QuickMatch ? QStringLiteral("Jugador visitante")
+                                                       : QStringLiteral("Jugadores visitantes");
+        QVERIFY(fx.press(QStringLiteral("+1"), panel));
+        QCOMPARE(fx.v().toast().message(), hint);
+        QVERIFY(fx.v().toast().isVisible());
+        QCOMPARE(fx.match().pointsRight, 0);
+        QCOMPARE(sessionBytes(), stored);
+        // The toast goes after 2.4 s, and the next press shows it again.
+        fx.advance(2400ms);
+        QCOMPARE(fx.v().toast().message(), std::nullopt);
+        QCOMPARE(fx.flow().avisoDeEmpezar(), std::nullopt);
+        QVERIFY(fx.press(QStringLiteral("+1"), panel));
+        QCOMPARE(fx.v().toast().message(), hint);
+    }
+
+    // The toolbar per screen: "Inicio" only on the panel, "Acta" only in an encounter.
+    void toolbarPerScreen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("home") << 0 << QStringList {"Conectar móvil", "Jugadores", "Ajustes"}
+                              << "Velmora";
+        QTest::newRow("quick match")
+            << 1 << QStringList {"Inicio", "Conectar móvil", "Jugadores", "Ajustes"}
+            << "Partido rápido";
+        QTest::newRow("encounter")
+            << 2 << QStringList {"Inicio", "Conectar móvil", "Jugadores", "Acta", "Ajustes"}
+            << "Encuentro";
+    }
+
+    void toolbarPerScreen()
+    {
+        QFETCH(int, screen);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, title);
+        PanelFixture fx;
+        if (screen == 1)
+            startQuick(fx);
+        if (screen == 2)
+            startTeam(fx);
+        PanelToolbar &toolbar = fx.v().toolbar();
+        QList<PanelButton *> all {toolbar.homeButton()};
+        all.append(toolbar.actionButtons());
+        QCOMPARE(names(all), buttons);
+        QCOMPARE(fx.v().windowTitle(), title);
+
+        // Each opens its sheet (a stand-in until that window is built).
+        QVERIFY(fx.press(QStringLiteral("Jugadores")));
+        QCOMPARE(fx.dialogName(), QStringLiteral("playerManager"));
+        QVERIFY(fx.press(QStringLiteral("Cerrar")));
+        QVERIFY(!fx.flow().showPlayerManager());
+        QCOMPARE(fx.dialog(), nullptr);
+        QVERIFY(fx.press(QStringLiteral("Conectar móvil")));
+        QCOMPARE(fx.dialogName(), QStringLiteral("remoteQR"));
+        QVERIFY(fx.key(Qt::Key_Escape));
+        QVERIFY(!fx.flow().showRemoteQR());
+        if (screen == 2) {
+            QVERIFY(fx.press(QStringLiteral("Acta")));
+            QCOMPARE(fx.dialogName(), QStringLiteral("matchSheet"));
+        }
+    }
+
+    // "Cancelar" in the three bottom-bar questions changes nothing.
+    void bottomBarCancelsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("score") << "Resetear Marcador"
+                               << "resetScore";
+        QTest::newRow("sets") << "Resetear Sets"
+                              << "resetSets";
+        QTest::newRow("cards") << "Borrar Tarjetas"
+                               << "clearCards";
+    }
+
+    void bottomBarCancelsChangeNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        PanelFixture fx;
+        startPlaying(fx);
+        for (int i = 0; i < 11; ++i)
+            fx.flow().addPointFromPanel(L);
+        fx.flow().confirmSetFinished();
+        fx.flow().addPointFromPanel(R);
+        fx.flow().addYellowCard(L);
+        const ScoreSessionState before = fx.engine().state();
+        const QByteArray stored = sessionBytes();
+
+        QVERIFY(fx.press(button));
+        QCOMPARE(fx.dialogName(), question);
+        QVERIFY(fx.press(QStringLiteral("Cancelar")));
+        QCOMPARE(fx.dialog(), nullptr);
+        QCOMPARE(fx.engine().state(), before);
+        QCOMPARE(sessionBytes(), stored);
+        QCOMPARE(fx.m().yellowCardsLeft(), 1);
+
+        // Escape is the same "Cancelar"; the confirming answer acts.
+        QVERIFY(fx.press(button));
+        QVERIFY(fx.key(Qt::Key_Escape));
+        QCOMPARE(fx.engine().state(), before);
+        QVERIFY(fx.press(button));
+        QVERIFY(fx.press(question == QLatin1String("clearCards") ? QStringLiteral("Borrar")
+                                                                 : QStringLiteral("Resetear")));
+        QCOMPARE(fx.dialog(), nullptr);
+        if (question == QLatin1String("clearCards"))
+            QCOMPARE(fx.m().yellowCardsLeft(), 0);
+        else
+            QCOMPARE(fx.match().pointsRight, 0);
+    }
+
+    // A question answered elsewhere (a phone) closes without running any of its answers.
+    void aQuestionAnsweredElsewhereCloses()
+    {
+        PanelFixture fx;
+        startPlaying(fx);
+        for (int i = 0; i < 11; ++i)
+            fx.flow().addPointFromPanel(L);
+        fx.settle();
+        QCOMPARE(fx.dialogName(), QStringLiteral("setFinished"));
+        QPointer<QDialog> alert = fx.dialog();
+        QSignalSpy finished(alert.data(), &QDialog::finished);
+
+        fx.flow().dispatchRemoteCommand(QStringLiteral("ackSetFinished"));
+        fx.settle(100ms);
+        QCOMPARE(fx.dialog(), nullptr);
+        QCOMPARE(finished.count(), 0);
+        // Confirmed by the phone, not taken back by the alert's "Cancelar".
+        QCOMPARE(fx.match().setsLeft, 1);
+        QCOMPARE(fx.match().pointsLeft, 0);
+    }
+
+    // The matches-won keys act only while the team row is on screen.
+    void matchesWonKeysFollowTheTeamRow()
+    {
+        PanelFixture fx;
+        startTeam(fx);
+        CommandCenter::defaultCenter().post(CommandNotification::AddMatchesWonRight);
+        QCOMPARE(fx.m().matchesWonRight(), 1);
+        QVERIFY(fx.press(QStringLiteral("+ Partido"), QStringLiteral("Equipo local")));
+        QVERIFY(fx.press(QStringLiteral("- Partido"), QStringLiteral("Equipo visitante")));
+        QVERIFY(fx.press(QStringLiteral("- Partido"), QStringLiteral("Equipo visitante")));
+        QCOMPARE(fx.m().matchesWonLeft(), 1);
+        QCOMPARE(fx.m().matchesWonRight(), 0);
+        QCOMPARE(fx.v().panelRows().teamRow()->countBox(L)->text(), QStringLiteral("1"));
+        QCOMPARE(fx.v().toolbar().subtitleLabel()->text(), QStringLiteral("Local 1 – 0 Visitante"));
+
+        QVERIFY(fx.press(QStringLiteral("Inicio")));
+        fx.settle();
+        CommandCenter::defaultCenter().post(CommandNotification::AddMatchesWonLeft);
+        QCOMPARE(fx.m().matchesWonLeft(), 1);
+    }
+
+    // The column is drawn again only when what it shows changes.
+    void controlColumnRedrawsOnRealChanges()
+    {
+        PanelFixture fx;
+        startPlaying(fx);
+        MatchControlColumn *column = fx.v().panelRows().controls();
+        const int before = column->redrawCount();
+        QVERIFY(fx.press(QStringLiteral("+1"), QStringLiteral("Jugador local")));
+        QCOMPARE(column->redrawCount(), before);
+        QVERIFY(fx.press(QStringLiteral("+1"), QStringLiteral("Jugador local")));
+        QCOMPARE(column->redrawCount(), before + 1); // the service arrow turned
+        QCOMPARE(column->buttons().at(2)->symbol(), QStringLiteral("arrow.right"));
+    }
+
+    // Every interactive control has a name, on every screen and in every dialog; a control
+    // drawn as a symbol only takes its help text, even with the help tips switched off.
+    void everyControlIsNamed_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("home") << 0;
+        QTest::newRow("quick singles") << 1;
+        QTest::newRow("quick doubles") << 2;
+        QTest::newRow("encounter with its questions") << 3;
+    }
+
+    void everyControlIsNamed()
+    {
+        QFETCH(int, screen);
+        HelpTip::setShown(false);
+        PanelFixture fx;
+        if (screen == 1)
+            startQuick(fx);
+        if (screen == 2)
+            startQuick(fx, {true, 11, 5});
+        if (screen == 3)
+            startTeam(fx);
+        VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
+        if (screen > 0) {
+            QVERIFY(findControl(&fx.v(),
+                                QStringLiteral("Cambia a mano qué jugador tiene el servicio")));
+            QVERIFY(findControl(&fx.v(), QStringLiteral("Cambiar el servicio")));
+        }
+        if (screen == 3) {
+            fx.flow().setLeftPlayerNames({"Ana", "Bea", "Carla"});
+            fx.flow().setRightPlayerNames({"Xenia", "Yoli", "Zoe"});
+            QVERIFY(fx.press(QStringLiteral("Insertar jugadores")));
+            QVERIFY(fx.press(QStringLiteral("Calentamiento")));
+            QVERIFY(fx.press(QStringLiteral("Comenzar partido")));
+            QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
+            VELMORA_VERIFY_CONTROLS_NAMED(fx.dialog());
+            QVERIFY(fx.press(QStringLiteral("Saca derecha")));
+            QVERIFY(fx.press(QStringLiteral("Timeout"), QStringLiteral("Jugadores locales")));
+            QCOMPARE(fx.dialogName(), QStringLiteral("timeout"));
+            VELMORA_VERIFY_CONTROLS_NAMED(fx.dialog());
+            QVERIFY(fx.press(QStringLiteral("Cancelar tiempo muerto")));
+            QVERIFY(fx.press(QStringLiteral("Nuevo encuentro")));
+            VELMORA_VERIFY_CONTROLS_NAMED(fx.dialog());
+            QVERIFY(fx.press(QStringLiteral("Cancelar")));
+        }
+        HelpTip::setShown(true);
+    }
+
+    void appearanceRecoloursThePanel()
+    {
+        applyAppearance(AppAppearance::Light);
+        PanelFixture fx;
+        startQuick(fx);
+        QWidget *service = fx.v().panelRows().visibleRows().first();
+        const auto sample = [&] {
+            const QImage image = fx.grab();
+            return image.pixelColor(service->mapTo(&fx.v(), QPoint(4, 4)));
+        };
+        QCOMPARE(sample(), QColor(0xF5F5F7));
+        applyAppearance(AppAppearance::Dark);
+        fx.settle(100ms);
+        QCOMPARE(sample(), QColor(0x1C1C1E));
+        applyAppearance(AppAppearance::System);
+    }
+
+    // A file that could not be stored shows under the toolbar until it is stored again or the
+    // operator hides the warning; the window grows for it.
+    void aFailedWriteIsShownUntilStoredOrHidden()
+    {
+        PanelFixture fx;
+        startQuick(fx);
+        SaveErrorBanner &banner = fx.v().saveErrorBanner();
+        QVERIFY(!banner.isVisible());
+        const int height = fx.v().height();
+        const FileWriteError full {DataFolder::sessionFileURL(),
+                                   QStringLiteral("No queda espacio en el dispositivo")};
+
+        Q_EMIT FileWriteMonitor::instance().writeFailed(full);
+        fx.settle(100ms);
+        QVERIFY(banner.isVisible());
+        QCOMPARE(banner.message()->text(),
+                 QStringLiteral("No se ha podido guardar: No queda espacio en el dispositivo"));
+        QCOMPARE(fx.v().height(), height + banner.height());
+        QVERIFY(fx.press(QStringLiteral("Ocultar aviso")));
+        fx.settle(100ms);
+        QVERIFY(!banner.isVisible());
+        QCOMPARE(fx.v().height(), height);
+
+        Q_EMIT FileWriteMonitor::instance().writeFailed(full);
+        QCoreApplication::processEvents();
+        QVERIFY(banner.isVisible());
+        Q_EMIT FileWriteMonitor::instance().writeSucceeded(full.path);
+        QCoreApplication::processEvents();
+        QVERIFY(!banner.isVisible());
+        VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
+    }
+
+    // The switch between home screen and panel is covered until the window is fitted.
+    void aSwitchIsCoveredUntilTheWindowIsFitted()
+    {
+        PanelFixture fx({1200, 860});
+        QCOMPARE(fx.v().frameGeometry().size(), QSize(920, 640));
+        fx.flow().requestStart(Mode::TeamMatch);
+        QVERIFY(fx.v().settleCover().isCovering());
+        fx.settle();
+        QVERIFY(!fx.v().settleCover().isCovering());
+        QVERIFY(!fx.v().settleCover().isVisible());
+        const int panelHeight = fx.v().frameGeometry().height();
+        QVERIFY(panelHeight > 640);
+        QCOMPARE(fx.v().metrics().size, ScreenMetrics::Size::Compact);
+        // The operator cannot resize it.
+        QCOMPARE(fx.v().minimumSize(), fx.v().maximumSize());
+
+        QVERIFY(fx.press(QStringLiteral("Inicio")));
+        QVERIFY(fx.v().settleCover().isCovering());
+        fx.settle();
+        QCOMPARE(fx.v().frameGeometry().size(), QSize(920, 640));
+        QCOMPARE(fx.v().homeScreen()->isVisible(), true);
+    }
+};
+
+VELMORA_TEST_MAIN(TestContentView)
+#include "tst_contentview.moc"

@@ -1,0 +1,293 @@
+#include "PanelFixture.h"
+
+#include "app/CommandCenter.h"
+#include "panel/PanelBadge.h"
+#include "panel/PanelLabel.h"
+#include "panel/PanelRows.h"
+#include "panel/PanelToolbar.h"
+#include "panel/PlayerPanel.h"
+#include "panel/TeamRow.h"
+#include "panel/TimeoutPopup.h"
+
+#include "IsolatedHome.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace paneltest;
+
+namespace {
+
+constexpr ScoreSide L = ScoreSide::Left;
+constexpr ScoreSide R = ScoreSide::Right;
+
+// The panels as the operator reads them: their titles in a quick match and in an encounter.
+struct Panels
+{
+    QString local;
+    QString visitor;
+
+    QString of(ScoreSide side) const { return side == L ? local : visitor; }
+};
+
+const Panels quickPanels {QStringLiteral("Jugador local"), QStringLiteral("Jugador visitante")};
+const Panels teamPanels {QStringLiteral("Jugadores locales"),
+                         QStringLiteral("Jugadores visitantes")};
+
+// The overlay's fresh state document, the panel and the engine tell the same score.
+void agree(PanelFixture &fx)
+{
+    const QJsonObject state = QJsonDocument::fromJson(fx.flow().overlayStateJSON()).object();
+    const ScoreSingleMatchState &match = fx.match();
+    QCOMPARE(state.value(QStringLiteral("scoreLeft")).toInteger(), match.pointsLeft);
+    QCOMPARE(state.value(QStringLiteral("scoreRight")).toInteger(), match.pointsRight);
+    QCOMPARE(state.value(QStringLiteral("setsLeft")).toInteger(), match.setsLeft);
+    QCOMPARE(state.value(QStringLiteral("setsRight")).toInteger(), match.setsRight);
+    QCOMPARE(state.value(QStringLiteral("playerLeft")).toString(), fx.m().nameLeft());
+    QCOMPARE(state.value(QStringLiteral("playerRight")).toString(), fx.m().nameRight());
+    QCOMPARE(state.value(QStringLiteral("matchLeft")).toInteger(), fx.m().matchesWonLeft());
+    QCOMPARE(state.value(QStringLiteral("matchRight")).toInteger(), fx.m().matchesWonRight());
+    QCOMPARE(state.value(QStringLiteral("swapped")).toBool(), fx.flow().isSwapped());
+    QCOMPARE(state.value(QStringLiteral("yellowCardsRight")).toInteger(),
+             fx.m().yellowCardsRight());
+    QCOMPARE(state.value(QStringLiteral("redCardRight")).toBool(), fx.m().redCardRight());
+    PanelRows &rows = fx.v().panelRows();
+    QCOMPARE(rows.localPanel()->pointsLabel()->text(), QString::number(match.pointsLeft));
+    QCOMPARE(rows.visitorPanel()->pointsLabel()->text(), QString::number(match.pointsRight));
+}
+
+void points(PanelFixture &fx, const Panels &panels, ScoreSide side, int count)
+{
+    for (int i = 0; i < count; ++i)
+        QVERIFY(fx.press(QStringLiteral("+1"), panels.of(side)));
+}
+
+// A set won 11–4, answered with Return; the set break that follows is ended with "Empezar set"
+// or left to run out on the clock.
+void winSet(PanelFixture &fx, const Panels &panels, ScoreSide winner, bool beginSetByHand = true)
+{
+    points(fx, panels, otherSide(winner), 4);
+    points(fx, panels, winner, 11);
+    QCOMPARE(fx.dialogName(), QStringLiteral("setFinished"));
+    QVERIFY(fx.key(Qt::Key_Return));
+    QCOMPARE(fx.dialog(), nullptr);
+    agree(fx);
+    if (!fx.engine().isWaitingForNextSet())
+        return;
+    QVERIFY(fx.m().setBreakSecondsRemaining() > 0);
+    if (beginSetByHand) {
+        QVERIFY(fx.press(QStringLiteral("Empezar set")));
+    } else {
+        fx.advance(60s);
+    }
+    QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+}
+
+void typeLineups(PanelFixture &fx)
+{
+    QVERIFY(fx.type(QStringLiteral("Nombre equipo"), QStringLiteral("Club Norte"),
+                    QStringLiteral("Equipo local")));
+    QVERIFY(fx.type(QStringLiteral("Nombre equipo"), QStringLiteral("Club Sur"),
+                    QStringLiteral("Equipo visitante")));
+    const QStringList local {QStringLiteral("Ana"), QStringLiteral("Bea"), QStringLiteral("Carla")};
+    const QStringList visitor {QStringLiteral("Xenia"), QStringLiteral("Yoli"),
+                               QStringLiteral("Zoe")};
+    for (int slot = 0; slot < 3; ++slot) {
+        QVERIFY(fx.type(QStringLiteral("Jugador ") + QStringLiteral("ABC").at(slot), local.at(slot),
+                        teamPanels.local));
+        QVERIFY(fx.type(QStringLiteral("Jugador ") + QStringLiteral("XYZ").at(slot),
+                        visitor.at(slot), teamPanels.visitor));
+    }
+    QCOMPARE(fx.flow().leftPlayerNames(), local);
+    QCOMPARE(fx.flow().rightPlayerNames(), visitor);
+}
+
+// One encounter match from the column's buttons to its last set.
+void playEncounterMatch(PanelFixture &fx, int index, ScoreSide winner)
+{
+    if (index == 0)
+        QVERIFY(fx.press(QStringLiteral("Insertar jugadores")));
+    QVERIFY(fx.press(QStringLiteral("Calentamiento")));
+    QCOMPARE(fx.m().intermedioMode(), IntermedioMode::Warmup);
+    QCOMPARE(fx.flow().currentMatchIndex(), index);
+    QVERIFY(fx.press(QStringLiteral("Comenzar partido")));
+    QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
+    QVERIFY(fx.press(QStringLiteral("Saca izquierda")));
+    QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+    agree(fx);
+    for (int set = 0; set < 3; ++set)
+        winSet(fx, teamPanels, winner, set == 0);
+    QCOMPARE(fx.match().winner, winner);
+    agree(fx);
+}
+
+QStringList recordWinners(const QList<MatchRecord> &records)
+{
+    QStringList winners;
+    for (const MatchRecord &record : records)
+        winners.append(record.winner.value_or(QString()));
+    return winners;
+}
+
+QStringList savedSheets()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents + QStringLiteral("/Velmora/Actas"))
+        .entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+void startEncounterOverTheSavedSession(PanelFixture &fx)
+{
+    QVERIFY(fx.press(QStringLiteral("Inicio")));
+    fx.settle();
+    QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
+    QCOMPARE(fx.dialogName(), QStringLiteral("discardSavedSession"));
+    QVERIFY(fx.press(QStringLiteral("Eliminar y continuar")));
+    fx.settle();
+    QCOMPARE(fx.flow().appMode(), PanelFlow::AppMode::TeamMatch);
+    QVERIFY(fx.flow().showControlPanel());
+}
+
+} // namespace
+
+class TestPanelScenario final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { clearStoredFiles(); }
+
+    void quickMatchThenTwoEncounters()
+    {
+        PanelFixture fx;
+
+        // --- A quick match --------------------------------------------------------------------
+        QVERIFY(fx.press(QStringLiteral("Partido rápido")));
+        fx.settle();
+        QVERIFY(fx.flow().showControlPanel());
+        QVERIFY(fx.type(QStringLiteral("Jugador 1"), QStringLiteral("Ana"), quickPanels.local));
+        QVERIFY(fx.type(QStringLiteral("Jugador 2"), QStringLiteral("Bea"), quickPanels.visitor));
+        QVERIFY(fx.press(QStringLiteral("Iniciar partido")));
+        QCOMPARE(fx.match().leftPlayerName, QStringLiteral("Ana"));
+        QCOMPARE(fx.v().windowTitle(), QStringLiteral("Partido rápido"));
+        QCOMPARE(fx.v().toolbar().subtitleLabel()->text(), QStringLiteral("Ana – Bea"));
+        agree(fx);
+
+        winSet(fx, quickPanels, L);
+        QCOMPARE(fx.match().setsLeft, 1);
+        QVERIFY(fx.flow().isSwapped()); // ends changed after the first set
+
+        // A set end answered with Escape takes the deciding point back.
+        points(fx, quickPanels, R, 10);
+        points(fx, quickPanels, L, 8);
+        points(fx, quickPanels, R, 1);
+        QCOMPARE(fx.dialogName(), QStringLiteral("setFinished"));
+        QVERIFY(fx.key(Qt::Key_Escape));
+        QCOMPARE(fx.dialog(), nullptr);
+        QCOMPARE(fx.match().pointsRight, 10);
+        QCOMPARE(fx.match().pendingSetResult, std::nullopt);
+        agree(fx);
+        points(fx, quickPanels, L, 4);
+        QVERIFY(fx.key(Qt::Key_Return));
+        QCOMPARE(fx.match().setsLeft, 2);
+        agree(fx);
+
+        // A timeout runs on the clock and is cancelled.
+        QVERIFY(fx.press(QStringLiteral("Timeout"), quickPanels.local));
+        QCOMPARE(fx.dialogName(), QStringLiteral("timeout"));
+        fx.advance(5s);
+        QCOMPARE(static_cast<TimeoutPopup *>(fx.dialog())->secondsLabel()->text(),
+                 QStringLiteral("55"));
+        QVERIFY(fx.press(QStringLiteral("Cancelar tiempo muerto")));
+        QCOMPARE(fx.dialog(), nullptr);
+        QVERIFY(fx.m().timeoutLeftActive());
+        QCOMPARE(fx.m().timeoutSecondsLeft(), 60);
+        QVERIFY(!fx.press(QStringLiteral("Timeout"), quickPanels.local));
+
+        // Two yellow cards make a red one.
+        QVERIFY(fx.press(QStringLiteral("Amarilla"), quickPanels.visitor));
+        QVERIFY(fx.press(QStringLiteral("Amarilla"), quickPanels.visitor));
+        QCOMPARE(fx.m().yellowCardsRight(), 2);
+        QVERIFY(fx.m().redCardRight());
+        agree(fx);
+
+        // Points from the menu and the global keys, for the side as the panel shows it.
+        const bool swapped = fx.flow().isSwapped();
+        CommandCenter::defaultCenter().post(CommandNotification::AddPointLeft);
+        CommandCenter::defaultCenter().post(CommandNotification::AddPointLeft);
+        QCoreApplication::processEvents();
+        QCOMPARE(swapped ? fx.match().pointsRight : fx.match().pointsLeft, 2);
+        agree(fx);
+
+        // The last set: the alert confirms the match, then the quick match's end options.
+        points(fx, quickPanels, L, 11);
+        QCOMPARE(fx.dialog()->windowTitle(), QStringLiteral("Fin de partido"));
+        QVERIFY(fx.key(Qt::Key_Return));
+        QCOMPARE(fx.match().winner, L);
+        QCOMPARE(fx.dialogName(), QStringLiteral("quickMatchEnd"));
+        QCOMPARE(fx.dialog()->windowTitle(), QStringLiteral("Gana Ana"));
+        QVERIFY(fx.press(QStringLiteral("Mantener nombres y jugar otro")));
+        QCOMPARE(fx.dialog(), nullptr);
+        QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+        QCOMPARE(fx.match().setsLeft, 0);
+        QCOMPARE(fx.m().nameLeft(), QStringLiteral("Ana"));
+        QCOMPARE(fx.m().nameRight(), QStringLiteral("Bea"));
+        agree(fx);
+
+        // --- An encounter won 4–2 ---------------------------------------------------------------
+        startEncounterOverTheSavedSession(fx);
+        QVERIFY(fx.v().panelRows().teamRow()->isVisible());
+        typeLineups(fx);
+        const QList<ScoreSide> winners {L, R, L, R, L, L};
+        for (int index = 0; index < winners.size(); ++index) {
+            playEncounterMatch(fx, index, winners.at(index));
+            if (index < winners.size() - 1) {
+                QCOMPARE(fx.dialog(), nullptr);
+                continue;
+            }
+            // The fourth win decides it: the match sheet is saved at once, the popup follows.
+            QCOMPARE(savedSheets().size(), 1);
+            fx.advance(249ms);
+            QCOMPARE(fx.dialog(), nullptr);
+            fx.advance(1ms);
+            QCOMPARE(fx.dialogName(), QStringLiteral("encounterFinished"));
+        }
+        QCOMPARE(fx.m().matchesWonLeft(), 4);
+        QCOMPARE(fx.m().matchesWonRight(), 2);
+        QCOMPARE(recordWinners(fx.flow().matchRecords()),
+                 QStringList({"abc", "xyz", "abc", "xyz", "abc", "abc"}));
+        QCOMPARE(fx.flow().matchRecords().at(1).xyzSets, (QList<int64_t> {11, 11, 11}));
+        QCOMPARE(fx.v().toolbar().subtitleLabel()->text(),
+                 QStringLiteral("Club Norte 4 – 2 Club Sur"));
+        agree(fx);
+        QVERIFY(fx.press(QStringLiteral("Aceptar")));
+        QCOMPARE(fx.dialog(), nullptr);
+
+        // --- A second encounter, closed at 3–3 --------------------------------------------------
+        startEncounterOverTheSavedSession(fx);
+        // A new encounter starts with no result of the last one.
+        QCOMPARE(recordWinners(fx.flow().matchRecords()), QStringList(6, QString()));
+        QCOMPARE(fx.m().matchesWonLeft(), 0);
+        typeLineups(fx);
+        const QList<ScoreSide> drawn {L, R, L, R, R, L};
+        for (int index = 0; index < drawn.size(); ++index)
+            playEncounterMatch(fx, index, drawn.at(index));
+        QCOMPARE(fx.m().matchesWonLeft(), 3);
+        QCOMPARE(fx.m().matchesWonRight(), 3);
+        fx.advance(250ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("doublesDecider"));
+        QCOMPARE(fx.dialog()->windowTitle(), QStringLiteral("Empate 3-3"));
+        QVERIFY(fx.press(QStringLiteral("Cerrar encuentro así")));
+        QCOMPARE(fx.dialog(), nullptr);
+        QVERIFY(fx.engine().state().isSessionFinished);
+        QVERIFY(!fx.m().showDoublesDeciderPopup());
+        QVERIFY(!fx.m().showDoublesPairSelector());
+        QCOMPARE(savedSheets().size(), 1); // a draw writes no sheet
+        QCOMPARE(fx.v().toolbar().subtitleLabel()->text(),
+                 QStringLiteral("Club Norte 3 – 3 Club Sur"));
+        agree(fx);
+    }
+};
+
+VELMORA_TEST_MAIN(TestPanelScenario)
+#include "tst_panelscenario.moc"
