@@ -4,6 +4,7 @@
 #include "app/HelpTip.h"
 #include "app/Symbols.h"
 #include "app/ViewPainting.h"
+#include "settings/SettingsStyle.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -110,6 +111,8 @@ LogoDropZone::LogoDropZone(std::shared_ptr<FileChooser> chooser, QWidget *parent
     m_title->setFont(titleFont);
     m_title->setAlignment(Qt::AlignHCenter);
     m_title->setTextFormat(Qt::PlainText);
+    // A long team name is cut to the zone's width rather than widening it.
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(m_title);
 
     auto *buttons = new QHBoxLayout;
@@ -126,6 +129,7 @@ LogoDropZone::LogoDropZone(std::shared_ptr<FileChooser> chooser, QWidget *parent
         m_chooser->choose(this, FileChooser::Kind::Images, false,
                           [this](const QStringList &paths) { Q_EMIT fileChosen(paths.first()); });
     });
+    settingsstyle::styleButton(m_remove, settingsstyle::ButtonRole::Destructive);
     connect(m_remove, &QPushButton::clicked, this, &LogoDropZone::removeRequested);
     retranslate();
     refresh();
@@ -136,8 +140,21 @@ LogoDropZone::~LogoDropZone() = default;
 void LogoDropZone::setTitle(const QString &title)
 {
     m_titleText = title;
-    m_title->setText(title);
     setAccessibleName(title);
+    m_title->setAccessibleName(title);
+    showTitle();
+}
+
+void LogoDropZone::showTitle()
+{
+    m_title->setText(
+        m_title->fontMetrics().elidedText(m_titleText, Qt::ElideRight, std::max(0, width())));
+}
+
+void LogoDropZone::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showTitle();
 }
 
 void LogoDropZone::setImage(const QImage &image)

@@ -64,8 +64,10 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showTitle();
     bool takes(const QDropEvent *event) const;
     void retranslate();
     void refresh();

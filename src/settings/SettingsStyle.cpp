@@ -38,11 +38,14 @@ void apply(QPushButton *button)
                      rgba(PanelPalette::resolveColor(PanelPalette::primaryButtonText, colors)),
                      rgba(fill.lighter(110)), rgba(fill.darker(115))));
     } else {
+        // The platform's own button, with its title in red.
         const QColor red = PanelPalette::resolveColor(PanelPalette::red, colors);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; }"
-                           "QPushButton:disabled { color: %2; }")
-                .arg(rgba(red), rgba(secondaryTextColor(colors.color(QPalette::WindowText)))));
+        QPalette own = button->palette();
+        own.setColor(QPalette::Active, QPalette::ButtonText, red);
+        own.setColor(QPalette::Inactive, QPalette::ButtonText, red);
+        own.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     secondaryTextColor(colors.color(QPalette::WindowText)));
+        button->setPalette(own);
     }
 }
 

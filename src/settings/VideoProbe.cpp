@@ -22,6 +22,8 @@ void MediaPlayerProbe::probe(const QString &path)
         m_player->disconnect(this);
     m_player = std::make_unique<QMediaPlayer>();
     m_path = path;
+    m_answered = false;
+    ++m_question;
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
@@ -39,17 +41,25 @@ void MediaPlayerProbe::probe(const QString &path)
 
 void MediaPlayerProbe::answer(bool playable)
 {
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || m_answered)
         return;
-    const QString path = m_path;
-    m_path.clear();
+    m_answered = true;
     m_deadline->stop();
     // The player is let go after its own signal has returned, and says nothing more.
     if (m_player) {
         m_player->disconnect(this);
         m_player.release()->deleteLater();
     }
-    // Answered on a later turn, so a caller never sees the answer from inside probe().
+    // Answered on a later turn, so a caller never sees the answer from inside probe(); a newer
+    // question asked meanwhile drops this answer.
     QMetaObject::invokeMethod(
-        this, [this, path, playable] { Q_EMIT finished(path, playable); }, Qt::QueuedConnection);
+        this,
+        [this, question = m_question, playable] {
+            if (question != m_question)
+                return;
+            const QString path = m_path;
+            m_path.clear();
+            Q_EMIT finished(path, playable);
+        },
+        Qt::QueuedConnection);
 }

@@ -49,5 +49,8 @@ private:
 
     std::unique_ptr<QMediaPlayer> m_player;
     QTimer *m_deadline;
+    // The file asked about, until its answer is out.
     QString m_path;
+    bool m_answered = false;
+    quint64 m_question = 0;
 };
