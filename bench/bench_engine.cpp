@@ -1,12 +1,12 @@
 // Scores 10,000 points through ScoreEngine::apply, in memory and with the session written after
 // every command, and compares the written run with bare atomic writes of the same bytes.
 
+#include "engine/AtomicFile.h"
 #include "engine/ScoreEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -52,7 +52,7 @@ Run scoreInMemory(ScoreEngine &engine)
 }
 
 // The written run, each command followed by a bare atomic write of the same bytes to another
-// file, so both are measured under the same disk conditions.
+// file through the same helper, so both are measured under the same disk conditions.
 std::pair<Run, Run> scoreWithWrites(ScoreEngine &engine, const QString &barePath)
 {
     Run written;
@@ -69,9 +69,8 @@ std::pair<Run, Run> scoreWithWrites(ScoreEngine &engine, const QString &barePath
 
         const QByteArray bytes = engine.state().toJsonBytes();
         timer.start();
-        QSaveFile file(barePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            std::fprintf(stderr, "write failed: %s\n", qPrintable(file.errorString()));
+        if (const auto failure = AtomicFile::write(barePath, bytes))
+            std::fprintf(stderr, "write failed: %s\n", qPrintable(failure->reason));
         bare.nanoseconds += timer.nsecsElapsed();
         ++bare.commands;
     }

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Load benchmark of the local server: wrk polls "/state" with 64 concurrent connections for 10 s
 # while a second wrk sends a command path with 4 connections, first against our server (the
-# velmora_server_bench_host executable), then, with the same two clients, against nginx serving
-# the same "/state" bytes as a static file on loopback.
+# velmora_server_bench_host executable), then again while a crowd of other devices holds 300
+# connections with half a request and 64 that ask for a 5 MB slide and never read (from
+# addresses 127.0.0.10 onwards, opened again a second after the server closes them), then, with
+# the same two clients and no crowd, against nginx serving the same "/state" bytes as a static
+# file on loopback.
 #
 # Our server answers one request per connection and closes it. To compare like with like, both
 # clients send "Connection: close" and nginx runs with keepalive_timeout 0 and one worker process
 # (our server runs on one thread), so every request costs a new TCP connection on both sides.
 #
 #   bench/server_load.sh [build dir, default ./build] [seconds, default 10]
-# Prints requests per second, latency percentiles and errors for each run, then the targets:
-# at least half of nginx's rate, p99 under 20 ms, no request lost or refused. Exits non-zero when
-# a request was lost or refused; a missed rate or latency target does so only with
-# VELMORA_BENCH_STRICT=1, since those depend on the machine and its load.
+# Prints requests per second, latency percentiles and errors for each run, then the targets, for
+# the quiet and the crowded run alike: at least half of nginx's rate, p99 under 20 ms, no request
+# lost or refused. Exits non-zero when a request was lost or refused; a missed rate or latency
+# target does so only with VELMORA_BENCH_STRICT=1, since those depend on the machine and its load.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -28,9 +31,11 @@ work="$(mktemp -d)"
 # nginx's worker drops root rights and must still read the page.
 chmod 755 "$work"
 host_pid=""
+crowd_pid=""
 nginx_pid=""
 cleanup() {
     [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
+    [ -n "$crowd_pid" ] && kill "$crowd_pid" 2>/dev/null || true
     [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -75,19 +80,44 @@ to_ms() {
 
 field() { awk -v key="$2" '$0 ~ key { print $(NF) }' "$1"; }
 
-# Our server.
-"$host" --port 0 --seconds $((seconds + 3)) --state-file "$work/state.json" >"$work/host.txt" &
-host_pid=$!
-for _ in $(seq 100); do
-    grep -q '^listening ' "$work/host.txt" 2>/dev/null && break
-    sleep 0.1
-done
-port="$(awk '/^listening/ { print $2 }' "$work/host.txt")"
-[ -n "$port" ] || { echo "server_load: the bench host did not start" >&2; exit 1; }
+# start_host <label>: our server on a free port; sets host_pid and port.
+start_host() {
+    "$host" --port 0 --seconds $((seconds + 4)) --state-file "$work/state.json" \
+        --data-folder "$work/data" >"$work/$1-host.txt" &
+    host_pid=$!
+    for _ in $(seq 100); do
+        grep -q '^listening ' "$work/$1-host.txt" 2>/dev/null && break
+        sleep 0.1
+    done
+    port="$(awk '/^listening/ { print $2 }' "$work/$1-host.txt")"
+    [ -n "$port" ] || { echo "server_load: the bench host did not start" >&2; exit 1; }
+}
+
+# stop_host: asks the host to stop; it then prints its counts.
+stop_host() {
+    kill -TERM "$host_pid" 2>/dev/null || true
+    wait "$host_pid" 2>/dev/null || true
+    host_pid=""
+}
+
+mkdir -p "$work/data/slides"
+head -c $((5 * 1024 * 1024)) /dev/urandom >"$work/data/slides/big.png"
+
+# Our server, quiet.
+start_host velmora
 run_clients "$port" velmora
-# The host stops by itself and then prints how many commands it ran.
-wait "$host_pid" 2>/dev/null || true
-host_pid=""
+stop_host
+
+# Our server with the crowd of other devices, given a second to gather first.
+start_host crowd
+"$host" --crowd --port "$port" --seconds $((seconds + 2)) --idle 300 --slow-readers 64 \
+    >"$work/crowd.txt" &
+crowd_pid=$!
+sleep 1
+run_clients "$port" crowded
+wait "$crowd_pid" 2>/dev/null || true
+crowd_pid=""
+stop_host
 
 # nginx on the same bytes.
 mkdir -p "$work/www" "$work/nginx"
@@ -130,29 +160,42 @@ nginx_pid=""
 echo "Local server load, ${seconds} s, /state body $(wc -c <"$work/state.json") bytes, one request per connection"
 report "$work/velmora-state.txt" "velmora /state (64 c)"
 report "$work/velmora-command.txt" "velmora command (4 c)"
+report "$work/crowded-state.txt" "crowded /state (64 c)"
+report "$work/crowded-command.txt" "crowded command (4 c)"
 report "$work/nginx-state.txt" "nginx /state (64 c)"
 report "$work/nginx-command.txt" "nginx command (4 c)"
-commands="$(awk '/^commands/ { print $2 }' "$work/host.txt")"
-sent="$(awk '/requests in/ { print $1 }' "$work/velmora-command.txt")"
-echo "commands answered by wrk: $sent, commands run by the server: ${commands:-?}"
+echo "crowd of other devices: $(sed -n 's/^crowd //p' "$work/crowd.txt")"
+for run in velmora crowd; do
+    echo "$run host: $(awk '/^commands/ { c = $2 } /^peak memory/ { m = $3 " " $4 } END { print "commands run " c ", peak memory " m }' "$work/$run-host.txt")"
+done
 
-ours_rps="$(field "$work/velmora-state.txt" 'Requests/sec')"
 nginx_rps="$(field "$work/nginx-state.txt" 'Requests/sec')"
 failed=0
-verdict() { if [ "$1" = 1 ]; then echo "  met:    $2"; else echo "  MISSED: $2"; failed=1; fi; }
-echo "Targets:"
-verdict "$(awk -v a="$ours_rps" -v b="$nginx_rps" 'BEGIN { print (a >= b / 2) ? 1 : 0 }')" \
-    "rate at least half of nginx's ($ours_rps vs $nginx_rps req/s, $(awk -v a="$ours_rps" -v b="$nginx_rps" 'BEGIN { printf "%.0f%%", 100 * a / b }'))"
-for run in state command; do
-    p99="$(awk '/^ +99%/ { print $2 }' "$work/velmora-$run.txt")"
-    verdict "$(awk -v v="$(to_ms "$p99")" 'BEGIN { print (v < 20) ? 1 : 0 }')" "p99 of $run under 20 ms ($p99)"
-done
 lost=0
-for run in state command; do
-    grep -q 'Socket errors\|Non-2xx' "$work/velmora-$run.txt" && lost=1
-done
-[ -n "$commands" ] && [ "$commands" -lt "$sent" ] && lost=1
-verdict "$((1 - lost))" "no request lost or refused"
+verdict() { if [ "$1" = 1 ]; then echo "  met:    $2"; else echo "  MISSED: $2"; failed=1; fi; }
+# targets <label> <host label>: the verdicts of one run of our server.
+targets() {
+    local label="$1" ours_rps commands sent run_lost=0
+    ours_rps="$(field "$work/$label-state.txt" 'Requests/sec')"
+    echo "Targets, $label:"
+    verdict "$(awk -v a="$ours_rps" -v b="$nginx_rps" 'BEGIN { print (a >= b / 2) ? 1 : 0 }')" \
+        "rate at least half of nginx's ($ours_rps vs $nginx_rps req/s, $(awk -v a="$ours_rps" -v b="$nginx_rps" 'BEGIN { printf "%.0f%%", 100 * a / b }'))"
+    for run in state command; do
+        p99="$(awk '/^ +99%/ { print $2 }' "$work/$label-$run.txt")"
+        verdict "$(awk -v v="$(to_ms "$p99")" 'BEGIN { print (v < 20) ? 1 : 0 }')" "p99 of $run under 20 ms ($p99)"
+    done
+    for run in state command; do
+        grep -q 'Socket errors\|Non-2xx' "$work/$label-$run.txt" && run_lost=1
+    done
+    commands="$(awk '/^commands/ { print $2 }' "$work/$2-host.txt")"
+    sent="$(awk '/requests in/ { print $1 }' "$work/$label-command.txt")"
+    [ -n "$commands" ] && [ "$commands" -lt "$sent" ] && run_lost=1
+    verdict "$((1 - run_lost))" "no request lost or refused (commands answered $sent, run ${commands:-?})"
+    [ "$run_lost" = 1 ] && lost=1
+    return 0
+}
+targets velmora velmora
+targets crowded crowd
 
 if [ "$lost" = 1 ] || { [ "${VELMORA_BENCH_STRICT:-0}" = 1 ] && [ "$failed" = 1 ]; }; then
     exit 1

@@ -127,8 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QByteArray message = response.toBytes();
     const qsizetype headerEnd = message.indexOf("\r\n\r\n");
     check(headerEnd > 0 && message.size() - headerEnd - 4 == response.body.size(), "body length");
-    check(message.contains(
-              QByteArray("Content-Length: " + QByteArray::number(response.body.size()) + "\r\n")),
+    check(response.bodyFile ? response.contentLength() > LocalCommandServer::sendChunkSize
+                            : response.bodyFileLength == 0,
+          "file body");
+    check(message.contains(QByteArray(
+              "Content-Length: " + QByteArray::number(response.contentLength()) + "\r\n")),
           "Content-Length");
     if (!loopbackPeer && h.commands != commandsBefore)
         check(request.contains(h.accessCode.code()), "command without the code");

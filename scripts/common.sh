@@ -25,7 +25,7 @@ TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
     clang-14 libclang-rt-14-dev wrk nginx
     chromium chromium-driver python3-selenium
-    x11-xkb-utils
+    x11-xkb-utils zbar-tools
 )
 
 as_root() {

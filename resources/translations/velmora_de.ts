@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="es">
 <context>
+    <name>AddressRow</name>
+    <message>
+        <source>Recomendado</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Copiar esta dirección</source>
+        <translation>Diese Adresse kopieren</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Como este ordenador</source>
@@ -127,10 +138,67 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStyle</name>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>El panel de control aún no está disponible.</source>
         <translation>Das Bedienfeld ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSetSheet</name>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Satz %1 korrigieren</translation>
+    </message>
+    <message>
+        <source>Pon el tanteo final de este set. El marcador, OBS, la pantalla y el acta se actualizan solos.</source>
+        <translation>Gib den Endstand dieses Satzes ein. Anzeigetafel, OBS, Bildschirm und Spielbericht aktualisieren sich von selbst.</translation>
+    </message>
+    <message>
+        <source>Puntos de la izquierda</source>
+        <translation>Punkte links</translation>
+    </message>
+    <message>
+        <source>Puntos de la derecha</source>
+        <translation>Punkte rechts</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar nada</source>
+        <translation>Schließen, ohne etwas zu ändern</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Guardar el nuevo tanteo de este set</source>
+        <translation>Den neuen Stand dieses Satzes speichern</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Imágenes</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Vídeos</source>
+        <translation>Videos</translation>
     </message>
 </context>
 <context>
@@ -142,6 +210,261 @@
     <message>
         <source>Femenino</source>
         <translation>Weiblich</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOBSView</name>
+    <message>
+        <source>OBS</source>
+        <translation>OBS</translation>
+    </message>
+    <message>
+        <source>Móvil y tablet</source>
+        <translation>Handy und Tablet</translation>
+    </message>
+    <message>
+        <source>Stream Deck</source>
+        <translation>Stream Deck</translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Punto izquierda</source>
+        <translation>Punkt links</translation>
+    </message>
+    <message>
+        <source>Punto derecha</source>
+        <translation>Punkt rechts</translation>
+    </message>
+    <message>
+        <source>Quitar punto izquierda</source>
+        <translation>Punkt links abziehen</translation>
+    </message>
+    <message>
+        <source>Quitar punto derecha</source>
+        <translation>Punkt rechts abziehen</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Auszeit links</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Auszeit rechts</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Aufschlag wechseln</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Seiten wechseln</translation>
+    </message>
+    <message>
+        <source>Calentamiento / Comenzar partido (una tecla)</source>
+        <translation>Einspielen / Spiel beginnen (eine Taste)</translation>
+    </message>
+    <message>
+        <source>Confirmar set / Empezar set (una tecla)</source>
+        <translation>Satz bestätigen / Satz beginnen (eine Taste)</translation>
+    </message>
+    <message>
+        <source>Diapositivas en OBS</source>
+        <translation>Folien in OBS</translation>
+    </message>
+    <message>
+        <source>Mando de partido rápido</source>
+        <translation>Fernbedienung schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Mando de encuentro</source>
+        <translation>Fernbedienung Mannschaftsbegegnung</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Encuentro por equipos</source>
+        <translation>Mannschaftsbegegnung</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Punkt für links</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Punkt von links abziehen</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Punkt für rechts</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Punkt von rechts abziehen</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Seiten tauschen</translation>
+    </message>
+    <message>
+        <source>Escuchando en el puerto %1</source>
+        <translation>Lauscht auf Port %1</translation>
+    </message>
+    <message>
+        <source>El puerto %1 lo tiene otro programa. ¿Hay otra copia de la app abierta?</source>
+        <translation>Ein anderes Programm belegt Port %1. Ist eine weitere Kopie der App geöffnet?</translation>
+    </message>
+    <message>
+        <source>No escucha en el puerto %1. Cierra la app y ábrela otra vez.</source>
+        <translation>Lauscht nicht auf Port %1. Schließen Sie die App und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Comprobando el puerto %1…</source>
+        <translation>Port %1 wird geprüft…</translation>
+    </message>
+    <message>
+        <source>No se detecta la red</source>
+        <translation>Kein Netzwerk erkannt</translation>
+    </message>
+    <message>
+        <source>La dirección %1 no responde en el puerto %2.</source>
+        <translation>Die Adresse %1 antwortet nicht auf Port %2.</translation>
+    </message>
+    <message>
+        <source>Ordenador en %1</source>
+        <translation>Computer unter %1</translation>
+    </message>
+    <message>
+        <source>Teclas globales activas: funcionan aunque la app esté detrás.</source>
+        <translation>Globale Tasten aktiv: Sie funktionieren auch mit der App im Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Otro programa usa algunas de estas combinaciones.</source>
+        <translation>Ein anderes Programm verwendet einige dieser Kombinationen.</translation>
+    </message>
+    <message>
+        <source>Teclas globales no disponibles en esta sesión: solo funcionan con la app delante.</source>
+        <translation>Globale Tasten in dieser Sitzung nicht verfügbar: Sie funktionieren nur mit der App im Vordergrund.</translation>
+    </message>
+    <message>
+        <source>Abre el QR con el enlace y el código de acceso</source>
+        <translation>Öffnet den QR-Code mit dem Link und dem Zugangscode</translation>
+    </message>
+    <message>
+        <source>Dirección copiada</source>
+        <translation>Adresse kopiert</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Verbindungen und OBS</translation>
+    </message>
+    <message>
+        <source>Página para OBS</source>
+        <translation>Seite für OBS</translation>
+    </message>
+    <message>
+        <source>En OBS, añade una fuente Navegador en una sola escena.</source>
+        <translation>Fügen Sie in OBS einer einzigen Szene eine Browser-Quelle hinzu.</translation>
+    </message>
+    <message>
+        <source>Pega la dirección de arriba y pon 1920 × 1080.</source>
+        <translation>Fügen Sie die Adresse oben ein und stellen Sie 1920 × 1080 ein.</translation>
+    </message>
+    <message>
+        <source>Listo: la página cambia sola entre marcador, fin de set, fin de partido, tiempo muerto y presentación.</source>
+        <translation>Fertig: Die Seite wechselt von selbst zwischen Anzeigetafel, Satzende, Spielende, Auszeit und Präsentation.</translation>
+    </message>
+    <message>
+        <source>Con la salida OBS desactivada en el panel no se ve nada. Estas direcciones no necesitan código.</source>
+        <translation>Ist die OBS-Ausgabe im Bedienfeld ausgeschaltet, ist nichts zu sehen. Diese Adressen brauchen keinen Code.</translation>
+    </message>
+    <message>
+        <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
+        <translation>Das WLAN dieses Computers wird nicht erkannt. Verbinden Sie ihn mit dem WLAN der Halle, um das Handy zu verwenden.</translation>
+    </message>
+    <message>
+        <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
+        <translation>Das Handy muss im selben WLAN sein wie dieser Computer.</translation>
+    </message>
+    <message>
+        <source>Elige el mando y escanea el QR con la cámara.</source>
+        <translation>Wählen Sie die Fernbedienung und scannen Sie den QR-Code mit der Kamera.</translation>
+    </message>
+    <message>
+        <source>El enlace ya lleva el código: no hay que escribir nada.</source>
+        <translation>Der Link enthält den Code bereits: Sie müssen nichts eintippen.</translation>
+    </message>
+    <message>
+        <source>Dirección del ordenador</source>
+        <translation>Adresse des Computers</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>El código cambia cada vez que abres la app: así nadie más de la WiFi puede tocar el marcador.</source>
+        <translation>Der Code ändert sich bei jedem Öffnen der App: So kann niemand sonst im WLAN die Anzeigetafel verändern.</translation>
+    </message>
+    <message>
+        <source>En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y pega cada dirección. Desde este ordenador no hace falta código.</source>
+        <translation>Verwenden Sie am Stream Deck die Aktion „Website“ mit „GET-Anfrage im Hintergrund“ und fügen Sie jede Adresse ein. Von diesem Computer aus ist kein Code nötig.</translation>
+    </message>
+    <message>
+        <source>Volver a intentar</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Pide otra vez las combinaciones, por si el otro programa ya las soltó</source>
+        <translation>Fordert die Kombinationen erneut an, falls das andere Programm sie freigegeben hat</translation>
+    </message>
+    <message>
+        <source>Todos los atajos de la app:</source>
+        <translation>Alle Tastenkürzel der App:</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Servidor de la app</source>
+        <translation>Server der App</translation>
+    </message>
+    <message>
+        <source>Red WiFi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Teclas con la app detrás</source>
+        <translation>Tasten mit der App im Hintergrund</translation>
+    </message>
+    <message>
+        <source>Si OBS no enseña nada: comprueba que la fuente Navegador apunta a /obs y que la salida OBS está activada.</source>
+        <translation>Wenn OBS nichts zeigt: Prüfen Sie, ob die Browser-Quelle auf /obs zeigt und die OBS-Ausgabe eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta: misma WiFi que este ordenador y vuelve a escanear el QR (el código cambia al abrir la app).</source>
+        <translation>Wenn sich das Handy nicht verbindet: dasselbe WLAN wie dieser Computer, und scannen Sie den QR-Code erneut (der Code ändert sich beim Öffnen der App).</translation>
+    </message>
+    <message>
+        <source>Si las teclas no responden: mira la página Teclado; si otro programa usa las combinaciones, ciérralo y pulsa «Volver a intentar».</source>
+        <translation>Wenn die Tasten nicht reagieren: Sehen Sie auf der Seite Tastatur nach; verwendet ein anderes Programm die Kombinationen, schließen Sie es und klicken Sie auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Abrir la página de OBS en el navegador</source>
+        <translation>OBS-Seite im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
+        <translation>Um zu prüfen, ob die Seite richtig aussieht, bevor Sie zu OBS gehen</translation>
     </message>
 </context>
 <context>
@@ -253,6 +576,186 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Tastaturkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDropZone</name>
+    <message>
+        <source>Suelta aquí la imagen</source>
+        <translation>Bild hier ablegen</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Auswählen…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen del escudo</source>
+        <translation>Wappenbild auswählen</translation>
+    </message>
+    <message>
+        <source>Quitar este escudo</source>
+        <translation>Dieses Wappen entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>LogoFiles</name>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>Das Bild ist zu groß zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Die Datei ist kein Bild, das sich öffnen lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoManagerView</name>
+    <message>
+        <source>No se ha podido cargar el escudo</source>
+        <translation>Das Wappen konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Escudo local cargado</source>
+        <translation>Heimwappen geladen</translation>
+    </message>
+    <message>
+        <source>Escudo visitante cargado</source>
+        <translation>Gastwappen geladen</translation>
+    </message>
+    <message>
+        <source>Escudo quitado</source>
+        <translation>Wappen entfernt</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Wappen</translation>
+    </message>
+    <message>
+        <source>Arrastra la imagen de cada escudo desde el gestor de archivos o pulsa Elegir.</source>
+        <translation>Ziehe das Bild jedes Wappens aus der Dateiverwaltung oder tippe auf Auswählen.</translation>
+    </message>
+    <message>
+        <source>PNG con fondo transparente queda mejor. Se ve en el proyector, en OBS y en el acta.</source>
+        <translation>Ein PNG mit transparentem Hintergrund wirkt am besten. Es erscheint auf dem Projektor, in OBS und im Spielbericht.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MainDashboardView</name>
+    <message>
+        <source>¿Qué vas a jugar hoy?</source>
+        <translation>Was spielst du heute?</translation>
+    </message>
+    <message>
+        <source>Elige cómo empezar. El marcador, OBS y el móvil se conectan solos.</source>
+        <translation>Wähle, wie du anfängst. Anzeigetafel, OBS und Handy verbinden sich von selbst.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Individual o dobles, un partido suelto</source>
+        <translation>Einzel oder Doppel, ein einzelnes Spiel</translation>
+    </message>
+    <message>
+        <source>Empieza un partido suelto, individual o de dobles (Ctrl+N)</source>
+        <translation>Startet ein einzelnes Spiel, Einzel oder Doppel (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Ganze Begegnung</translation>
+    </message>
+    <message>
+        <source>Por equipos: 6 partidos, acta y dobles</source>
+        <translation>Mannschaften: 6 Spiele, Spielbericht und Doppel</translation>
+    </message>
+    <message>
+        <source>Empieza un encuentro por equipos de 6 partidos (Ctrl+Mayús+N)</source>
+        <translation>Startet eine Mannschaftsbegegnung mit 6 Spielen (Strg+Umschalt+N)</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Letzte Begegnung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Recupera el último encuentro guardado</source>
+        <translation>Holt die zuletzt gespeicherte Begegnung zurück</translation>
+    </message>
+    <message>
+        <source>Continúa el encuentro que quedó guardado la última vez (Ctrl+R)</source>
+        <translation>Setzt die beim letzten Mal gespeicherte Begegnung fort (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Marcador en pantalla</source>
+        <translation>Anzeigetafel auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Abre la ventana del marcador en el proyector o la tele</source>
+        <translation>Öffnet das Fenster der Anzeigetafel auf dem Beamer oder Fernseher</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores: categorías, estatus e importación desde Excel</source>
+        <translation>Spielerdatenbank: Kategorien, Status und Import aus Excel</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Wappen</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos</source>
+        <translation>Die Wappen beider Mannschaften laden</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Verbindungen und OBS</translation>
+    </message>
+    <message>
+        <source>Enlaces para OBS, código del mando y QR del móvil</source>
+        <translation>Links für OBS, Fernbedienungscode und Handy-QR</translation>
+    </message>
+    <message>
+        <source>Diseño y colores</source>
+        <translation>Design und Farben</translation>
+    </message>
+    <message>
+        <source>Modelos y colores del overlay de OBS y del marcador del proyector</source>
+        <translation>Vorlagen und Farben des OBS-Overlays und der Beamer-Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Todos los atajos:</source>
+        <translation>Alle Tastenkürzel:</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1222,189 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryView</name>
+    <message>
+        <source>1 imagen</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>%1 imágenes</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>Imagen %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida al pase</source>
+        <translation>1 Bild zur Diashow hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas al pase</source>
+        <translation>%1 Bilder zur Diashow hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida</source>
+        <translation>1 Bild hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas</source>
+        <translation>%1 Bilder hinzugefügt</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar la imagen</source>
+        <translation>Das Bild konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>Das Bild ist zu groß zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Die Datei ist kein Bild, das sich öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Bild geladen</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar el vídeo</source>
+        <translation>Das Video konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>El archivo no es un vídeo que se pueda reproducir.</source>
+        <translation>Die Datei ist kein abspielbares Video.</translation>
+    </message>
+    <message>
+        <source>Vídeo cargado</source>
+        <translation>Video geladen</translation>
+    </message>
+    <message>
+        <source>No se han podido añadir estas imágenes</source>
+        <translation>Diese Bilder konnten nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Se ve en el proyector cuando eliges la miniatura Multimedia.</source>
+        <translation>Erscheint auf dem Projektor, wenn du die Vorschau Multimedia wählst.</translation>
+    </message>
+    <message>
+        <source>Estas imágenes son las del pase, tanto en el proyector como en OBS.</source>
+        <translation>Das sind die Bilder der Diashow, auf dem Projektor wie in OBS.</translation>
+    </message>
+    <message>
+        <source>El vídeo solo se ve en el proyector o la tele, no en OBS.</source>
+        <translation>Das Video erscheint nur auf dem Projektor oder Fernseher, nicht in OBS.</translation>
+    </message>
+    <message>
+        <source>Sin imagen</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>La tercera pantalla del proyector: una foto, un pase de fotos o un vídeo.</source>
+        <translation>Der dritte Bildschirm des Projektors: ein Foto, eine Diashow oder ein Video.</translation>
+    </message>
+    <message>
+        <source>Qué se ve</source>
+        <translation>Was zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Elige si en esa pantalla se ve una imagen, un pase de imágenes o un vídeo</source>
+        <translation>Wähle, ob dieser Bildschirm ein Bild, eine Diashow oder ein Video zeigt</translation>
+    </message>
+    <message>
+        <source>Un cartel, el horario de la jornada o la foto de los equipos.</source>
+        <translation>Ein Plakat, der Spielplan des Tages oder das Mannschaftsfoto.</translation>
+    </message>
+    <message>
+        <source>Arrastra aquí tus imágenes, o pulsa Añadir.</source>
+        <translation>Ziehe deine Bilder hierher oder tippe auf Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Imágenes del pase</source>
+        <translation>Bilder der Diashow</translation>
+    </message>
+    <message>
+        <source>Añadir…</source>
+        <translation>Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Elegir las imágenes del pase</source>
+        <translation>Bilder der Diashow auswählen</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Quitar del pase las imágenes seleccionadas</source>
+        <translation>Ausgewählte Bilder aus der Diashow entfernen</translation>
+    </message>
+    <message>
+        <source>Cada imagen: %1 segundos</source>
+        <translation>Jedes Bild: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Cuánto tiempo se ve cada imagen antes de pasar a la siguiente</source>
+        <translation>Wie lange jedes Bild vor dem nächsten zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Orden aleatorio</source>
+        <translation>Zufällige Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Las imágenes salen desordenadas cada vez que empieza el pase</source>
+        <translation>Die Bilder kommen bei jedem Start der Diashow in neuer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Arrastra las imágenes de la lista para cambiar el orden.</source>
+        <translation>Ziehe die Bilder in der Liste, um die Reihenfolge zu ändern.</translation>
+    </message>
+    <message>
+        <source>Suelta aquí el vídeo</source>
+        <translation>Video hier ablegen</translation>
+    </message>
+    <message>
+        <source>Elegir vídeo…</source>
+        <translation>Video auswählen…</translation>
+    </message>
+    <message>
+        <source>Elegir el vídeo que se ve en el proyector</source>
+        <translation>Video für den Projektor auswählen</translation>
+    </message>
+    <message>
+        <source>Quitar el vídeo</source>
+        <translation>Video entfernen</translation>
+    </message>
+    <message>
+        <source>Con sonido</source>
+        <translation>Mit Ton</translation>
+    </message>
+    <message>
+        <source>El sonido sale por donde lo tenga puesto este ordenador. Por defecto va en silencio</source>
+        <translation>Der Ton kommt dort heraus, wo dieser Computer ihn ausgibt. Standardmäßig stumm</translation>
+    </message>
+    <message>
+        <source>Se repite en bucle mientras esa pantalla esté a la vista. MP4 o MOV; con 1080p va de sobra.</source>
+        <translation>Es läuft in Schleife, solange dieser Bildschirm zu sehen ist. MP4 oder MOV; 1080p reicht völlig.</translation>
+    </message>
+    <message>
+        <source>El vídeo se queda donde está: si lo mueves de carpeta, hay que volver a elegirlo.</source>
+        <translation>Das Video bleibt, wo es ist: Verschiebst du es in einen anderen Ordner, musst du es neu auswählen.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -731,6 +1417,226 @@
     <message>
         <source>Vídeo</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>MobileConnectionView</name>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Enlace copiado</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Handy verbinden</translation>
+    </message>
+    <message>
+        <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden: Das Handy kann den Link nicht öffnen. Verbinden Sie ihn mit dem WLAN der Halle und öffnen Sie dieses Fenster erneut.</translation>
+    </message>
+    <message>
+        <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
+        <translation>Verbinden Sie das Handy mit demselben WLAN wie diesen Computer.</translation>
+    </message>
+    <message>
+        <source>Abre la cámara y apunta al código.</source>
+        <translation>Öffnen Sie die Kamera und richten Sie sie auf den Code.</translation>
+    </message>
+    <message>
+        <source>Toca el enlace: el mando se abre ya conectado.</source>
+        <translation>Tippen Sie auf den Link: Die Fernbedienung öffnet sich bereits verbunden.</translation>
+    </message>
+    <message>
+        <source>Dirección de este ordenador</source>
+        <translation>Adresse dieses Computers</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Si el móvil no se conecta, prueba con la otra: este ordenador está en dos redes a la vez</source>
+        <translation>Wenn sich das Handy nicht verbindet, versuchen Sie die andere: Dieser Computer ist in zwei Netzwerken zugleich</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta, prueba con la otra.</source>
+        <translation>Wenn sich das Handy nicht verbindet, versuchen Sie die andere.</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Va dentro del enlace. Cambia cada vez que abres la app.</source>
+        <translation>Er steckt im Link. Er ändert sich bei jedem Öffnen der App.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)</source>
+        <translation>Den Link mit dem Code kopieren, um ihn auf dem Handy einzufügen (Strg+Umschalt+C)</translation>
+    </message>
+    <message>
+        <source>Abrir en este ordenador</source>
+        <translation>Auf diesem Computer öffnen</translation>
+    </message>
+    <message>
+        <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
+        <translation>Die Fernbedienung im Browser dieses Computers öffnen, um sie auszuprobieren</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayAdsSection</name>
+    <message>
+        <source>Publicidad en OBS</source>
+        <translation>Werbung in OBS</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual: sale con el botón Publi del panel. Automática: sale sola en el fin de set, el fin de partido, el tiempo muerto y el calentamiento. Lo que dejes con el botón Publi (puesta o quitada) se mantiene en todas las pantallas hasta que lo cambies</source>
+        <translation>Manuell: Sie erscheint mit der Werbung-Taste des Panels. Automatisch: Sie erscheint von selbst am Satzende, am Spielende, in der Auszeit und beim Einspielen. Was du mit der Werbung-Taste einstellst (an oder aus), bleibt auf allen Bildschirmen, bis du es änderst</translation>
+    </message>
+    <message>
+        <source>Aparece a los %1 segundos</source>
+        <translation>Erscheint nach %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Lo que tarda en entrar la publi desde que sale la pantalla</source>
+        <translation>Wie lange die Werbung nach dem Erscheinen des Bildschirms braucht</translation>
+    </message>
+    <message>
+        <source>Durante el juego, en la esquina</source>
+        <translation>Während des Spiels, in der Ecke</translation>
+    </message>
+    <message>
+        <source>Esquina</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Arriba izquierda</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Arriba derecha</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Abajo derecha</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Dónde va el cuadro pequeño mientras se juega. Abajo a la izquierda no se puede: ahí está el marcador</source>
+        <translation>Wo das kleine Feld während des Spiels sitzt. Unten links geht nicht: Dort ist die Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro</source>
+        <translation>Feldgröße</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro pequeño de la esquina durante el juego. El tamaño de siempre es 100</source>
+        <translation>Größe des kleinen Eckfelds während des Spiels. Die übliche Größe ist 100</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo</source>
+        <translation>Deckkraft des Hintergrunds</translation>
+    </message>
+    <message>
+        <source>Cuánto se ve el fondo oscuro detrás de las imágenes de la publi. A cero no hay fondo; súbela si usas PNG transparentes u otras imágenes que se pierden en el directo</source>
+        <translation>Wie stark der dunkle Hintergrund hinter den Werbebildern ist. Bei null gibt es keinen; erhöhe ihn bei transparenten PNGs oder anderen Bildern, die im Stream untergehen</translation>
+    </message>
+    <message>
+        <source>La publi sale siempre arriba: en el fin de set, el fin de partido y el tiempo muerto, con el cartel de los datos justo debajo; en el calentamiento, encima de los jugadores; y durante el juego, en un cuadro pequeño en la esquina que elijas.</source>
+        <translation>Die Werbung erscheint immer oben: am Satzende, am Spielende und in der Auszeit, mit der Infotafel direkt darunter; beim Einspielen über den Spielern; und während des Spiels in einem kleinen Feld in der gewählten Ecke.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayModeControlView</name>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>OBS-Ausgabe ausschalten</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>OBS-Ausgabe einschalten</translation>
+    </message>
+    <message>
+        <source>Cerrar presentación</source>
+        <translation>Präsentation schließen</translation>
+    </message>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Werbung ausblenden</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Werbung</translation>
+    </message>
+    <message>
+        <source>Salida OBS activa</source>
+        <translation>OBS-Ausgabe aktiv</translation>
+    </message>
+    <message>
+        <source>Salida OBS desactivada</source>
+        <translation>OBS-Ausgabe aus</translation>
+    </message>
+    <message>
+        <source>SALIDA OBS / OVERLAY</source>
+        <translation>OBS-AUSGABE / OVERLAY</translation>
+    </message>
+    <message>
+        <source>Activa o corta lo que se envía al overlay de OBS</source>
+        <translation>Schaltet ein oder unterbricht, was an das OBS-Overlay geht</translation>
+    </message>
+    <message>
+        <source>Muestra en OBS la pantalla de presentación (se edita con Editar…)</source>
+        <translation>Zeigt den Präsentationsbildschirm in OBS (bearbeiten mit Bearbeiten…)</translation>
+    </message>
+    <message>
+        <source>Nombre del evento</source>
+        <translation>Name der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Nombre del evento en la pantalla de presentación</source>
+        <translation>Name der Veranstaltung auf dem Präsentationsbildschirm</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
+        <translation>Logo, Datum und Ort, Uhrzeit, Runde, Farbe und Design der Präsentation</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayOutputSwitches</name>
+    <message>
+        <source>Añade imágenes al pase con Editar, en la miniatura Multimedia</source>
+        <translation>Füge der Diashow mit Bearbeiten in der Vorschau Medien Bilder hinzu</translation>
+    </message>
+    <message>
+        <source>Con la pantalla de presentación puesta no se pone la publi, para que no se monten</source>
+        <translation>Während des Präsentationsbildschirms keine Werbung, damit sich nichts überlagert</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
+        <translation>Zeigt deine Bilder in OBS, neben dem, was gerade zu sehen ist</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1816,126 @@
     <message>
         <source>Equipo visitante</source>
         <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Speichern nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>Es gibt eine gespeicherte Sitzung</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>Wenn du fortfährst, wird die gespeicherte Begegnung gelöscht. Um sie wiederherzustellen, klicke auf Abbrechen und dann auf „Dort weitermachen, wo ich aufgehört habe“.</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Löschen und fortfahren</translation>
+    </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Drücke Einspielen und dann Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Drücke Spiel starten</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Möchtest du den Spielstand wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>Die Punkte des laufenden Satzes gehen auf 0:0 zurück. Gewonnene Sätze bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Möchtest du die Sätze wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>Sätze und Punkte werden gelöscht und das Spiel beginnt mit denselben Spielern von vorn. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Möchtest du Karten und Auszeiten wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>Die Karten und Auszeiten beider Spieler werden entfernt.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Die Fernbedienung des schnellen Spiels im Browser dieses Computers öffnen</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Die Fernbedienung der Begegnung im Browser dieses Computers öffnen</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Möchtest du die Begegnung wirklich neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>Alle Spieler werden gelöscht und die Begegnung wird neu vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Ja, neu beginnen</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Spieler fehlen</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Trage die Spieler des Spiels ein, bevor du beginnst.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Ganze Begegnung</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +2119,83 @@
     </message>
 </context>
 <context>
+    <name>QuickMatchSettings</name>
+    <message>
+        <source>Dobles · %1 puntos · al mejor de %2</source>
+        <translation>Doppel · %1 Punkte · Best of %2</translation>
+    </message>
+    <message>
+        <source>Individual · %1 puntos · al mejor de %2</source>
+        <translation>Einzel · %1 Punkte · Best of %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickMatchSetupView</name>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Schnelles Spiel</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Puntos por set</source>
+        <translation>Punkte pro Satz</translation>
+    </message>
+    <message>
+        <source>Al mejor de</source>
+        <translation>Best of</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Einzel</translation>
+    </message>
+    <message>
+        <source>Dobles</source>
+        <translation>Doppel</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 Satz</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 Sätze</translation>
+    </message>
+    <message>
+        <source>Lo de siempre</source>
+        <translation>Wie immer</translation>
+    </message>
+    <message>
+        <source>Individual, 11 puntos y al mejor de 5 sets</source>
+        <translation>Einzel, 11 Punkte, Best of 5 Sätze</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cerrar sin empezar ningún partido</source>
+        <translation>Schließen, ohne ein Spiel zu starten</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Empezar el partido con esta configuración (Intro)</source>
+        <translation>Das Spiel mit diesen Einstellungen starten (Eingabe)</translation>
+    </message>
+</context>
+<context>
+    <name>RedLocal</name>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardModel</name>
     <message>
         <source>Local</source>
@@ -1109,6 +2212,228 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Gastspieler</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenOutputControlView</name>
+    <message>
+        <source>Cerrar pantalla</source>
+        <translation>Bildschirm schließen</translation>
+    </message>
+    <message>
+        <source>Mostrar en pantalla</source>
+        <translation>Auf dem Bildschirm zeigen</translation>
+    </message>
+    <message>
+        <source>Ocultar miniaturas</source>
+        <translation>Vorschauen ausblenden</translation>
+    </message>
+    <message>
+        <source>Mostrar miniaturas</source>
+        <translation>Vorschauen einblenden</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla activa</source>
+        <translation>Bildschirmausgabe aktiv</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla desactivada</source>
+        <translation>Bildschirmausgabe aus</translation>
+    </message>
+    <message>
+        <source>SALIDA EN PANTALLA</source>
+        <translation>BILDSCHIRMAUSGABE</translation>
+    </message>
+    <message>
+        <source>Abre o cierra la ventana del marcador en la pantalla o proyector</source>
+        <translation>Öffnet oder schließt das Fenster der Anzeigetafel auf dem Bildschirm oder Beamer</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta las vistas previas de los marcadores</source>
+        <translation>Zeigt oder verbirgt die Vorschauen der Anzeigetafeln</translation>
+    </message>
+    <message>
+        <source>Mostrar ayuda de los botones</source>
+        <translation>Hilfe zu den Schaltflächen zeigen</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta el texto que sale al dejar el ratón sobre un botón</source>
+        <translation>Zeigt oder verbirgt den Text, der erscheint, wenn die Maus auf einer Schaltfläche verweilt</translation>
+    </message>
+    <message>
+        <source>Mostrar avisos de punto de set y de partido</source>
+        <translation>Satzball- und Matchball-Hinweise zeigen</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta en la pantalla el aviso de punto de set, de partido o de encuentro</source>
+        <translation>Zeigt oder verbirgt auf dem Bildschirm den Hinweis auf Satz-, Match- oder Begegnungsball</translation>
+    </message>
+</context>
+<context>
+    <name>SetEditCheck</name>
+    <message>
+        <source>Ese set ya no existe.</source>
+        <translation>Diesen Satz gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Confirma o cancela el set que acaba de terminar antes de corregir otro.</source>
+        <translation>Bestätige oder verwirf den gerade beendeten Satz, bevor du einen anderen korrigierst.</translation>
+    </message>
+    <message>
+        <source>Con ese resultado el partido habría terminado antes del último set.</source>
+        <translation>Mit diesem Ergebnis wäre das Spiel vor dem letzten Satz zu Ende gewesen.</translation>
+    </message>
+    <message>
+        <source>Ese cambio modificaría quién gana el partido. De momento no se puede hacer desde aquí.</source>
+        <translation>Diese Änderung würde den Sieger des Spiels ändern. Das geht hier vorerst nicht.</translation>
+    </message>
+    <message>
+        <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
+        <translation>Ungültiges Ergebnis: Ein Satz ist gewonnen, wenn %1 Punkte mit 2 Punkten Vorsprung erreicht sind.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStyle</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenForm</name>
+    <message>
+        <source>No se ha podido cargar el logo</source>
+        <translation>Das Logo konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Clásica</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Torneo: cartel del evento arriba y rótulo del partido abajo. Clásica: tarjeta con los dos escudos</source>
+        <translation>Turnier: Veranstaltungsplakat oben und Spielbanner unten. Klassisch: Karte mit beiden Wappen</translation>
+    </message>
+    <message>
+        <source>Textos</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>TORNEO DE PRIMAVERA</source>
+        <translation>FRÜHJAHRSTURNIER</translation>
+    </message>
+    <message>
+        <source>Nombre del evento o de la competición, en la banda de color</source>
+        <translation>Name der Veranstaltung oder des Wettbewerbs, auf dem farbigen Band</translation>
+    </message>
+    <message>
+        <source>Fecha y lugar</source>
+        <translation>Datum und Ort</translation>
+    </message>
+    <message>
+        <source>19 DE OCTUBRE, PABELLÓN MUNICIPAL</source>
+        <translation>19. OKTOBER, STÄDTISCHE SPORTHALLE</translation>
+    </message>
+    <message>
+        <source>Debajo del nombre del evento</source>
+        <translation>Unter dem Namen der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>13:00 · vacío: VS</source>
+        <translation>13:00 · leer: VS</translation>
+    </message>
+    <message>
+        <source>Entre los dos equipos. Si lo dejas vacío pone VS</source>
+        <translation>Zwischen den beiden Mannschaften. Leer steht dort VS</translation>
+    </message>
+    <message>
+        <source>Competición y ronda</source>
+        <translation>Wettbewerb und Runde</translation>
+    </message>
+    <message>
+        <source>SUPERDIVISIÓN MASCULINA, JORNADA 5</source>
+        <translation>HERREN-SUPERLIGA, SPIELTAG 5</translation>
+    </message>
+    <message>
+        <source>Franja blanca de debajo de los equipos</source>
+        <translation>Weißer Streifen unter den Mannschaften</translation>
+    </message>
+    <message>
+        <source>Los equipos salen de los nombres del partido. Si no hay equipos, salen los jugadores.</source>
+        <translation>Die Mannschaften kommen aus den Namen des Spiels. Ohne Mannschaften erscheinen die Spieler.</translation>
+    </message>
+    <message>
+        <source>Logo del evento</source>
+        <translation>Veranstaltungslogo</translation>
+    </message>
+    <message>
+        <source>Enseñarlo en el cartel</source>
+        <translation>Auf dem Plakat zeigen</translation>
+    </message>
+    <message>
+        <source>Quita el logo del cartel sin borrarlo</source>
+        <translation>Nimmt das Logo vom Plakat, ohne es zu löschen</translation>
+    </message>
+    <message>
+        <source>También sale a la izquierda del marcador Torneo durante el partido. Mejor PNG con fondo transparente o blanco.</source>
+        <translation>Es erscheint während des Spiels auch links neben der Turnier-Anzeige. Am besten ein PNG mit transparentem oder weißem Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Color y códigos</source>
+        <translation>Farbe und Kürzel</translation>
+    </message>
+    <message>
+        <source>Color del cartel y del rótulo</source>
+        <translation>Farbe von Plakat und Banner</translation>
+    </message>
+    <message>
+        <source>Color de la banda del evento y de la barra de los equipos</source>
+        <translation>Farbe des Veranstaltungsbands und der Mannschaftsleiste</translation>
+    </message>
+    <message>
+        <source>Códigos del marcador Torneo</source>
+        <translation>Kürzel der Turnier-Anzeige</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo local (ROU). Vacío: sale del nombre</source>
+        <translation>Dreibuchstabiges Kürzel der Heimmannschaft (ROU). Leer: aus dem Namen</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo visitante (GER). Vacío: sale del nombre</source>
+        <translation>Dreibuchstabiges Kürzel der Gastmannschaft (GER). Leer: aus dem Namen</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenPreview</name>
+    <message>
+        <source>Inicio de partido</source>
+        <translation>Spielbeginn</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Más</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Menos</source>
+        <translation>Weniger</translation>
     </message>
 </context>
 </TS>

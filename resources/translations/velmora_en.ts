@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="es">
 <context>
+    <name>AddressRow</name>
+    <message>
+        <source>Recomendado</source>
+        <translation>Recommended</translation>
+    </message>
+    <message>
+        <source>Copiar esta dirección</source>
+        <translation>Copy this address</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Como este ordenador</source>
@@ -127,10 +138,67 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStyle</name>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Close this window</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>El panel de control aún no está disponible.</source>
         <translation>The control panel is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSetSheet</name>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Correct set %1</translation>
+    </message>
+    <message>
+        <source>Pon el tanteo final de este set. El marcador, OBS, la pantalla y el acta se actualizan solos.</source>
+        <translation>Enter the final score of this set. The scoreboard, OBS, the screen and the match sheet update by themselves.</translation>
+    </message>
+    <message>
+        <source>Puntos de la izquierda</source>
+        <translation>Left points</translation>
+    </message>
+    <message>
+        <source>Puntos de la derecha</source>
+        <translation>Right points</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar nada</source>
+        <translation>Close without changing anything</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar el nuevo tanteo de este set</source>
+        <translation>Save the new score of this set</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Imágenes</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Vídeos</source>
+        <translation>Videos</translation>
     </message>
 </context>
 <context>
@@ -142,6 +210,261 @@
     <message>
         <source>Femenino</source>
         <translation>Female</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOBSView</name>
+    <message>
+        <source>OBS</source>
+        <translation>OBS</translation>
+    </message>
+    <message>
+        <source>Móvil y tablet</source>
+        <translation>Phone and tablet</translation>
+    </message>
+    <message>
+        <source>Stream Deck</source>
+        <translation>Stream Deck</translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>Punto izquierda</source>
+        <translation>Point left</translation>
+    </message>
+    <message>
+        <source>Punto derecha</source>
+        <translation>Point right</translation>
+    </message>
+    <message>
+        <source>Quitar punto izquierda</source>
+        <translation>Remove point left</translation>
+    </message>
+    <message>
+        <source>Quitar punto derecha</source>
+        <translation>Remove point right</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Timeout left</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Timeout right</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Change server</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Change sides</translation>
+    </message>
+    <message>
+        <source>Calentamiento / Comenzar partido (una tecla)</source>
+        <translation>Warm-up / Start match (one key)</translation>
+    </message>
+    <message>
+        <source>Confirmar set / Empezar set (una tecla)</source>
+        <translation>Confirm set / Start set (one key)</translation>
+    </message>
+    <message>
+        <source>Diapositivas en OBS</source>
+        <translation>Slides in OBS</translation>
+    </message>
+    <message>
+        <source>Mando de partido rápido</source>
+        <translation>Quick match remote</translation>
+    </message>
+    <message>
+        <source>Mando de encuentro</source>
+        <translation>Team encounter remote</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Encuentro por equipos</source>
+        <translation>Team encounter</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Point for the left</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Remove point from the left</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Point for the right</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Remove point from the right</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Swap sides</translation>
+    </message>
+    <message>
+        <source>Escuchando en el puerto %1</source>
+        <translation>Listening on port %1</translation>
+    </message>
+    <message>
+        <source>El puerto %1 lo tiene otro programa. ¿Hay otra copia de la app abierta?</source>
+        <translation>Another program holds port %1. Is another copy of the app open?</translation>
+    </message>
+    <message>
+        <source>No escucha en el puerto %1. Cierra la app y ábrela otra vez.</source>
+        <translation>Not listening on port %1. Close the app and open it again.</translation>
+    </message>
+    <message>
+        <source>Comprobando el puerto %1…</source>
+        <translation>Checking port %1…</translation>
+    </message>
+    <message>
+        <source>No se detecta la red</source>
+        <translation>No network detected</translation>
+    </message>
+    <message>
+        <source>La dirección %1 no responde en el puerto %2.</source>
+        <translation>The address %1 does not answer on port %2.</translation>
+    </message>
+    <message>
+        <source>Ordenador en %1</source>
+        <translation>Computer at %1</translation>
+    </message>
+    <message>
+        <source>Teclas globales activas: funcionan aunque la app esté detrás.</source>
+        <translation>Global keys active: they work even with the app in the background.</translation>
+    </message>
+    <message>
+        <source>Otro programa usa algunas de estas combinaciones.</source>
+        <translation>Another program uses some of these combinations.</translation>
+    </message>
+    <message>
+        <source>Teclas globales no disponibles en esta sesión: solo funcionan con la app delante.</source>
+        <translation>Global keys unavailable in this session: they only work with the app in front.</translation>
+    </message>
+    <message>
+        <source>Abre el QR con el enlace y el código de acceso</source>
+        <translation>Opens the QR code with the link and the access code</translation>
+    </message>
+    <message>
+        <source>Dirección copiada</source>
+        <translation>Address copied</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connections and OBS</translation>
+    </message>
+    <message>
+        <source>Página para OBS</source>
+        <translation>Page for OBS</translation>
+    </message>
+    <message>
+        <source>En OBS, añade una fuente Navegador en una sola escena.</source>
+        <translation>In OBS, add a Browser source to a single scene.</translation>
+    </message>
+    <message>
+        <source>Pega la dirección de arriba y pon 1920 × 1080.</source>
+        <translation>Paste the address above and set 1920 × 1080.</translation>
+    </message>
+    <message>
+        <source>Listo: la página cambia sola entre marcador, fin de set, fin de partido, tiempo muerto y presentación.</source>
+        <translation>Done: the page switches by itself between scoreboard, end of set, end of match, timeout and presentation.</translation>
+    </message>
+    <message>
+        <source>Con la salida OBS desactivada en el panel no se ve nada. Estas direcciones no necesitan código.</source>
+        <translation>With the OBS output switched off in the panel nothing shows. These addresses need no code.</translation>
+    </message>
+    <message>
+        <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
+        <translation>This computer&apos;s Wi-Fi network is not detected. Connect it to the hall&apos;s Wi-Fi to use the phone.</translation>
+    </message>
+    <message>
+        <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
+        <translation>The phone must be on the same Wi-Fi as this computer.</translation>
+    </message>
+    <message>
+        <source>Elige el mando y escanea el QR con la cámara.</source>
+        <translation>Choose the remote and scan the QR code with the camera.</translation>
+    </message>
+    <message>
+        <source>El enlace ya lleva el código: no hay que escribir nada.</source>
+        <translation>The link already carries the code: nothing to type.</translation>
+    </message>
+    <message>
+        <source>Dirección del ordenador</source>
+        <translation>Computer&apos;s address</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Access code</translation>
+    </message>
+    <message>
+        <source>El código cambia cada vez que abres la app: así nadie más de la WiFi puede tocar el marcador.</source>
+        <translation>The code changes every time you open the app: that way nobody else on the Wi-Fi can touch the scoreboard.</translation>
+    </message>
+    <message>
+        <source>En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y pega cada dirección. Desde este ordenador no hace falta código.</source>
+        <translation>On the Stream Deck, use the “Website” action with “GET request in background” and paste each address. From this computer no code is needed.</translation>
+    </message>
+    <message>
+        <source>Volver a intentar</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Pide otra vez las combinaciones, por si el otro programa ya las soltó</source>
+        <translation>Asks for the combinations again, in case the other program has let them go</translation>
+    </message>
+    <message>
+        <source>Todos los atajos de la app:</source>
+        <translation>All the app&apos;s shortcuts:</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Servidor de la app</source>
+        <translation>App server</translation>
+    </message>
+    <message>
+        <source>Red WiFi</source>
+        <translation>Wi-Fi network</translation>
+    </message>
+    <message>
+        <source>Teclas con la app detrás</source>
+        <translation>Keys with the app in the background</translation>
+    </message>
+    <message>
+        <source>Si OBS no enseña nada: comprueba que la fuente Navegador apunta a /obs y que la salida OBS está activada.</source>
+        <translation>If OBS shows nothing: check that the Browser source points to /obs and that the OBS output is switched on.</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta: misma WiFi que este ordenador y vuelve a escanear el QR (el código cambia al abrir la app).</source>
+        <translation>If the phone does not connect: same Wi-Fi as this computer, and scan the QR code again (the code changes when the app opens).</translation>
+    </message>
+    <message>
+        <source>Si las teclas no responden: mira la página Teclado; si otro programa usa las combinaciones, ciérralo y pulsa «Volver a intentar».</source>
+        <translation>If the keys do not respond: look at the Keyboard page; if another program uses the combinations, close it and press “Try again”.</translation>
+    </message>
+    <message>
+        <source>Abrir la página de OBS en el navegador</source>
+        <translation>Open the OBS page in the browser</translation>
+    </message>
+    <message>
+        <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
+        <translation>To check that the page looks right before going to OBS</translation>
     </message>
 </context>
 <context>
@@ -253,6 +576,186 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDropZone</name>
+    <message>
+        <source>Suelta aquí la imagen</source>
+        <translation>Drop the image here</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen del escudo</source>
+        <translation>Choose the crest image</translation>
+    </message>
+    <message>
+        <source>Quitar este escudo</source>
+        <translation>Remove this crest</translation>
+    </message>
+</context>
+<context>
+    <name>LogoFiles</name>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>The image is too large to open.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>The file is not an image that can be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoManagerView</name>
+    <message>
+        <source>No se ha podido cargar el escudo</source>
+        <translation>The crest could not be loaded</translation>
+    </message>
+    <message>
+        <source>Escudo local cargado</source>
+        <translation>Home crest loaded</translation>
+    </message>
+    <message>
+        <source>Escudo visitante cargado</source>
+        <translation>Away crest loaded</translation>
+    </message>
+    <message>
+        <source>Escudo quitado</source>
+        <translation>Crest removed</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Away team</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Crests</translation>
+    </message>
+    <message>
+        <source>Arrastra la imagen de cada escudo desde el gestor de archivos o pulsa Elegir.</source>
+        <translation>Drag each crest’s image from the file manager or press Choose.</translation>
+    </message>
+    <message>
+        <source>PNG con fondo transparente queda mejor. Se ve en el proyector, en OBS y en el acta.</source>
+        <translation>A PNG with a transparent background looks best. It shows on the projector, in OBS and on the match sheet.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Close this window</translation>
+    </message>
+</context>
+<context>
+    <name>MainDashboardView</name>
+    <message>
+        <source>¿Qué vas a jugar hoy?</source>
+        <translation>What are you playing today?</translation>
+    </message>
+    <message>
+        <source>Elige cómo empezar. El marcador, OBS y el móvil se conectan solos.</source>
+        <translation>Choose how to start. The scoreboard, OBS and the phone connect by themselves.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Individual o dobles, un partido suelto</source>
+        <translation>Singles or doubles, a single match</translation>
+    </message>
+    <message>
+        <source>Empieza un partido suelto, individual o de dobles (Ctrl+N)</source>
+        <translation>Starts a single match, singles or doubles (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Full team match</translation>
+    </message>
+    <message>
+        <source>Por equipos: 6 partidos, acta y dobles</source>
+        <translation>Teams: 6 matches, match sheet and doubles</translation>
+    </message>
+    <message>
+        <source>Empieza un encuentro por equipos de 6 partidos (Ctrl+Mayús+N)</source>
+        <translation>Starts a team match of 6 matches (Ctrl+Shift+N)</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Continue where I left off</translation>
+    </message>
+    <message>
+        <source>Recupera el último encuentro guardado</source>
+        <translation>Brings back the last saved team match</translation>
+    </message>
+    <message>
+        <source>Continúa el encuentro que quedó guardado la última vez (Ctrl+R)</source>
+        <translation>Continues the team match saved last time (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Marcador en pantalla</source>
+        <translation>Scoreboard on screen</translation>
+    </message>
+    <message>
+        <source>Abre la ventana del marcador en el proyector o la tele</source>
+        <translation>Opens the scoreboard window on the projector or TV</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores: categorías, estatus e importación desde Excel</source>
+        <translation>Player database: categories, status and import from Excel</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Crests</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos</source>
+        <translation>Load the crests of both teams</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connections and OBS</translation>
+    </message>
+    <message>
+        <source>Enlaces para OBS, código del mando y QR del móvil</source>
+        <translation>Links for OBS, remote code and phone QR</translation>
+    </message>
+    <message>
+        <source>Diseño y colores</source>
+        <translation>Design and colours</translation>
+    </message>
+    <message>
+        <source>Modelos y colores del overlay de OBS y del marcador del proyector</source>
+        <translation>Layouts and colours of the OBS overlay and the projector scoreboard</translation>
+    </message>
+    <message>
+        <source>Todos los atajos:</source>
+        <translation>All shortcuts:</translation>
     </message>
 </context>
 <context>
@@ -453,7 +956,7 @@
     </message>
     <message>
         <source>Superdivisión Femenina</source>
-        <translation>Women's Premier League</translation>
+        <translation>Women&apos;s Premier League</translation>
     </message>
     <message>
         <source>Grupo</source>
@@ -719,6 +1222,189 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryView</name>
+    <message>
+        <source>1 imagen</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%1 imágenes</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>Imagen %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida al pase</source>
+        <translation>1 image added to the slideshow</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas al pase</source>
+        <translation>%1 images added to the slideshow</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida</source>
+        <translation>1 image added</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas</source>
+        <translation>%1 images added</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar la imagen</source>
+        <translation>The image could not be loaded</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>The image is too large to open.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>The file is not an image that can be opened.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Image loaded</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar el vídeo</source>
+        <translation>The video could not be loaded</translation>
+    </message>
+    <message>
+        <source>El archivo no es un vídeo que se pueda reproducir.</source>
+        <translation>The file is not a video that can be played.</translation>
+    </message>
+    <message>
+        <source>Vídeo cargado</source>
+        <translation>Video loaded</translation>
+    </message>
+    <message>
+        <source>No se han podido añadir estas imágenes</source>
+        <translation>These images could not be added</translation>
+    </message>
+    <message>
+        <source>Se ve en el proyector cuando eliges la miniatura Multimedia.</source>
+        <translation>Shown on the projector when you pick the Media thumbnail.</translation>
+    </message>
+    <message>
+        <source>Estas imágenes son las del pase, tanto en el proyector como en OBS.</source>
+        <translation>These are the slideshow images, both on the projector and in OBS.</translation>
+    </message>
+    <message>
+        <source>El vídeo solo se ve en el proyector o la tele, no en OBS.</source>
+        <translation>The video only shows on the projector or TV, not in OBS.</translation>
+    </message>
+    <message>
+        <source>Sin imagen</source>
+        <translation>No image</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>La tercera pantalla del proyector: una foto, un pase de fotos o un vídeo.</source>
+        <translation>The projector’s third screen: a photo, a slideshow or a video.</translation>
+    </message>
+    <message>
+        <source>Qué se ve</source>
+        <translation>What shows</translation>
+    </message>
+    <message>
+        <source>Elige si en esa pantalla se ve una imagen, un pase de imágenes o un vídeo</source>
+        <translation>Choose whether that screen shows an image, a slideshow or a video</translation>
+    </message>
+    <message>
+        <source>Un cartel, el horario de la jornada o la foto de los equipos.</source>
+        <translation>A poster, the day’s schedule or the teams’ photo.</translation>
+    </message>
+    <message>
+        <source>Arrastra aquí tus imágenes, o pulsa Añadir.</source>
+        <translation>Drag your images here, or press Add.</translation>
+    </message>
+    <message>
+        <source>Imágenes del pase</source>
+        <translation>Slideshow images</translation>
+    </message>
+    <message>
+        <source>Añadir…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>Elegir las imágenes del pase</source>
+        <translation>Choose the slideshow images</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Quitar del pase las imágenes seleccionadas</source>
+        <translation>Remove the selected images from the slideshow</translation>
+    </message>
+    <message>
+        <source>Cada imagen: %1 segundos</source>
+        <translation>Each image: %1 seconds</translation>
+    </message>
+    <message>
+        <source>Cuánto tiempo se ve cada imagen antes de pasar a la siguiente</source>
+        <translation>How long each image shows before the next one</translation>
+    </message>
+    <message>
+        <source>Orden aleatorio</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>Las imágenes salen desordenadas cada vez que empieza el pase</source>
+        <translation>The images come in a new random order each time the slideshow starts</translation>
+    </message>
+    <message>
+        <source>Arrastra las imágenes de la lista para cambiar el orden.</source>
+        <translation>Drag the images in the list to change the order.</translation>
+    </message>
+    <message>
+        <source>Suelta aquí el vídeo</source>
+        <translation>Drop the video here</translation>
+    </message>
+    <message>
+        <source>Elegir vídeo…</source>
+        <translation>Choose video…</translation>
+    </message>
+    <message>
+        <source>Elegir el vídeo que se ve en el proyector</source>
+        <translation>Choose the video the projector shows</translation>
+    </message>
+    <message>
+        <source>Quitar el vídeo</source>
+        <translation>Remove the video</translation>
+    </message>
+    <message>
+        <source>Con sonido</source>
+        <translation>With sound</translation>
+    </message>
+    <message>
+        <source>El sonido sale por donde lo tenga puesto este ordenador. Por defecto va en silencio</source>
+        <translation>The sound plays wherever this computer sends it. Muted by default</translation>
+    </message>
+    <message>
+        <source>Se repite en bucle mientras esa pantalla esté a la vista. MP4 o MOV; con 1080p va de sobra.</source>
+        <translation>It loops while that screen is on show. MP4 or MOV; 1080p is plenty.</translation>
+    </message>
+    <message>
+        <source>El vídeo se queda donde está: si lo mueves de carpeta, hay que volver a elegirlo.</source>
+        <translation>The video stays where it is: if you move it to another folder, choose it again.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Close this window</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -731,6 +1417,226 @@
     <message>
         <source>Vídeo</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>MobileConnectionView</name>
+    <message>
+        <source>Este ordenador</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Enlace copiado</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Connect phone</translation>
+    </message>
+    <message>
+        <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
+        <translation>This computer is not connected to any network: the phone will not be able to open the link. Connect it to the hall&apos;s Wi-Fi and open this window again.</translation>
+    </message>
+    <message>
+        <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
+        <translation>Connect the phone to the same Wi-Fi as this computer.</translation>
+    </message>
+    <message>
+        <source>Abre la cámara y apunta al código.</source>
+        <translation>Open the camera and point it at the code.</translation>
+    </message>
+    <message>
+        <source>Toca el enlace: el mando se abre ya conectado.</source>
+        <translation>Tap the link: the remote opens already connected.</translation>
+    </message>
+    <message>
+        <source>Dirección de este ordenador</source>
+        <translation>This computer&apos;s address</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Si el móvil no se conecta, prueba con la otra: este ordenador está en dos redes a la vez</source>
+        <translation>If the phone does not connect, try the other one: this computer is on two networks at once</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta, prueba con la otra.</source>
+        <translation>If the phone does not connect, try the other one.</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Access code</translation>
+    </message>
+    <message>
+        <source>Va dentro del enlace. Cambia cada vez que abres la app.</source>
+        <translation>It is inside the link. It changes every time you open the app.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)</source>
+        <translation>Copy the link with the code to paste it on the phone (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Abrir en este ordenador</source>
+        <translation>Open on this computer</translation>
+    </message>
+    <message>
+        <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
+        <translation>Open the remote in this computer&apos;s browser, to try it</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayAdsSection</name>
+    <message>
+        <source>Publicidad en OBS</source>
+        <translation>Ads in OBS</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>By hand</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual: sale con el botón Publi del panel. Automática: sale sola en el fin de set, el fin de partido, el tiempo muerto y el calentamiento. Lo que dejes con el botón Publi (puesta o quitada) se mantiene en todas las pantallas hasta que lo cambies</source>
+        <translation>Manual: it appears with the panel’s Ads button. Automatic: it appears by itself at the end of a set, the end of a match, during a timeout and the warm-up. Whatever you leave with the Ads button (shown or hidden) stays on every screen until you change it</translation>
+    </message>
+    <message>
+        <source>Aparece a los %1 segundos</source>
+        <translation>Appears after %1 seconds</translation>
+    </message>
+    <message>
+        <source>Lo que tarda en entrar la publi desde que sale la pantalla</source>
+        <translation>How long the ad takes to come in after the screen appears</translation>
+    </message>
+    <message>
+        <source>Durante el juego, en la esquina</source>
+        <translation>During play, in the corner</translation>
+    </message>
+    <message>
+        <source>Esquina</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Arriba izquierda</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Arriba derecha</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Abajo derecha</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Dónde va el cuadro pequeño mientras se juega. Abajo a la izquierda no se puede: ahí está el marcador</source>
+        <translation>Where the small box goes during play. Bottom left is not possible: the scoreboard is there</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro</source>
+        <translation>Box size</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro pequeño de la esquina durante el juego. El tamaño de siempre es 100</source>
+        <translation>Size of the small corner box during play. The usual size is 100</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo</source>
+        <translation>Backdrop opacity</translation>
+    </message>
+    <message>
+        <source>Cuánto se ve el fondo oscuro detrás de las imágenes de la publi. A cero no hay fondo; súbela si usas PNG transparentes u otras imágenes que se pierden en el directo</source>
+        <translation>How visible the dark backdrop behind the ad images is. At zero there is none; raise it if you use transparent PNGs or other images that get lost on the stream</translation>
+    </message>
+    <message>
+        <source>La publi sale siempre arriba: en el fin de set, el fin de partido y el tiempo muerto, con el cartel de los datos justo debajo; en el calentamiento, encima de los jugadores; y durante el juego, en un cuadro pequeño en la esquina que elijas.</source>
+        <translation>The ad always appears at the top: at the end of a set, the end of a match and during a timeout, with the information card just below; during the warm-up, above the players; and during play, in a small box in the corner you choose.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayModeControlView</name>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>Turn off OBS output</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>Turn on OBS output</translation>
+    </message>
+    <message>
+        <source>Cerrar presentación</source>
+        <translation>Close presentation</translation>
+    </message>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Presentation screen</translation>
+    </message>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Hide ads</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Ads</translation>
+    </message>
+    <message>
+        <source>Salida OBS activa</source>
+        <translation>OBS output on</translation>
+    </message>
+    <message>
+        <source>Salida OBS desactivada</source>
+        <translation>OBS output off</translation>
+    </message>
+    <message>
+        <source>SALIDA OBS / OVERLAY</source>
+        <translation>OBS OUTPUT / OVERLAY</translation>
+    </message>
+    <message>
+        <source>Activa o corta lo que se envía al overlay de OBS</source>
+        <translation>Turns on or cuts what is sent to the OBS overlay</translation>
+    </message>
+    <message>
+        <source>Muestra en OBS la pantalla de presentación (se edita con Editar…)</source>
+        <translation>Shows the presentation screen in OBS (edit it with Edit…)</translation>
+    </message>
+    <message>
+        <source>Nombre del evento</source>
+        <translation>Event name</translation>
+    </message>
+    <message>
+        <source>Nombre del evento en la pantalla de presentación</source>
+        <translation>Event name on the presentation screen</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
+        <translation>Logo, date and venue, time, round, colour and design of the presentation</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayOutputSwitches</name>
+    <message>
+        <source>Añade imágenes al pase con Editar, en la miniatura Multimedia</source>
+        <translation>Add images to the slideshow with Edit, in the Media thumbnail</translation>
+    </message>
+    <message>
+        <source>Con la pantalla de presentación puesta no se pone la publi, para que no se monten</source>
+        <translation>Ads are not shown over the presentation screen, so they do not overlap</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
+        <translation>Puts your images in OBS, next to whatever is on screen</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1816,126 @@
     <message>
         <source>Equipo visitante</source>
         <translation>Visiting team</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>There is a saved session</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>If you continue, the saved encounter will be deleted. To get it back, press Cancel and then “Continue where I left off”.</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Delete and continue</translation>
+    </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Press Warm-up, then Start match</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Press Start match</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Encounter</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Are you sure you want to reset the score?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>The points of the current set go back to 0-0. Sets already won are kept.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Are you sure you want to reset the sets?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>The sets and points will be cleared and the match will start again with the same players. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Are you sure you want to clear cards and timeouts?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>The cards and timeouts of both players will be removed.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Open the quick-match remote in this computer&apos;s browser</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Open the encounter remote in this computer&apos;s browser</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Are you sure you want to restart the encounter?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>All players will be cleared and the encounter will be set up again.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Yes, restart</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Players missing</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Fill in the players of the match before starting.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Full encounter</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +2119,83 @@
     </message>
 </context>
 <context>
+    <name>QuickMatchSettings</name>
+    <message>
+        <source>Dobles · %1 puntos · al mejor de %2</source>
+        <translation>Doubles · %1 points · best of %2</translation>
+    </message>
+    <message>
+        <source>Individual · %1 puntos · al mejor de %2</source>
+        <translation>Singles · %1 points · best of %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickMatchSetupView</name>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Quick match</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Puntos por set</source>
+        <translation>Points per set</translation>
+    </message>
+    <message>
+        <source>Al mejor de</source>
+        <translation>Best of</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Singles</translation>
+    </message>
+    <message>
+        <source>Dobles</source>
+        <translation>Doubles</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 set</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 sets</translation>
+    </message>
+    <message>
+        <source>Lo de siempre</source>
+        <translation>The usual</translation>
+    </message>
+    <message>
+        <source>Individual, 11 puntos y al mejor de 5 sets</source>
+        <translation>Singles, 11 points, best of 5 sets</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cerrar sin empezar ningún partido</source>
+        <translation>Close without starting a match</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Empezar el partido con esta configuración (Intro)</source>
+        <translation>Start the match with these settings (Return)</translation>
+    </message>
+</context>
+<context>
+    <name>RedLocal</name>
+    <message>
+        <source>Cable</source>
+        <translation>Wired</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardModel</name>
     <message>
         <source>Local</source>
@@ -1109,6 +2212,228 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Away player</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenOutputControlView</name>
+    <message>
+        <source>Cerrar pantalla</source>
+        <translation>Close screen</translation>
+    </message>
+    <message>
+        <source>Mostrar en pantalla</source>
+        <translation>Show on screen</translation>
+    </message>
+    <message>
+        <source>Ocultar miniaturas</source>
+        <translation>Hide previews</translation>
+    </message>
+    <message>
+        <source>Mostrar miniaturas</source>
+        <translation>Show previews</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla activa</source>
+        <translation>Screen output on</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla desactivada</source>
+        <translation>Screen output off</translation>
+    </message>
+    <message>
+        <source>SALIDA EN PANTALLA</source>
+        <translation>SCREEN OUTPUT</translation>
+    </message>
+    <message>
+        <source>Abre o cierra la ventana del marcador en la pantalla o proyector</source>
+        <translation>Opens or closes the scoreboard window on the screen or projector</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta las vistas previas de los marcadores</source>
+        <translation>Shows or hides the scoreboard previews</translation>
+    </message>
+    <message>
+        <source>Mostrar ayuda de los botones</source>
+        <translation>Show button help</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta el texto que sale al dejar el ratón sobre un botón</source>
+        <translation>Shows or hides the text that appears when the pointer rests on a button</translation>
+    </message>
+    <message>
+        <source>Mostrar avisos de punto de set y de partido</source>
+        <translation>Show set point and match point alerts</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta en la pantalla el aviso de punto de set, de partido o de encuentro</source>
+        <translation>Shows or hides the set, match or team-match point alert on the screen</translation>
+    </message>
+</context>
+<context>
+    <name>SetEditCheck</name>
+    <message>
+        <source>Ese set ya no existe.</source>
+        <translation>That set no longer exists.</translation>
+    </message>
+    <message>
+        <source>Confirma o cancela el set que acaba de terminar antes de corregir otro.</source>
+        <translation>Confirm or cancel the set that has just ended before correcting another one.</translation>
+    </message>
+    <message>
+        <source>Con ese resultado el partido habría terminado antes del último set.</source>
+        <translation>With that score the match would have ended before the last set.</translation>
+    </message>
+    <message>
+        <source>Ese cambio modificaría quién gana el partido. De momento no se puede hacer desde aquí.</source>
+        <translation>That change would alter who wins the match. For now it cannot be done from here.</translation>
+    </message>
+    <message>
+        <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
+        <translation>Invalid score: a set is won on reaching %1 points with a 2-point lead.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStyle</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenForm</name>
+    <message>
+        <source>No se ha podido cargar el logo</source>
+        <translation>The logo could not be loaded</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Clásica</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Torneo: cartel del evento arriba y rótulo del partido abajo. Clásica: tarjeta con los dos escudos</source>
+        <translation>Tournament: event poster above and match caption below. Classic: a card with both crests</translation>
+    </message>
+    <message>
+        <source>Textos</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>TORNEO DE PRIMAVERA</source>
+        <translation>SPRING TOURNAMENT</translation>
+    </message>
+    <message>
+        <source>Nombre del evento o de la competición, en la banda de color</source>
+        <translation>Name of the event or competition, on the coloured band</translation>
+    </message>
+    <message>
+        <source>Fecha y lugar</source>
+        <translation>Date and venue</translation>
+    </message>
+    <message>
+        <source>19 DE OCTUBRE, PABELLÓN MUNICIPAL</source>
+        <translation>19 OCTOBER, MUNICIPAL SPORTS HALL</translation>
+    </message>
+    <message>
+        <source>Debajo del nombre del evento</source>
+        <translation>Below the event name</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>13:00 · vacío: VS</source>
+        <translation>13:00 · empty: VS</translation>
+    </message>
+    <message>
+        <source>Entre los dos equipos. Si lo dejas vacío pone VS</source>
+        <translation>Between the two teams. Left empty, it shows VS</translation>
+    </message>
+    <message>
+        <source>Competición y ronda</source>
+        <translation>Competition and round</translation>
+    </message>
+    <message>
+        <source>SUPERDIVISIÓN MASCULINA, JORNADA 5</source>
+        <translation>MEN’S SUPER DIVISION, ROUND 5</translation>
+    </message>
+    <message>
+        <source>Franja blanca de debajo de los equipos</source>
+        <translation>White strip below the teams</translation>
+    </message>
+    <message>
+        <source>Los equipos salen de los nombres del partido. Si no hay equipos, salen los jugadores.</source>
+        <translation>The teams come from the match names. Without teams, the players show.</translation>
+    </message>
+    <message>
+        <source>Logo del evento</source>
+        <translation>Event logo</translation>
+    </message>
+    <message>
+        <source>Enseñarlo en el cartel</source>
+        <translation>Show it on the poster</translation>
+    </message>
+    <message>
+        <source>Quita el logo del cartel sin borrarlo</source>
+        <translation>Takes the logo off the poster without deleting it</translation>
+    </message>
+    <message>
+        <source>También sale a la izquierda del marcador Torneo durante el partido. Mejor PNG con fondo transparente o blanco.</source>
+        <translation>It also shows left of the Tournament scoreboard during the match. Best as a PNG with a transparent or white background.</translation>
+    </message>
+    <message>
+        <source>Color y códigos</source>
+        <translation>Colour and codes</translation>
+    </message>
+    <message>
+        <source>Color del cartel y del rótulo</source>
+        <translation>Poster and caption colour</translation>
+    </message>
+    <message>
+        <source>Color de la banda del evento y de la barra de los equipos</source>
+        <translation>Colour of the event band and the teams’ bar</translation>
+    </message>
+    <message>
+        <source>Códigos del marcador Torneo</source>
+        <translation>Tournament scoreboard codes</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo local (ROU). Vacío: sale del nombre</source>
+        <translation>Three-letter code of the home team (ROU). Empty: taken from the name</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo visitante (GER). Vacío: sale del nombre</source>
+        <translation>Three-letter code of the away team (GER). Empty: taken from the name</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenPreview</name>
+    <message>
+        <source>Inicio de partido</source>
+        <translation>Match start</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Más</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Menos</source>
+        <translation>Less</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="es">
 <context>
+    <name>AddressRow</name>
+    <message>
+        <source>Recomendado</source>
+        <translation>Recommandé</translation>
+    </message>
+    <message>
+        <source>Copiar esta dirección</source>
+        <translation>Copier cette adresse</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Como este ordenador</source>
@@ -127,10 +138,67 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsStyle</name>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>El panel de control aún no está disponible.</source>
         <translation>Le panneau de contrôle n&apos;est pas encore disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSetSheet</name>
+    <message>
+        <source>Corregir set %1</source>
+        <translation>Corriger la manche %1</translation>
+    </message>
+    <message>
+        <source>Pon el tanteo final de este set. El marcador, OBS, la pantalla y el acta se actualizan solos.</source>
+        <translation>Saisissez le score final de cette manche. Le tableau de score, OBS, l’écran et la feuille de rencontre se mettent à jour tout seuls.</translation>
+    </message>
+    <message>
+        <source>Puntos de la izquierda</source>
+        <translation>Points à gauche</translation>
+    </message>
+    <message>
+        <source>Puntos de la derecha</source>
+        <translation>Points à droite</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar nada</source>
+        <translation>Fermer sans rien modifier</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Guardar el nuevo tanteo de este set</source>
+        <translation>Enregistrer le nouveau score de cette manche</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>Imágenes</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Vídeos</source>
+        <translation>Vidéos</translation>
     </message>
 </context>
 <context>
@@ -142,6 +210,261 @@
     <message>
         <source>Femenino</source>
         <translation>Féminin</translation>
+    </message>
+</context>
+<context>
+    <name>HelpOBSView</name>
+    <message>
+        <source>OBS</source>
+        <translation>OBS</translation>
+    </message>
+    <message>
+        <source>Móvil y tablet</source>
+        <translation>Téléphone et tablette</translation>
+    </message>
+    <message>
+        <source>Stream Deck</source>
+        <translation>Stream Deck</translation>
+    </message>
+    <message>
+        <source>Teclado</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Punto izquierda</source>
+        <translation>Point gauche</translation>
+    </message>
+    <message>
+        <source>Punto derecha</source>
+        <translation>Point droite</translation>
+    </message>
+    <message>
+        <source>Quitar punto izquierda</source>
+        <translation>Retirer un point à gauche</translation>
+    </message>
+    <message>
+        <source>Quitar punto derecha</source>
+        <translation>Retirer un point à droite</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto izquierda</source>
+        <translation>Temps mort gauche</translation>
+    </message>
+    <message>
+        <source>Tiempo muerto derecha</source>
+        <translation>Temps mort droite</translation>
+    </message>
+    <message>
+        <source>Cambiar saque</source>
+        <translation>Changer le service</translation>
+    </message>
+    <message>
+        <source>Cambiar lados</source>
+        <translation>Changer de côté</translation>
+    </message>
+    <message>
+        <source>Calentamiento / Comenzar partido (una tecla)</source>
+        <translation>Échauffement / Commencer le match (une touche)</translation>
+    </message>
+    <message>
+        <source>Confirmar set / Empezar set (una tecla)</source>
+        <translation>Confirmer le set / Commencer le set (une touche)</translation>
+    </message>
+    <message>
+        <source>Diapositivas en OBS</source>
+        <translation>Diapositives dans OBS</translation>
+    </message>
+    <message>
+        <source>Mando de partido rápido</source>
+        <translation>Télécommande match rapide</translation>
+    </message>
+    <message>
+        <source>Mando de encuentro</source>
+        <translation>Télécommande rencontre</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Encuentro por equipos</source>
+        <translation>Rencontre par équipes</translation>
+    </message>
+    <message>
+        <source>Punto para la izquierda</source>
+        <translation>Point pour la gauche</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la izquierda</source>
+        <translation>Retirer un point à la gauche</translation>
+    </message>
+    <message>
+        <source>Punto para la derecha</source>
+        <translation>Point pour la droite</translation>
+    </message>
+    <message>
+        <source>Quitar punto a la derecha</source>
+        <translation>Retirer un point à la droite</translation>
+    </message>
+    <message>
+        <source>Intercambiar lados</source>
+        <translation>Inverser les côtés</translation>
+    </message>
+    <message>
+        <source>Escuchando en el puerto %1</source>
+        <translation>À l&apos;écoute sur le port %1</translation>
+    </message>
+    <message>
+        <source>El puerto %1 lo tiene otro programa. ¿Hay otra copia de la app abierta?</source>
+        <translation>Un autre programme occupe le port %1. Une autre copie de l&apos;app est-elle ouverte ?</translation>
+    </message>
+    <message>
+        <source>No escucha en el puerto %1. Cierra la app y ábrela otra vez.</source>
+        <translation>Pas à l&apos;écoute sur le port %1. Fermez l&apos;app et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>Comprobando el puerto %1…</source>
+        <translation>Vérification du port %1…</translation>
+    </message>
+    <message>
+        <source>No se detecta la red</source>
+        <translation>Aucun réseau détecté</translation>
+    </message>
+    <message>
+        <source>La dirección %1 no responde en el puerto %2.</source>
+        <translation>L&apos;adresse %1 ne répond pas sur le port %2.</translation>
+    </message>
+    <message>
+        <source>Ordenador en %1</source>
+        <translation>Ordinateur sur %1</translation>
+    </message>
+    <message>
+        <source>Teclas globales activas: funcionan aunque la app esté detrás.</source>
+        <translation>Touches globales actives : elles fonctionnent même avec l&apos;app en arrière-plan.</translation>
+    </message>
+    <message>
+        <source>Otro programa usa algunas de estas combinaciones.</source>
+        <translation>Un autre programme utilise certaines de ces combinaisons.</translation>
+    </message>
+    <message>
+        <source>Teclas globales no disponibles en esta sesión: solo funcionan con la app delante.</source>
+        <translation>Touches globales indisponibles dans cette session : elles ne fonctionnent qu&apos;avec l&apos;app au premier plan.</translation>
+    </message>
+    <message>
+        <source>Abre el QR con el enlace y el código de acceso</source>
+        <translation>Ouvre le QR code avec le lien et le code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Dirección copiada</source>
+        <translation>Adresse copiée</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connexions et OBS</translation>
+    </message>
+    <message>
+        <source>Página para OBS</source>
+        <translation>Page pour OBS</translation>
+    </message>
+    <message>
+        <source>En OBS, añade una fuente Navegador en una sola escena.</source>
+        <translation>Dans OBS, ajoutez une source Navigateur dans une seule scène.</translation>
+    </message>
+    <message>
+        <source>Pega la dirección de arriba y pon 1920 × 1080.</source>
+        <translation>Collez l&apos;adresse ci-dessus et réglez 1920 × 1080.</translation>
+    </message>
+    <message>
+        <source>Listo: la página cambia sola entre marcador, fin de set, fin de partido, tiempo muerto y presentación.</source>
+        <translation>C&apos;est prêt : la page passe d&apos;elle-même entre tableau de score, fin de set, fin de match, temps mort et présentation.</translation>
+    </message>
+    <message>
+        <source>Con la salida OBS desactivada en el panel no se ve nada. Estas direcciones no necesitan código.</source>
+        <translation>Avec la sortie OBS désactivée dans le panneau, rien ne s&apos;affiche. Ces adresses n&apos;ont pas besoin de code.</translation>
+    </message>
+    <message>
+        <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
+        <translation>Le réseau Wi-Fi de cet ordinateur n&apos;est pas détecté. Connectez-le au Wi-Fi de la salle pour utiliser le téléphone.</translation>
+    </message>
+    <message>
+        <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
+        <translation>Le téléphone doit être sur le même Wi-Fi que cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Elige el mando y escanea el QR con la cámara.</source>
+        <translation>Choisissez la télécommande et scannez le QR code avec l&apos;appareil photo.</translation>
+    </message>
+    <message>
+        <source>El enlace ya lleva el código: no hay que escribir nada.</source>
+        <translation>Le lien contient déjà le code : rien à saisir.</translation>
+    </message>
+    <message>
+        <source>Dirección del ordenador</source>
+        <translation>Adresse de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>El código cambia cada vez que abres la app: así nadie más de la WiFi puede tocar el marcador.</source>
+        <translation>Le code change à chaque ouverture de l&apos;app : ainsi personne d&apos;autre sur le Wi-Fi ne peut toucher au tableau de score.</translation>
+    </message>
+    <message>
+        <source>En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y pega cada dirección. Desde este ordenador no hace falta código.</source>
+        <translation>Sur le Stream Deck, utilisez l&apos;action « Site web » avec « Requête GET en arrière-plan » et collez chaque adresse. Depuis cet ordinateur, aucun code n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Volver a intentar</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Pide otra vez las combinaciones, por si el otro programa ya las soltó</source>
+        <translation>Redemande les combinaisons, au cas où l&apos;autre programme les aurait libérées</translation>
+    </message>
+    <message>
+        <source>Todos los atajos de la app:</source>
+        <translation>Tous les raccourcis de l&apos;app :</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Servidor de la app</source>
+        <translation>Serveur de l&apos;app</translation>
+    </message>
+    <message>
+        <source>Red WiFi</source>
+        <translation>Réseau Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Teclas con la app detrás</source>
+        <translation>Touches avec l&apos;app en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Si OBS no enseña nada: comprueba que la fuente Navegador apunta a /obs y que la salida OBS está activada.</source>
+        <translation>Si OBS n&apos;affiche rien : vérifiez que la source Navigateur pointe vers /obs et que la sortie OBS est activée.</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta: misma WiFi que este ordenador y vuelve a escanear el QR (el código cambia al abrir la app).</source>
+        <translation>Si le téléphone ne se connecte pas : même Wi-Fi que cet ordinateur, puis scannez à nouveau le QR code (le code change à l&apos;ouverture de l&apos;app).</translation>
+    </message>
+    <message>
+        <source>Si las teclas no responden: mira la página Teclado; si otro programa usa las combinaciones, ciérralo y pulsa «Volver a intentar».</source>
+        <translation>Si les touches ne répondent pas : consultez la page Clavier ; si un autre programme utilise les combinaisons, fermez-le et appuyez sur « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>Abrir la página de OBS en el navegador</source>
+        <translation>Ouvrir la page OBS dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
+        <translation>Pour vérifier que la page s&apos;affiche bien avant de passer à OBS</translation>
     </message>
 </context>
 <context>
@@ -253,6 +576,186 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDropZone</name>
+    <message>
+        <source>Suelta aquí la imagen</source>
+        <translation>Déposez l’image ici</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen del escudo</source>
+        <translation>Choisir l’image de l’écusson</translation>
+    </message>
+    <message>
+        <source>Quitar este escudo</source>
+        <translation>Retirer cet écusson</translation>
+    </message>
+</context>
+<context>
+    <name>LogoFiles</name>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>L’image est trop grande pour être ouverte.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Le fichier n’est pas une image lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoManagerView</name>
+    <message>
+        <source>No se ha podido cargar el escudo</source>
+        <translation>Impossible de charger l’écusson</translation>
+    </message>
+    <message>
+        <source>Escudo local cargado</source>
+        <translation>Écusson local chargé</translation>
+    </message>
+    <message>
+        <source>Escudo visitante cargado</source>
+        <translation>Écusson visiteur chargé</translation>
+    </message>
+    <message>
+        <source>Escudo quitado</source>
+        <translation>Écusson retiré</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Équipe locale</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Équipe visiteuse</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Écussons</translation>
+    </message>
+    <message>
+        <source>Arrastra la imagen de cada escudo desde el gestor de archivos o pulsa Elegir.</source>
+        <translation>Faites glisser l’image de chaque écusson depuis le gestionnaire de fichiers ou appuyez sur Choisir.</translation>
+    </message>
+    <message>
+        <source>PNG con fondo transparente queda mejor. Se ve en el proyector, en OBS y en el acta.</source>
+        <translation>Un PNG à fond transparent rend mieux. Il s’affiche sur le projecteur, dans OBS et sur la feuille de match.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>MainDashboardView</name>
+    <message>
+        <source>¿Qué vas a jugar hoy?</source>
+        <translation>À quoi jouez-vous aujourd’hui ?</translation>
+    </message>
+    <message>
+        <source>Elige cómo empezar. El marcador, OBS y el móvil se conectan solos.</source>
+        <translation>Choisissez comment commencer. Le tableau de score, OBS et le téléphone se connectent tout seuls.</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Individual o dobles, un partido suelto</source>
+        <translation>Simple ou double, un match isolé</translation>
+    </message>
+    <message>
+        <source>Empieza un partido suelto, individual o de dobles (Ctrl+N)</source>
+        <translation>Commence un match isolé, en simple ou en double (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Rencontre complète</translation>
+    </message>
+    <message>
+        <source>Por equipos: 6 partidos, acta y dobles</source>
+        <translation>Par équipes : 6 matchs, feuille de rencontre et double</translation>
+    </message>
+    <message>
+        <source>Empieza un encuentro por equipos de 6 partidos (Ctrl+Mayús+N)</source>
+        <translation>Commence une rencontre par équipes de 6 matchs (Ctrl+Maj+N)</translation>
+    </message>
+    <message>
+        <source>Seguir donde lo dejé</source>
+        <translation>Reprendre où j’en étais</translation>
+    </message>
+    <message>
+        <source>Recupera el último encuentro guardado</source>
+        <translation>Récupère la dernière rencontre enregistrée</translation>
+    </message>
+    <message>
+        <source>Continúa el encuentro que quedó guardado la última vez (Ctrl+R)</source>
+        <translation>Reprend la rencontre enregistrée la dernière fois (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Herramientas</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Marcador en pantalla</source>
+        <translation>Tableau de score à l’écran</translation>
+    </message>
+    <message>
+        <source>Abre la ventana del marcador en el proyector o la tele</source>
+        <translation>Ouvre la fenêtre du tableau de score sur le projecteur ou la télé</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores: categorías, estatus e importación desde Excel</source>
+        <translation>Base de joueurs : catégories, statut et import depuis Excel</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Écussons</translation>
+    </message>
+    <message>
+        <source>Cargar los escudos de los dos equipos</source>
+        <translation>Charger les écussons des deux équipes</translation>
+    </message>
+    <message>
+        <source>Conexiones y OBS</source>
+        <translation>Connexions et OBS</translation>
+    </message>
+    <message>
+        <source>Enlaces para OBS, código del mando y QR del móvil</source>
+        <translation>Liens pour OBS, code de la télécommande et QR du téléphone</translation>
+    </message>
+    <message>
+        <source>Diseño y colores</source>
+        <translation>Design et couleurs</translation>
+    </message>
+    <message>
+        <source>Modelos y colores del overlay de OBS y del marcador del proyector</source>
+        <translation>Modèles et couleurs de l’overlay OBS et du tableau de score du projecteur</translation>
+    </message>
+    <message>
+        <source>Todos los atajos:</source>
+        <translation>Tous les raccourcis :</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1222,189 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryView</name>
+    <message>
+        <source>1 imagen</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%1 imágenes</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>Imagen %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida al pase</source>
+        <translation>1 image ajoutée au diaporama</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas al pase</source>
+        <translation>%1 images ajoutées au diaporama</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida</source>
+        <translation>1 image ajoutée</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas</source>
+        <translation>%1 images ajoutées</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar la imagen</source>
+        <translation>Impossible de charger l’image</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>L’image est trop grande pour être ouverte.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Le fichier n’est pas une image lisible.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Image chargée</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar el vídeo</source>
+        <translation>Impossible de charger la vidéo</translation>
+    </message>
+    <message>
+        <source>El archivo no es un vídeo que se pueda reproducir.</source>
+        <translation>Le fichier n’est pas une vidéo lisible.</translation>
+    </message>
+    <message>
+        <source>Vídeo cargado</source>
+        <translation>Vidéo chargée</translation>
+    </message>
+    <message>
+        <source>No se han podido añadir estas imágenes</source>
+        <translation>Impossible d’ajouter ces images</translation>
+    </message>
+    <message>
+        <source>Se ve en el proyector cuando eliges la miniatura Multimedia.</source>
+        <translation>S’affiche sur le projecteur quand vous choisissez la miniature Multimédia.</translation>
+    </message>
+    <message>
+        <source>Estas imágenes son las del pase, tanto en el proyector como en OBS.</source>
+        <translation>Ce sont les images du diaporama, sur le projecteur comme dans OBS.</translation>
+    </message>
+    <message>
+        <source>El vídeo solo se ve en el proyector o la tele, no en OBS.</source>
+        <translation>La vidéo ne s’affiche que sur le projecteur ou la télé, pas dans OBS.</translation>
+    </message>
+    <message>
+        <source>Sin imagen</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>La tercera pantalla del proyector: una foto, un pase de fotos o un vídeo.</source>
+        <translation>Le troisième écran du projecteur : une photo, un diaporama ou une vidéo.</translation>
+    </message>
+    <message>
+        <source>Qué se ve</source>
+        <translation>Ce qui s’affiche</translation>
+    </message>
+    <message>
+        <source>Elige si en esa pantalla se ve una imagen, un pase de imágenes o un vídeo</source>
+        <translation>Choisissez si cet écran affiche une image, un diaporama ou une vidéo</translation>
+    </message>
+    <message>
+        <source>Un cartel, el horario de la jornada o la foto de los equipos.</source>
+        <translation>Une affiche, le programme de la journée ou la photo des équipes.</translation>
+    </message>
+    <message>
+        <source>Arrastra aquí tus imágenes, o pulsa Añadir.</source>
+        <translation>Glissez vos images ici, ou appuyez sur Ajouter.</translation>
+    </message>
+    <message>
+        <source>Imágenes del pase</source>
+        <translation>Images du diaporama</translation>
+    </message>
+    <message>
+        <source>Añadir…</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Elegir las imágenes del pase</source>
+        <translation>Choisir les images du diaporama</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Quitar del pase las imágenes seleccionadas</source>
+        <translation>Retirer les images sélectionnées du diaporama</translation>
+    </message>
+    <message>
+        <source>Cada imagen: %1 segundos</source>
+        <translation>Chaque image : %1 secondes</translation>
+    </message>
+    <message>
+        <source>Cuánto tiempo se ve cada imagen antes de pasar a la siguiente</source>
+        <translation>Durée d’affichage de chaque image avant la suivante</translation>
+    </message>
+    <message>
+        <source>Orden aleatorio</source>
+        <translation>Ordre aléatoire</translation>
+    </message>
+    <message>
+        <source>Las imágenes salen desordenadas cada vez que empieza el pase</source>
+        <translation>Les images sont mélangées à chaque début du diaporama</translation>
+    </message>
+    <message>
+        <source>Arrastra las imágenes de la lista para cambiar el orden.</source>
+        <translation>Faites glisser les images de la liste pour changer l’ordre.</translation>
+    </message>
+    <message>
+        <source>Suelta aquí el vídeo</source>
+        <translation>Déposez la vidéo ici</translation>
+    </message>
+    <message>
+        <source>Elegir vídeo…</source>
+        <translation>Choisir une vidéo…</translation>
+    </message>
+    <message>
+        <source>Elegir el vídeo que se ve en el proyector</source>
+        <translation>Choisir la vidéo affichée sur le projecteur</translation>
+    </message>
+    <message>
+        <source>Quitar el vídeo</source>
+        <translation>Retirer la vidéo</translation>
+    </message>
+    <message>
+        <source>Con sonido</source>
+        <translation>Avec le son</translation>
+    </message>
+    <message>
+        <source>El sonido sale por donde lo tenga puesto este ordenador. Por defecto va en silencio</source>
+        <translation>Le son sort là où cet ordinateur l’envoie. Muet par défaut</translation>
+    </message>
+    <message>
+        <source>Se repite en bucle mientras esa pantalla esté a la vista. MP4 o MOV; con 1080p va de sobra.</source>
+        <translation>Elle tourne en boucle tant que cet écran est affiché. MP4 ou MOV ; le 1080p suffit largement.</translation>
+    </message>
+    <message>
+        <source>El vídeo se queda donde está: si lo mueves de carpeta, hay que volver a elegirlo.</source>
+        <translation>La vidéo reste où elle est : si vous la déplacez, il faut la choisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -731,6 +1417,226 @@
     <message>
         <source>Vídeo</source>
         <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>MobileConnectionView</name>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Enlace copiado</source>
+        <translation>Lien copié</translation>
+    </message>
+    <message>
+        <source>Conectar móvil</source>
+        <translation>Connecter un téléphone</translation>
+    </message>
+    <message>
+        <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
+        <translation>Cet ordinateur n&apos;est connecté à aucun réseau : le téléphone ne pourra pas ouvrir le lien. Connectez-le au Wi-Fi de la salle et rouvrez cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
+        <translation>Connectez le téléphone au même Wi-Fi que cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Abre la cámara y apunta al código.</source>
+        <translation>Ouvrez l&apos;appareil photo et visez le code.</translation>
+    </message>
+    <message>
+        <source>Toca el enlace: el mando se abre ya conectado.</source>
+        <translation>Touchez le lien : la télécommande s&apos;ouvre déjà connectée.</translation>
+    </message>
+    <message>
+        <source>Dirección de este ordenador</source>
+        <translation>Adresse de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Dirección</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Si el móvil no se conecta, prueba con la otra: este ordenador está en dos redes a la vez</source>
+        <translation>Si le téléphone ne se connecte pas, essayez l&apos;autre : cet ordinateur est sur deux réseaux à la fois</translation>
+    </message>
+    <message>
+        <source>Si el móvil no conecta, prueba con la otra.</source>
+        <translation>Si le téléphone ne se connecte pas, essayez l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Código de acceso</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Va dentro del enlace. Cambia cada vez que abres la app.</source>
+        <translation>Il est inclus dans le lien. Il change à chaque ouverture de l&apos;app.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace con el código para pegarlo en el móvil (Ctrl+Shift+C)</source>
+        <translation>Copier le lien avec le code pour le coller sur le téléphone (Ctrl+Maj+C)</translation>
+    </message>
+    <message>
+        <source>Abrir en este ordenador</source>
+        <translation>Ouvrir sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
+        <translation>Ouvrir la télécommande dans le navigateur de cet ordinateur, pour l&apos;essayer</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayAdsSection</name>
+    <message>
+        <source>Publicidad en OBS</source>
+        <translation>Publicité dans OBS</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Manual: sale con el botón Publi del panel. Automática: sale sola en el fin de set, el fin de partido, el tiempo muerto y el calentamiento. Lo que dejes con el botón Publi (puesta o quitada) se mantiene en todas las pantallas hasta que lo cambies</source>
+        <translation>Manuelle : elle apparaît avec le bouton Pub du panneau. Automatique : elle apparaît seule en fin de set, en fin de match, pendant le temps mort et l’échauffement. Ce que vous laissez avec le bouton Pub (affichée ou retirée) reste sur tous les écrans jusqu’à ce que vous le changiez</translation>
+    </message>
+    <message>
+        <source>Aparece a los %1 segundos</source>
+        <translation>Apparaît après %1 secondes</translation>
+    </message>
+    <message>
+        <source>Lo que tarda en entrar la publi desde que sale la pantalla</source>
+        <translation>Délai avant l’arrivée de la pub après l’apparition de l’écran</translation>
+    </message>
+    <message>
+        <source>Durante el juego, en la esquina</source>
+        <translation>Pendant le jeu, dans le coin</translation>
+    </message>
+    <message>
+        <source>Esquina</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>Arriba izquierda</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Arriba derecha</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Abajo derecha</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Dónde va el cuadro pequeño mientras se juega. Abajo a la izquierda no se puede: ahí está el marcador</source>
+        <translation>Où va le petit cadre pendant le jeu. En bas à gauche n’est pas possible : le score y est</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro</source>
+        <translation>Taille du cadre</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro pequeño de la esquina durante el juego. El tamaño de siempre es 100</source>
+        <translation>Taille du petit cadre du coin pendant le jeu. La taille habituelle est 100</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo</source>
+        <translation>Opacité du fond</translation>
+    </message>
+    <message>
+        <source>Cuánto se ve el fondo oscuro detrás de las imágenes de la publi. A cero no hay fondo; súbela si usas PNG transparentes u otras imágenes que se pierden en el directo</source>
+        <translation>Visibilité du fond sombre derrière les images de la pub. À zéro, pas de fond ; augmentez-la si vous utilisez des PNG transparents ou d’autres images qui se perdent dans le direct</translation>
+    </message>
+    <message>
+        <source>La publi sale siempre arriba: en el fin de set, el fin de partido y el tiempo muerto, con el cartel de los datos justo debajo; en el calentamiento, encima de los jugadores; y durante el juego, en un cuadro pequeño en la esquina que elijas.</source>
+        <translation>La pub apparaît toujours en haut : en fin de set, en fin de match et pendant le temps mort, avec le bandeau d’informations juste en dessous ; pendant l’échauffement, au-dessus des joueurs ; et pendant le jeu, dans un petit cadre dans le coin choisi.</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayModeControlView</name>
+    <message>
+        <source>Desactivar salida OBS</source>
+        <translation>Couper la sortie OBS</translation>
+    </message>
+    <message>
+        <source>Activar salida OBS</source>
+        <translation>Activer la sortie OBS</translation>
+    </message>
+    <message>
+        <source>Cerrar presentación</source>
+        <translation>Fermer la présentation</translation>
+    </message>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Écran de présentation</translation>
+    </message>
+    <message>
+        <source>Quitar publi</source>
+        <translation>Retirer la pub</translation>
+    </message>
+    <message>
+        <source>Publi</source>
+        <translation>Pub</translation>
+    </message>
+    <message>
+        <source>Salida OBS activa</source>
+        <translation>Sortie OBS active</translation>
+    </message>
+    <message>
+        <source>Salida OBS desactivada</source>
+        <translation>Sortie OBS désactivée</translation>
+    </message>
+    <message>
+        <source>SALIDA OBS / OVERLAY</source>
+        <translation>SORTIE OBS / OVERLAY</translation>
+    </message>
+    <message>
+        <source>Activa o corta lo que se envía al overlay de OBS</source>
+        <translation>Active ou coupe ce qui est envoyé à l’overlay OBS</translation>
+    </message>
+    <message>
+        <source>Muestra en OBS la pantalla de presentación (se edita con Editar…)</source>
+        <translation>Affiche l’écran de présentation dans OBS (à modifier avec Modifier…)</translation>
+    </message>
+    <message>
+        <source>Nombre del evento</source>
+        <translation>Nom de l’événement</translation>
+    </message>
+    <message>
+        <source>Nombre del evento en la pantalla de presentación</source>
+        <translation>Nom de l’événement sur l’écran de présentation</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
+        <translation>Logo, date et lieu, heure, tour, couleur et design de la présentation</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayOutputSwitches</name>
+    <message>
+        <source>Añade imágenes al pase con Editar, en la miniatura Multimedia</source>
+        <translation>Ajoutez des images au diaporama avec Modifier, dans la miniature Multimédia</translation>
+    </message>
+    <message>
+        <source>Con la pantalla de presentación puesta no se pone la publi, para que no se monten</source>
+        <translation>Pas de pub pendant l’écran de présentation, pour qu’ils ne se chevauchent pas</translation>
+    </message>
+    <message>
+        <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
+        <translation>Affiche vos images dans OBS, à côté de ce qui est à l’écran</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1816,126 @@
     <message>
         <source>Equipo visitante</source>
         <translation>Équipe visiteuse</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar: %1</source>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
+    </message>
+    <message>
+        <source>Hay una sesión guardada</source>
+        <translation>Une session est enregistrée</translation>
+    </message>
+    <message>
+        <source>Si continúas, se borrará el encuentro guardado. Para recuperarlo, pulsa Cancelar y después «Seguir donde lo dejé».</source>
+        <translation>Si vous continuez, la rencontre enregistrée sera supprimée. Pour la récupérer, appuyez sur Annuler puis sur « Reprendre là où j’en étais ».</translation>
+    </message>
+    <message>
+        <source>Eliminar y continuar</source>
+        <translation>Supprimer et continuer</translation>
+    </message>
+    <message>
+        <source>Pulsa Calentamiento y luego Comenzar partido</source>
+        <translation>Appuyez sur Échauffement puis sur Commencer le match</translation>
+    </message>
+    <message>
+        <source>Pulsa Iniciar partido</source>
+        <translation>Appuyez sur Lancer le match</translation>
+    </message>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Encuentro</source>
+        <translation>Rencontre</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Visiteur</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear el marcador?</source>
+        <translation>Voulez-vous vraiment remettre le score à zéro ?</translation>
+    </message>
+    <message>
+        <source>Los puntos del set en juego vuelven a 0-0. Los sets ganados se mantienen.</source>
+        <translation>Les points du set en cours repartent à 0-0. Les sets gagnés sont conservés.</translation>
+    </message>
+    <message>
+        <source>Resetear</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres resetear los sets?</source>
+        <translation>Voulez-vous vraiment réinitialiser les sets ?</translation>
+    </message>
+    <message>
+        <source>Se borrarán los sets y los puntos y el partido empezará de nuevo con los mismos jugadores. No se puede deshacer.</source>
+        <translation>Les sets et les points seront effacés et le match reprendra depuis le début avec les mêmes joueurs. Action irréversible.</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres borrar tarjetas y tiempos muertos?</source>
+        <translation>Voulez-vous vraiment effacer les cartons et les temps morts ?</translation>
+    </message>
+    <message>
+        <source>Se quitarán las tarjetas y los tiempos muertos de los dos jugadores.</source>
+        <translation>Les cartons et les temps morts des deux joueurs seront retirés.</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Ocultar</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
+        <translation>Ouvrir la télécommande du match rapide dans le navigateur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
+        <translation>Ouvrir la télécommande de la rencontre dans le navigateur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>¿Seguro que quieres reiniciar el encuentro?</source>
+        <translation>Voulez-vous vraiment recommencer la rencontre ?</translation>
+    </message>
+    <message>
+        <source>Se borrarán todos los jugadores y se volverá a preparar el encuentro.</source>
+        <translation>Tous les joueurs seront effacés et la rencontre sera préparée à nouveau.</translation>
+    </message>
+    <message>
+        <source>Sí, reiniciar</source>
+        <translation>Oui, recommencer</translation>
+    </message>
+    <message>
+        <source>Faltan jugadores</source>
+        <translation>Joueurs manquants</translation>
+    </message>
+    <message>
+        <source>Debes rellenar los jugadores del partido antes de comenzar.</source>
+        <translation>Renseignez les joueurs du match avant de commencer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Este ordenador</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Encuentro completo</source>
+        <translation>Rencontre complète</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +2119,83 @@
     </message>
 </context>
 <context>
+    <name>QuickMatchSettings</name>
+    <message>
+        <source>Dobles · %1 puntos · al mejor de %2</source>
+        <translation>Double · %1 points · au meilleur des %2</translation>
+    </message>
+    <message>
+        <source>Individual · %1 puntos · al mejor de %2</source>
+        <translation>Simple · %1 points · au meilleur des %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuickMatchSetupView</name>
+    <message>
+        <source>Partido rápido</source>
+        <translation>Match rapide</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Puntos por set</source>
+        <translation>Points par manche</translation>
+    </message>
+    <message>
+        <source>Al mejor de</source>
+        <translation>Au meilleur des</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Dobles</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 manche</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 manches</translation>
+    </message>
+    <message>
+        <source>Lo de siempre</source>
+        <translation>Comme d’habitude</translation>
+    </message>
+    <message>
+        <source>Individual, 11 puntos y al mejor de 5 sets</source>
+        <translation>Simple, 11 points, au meilleur des 5 manches</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cerrar sin empezar ningún partido</source>
+        <translation>Fermer sans commencer de match</translation>
+    </message>
+    <message>
+        <source>Empezar</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Empezar el partido con esta configuración (Intro)</source>
+        <translation>Commencer le match avec ces réglages (Entrée)</translation>
+    </message>
+</context>
+<context>
+    <name>RedLocal</name>
+    <message>
+        <source>Cable</source>
+        <translation>Câble</translation>
+    </message>
+</context>
+<context>
     <name>ScoreboardModel</name>
     <message>
         <source>Local</source>
@@ -1109,6 +2212,228 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Joueur visiteur</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenOutputControlView</name>
+    <message>
+        <source>Cerrar pantalla</source>
+        <translation>Fermer l’écran</translation>
+    </message>
+    <message>
+        <source>Mostrar en pantalla</source>
+        <translation>Afficher à l’écran</translation>
+    </message>
+    <message>
+        <source>Ocultar miniaturas</source>
+        <translation>Masquer les miniatures</translation>
+    </message>
+    <message>
+        <source>Mostrar miniaturas</source>
+        <translation>Afficher les miniatures</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla activa</source>
+        <translation>Sortie écran active</translation>
+    </message>
+    <message>
+        <source>Salida en pantalla desactivada</source>
+        <translation>Sortie écran désactivée</translation>
+    </message>
+    <message>
+        <source>SALIDA EN PANTALLA</source>
+        <translation>SORTIE ÉCRAN</translation>
+    </message>
+    <message>
+        <source>Abre o cierra la ventana del marcador en la pantalla o proyector</source>
+        <translation>Ouvre ou ferme la fenêtre du tableau de score sur l’écran ou le projecteur</translation>
+    </message>
+    <message>
+        <source>Muestra u oculta las vistas previas de los marcadores</source>
+        <translation>Affiche ou masque les aperçus des tableaux de score</translation>
+    </message>
+    <message>
+        <source>Mostrar ayuda de los botones</source>
+        <translation>Afficher l’aide des boutons</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta el texto que sale al dejar el ratón sobre un botón</source>
+        <translation>Affiche ou masque le texte qui apparaît quand la souris reste sur un bouton</translation>
+    </message>
+    <message>
+        <source>Mostrar avisos de punto de set y de partido</source>
+        <translation>Afficher les alertes de balle de manche et de match</translation>
+    </message>
+    <message>
+        <source>Enseña u oculta en la pantalla el aviso de punto de set, de partido o de encuentro</source>
+        <translation>Affiche ou masque à l’écran l’alerte de balle de manche, de match ou de rencontre</translation>
+    </message>
+</context>
+<context>
+    <name>SetEditCheck</name>
+    <message>
+        <source>Ese set ya no existe.</source>
+        <translation>Cette manche n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Confirma o cancela el set que acaba de terminar antes de corregir otro.</source>
+        <translation>Confirmez ou annulez la manche qui vient de se terminer avant d’en corriger une autre.</translation>
+    </message>
+    <message>
+        <source>Con ese resultado el partido habría terminado antes del último set.</source>
+        <translation>Avec ce score, le match se serait terminé avant la dernière manche.</translation>
+    </message>
+    <message>
+        <source>Ese cambio modificaría quién gana el partido. De momento no se puede hacer desde aquí.</source>
+        <translation>Ce changement modifierait le vainqueur du match. Pour l’instant, ce n’est pas possible ici.</translation>
+    </message>
+    <message>
+        <source>Resultado no válido: un set se gana al llegar a %1 puntos con 2 de ventaja.</source>
+        <translation>Score non valide : une manche se gagne en atteignant %1 points avec 2 points d’écart.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStyle</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenForm</name>
+    <message>
+        <source>No se ha podido cargar el logo</source>
+        <translation>Impossible de charger le logo</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Tournoi</translation>
+    </message>
+    <message>
+        <source>Clásica</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Torneo: cartel del evento arriba y rótulo del partido abajo. Clásica: tarjeta con los dos escudos</source>
+        <translation>Tournoi : affiche de l’événement en haut et bandeau du match en bas. Classique : carte avec les deux écussons</translation>
+    </message>
+    <message>
+        <source>Textos</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>TORNEO DE PRIMAVERA</source>
+        <translation>TOURNOI DE PRINTEMPS</translation>
+    </message>
+    <message>
+        <source>Nombre del evento o de la competición, en la banda de color</source>
+        <translation>Nom de l’événement ou de la compétition, sur la bande de couleur</translation>
+    </message>
+    <message>
+        <source>Fecha y lugar</source>
+        <translation>Date et lieu</translation>
+    </message>
+    <message>
+        <source>19 DE OCTUBRE, PABELLÓN MUNICIPAL</source>
+        <translation>19 OCTOBRE, GYMNASE MUNICIPAL</translation>
+    </message>
+    <message>
+        <source>Debajo del nombre del evento</source>
+        <translation>Sous le nom de l’événement</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>13:00 · vacío: VS</source>
+        <translation>13:00 · vide : VS</translation>
+    </message>
+    <message>
+        <source>Entre los dos equipos. Si lo dejas vacío pone VS</source>
+        <translation>Entre les deux équipes. Vide, il affiche VS</translation>
+    </message>
+    <message>
+        <source>Competición y ronda</source>
+        <translation>Compétition et tour</translation>
+    </message>
+    <message>
+        <source>SUPERDIVISIÓN MASCULINA, JORNADA 5</source>
+        <translation>SUPERDIVISION MASCULINE, JOURNÉE 5</translation>
+    </message>
+    <message>
+        <source>Franja blanca de debajo de los equipos</source>
+        <translation>Bande blanche sous les équipes</translation>
+    </message>
+    <message>
+        <source>Los equipos salen de los nombres del partido. Si no hay equipos, salen los jugadores.</source>
+        <translation>Les équipes viennent des noms du match. Sans équipes, ce sont les joueurs.</translation>
+    </message>
+    <message>
+        <source>Logo del evento</source>
+        <translation>Logo de l’événement</translation>
+    </message>
+    <message>
+        <source>Enseñarlo en el cartel</source>
+        <translation>L’afficher sur l’affiche</translation>
+    </message>
+    <message>
+        <source>Quita el logo del cartel sin borrarlo</source>
+        <translation>Retire le logo de l’affiche sans le supprimer</translation>
+    </message>
+    <message>
+        <source>También sale a la izquierda del marcador Torneo durante el partido. Mejor PNG con fondo transparente o blanco.</source>
+        <translation>Il s’affiche aussi à gauche du score Tournoi pendant le match. De préférence un PNG à fond transparent ou blanc.</translation>
+    </message>
+    <message>
+        <source>Color y códigos</source>
+        <translation>Couleur et codes</translation>
+    </message>
+    <message>
+        <source>Color del cartel y del rótulo</source>
+        <translation>Couleur de l’affiche et du bandeau</translation>
+    </message>
+    <message>
+        <source>Color de la banda del evento y de la barra de los equipos</source>
+        <translation>Couleur de la bande de l’événement et de la barre des équipes</translation>
+    </message>
+    <message>
+        <source>Códigos del marcador Torneo</source>
+        <translation>Codes du score Tournoi</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo local (ROU). Vacío: sale del nombre</source>
+        <translation>Code à trois lettres de l’équipe locale (ROU). Vide : tiré du nom</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo visitante (GER). Vacío: sale del nombre</source>
+        <translation>Code à trois lettres de l’équipe visiteuse (GER). Vide : tiré du nom</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenPreview</name>
+    <message>
+        <source>Inicio de partido</source>
+        <translation>Début du match</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Más</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Menos</source>
+        <translation>Moins</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/KeyboardShortcutsView.h"
 
+#include "app/CardFrame.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/KeyCap.h"
 #include "app/SectionHeader.h"
@@ -7,8 +8,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,49 +16,6 @@ constexpr int viewWidth = 460;
 constexpr int viewHeight = 640;
 constexpr int rowHeight = 34;
 constexpr int rowInset = 12;
-
-// The rounded box that holds the rows of one group.
-class GroupBox final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 10, 10);
-        painter.fillPath(shape, palette().color(QPalette::Base));
-        QColor border = palette().color(QPalette::WindowText);
-        border.setAlphaF(0.08f);
-        painter.setPen(QPen(border, 0.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 9.75, 9.75);
-    }
-};
-
-// The thin line under a row, inset from the leading edge.
-class RowDivider final : public QWidget
-{
-public:
-    explicit RowDivider(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QColor line = palette().color(QPalette::WindowText);
-        line.setAlphaF(0.12f);
-        const int start = layoutDirection() == Qt::LeftToRight ? rowInset : 0;
-        painter.fillRect(QRect(start, 0, width() - rowInset, 1), line);
-    }
-};
 
 QString label(int virtualKeyCode, const char *usLetter)
 {
@@ -97,19 +53,10 @@ QWidget *makeGroup(const KeyboardShortcutsView::ShortcutGroup &group, QWidget *p
     header->setObjectName(QStringLiteral("groupHeader"));
     layout->addWidget(header);
 
-    auto *box = new GroupBox(section);
+    auto *box = new CardFrame(section);
     box->setObjectName(QStringLiteral("groupBox"));
-    auto *rows = new QVBoxLayout(box);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    for (qsizetype i = 0; i < group.shortcuts.size(); ++i) {
-        rows->addWidget(makeRow(group.shortcuts.at(i), box));
-        if (i + 1 < group.shortcuts.size()) {
-            auto *divider = new RowDivider(box);
-            divider->setObjectName(QStringLiteral("rowDivider"));
-            rows->addWidget(divider);
-        }
-    }
+    for (const KeyboardShortcutsView::Shortcut &shortcut : group.shortcuts)
+        box->addRow(makeRow(shortcut, box));
     layout->addWidget(box);
     return section;
 }

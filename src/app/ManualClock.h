@@ -17,6 +17,9 @@ public:
     ~ManualClock() override;
 
     Time now() const override { return m_now; }
+    // The hand-moved time read as time since the epoch, so a test restarts a program later by
+    // starting a second clock where the first one stopped, plus the time the program was down.
+    Time wallNow() const override { return m_now; }
     [[nodiscard]] std::unique_ptr<Call> callAt(Time deadline,
                                                std::function<void()> action) override;
 

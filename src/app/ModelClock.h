@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -26,6 +28,10 @@ public:
     virtual ~ModelClock() = default;
 
     virtual Time now() const = 0;
+
+    // Calendar time since the Unix epoch, for deadlines that must hold across a restart of the
+    // program (now() starts again from an arbitrary origin).
+    virtual Time wallNow() const { return Time(QDateTime::currentMSecsSinceEpoch()); }
 
     // Runs `action` once on the event loop when `deadline` is reached; a deadline in the past
     // runs on the next turn.

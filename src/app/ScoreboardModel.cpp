@@ -204,7 +204,8 @@ void ScoreboardModel::loadSettings()
         = readRaw(d, QStringLiteral("matchFormat"), matchFormatFromRaw, MatchFormat::BestOf5);
 }
 
-// A failed write is not reported: the value stays in use and the next change writes again.
+// A failed write keeps the value in use, and the next change writes again; the panel learns of
+// the failure through the file-write monitor.
 void ScoreboardModel::writeSetting(const QString &key, const QJsonValue &value)
 {
     m_defaults.setValue(key, value);

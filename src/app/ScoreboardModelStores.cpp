@@ -4,6 +4,7 @@
 #include "app/ScoreboardModel.h"
 
 #include "app/UserDefaults.h"
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/FileBytes.h"
 #include "engine/StrictJson.h"
@@ -18,7 +19,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
@@ -59,16 +59,6 @@ QImage loadImageFile(const QString &path)
 {
     const auto bytes = readWholeFile(path);
     return bytes ? decodeImage(*bytes) : QImage();
-}
-
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
 }
 
 struct SlideData
@@ -168,7 +158,10 @@ int ScoreboardModel::importSlides(const QStringList &filePaths, QStringList *not
         const SlideData slide = prepareSlideData(*bytes, QFileInfo(path).suffix().toLower());
         const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
             + QLatin1Char('.') + slide.extension;
-        if (!writeFileAtomically(slidesFolderURL() + QLatin1Char('/') + name, slide.bytes)) {
+        // A slide that could not be stored is left out; the monitor tells the panel why.
+        const auto failure
+            = AtomicFile::write(slidesFolderURL() + QLatin1Char('/') + name, slide.bytes);
+        if (failure) {
             if (notAdded)
                 notAdded->append(path);
             continue;
@@ -295,7 +288,8 @@ void ScoreboardModel::importBackgroundImage(const QString &filePath, TVLayoutMod
         return;
     const QString key = rawValue(design);
     QDir().mkpath(dataSubfolder(QStringLiteral("backgrounds")));
-    if (!writeFileAtomically(backgroundFilePath(key), *bytes))
+    const auto failure = AtomicFile::write(backgroundFilePath(key), *bytes);
+    if (failure)
         return;
 
     cacheBackground(key, image);

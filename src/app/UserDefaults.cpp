@@ -1,12 +1,12 @@
 #include "app/UserDefaults.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -106,11 +106,5 @@ void UserDefaults::reload()
 bool UserDefaults::write() const
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return !AtomicFile::write(m_filePath, QJsonDocument(m_values).toJson(QJsonDocument::Indented));
 }

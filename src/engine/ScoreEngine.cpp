@@ -1,9 +1,9 @@
 #include "engine/ScoreEngine.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -361,10 +361,10 @@ void ScoreEngine::persistState()
 {
     if (!m_persistsState)
         return;
-    const QByteArray bytes = m_state.toJsonBytes();
-    QSaveFile file(DataFolder::sessionFileURL());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        qCDebug(lcDataFolder) << "Error guardando estado:" << file.errorString();
+    // A failure leaves the previous file in place; the monitor lets the panel warn about it, and
+    // the next accepted command writes again.
+    if (const auto error = AtomicFile::write(DataFolder::sessionFileURL(), m_state.toJsonBytes()))
+        qCDebug(lcDataFolder) << "Error guardando estado:" << error->reason;
 }
 
 std::optional<ScoreSetEditError> ScoreEngine::checkSetEdit(int64_t setIndex, int64_t left,

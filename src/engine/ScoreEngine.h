@@ -36,6 +36,9 @@ public:
 
     bool isWaitingForNextSet() const;
     void recomputeDerivedState();
+    // Writes the session whole or not at all (AtomicFile). A failed write keeps the previous file
+    // and the session in memory; FileWriteMonitor announces it, so the panel can warn, and the
+    // next accepted command writes again.
     void persistState();
     std::optional<ScoreSetEditError> checkSetEdit(int64_t setIndex, int64_t left,
                                                   int64_t right) const;

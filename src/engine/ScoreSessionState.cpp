@@ -22,6 +22,14 @@ Enum readEnum(const Json &object, const char *key, std::optional<Enum> (*fromRaw
     return *value;
 }
 
+int64_t readCount(const Json &object, const char *key)
+{
+    const int64_t value = readInt(object, key);
+    if (value > largestStoredCount || value < -largestStoredCount)
+        fail("count out of range");
+    return value;
+}
+
 } // namespace
 
 QList<ScoreTeamMatchOrder> defaultTeamOrder()
@@ -46,7 +54,7 @@ Json ScoreSetScore::toJson() const
 
 ScoreSetScore ScoreSetScore::fromJson(const Json &json)
 {
-    return {readInt(json, "left"), readInt(json, "right")};
+    return {readCount(json, "left"), readCount(json, "right")};
 }
 
 Json ScorePendingSetResult::toJson() const
@@ -72,7 +80,7 @@ Json ScoreTeamMatchOrder::toJson() const
 
 ScoreTeamMatchOrder ScoreTeamMatchOrder::fromJson(const Json &json)
 {
-    return {readInt(json, "leftIndex"), readInt(json, "rightIndex")};
+    return {readCount(json, "leftIndex"), readCount(json, "rightIndex")};
 }
 
 Json ScoreSingleMatchState::toJson() const
@@ -103,10 +111,10 @@ ScoreSingleMatchState ScoreSingleMatchState::fromJson(const Json &json)
     ScoreSingleMatchState match;
     match.leftPlayerName = readText(json, "leftPlayerName");
     match.rightPlayerName = readText(json, "rightPlayerName");
-    match.pointsLeft = readInt(json, "pointsLeft");
-    match.pointsRight = readInt(json, "pointsRight");
-    match.setsLeft = readInt(json, "setsLeft");
-    match.setsRight = readInt(json, "setsRight");
+    match.pointsLeft = readCount(json, "pointsLeft");
+    match.pointsRight = readCount(json, "pointsRight");
+    match.setsLeft = readCount(json, "setsLeft");
+    match.setsRight = readCount(json, "setsRight");
     match.setHistory = readList<ScoreSetScore>(json, "setHistory", &ScoreSetScore::fromJson);
     match.startingServerForSet = readSide(member(json, "startingServerForSet"));
     match.currentServer = readSide(member(json, "currentServer"));
@@ -146,9 +154,9 @@ ScoreTeamMatchState ScoreTeamMatchState::fromJson(const Json &json)
     team.rightTeamName = readText(json, "rightTeamName");
     team.leftPlayers = readTextList(json, "leftPlayers");
     team.rightPlayers = readTextList(json, "rightPlayers");
-    team.currentMatchIndex = readInt(json, "currentMatchIndex");
-    team.matchesWonLeft = readInt(json, "matchesWonLeft");
-    team.matchesWonRight = readInt(json, "matchesWonRight");
+    team.currentMatchIndex = readCount(json, "currentMatchIndex");
+    team.matchesWonLeft = readCount(json, "matchesWonLeft");
+    team.matchesWonRight = readCount(json, "matchesWonRight");
     team.winner = readOptional(json, "winner", &readSide);
     team.isDoublesDeciderActive = readBool(json, "isDoublesDeciderActive");
     team.doublesDeciderPlayed = readBool(json, "doublesDeciderPlayed");
@@ -213,7 +221,7 @@ ScoreSessionState ScoreSessionState::fromJson(const Json &json)
     if (!format)
         fail("unknown match format");
     session.matchFormat = *format;
-    session.pointsToWinSet = readInt(json, "pointsToWinSet");
+    session.pointsToWinSet = readCount(json, "pointsToWinSet");
     session.currentMatch = ScoreSingleMatchState::fromJson(member(json, "currentMatch"));
     session.teamState = readOptional(json, "teamState", &ScoreTeamMatchState::fromJson);
     session.cards = ScoreCardState::fromJson(member(json, "cards"));

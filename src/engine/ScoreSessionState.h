@@ -15,6 +15,12 @@
 // numbers, a stored document is taken as written. The JSON form uses the field names as keys, in
 // declaration order; absent optionals are left out.
 
+// The largest magnitude a stored count may have (points to win, points, sets, set scores, match
+// indexes and counts). Far above any real match and far below the integer limits, so the rules'
+// arithmetic on a hand-edited or damaged file cannot overflow: a document with a larger number
+// does not read, as with any other bad value. Negative counts within it read as written.
+inline constexpr int64_t largestStoredCount = 1'000'000'000;
+
 struct ScoreSetScore
 {
     int64_t left = 0;

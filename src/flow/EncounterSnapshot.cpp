@@ -10,6 +10,9 @@ using namespace strictjson;
 namespace {
 
 constexpr char recordsKey[] = "matchRecords";
+constexpr char pendingEndsKey[] = "sidesAtNextSetStart";
+constexpr char setBreakKey[] = "setBreakEndsAt";
+constexpr char warmUpKey[] = "warmUpEndsAt";
 
 Json recordToJson(const MatchRecord &record)
 {
@@ -64,6 +67,29 @@ QList<MatchRecord> recordsFromJson(const Json &value)
     return records;
 }
 
+EncounterSnapshot::PendingEnds pendingEndsFromJson(const Json &value)
+{
+    const Json &json = requireObject(value);
+    EncounterSnapshot::PendingEnds ends;
+    ends.setCount = readInt(json, "setCount");
+    ends.swapped = readBool(json, "swapped");
+    return ends;
+}
+
+// An optional member read on its own: missing, null or damaged, it is absent.
+template<typename Read>
+auto readOwnMember(const Json &json, const char *key, Read read)
+    -> std::optional<decltype(read(json))>
+{
+    try {
+        return readOptional(json, key, read);
+    } catch (const JsonReadError &) {
+        return std::nullopt;
+    } catch (const nlohmann::json::exception &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 QByteArray EncounterSnapshot::toJsonBytes() const
@@ -75,6 +101,16 @@ QByteArray EncounterSnapshot::toJsonBytes() const
             records.push_back(recordToJson(record));
         json[recordsKey] = std::move(records);
     }
+    if (sidesAtNextSetStart) {
+        Json ends = Json::object();
+        ends["setCount"] = sidesAtNextSetStart->setCount;
+        ends["swapped"] = sidesAtNextSetStart->swapped;
+        json[pendingEndsKey] = std::move(ends);
+    }
+    if (setBreakEndsAt)
+        json[setBreakKey] = *setBreakEndsAt;
+    if (warmUpEndsAt)
+        json[warmUpKey] = *warmUpEndsAt;
     return dump(json);
 }
 
@@ -83,15 +119,10 @@ std::optional<EncounterSnapshot> EncounterSnapshot::fromJsonBytes(const QByteArr
     return readDocument<EncounterSnapshot>(bytes, [](const Json &json) {
         EncounterSnapshot snapshot;
         snapshot.state = SavedEncounterState::fromJson(requireObject(json));
-        if (!isAbsent(json, recordsKey)) {
-            try {
-                snapshot.matchRecords = recordsFromJson(json.at(recordsKey));
-            } catch (const JsonReadError &) {
-                snapshot.matchRecords.reset();
-            } catch (const nlohmann::json::exception &) {
-                snapshot.matchRecords.reset();
-            }
-        }
+        snapshot.matchRecords = readOwnMember(json, recordsKey, recordsFromJson);
+        snapshot.sidesAtNextSetStart = readOwnMember(json, pendingEndsKey, pendingEndsFromJson);
+        snapshot.setBreakEndsAt = readOwnMember(json, setBreakKey, toInt);
+        snapshot.warmUpEndsAt = readOwnMember(json, warmUpKey, toInt);
         return snapshot;
     });
 }
@@ -111,6 +142,17 @@ int64_t normalizedMatchIndex(int64_t index, qsizetype count)
     if (count <= 0)
         return 0;
     return std::clamp<int64_t>(index, 0, count - 1);
+}
+
+int64_t secondsLeft(int64_t endsAt, int64_t now, int64_t fullSeconds)
+{
+    if (endsAt <= now || fullSeconds <= 0)
+        return 0;
+    // With `now` not negative the difference cannot overflow, whatever the file says.
+    const int64_t fullMilliseconds = fullSeconds * 1000;
+    if (now < 0 || endsAt - now > fullMilliseconds)
+        return fullSeconds;
+    return (endsAt - now + 999) / 1000;
 }
 
 bool recordsFitSequence(const QList<MatchRecord> &records,

@@ -13,16 +13,31 @@
 #include <utility>
 
 // The document "saved_encounter_state.json": the twelve members of the encounter snapshot, and
-// after them the encounter's match records under "matchRecords", so a resumed encounter keeps
-// its results and its score. The records member is optional: files without it (written by an
-// earlier release) still read, and readers that do not know it ignore it.
+// after them what a restart needs to go on where the program stopped: the encounter's match
+// records under "matchRecords" (its results and its score), a change of ends that waits for the
+// next set under "sidesAtNextSetStart", and when a running set break or warm-up ends under
+// "setBreakEndsAt" and "warmUpEndsAt" (milliseconds since the Unix epoch). These members are
+// optional: files without them (written by an earlier release) still read, and readers that do
+// not know them ignore them.
 struct EncounterSnapshot
 {
+    // After the set `setCount` is confirmed, the next set starts with the sides `swapped`.
+    struct PendingEnds
+    {
+        int64_t setCount = 0;
+        bool swapped = false;
+
+        bool operator==(const PendingEnds &) const = default;
+    };
+
     SavedEncounterState state;
     std::optional<QList<MatchRecord>> matchRecords;
+    std::optional<PendingEnds> sidesAtNextSetStart;
+    std::optional<int64_t> setBreakEndsAt;
+    std::optional<int64_t> warmUpEndsAt;
 
     QByteArray toJsonBytes() const;
-    // Nothing when the twelve members do not read. A records member that does not read is
+    // Nothing when the twelve members do not read. An optional member that does not read is
     // dropped on its own, so the lineups survive a damaged result list.
     static std::optional<EncounterSnapshot> fromJsonBytes(const QByteArray &bytes);
 };
@@ -38,6 +53,11 @@ QStringList normalizedLineup(const QStringList &names);
 
 // A position in an order of `count` matches: below 0 is the first match, past the end the last.
 int64_t normalizedMatchIndex(int64_t index, qsizetype count);
+
+// Whole seconds left of a countdown of `fullSeconds` that ends at `endsAt`, seen at `now` (both
+// in milliseconds since the epoch), rounded up as the countdown shows them: 0 once it has run
+// out, and never more than the whole countdown (a clock set back, a hand-edited file).
+int64_t secondsLeft(int64_t endsAt, int64_t now, int64_t fullSeconds);
 
 // Whether stored records belong to `sequence`: one record per match of the order with its
 // letters, then at most one doubles-decider record.

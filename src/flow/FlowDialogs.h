@@ -40,6 +40,9 @@ struct MatchControl
     Kind kind = Kind::NewEncounter;
     // The label, one entry per line.
     QStringList lines;
+    // What a screen reader calls the control: the label without its clock, or the help text of
+    // a control drawn as a symbol only.
+    QString name;
     // A second line drawn smaller, in digits of fixed width (the warm-up clock); empty for none.
     QString clockLine;
     // A symbol drawn with or instead of the label: "arrow.left", "arrow.right" or

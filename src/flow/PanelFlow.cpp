@@ -5,6 +5,7 @@
 #include "app/ScoreboardModel.h"
 #include "app/SystemClock.h"
 #include "engine/DataFolder.h"
+#include "engine/FileWriteMonitor.h"
 #include "engine/ScoreEngine.h"
 #include "flow/FlowLog.h"
 #include "players/PlayerStore.h"
@@ -66,7 +67,16 @@ PanelFlow::PanelFlow(ScoreboardModel &model, ModelClock *clock, QObject *parent)
     connect(&m_model, &ScoreboardModel::teamNameRightChanged, this,
             &PanelFlow::snapshotValueChanged);
 
+    // The mode and a change of ends waiting for the next set are part of the snapshot too.
+    connect(this, &PanelFlow::appModeChanged, this, &PanelFlow::snapshotValueChanged);
+    connect(this, &PanelFlow::sidesAtNextSetStartChanged, this, &PanelFlow::snapshotValueChanged);
+
     connect(this, &PanelFlow::appModeChanged, this, &PanelFlow::onAppModeChange);
+
+    connect(&FileWriteMonitor::instance(), &FileWriteMonitor::writeFailed, this,
+            &PanelFlow::onFileWriteFailed);
+    connect(&FileWriteMonitor::instance(), &FileWriteMonitor::writeSucceeded, this,
+            &PanelFlow::onFileWriteSucceeded);
 
     // The menu and the global keys reach the panel only through the command notifications.
     connect(&CommandCenter::defaultCenter(), &CommandCenter::posted, this,
@@ -74,6 +84,7 @@ PanelFlow::PanelFlow(ScoreboardModel &model, ModelClock *clock, QObject *parent)
                 handleCommandNotification(::rawValue(notification));
             });
     m_commandServer->setLanguageCode(m_languageCode);
+    connectPanelSignals();
 }
 
 PanelFlow::~PanelFlow()
@@ -386,6 +397,15 @@ void PanelFlow::handleMainAppear()
     // the engine refuses points until it is confirmed or undone.
     m_seenPendingSetResult = match.pendingSetResult;
     onPendingSetResultChange(m_seenPendingSetResult);
+
+    // A match that was under way goes on: its start controls stay closed as they were, so a
+    // press of "Iniciar partido" or "Insertar jugadores" cannot wipe it.
+    if (match.state == ScoreMatchState::InProgress || match.state == ScoreMatchState::BetweenSets) {
+        setIsButtonEnabled(false);
+        if (m_appMode == AppMode::QuickMatch)
+            setQuickMatchStarted(true);
+    }
+    resumeInterruptedWaits();
 }
 
 void PanelFlow::handleDisappear()
@@ -412,6 +432,10 @@ void PanelFlow::createLogosFolder()
 
 void PanelFlow::setControlPanelShown(bool show)
 {
+    if (m_showControlPanel == show) {
+        Q_EMIT windowFitRequested();
+        return;
+    }
     setShowControlPanel(show);
 }
 
@@ -462,6 +486,7 @@ void PanelFlow::syncModelFromEngine()
         stopSetBreakCountdown();
 
     if (m_sidesAtNextSetStart && !waiting) {
+        SnapshotBatch batch(*this);
         const SidesAtNextSetStart sides = *m_sidesAtNextSetStart;
         setSidesAtNextSetStart(std::nullopt);
         const ScoreSingleMatchState &match = m_engine->state().currentMatch;
@@ -621,6 +646,7 @@ void PanelFlow::stopSetBreakCountdown()
 {
     m_model.invalidateSetBreakTimer();
     m_model.setSetBreakSecondsRemaining(0);
+    setSetBreakEndsAt(std::nullopt);
 }
 
 void PanelFlow::stopWarmUpCountdown(bool clearSeconds)
@@ -628,6 +654,7 @@ void PanelFlow::stopWarmUpCountdown(bool clearSeconds)
     m_model.invalidateWarmUpTimer();
     if (clearSeconds)
         m_model.setWarmUpSecondsRemaining(0);
+    setWarmUpEndsAt(std::nullopt);
 }
 
 void PanelFlow::clearMatchFlowFlags()

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "app/ModelClock.h"
+#include "engine/AtomicFile.h"
 #include "engine/ScoreSessionState.h"
 #include "engine/ScoreTypes.h"
 #include "flow/FlowDialogs.h"
+#include "flow/QuickMatchConfiguration.h"
+#include "flow/RemoteLinks.h"
+#include "flow/SetEditTarget.h"
 #include "sheet/MatchRecord.h"
 
 #include <QDateTime>
@@ -12,6 +16,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <chrono>
 #include <cstdint>
@@ -23,6 +28,7 @@
 
 class LocalCommandServer;
 class PlayerStore;
+struct PlayerProfile;
 class ScoreEngine;
 class ScoreboardModel;
 
@@ -34,7 +40,13 @@ class ScoreboardModel;
 //
 // Every value a view reads is observable: a getter, a setter that compares before it writes, and
 // a change signal. Where the flow waits for the operator it raises a flag (an open question) and
-// offers the answers as calls; the panel's widgets only draw the flags and call back.
+// offers the answers as calls; the panel's widgets only draw the flags and call back. An answer
+// acts only while its question is open, and once: a repeat (a phone's retry, two phones at once,
+// a double click) or an answer to a question that is not open changes nothing.
+//
+// What a restart needs is stored as it changes: the engine writes the session after every
+// command, and the encounter snapshot keeps the mode, the lineups, the records, a change of ends
+// waiting for the next set and the ends of a running set break or warm-up.
 //
 // Waits (the timeout countdown, the short delays before a popup) run on a ModelClock, so tests
 // drive them with a ManualClock shared with the model. Main thread only.
@@ -300,7 +312,8 @@ public:
     // Writes the sheet PDF into the match-sheet folder; the path written, or empty when it
     // failed (the flow carries on either way).
     QString saveAutomaticMatchSheet();
-    // The doubles pair selector's answer: two names per side. Anything else changes nothing.
+    // The doubles pair selector's answer while it is open: two names per side. Anything else
+    // changes nothing.
     bool confirmDoublesPairs(const QStringList &leftPair, const QStringList &rightPair);
     // The pair selector's "Cancelar".
     void cancelDoublesPairs();
@@ -320,9 +333,8 @@ public:
     QString doublesDeciderTitle() const;
     QString doublesDeciderMessage() const;
     QList<DialogButton> doublesDeciderButtons() const;
-    // "Jugar dobles".
+    // The 3–3 question's answers, while it is open: "Jugar dobles" and "Cerrar encuentro así".
     void playDoublesDecider();
-    // "Cerrar encuentro así".
     void closeEncounterAsDraw();
 
     // The side that won the encounter (the team state's, else the current match's).
@@ -361,6 +373,166 @@ public:
     QList<MatchControl> encounterControlSection() const;
     // Runs the action of a control shown and enabled in the column; false otherwise.
     bool activateControl(MatchControl::Kind kind);
+
+    // --- Starting and resuming: the home screen's callbacks ------------------------------------
+
+    // Begins a quick match or a team encounter from scratch: clears the match flow, the names
+    // (and, for an encounter, the lineups, team names, counts and records), resets the engine's
+    // session, writes the snapshot and shows the panel.
+    void startMode(AppMode mode);
+    // Starts at once when the engine's match shows no progress; otherwise parks the mode and asks
+    // first ("Hay una sesión guardada").
+    void requestStart(AppMode mode);
+    // Simple mode, the points to win (only 7, 11, 15 or 21 reach the engine) and the best-of (1,
+    // 3 or 7; anything else is best of 5), then the model's set-up of the same values.
+    void applyQuickMatchConfiguration(bool isDoubles, int64_t pointsToWin, int64_t bestOfSets);
+    // A quick match in the chosen format. The format is applied on the next turn of the event
+    // loop, after the start; a start that waits for the confirmation keeps it until the answer.
+    void startQuickMatchFromHome(const QuickMatchConfiguration &configuration);
+    // The confirmation's two answers: "Eliminar y continuar" runs the parked start, "Cancelar"
+    // drops it and leaves the saved session as it is. Both close the question.
+    void confirmDiscardSavedSession();
+    void cancelDiscardSavedSession();
+    QString discardSavedSessionTitle() const;
+    QString discardSavedSessionMessage() const;
+    QList<DialogButton> discardSavedSessionButtons() const;
+    // The saved encounter back from its snapshot, with the engine's session as it was restored.
+    void resumeSavedSession();
+    // The panel straight away, in team mode, with nothing reset.
+    void openControlPanel();
+    void openPlayerManager();
+    // A quick match's format waiting for the answer to the confirmation.
+    std::optional<QuickMatchConfiguration> pendingQuickMatchConfiguration() const
+    {
+        return m_pendingQuickMatchConfiguration;
+    }
+
+    // The set correction: a finished set's box asks for it, the sheet shows while it is set.
+    std::optional<SetEditTarget> editingSet() const { return m_editingSet; }
+    void setEditingSet(std::optional<SetEditTarget> value);
+    void openSetCorrection(int64_t setIndex);
+    void closeSetEdit();
+
+    // --- The panel's own controls ---------------------------------------------------------------
+
+    // The start hint the panel shows as a toast; the toast clears it when it hides.
+    std::optional<QString> avisoDeEmpezar() const { return m_avisoDeEmpezar; }
+    void setAvisoDeEmpezar(const std::optional<QString> &value);
+    // +1 of a player panel: before the match has started only the hint, else a point for the side.
+    void addPointFromPanel(ScoreSide side);
+    // -1 of a player panel: the engine decides.
+    void subtractPointFromPanel(ScoreSide side);
+
+    // The lineup rows: a typed name, and the letter badge that puts that name on the scoreboard.
+    void setLineupName(Side side, int64_t slot, const QString &name);
+    void selectLocalLineupPlayer(int64_t slot);
+    void selectVisitorLineupPlayer(int64_t slot);
+    // The side whose lineup picker is open ("Base de datos"), or none.
+    std::optional<Side> selectingSide() const { return m_selectingSide; }
+    void setSelectingSide(std::optional<Side> value);
+    void chooseLineupSide(Side side);
+    // Whether the picker for that side shows the letters A, B, C.
+    bool lineupUsesABC(Side side) const;
+    // The picker's answer: the scoreboard names of exactly three players become that side's
+    // lineup, in the order given; the picker closes. Any other count changes nothing.
+    void applyLineupSelection(const QList<PlayerProfile> &players, Side side);
+
+    // The team card's "- Partido" and "+ Partido": only the model's counters, never below 0.
+    void incrementMatchesWon(ScoreSide side);
+    void decrementMatchesWon(ScoreSide side);
+    // The four matches-won keys: the team row passes them on while it is on screen, and they act
+    // only with the panel shown in a team mode. False when nothing changed hands.
+    bool handleMatchesWonCommand(const QString &name);
+
+    // The main window's title, and the line the toolbar shows under it.
+    QString windowTitle() const;
+    QString windowSubtitle() const;
+
+    // The bottom bar.
+    bool showResetScoreAlert() const { return m_showResetScoreAlert; }
+    void setShowResetScoreAlert(bool value);
+    bool showResetSetsAlert() const { return m_showResetSetsAlert; }
+    void setShowResetSetsAlert(bool value);
+    bool showClearCardsAlert() const { return m_showClearCardsAlert; }
+    void setShowClearCardsAlert(bool value);
+    void askResetScore();
+    void askResetSets();
+    void askClearCards();
+    QString resetScoreAlertTitle() const;
+    QString resetScoreAlertMessage() const;
+    QList<DialogButton> resetScoreAlertButtons() const;
+    QString resetSetsAlertTitle() const;
+    QString resetSetsAlertMessage() const;
+    QList<DialogButton> resetSetsAlertButtons() const;
+    QString clearCardsAlertTitle() const;
+    QString clearCardsAlertMessage() const;
+    QList<DialogButton> clearCardsAlertButtons() const;
+    void confirmResetScore();
+    // The sets start again; a result already counted for this match is taken back first, so the
+    // replayed match is counted once.
+    void confirmResetSets();
+    void confirmClearCards();
+    void toggleMatchInterlude();
+    QString matchInterludeToggleTitle() const;
+    void togglePartialSets();
+    QString partialSetsToggleTitle() const;
+    bool showLogoManager() const { return m_showLogoManager; }
+    void setShowLogoManager(bool value);
+    void openLogoManager();
+    bool showMediaLibrary() const { return m_showMediaLibrary; }
+    void setShowMediaLibrary(bool value);
+    // "Mando": the first phone link of the mode in the default browser.
+    void openRemoteInBrowser();
+    QString remoteInBrowserHelp() const;
+
+    // The match control column's questions.
+    QString resetPlayersAlertTitle() const;
+    QString resetPlayersAlertMessage() const;
+    QList<DialogButton> resetPlayersAlertButtons() const;
+    QString missingPlayersAlertTitle() const;
+    QString missingPlayersAlertMessage() const;
+    QList<DialogButton> missingPlayersAlertButtons() const;
+
+    // The phone links. The addresses and the opening of a link are injected: the default lists
+    // no address (only this computer's loopback link) and opens links with the desktop.
+    using LocalAddressProvider = std::function<QList<LocalAddress>()>;
+    using UrlOpener = std::function<bool(const QUrl &)>;
+    void setLocalAddressProvider(LocalAddressProvider provider);
+    void setUrlOpener(UrlOpener opener);
+    bool showRemoteQR() const { return m_showRemoteQR; }
+    void setShowRemoteQR(bool value);
+    // "remote_quick.html" for a quick match, "remote_team.html" otherwise.
+    static QString remotePage(AppMode mode);
+    // One link per address, in order: "name · ip" to "http://ip:8765/page?code=code".
+    static QList<MobileAddress> remoteLinksForAddresses(const QList<LocalAddress> &addresses,
+                                                        const QString &page, const QString &code);
+    // Never empty: without an address, this computer's own loopback link.
+    QList<MobileAddress> remoteLinks(AppMode mode) const;
+    // The title of the phone connection sheet.
+    QString remoteLinksTitle() const;
+
+    // The control column as last announced; encounterControlSectionChanged() says when the list
+    // differs. Reading it again after a change of language is the caller's.
+    const QList<MatchControl> &shownEncounterControls() const { return m_shownControls; }
+    void refreshEncounterControls();
+
+    // --- Failed writes ------------------------------------------------------------------------
+    //
+    // The last write of one of the program's files that failed (the session after a point, the
+    // encounter snapshot, the player list, the settings, a match sheet, an image of the stores)
+    // and has not been followed by a successful write of that same file. The program goes on with
+    // the values it holds and the next change writes again; while this is set the panel shows
+    // saveErrorText() as a warning (a toast or an alert), so the operator never believes a score
+    // is stored when it is not. Any store reaches it: every write goes through AtomicFile, whose
+    // FileWriteMonitor the flow listens to. A repeat of the same failure changes nothing.
+    const std::optional<FileWriteError> &saveError() const { return m_saveError; }
+    // "No se ha podido guardar: " followed by the system's reason; empty without a failure.
+    QString saveErrorText() const;
+    // The operator closed the warning; the next failure raises it again.
+    void dismissSaveError();
+
+Q_SIGNALS:
+    void saveErrorChanged();
 
 public Q_SLOTS:
     void goHome();
@@ -423,6 +595,19 @@ Q_SIGNALS:
     // The next change of isSwapped is a change of ends: the panel and the scoreboard window
     // animate it (ease in and out, 0.8 s).
     void sideSwapAnimationRequested();
+    void editingSetChanged();
+    void avisoDeEmpezarChanged();
+    void selectingSideChanged();
+    void showResetScoreAlertChanged();
+    void showResetSetsAlertChanged();
+    void showClearCardsAlertChanged();
+    void showLogoManagerChanged();
+    void showMediaLibraryChanged();
+    void showRemoteQRChanged();
+    void encounterControlSectionChanged();
+    // The show/hide state of the home screen did not change, but the window should fit its
+    // content again (a start while the panel already shows).
+    void windowFitRequested();
 
 private:
     // After a set is committed: when it ended a doubles decider, records it, saves the match sheet
@@ -528,4 +713,45 @@ private:
     bool m_showResetPlayersAlert = false;
     bool m_isSetProcessing = false;
     bool m_showEndGameAlert = false;
+
+    // --- Failed writes, and the waits a restart resumes ---------------------------------------
+
+    void onFileWriteFailed(const FileWriteError &error);
+    void onFileWriteSucceeded(const QString &path);
+    // The countdowns of the set break and the warm-up, with their end kept in the snapshot so
+    // that a restart resumes them with the time left, or ends them when it has run out.
+    void startSetBreakCountdown(int64_t seconds);
+    void startWarmUpCountdown(int64_t seconds);
+    void setSetBreakEndsAt(std::optional<int64_t> value);
+    void setWarmUpEndsAt(std::optional<int64_t> value);
+    void showWarmUpScreen();
+    void resumeInterruptedWaits();
+    // Whether the first-service answer `side` (as the engine names it) still has something to
+    // do: the question is on screen, the match has not started, or it has started without a
+    // point and with the other side serving.
+    bool firstServiceAnswerActs(ScoreSide side) const;
+
+    std::optional<FileWriteError> m_saveError;
+    // Calendar times (milliseconds since the epoch, ModelClock::wallNow) the countdowns end at.
+    std::optional<int64_t> m_setBreakEndsAt;
+    std::optional<int64_t> m_warmUpEndsAt;
+
+    // Starting and the set correction.
+    std::optional<QuickMatchConfiguration> m_pendingQuickMatchConfiguration;
+    std::optional<SetEditTarget> m_editingSet;
+
+    // The panel's own controls.
+    void connectPanelSignals();
+    void takeBackCountedMatch();
+    std::optional<QString> m_avisoDeEmpezar;
+    std::optional<Side> m_selectingSide;
+    bool m_showResetScoreAlert = false;
+    bool m_showResetSetsAlert = false;
+    bool m_showClearCardsAlert = false;
+    bool m_showLogoManager = false;
+    bool m_showMediaLibrary = false;
+    bool m_showRemoteQR = false;
+    LocalAddressProvider m_localAddresses;
+    UrlOpener m_urlOpener;
+    QList<MatchControl> m_shownControls;
 };

@@ -17,6 +17,19 @@ qsizetype setsOfFormat(MatchFormat format)
     return qsizetype(rawValue(toScoreMatchFormat(format)));
 }
 
+// Names each control as a screen reader reads it: its label (its lines joined), or its help text
+// when it is drawn as a symbol only. A name given already (a label with a clock) stays.
+QList<MatchControl> withNames(QList<MatchControl> controls)
+{
+    for (MatchControl &control : controls) {
+        if (!control.name.isEmpty())
+            continue;
+        control.name
+            = control.lines.isEmpty() ? control.helpText : control.lines.join(QLatin1Char(' '));
+    }
+    return controls;
+}
+
 } // namespace
 
 // --- Set break and warm-up ---------------------------------------------------------------------
@@ -56,10 +69,15 @@ void PanelFlow::startWarmUp()
     applyLineupPlayers(letters->first, letters->second);
     setPendingMatchToInsert(letters);
     stopSetBreakCountdown();
+    showWarmUpScreen();
+    startWarmUpCountdown(warmUpSeconds);
+}
+
+void PanelFlow::showWarmUpScreen()
+{
     m_model.setOverlayEnabled(true);
     m_model.setShowStartScreen(false);
     m_model.showIntermedio(IntermedioMode::Warmup, std::nullopt, std::nullopt, 0.0);
-    m_model.startWarmUp(warmUpSeconds);
 }
 
 void PanelFlow::warmUpOrStartAction()
@@ -321,7 +339,7 @@ QList<MatchControl> PanelFlow::encounterControlSection() const
     controls.append(sides);
 
     if (!team)
-        return controls;
+        return withNames(controls);
 
     const bool waiting = m_engine->isWaitingForNextSet();
     MatchControl beginSet;
@@ -329,6 +347,7 @@ QList<MatchControl> PanelFlow::encounterControlSection() const
     beginSet.lines = {m_model.setBreakSecondsRemaining() >= 1
                           ? tr("Empezar set  %1").arg(m_model.setBreakClockText())
                           : tr("Empezar set")};
+    beginSet.name = tr("Empezar set");
     beginSet.enabled = waiting;
     beginSet.highlighted = waiting;
     beginSet.helpText = waiting ? tr("Empieza ya el siguiente set y corta el minuto de descanso")
@@ -349,7 +368,7 @@ QList<MatchControl> PanelFlow::encounterControlSection() const
         : canWarm ? tr("Presenta en OBS a los jugadores del siguiente partido mientras calientan")
                   : tr("Se activa cuando hay un partido preparado o acaba de terminar uno");
     controls.append(warmUp);
-    return controls;
+    return withNames(controls);
 }
 
 bool PanelFlow::activateControl(MatchControl::Kind kind)

@@ -1,12 +1,12 @@
 #include "flow/PanelFlow.h"
 
 #include "app/ScoreboardModel.h"
+#include "engine/AtomicFile.h"
 #include "engine/ScoreEngine.h"
 #include "flow/EncounterSnapshot.h"
 #include "flow/FlowLog.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -58,12 +58,16 @@ void PanelFlow::saveEncounterState()
     state.doublesNameRight1 = m_model.doublesNameRight1();
     state.doublesNameRight2 = m_model.doublesNameRight2();
     snapshot.matchRecords = m_matchRecords;
+    if (m_sidesAtNextSetStart) {
+        snapshot.sidesAtNextSetStart = EncounterSnapshot::PendingEnds {
+            m_sidesAtNextSetStart->setCount, m_sidesAtNextSetStart->swapped};
+    }
+    snapshot.setBreakEndsAt = m_setBreakEndsAt;
+    snapshot.warmUpEndsAt = m_warmUpEndsAt;
 
-    // Written whole or not at all: a crash while writing keeps the previous snapshot.
-    const QByteArray bytes = snapshot.toJsonBytes();
-    QSaveFile file(savedEncounterFileURL());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        qCDebug(lcFlow) << "Error guardando encuentro:" << file.errorString();
+    // Written whole or not at all: a crash or a full disk keeps the previous snapshot.
+    if (const auto error = AtomicFile::write(savedEncounterFileURL(), snapshot.toJsonBytes()))
+        qCDebug(lcFlow) << "Error guardando encuentro:" << error->reason;
 }
 
 void PanelFlow::restoreEncounterState()
@@ -105,6 +109,114 @@ void PanelFlow::restoreEncounterState()
     m_model.setDoublesNameRight2(decider ? state.doublesNameRight2 : QString());
 
     restoreMatchesWonFromRecords();
+
+    // The waits that were running; handleMainAppear resumes them once the countdowns' callbacks
+    // are in place. A change of ends belongs to a set break that is still waiting.
+    if (snapshot->sidesAtNextSetStart && m_engine->isWaitingForNextSet()) {
+        setSidesAtNextSetStart(SidesAtNextSetStart {snapshot->sidesAtNextSetStart->setCount,
+                                                    snapshot->sidesAtNextSetStart->swapped});
+    }
+    setSetBreakEndsAt(snapshot->setBreakEndsAt);
+    setWarmUpEndsAt(snapshot->warmUpEndsAt);
+}
+
+void PanelFlow::resumeInterruptedWaits()
+{
+    namespace Rules = EncounterSnapshotRules;
+    const int64_t now = m_clock->wallNow().count();
+
+    if (m_setBreakEndsAt) {
+        if (!m_engine->isWaitingForNextSet()) {
+            setSetBreakEndsAt(std::nullopt);
+        } else if (const int64_t left = Rules::secondsLeft(*m_setBreakEndsAt, now, setBreakSeconds);
+                   left > 0) {
+            // The same deadline goes on, so a second restart still ends the break on time.
+            m_model.showIntermedio(IntermedioMode::Set, std::nullopt, std::nullopt, 0.0);
+            m_model.startSetBreak(left);
+        } else {
+            endSetBreak();
+        }
+    }
+
+    if (m_warmUpEndsAt) {
+        const std::optional<LetterPair> letters = currentLineupLetters();
+        const bool matchWaits = isTeamEncounterMode()
+            && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted && letters
+            && lineupPlayersPresent(letters->first, letters->second);
+        if (!matchWaits) {
+            setWarmUpEndsAt(std::nullopt);
+            return;
+        }
+        setPendingMatchToInsert(letters);
+        showWarmUpScreen();
+        if (const int64_t left = Rules::secondsLeft(*m_warmUpEndsAt, now, warmUpSeconds);
+            left > 0) {
+            m_model.startWarmUp(left);
+        } else {
+            m_model.setWarmUpSecondsRemaining(0);
+            endWarmUp();
+        }
+    }
+}
+
+void PanelFlow::startSetBreakCountdown(int64_t seconds)
+{
+    m_model.startSetBreak(seconds);
+    setSetBreakEndsAt(m_clock->wallNow().count() + seconds * 1000);
+}
+
+void PanelFlow::startWarmUpCountdown(int64_t seconds)
+{
+    m_model.startWarmUp(seconds);
+    setWarmUpEndsAt(m_clock->wallNow().count() + seconds * 1000);
+}
+
+void PanelFlow::setSetBreakEndsAt(std::optional<int64_t> value)
+{
+    if (m_setBreakEndsAt == value)
+        return;
+    m_setBreakEndsAt = value;
+    snapshotValueChanged();
+}
+
+void PanelFlow::setWarmUpEndsAt(std::optional<int64_t> value)
+{
+    if (m_warmUpEndsAt == value)
+        return;
+    m_warmUpEndsAt = value;
+    snapshotValueChanged();
+}
+
+// --- Failed writes -----------------------------------------------------------------------------
+
+QString PanelFlow::saveErrorText() const
+{
+    return m_saveError ? tr("No se ha podido guardar: %1").arg(m_saveError->reason) : QString();
+}
+
+void PanelFlow::dismissSaveError()
+{
+    if (!m_saveError)
+        return;
+    m_saveError.reset();
+    Q_EMIT saveErrorChanged();
+}
+
+void PanelFlow::onFileWriteFailed(const FileWriteError &error)
+{
+    qCDebug(lcFlow) << "❌ No se ha podido guardar" << error.path << error.reason;
+    if (m_saveError == error)
+        return;
+    m_saveError = error;
+    Q_EMIT saveErrorChanged();
+}
+
+void PanelFlow::onFileWriteSucceeded(const QString &path)
+{
+    if (!m_saveError || m_saveError->path != path)
+        return;
+    m_saveError.reset();
+    Q_EMIT saveErrorChanged();
 }
 
 void PanelFlow::restoreMatchesWonFromRecords()

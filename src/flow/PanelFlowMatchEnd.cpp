@@ -41,7 +41,7 @@ void PanelFlow::commitPendingSet()
     if (isTeamEncounterMode()) {
         m_engine->apply(ScoreAction::confirmSetAndWait());
         if (m_engine->isWaitingForNextSet())
-            m_model.startSetBreak(setBreakSeconds);
+            startSetBreakCountdown(setBreakSeconds);
         return;
     }
     m_engine->apply(ScoreAction::confirmSet());
@@ -49,16 +49,22 @@ void PanelFlow::commitPendingSet()
 
 void PanelFlow::confirmSetFinished()
 {
+    // Answers the set-end question only while a won set waits: a second answer would restart
+    // the set break that the first one began.
+    if (!m_engine->state().currentMatch.pendingSetResult)
+        return;
     setShowSetFinishedAlert(false);
     commitPendingSet();
     if (finishWonDoublesDecider())
         return;
     if (m_engine->isWaitingForNextSet())
-        m_model.startSetBreak(setBreakSeconds);
+        startSetBreakCountdown(setBreakSeconds);
 }
 
 void PanelFlow::cancelSetFinished()
 {
+    if (!m_engine->state().currentMatch.pendingSetResult)
+        return;
     setShowSetFinishedAlert(false);
     setPendingSetIsMatchFinish(false);
     m_engine->apply(ScoreAction::undoSetEnd());
@@ -131,6 +137,8 @@ void PanelFlow::afterMatchFinished(bool offer)
 
 void PanelFlow::acknowledgeSetFinished()
 {
+    if (!m_engine->state().currentMatch.pendingSetResult)
+        return;
     commitPendingSet();
     finishWonDoublesDecider();
 }
@@ -183,8 +191,24 @@ void PanelFlow::advanceEncounter(bool ask)
     saveEncounterState();
 }
 
+bool PanelFlow::firstServiceAnswerActs(ScoreSide side) const
+{
+    if (m_showFirstServicePopup)
+        return true;
+    const ScoreSingleMatchState &match = m_engine->state().currentMatch;
+    if (match.state == ScoreMatchState::NotStarted)
+        return true;
+    const bool untouched = match.state == ScoreMatchState::InProgress && match.pointsLeft == 0
+        && match.pointsRight == 0 && match.setHistory.isEmpty() && !match.pendingSetResult;
+    // Started without a point, the server can still be corrected; the same answer again would
+    // only restart the match and wipe the cards given since.
+    return untouched && match.startingServerForSet != side;
+}
+
 void PanelFlow::chooseFirstServer(ScoreSide side)
 {
+    if (!firstServiceAnswerActs(side))
+        return;
     setHasHandledCurrentMatchFinish(false);
     setHandledSetCount(0);
     setShowSetFinishedAlert(false);
@@ -201,12 +225,9 @@ void PanelFlow::chooseFirstServer(ScoreSide side)
 
 void PanelFlow::setFirstService(ScoreSide side)
 {
-    const ScoreSingleMatchState &match = m_engine->state().currentMatch;
-    const bool notStarted = match.state == ScoreMatchState::NotStarted;
-    const bool untouched = match.state == ScoreMatchState::InProgress && match.pointsLeft == 0
-        && match.pointsRight == 0 && match.setHistory.isEmpty();
-    if (!notStarted && !untouched)
-        return;
+    // Accepted while the question is open (the doubles decider asks it over the finished sixth
+    // match), before the match starts, or after its start without a point; a match under way
+    // ignores it.
     chooseFirstServer(sideAsShown(side));
 }
 
@@ -216,7 +237,7 @@ void PanelFlow::cancelFirstService()
     if (m_model.intermedioMode() == IntermedioMode::Warmup && m_pendingMatchToInsert) {
         const int64_t remaining = m_model.warmUpSecondsRemaining();
         if (!m_model.warmUpTimerRunning() && remaining > 0)
-            m_model.startWarmUp(remaining);
+            startWarmUpCountdown(remaining);
         return;
     }
     setPendingMatchToInsert(std::nullopt);
@@ -303,7 +324,7 @@ QString PanelFlow::saveAutomaticMatchSheet()
 
 bool PanelFlow::confirmDoublesPairs(const QStringList &leftPair, const QStringList &rightPair)
 {
-    if (leftPair.size() != 2 || rightPair.size() != 2)
+    if (!m_model.showDoublesPairSelector() || leftPair.size() != 2 || rightPair.size() != 2)
         return false;
     m_model.setShowDoublesPairSelector(false);
     m_model.setShowDoublesDeciderPopup(false);
@@ -434,12 +455,16 @@ QList<DialogButton> PanelFlow::doublesDeciderButtons() const
 
 void PanelFlow::playDoublesDecider()
 {
+    if (!m_model.showDoublesDeciderPopup())
+        return;
     m_model.setShowDoublesDeciderPopup(false);
     m_model.setShowDoublesPairSelector(true);
 }
 
 void PanelFlow::closeEncounterAsDraw()
 {
+    if (!m_model.showDoublesDeciderPopup())
+        return;
     ScoreSessionState state = m_engine->state();
     if (state.teamState) {
         state.teamState->encounterEndedInDraw = true;

@@ -89,7 +89,8 @@ void resetQuickKeepNames(PanelFlow &flow)
     flow.setMatchFinishPopupDismissed(false);
 }
 
-// The commands that change the match's course: run on a later turn, against the state then.
+// The commands that change the match's course: run on a later turn, against the state then
+// (the two that answer either of two questions arrive here as the answer they were bound to).
 void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &parameters)
 {
     ScoreboardModel &model = flow.model();
@@ -111,12 +112,6 @@ void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &para
         if (warmingUp)
             flow.endWarmUp();
         break;
-    case Kind::WarmUpOrStart:
-        if (warmingUp)
-            flow.endWarmUp();
-        else if (flow.canWarmUp())
-            flow.startWarmUp();
-        break;
     case Kind::StartQuickMatch:
         startQuickMatch(flow, parameters);
         break;
@@ -133,6 +128,10 @@ void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &para
         flow.setShowQuickMatchEndOptions(false);
         break;
     case Kind::AckMatchFinished:
+        // Only a match with a winner is acknowledged, and once: after the first answer the
+        // match is gone, so a repeat or an answer in the middle of a match changes nothing.
+        if (!engine.state().currentMatch.winner)
+            break;
         if (flow.appMode() == PanelFlow::AppMode::QuickMatch) {
             flow.resetQuickMatch();
         } else {
@@ -145,11 +144,8 @@ void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &para
             flow.syncModelFromEngine();
         }
         break;
-    case Kind::ConfirmOrBeginSet:
-        if (engine.state().currentMatch.pendingSetResult)
-            flow.acknowledgeSetFinished();
-        else if (engine.isWaitingForNextSet())
-            flow.endSetBreak();
+    case Kind::AckSetFinished:
+        flow.acknowledgeSetFinished();
         break;
     case Kind::CancelTimeout:
         flow.cancelTimeout();
@@ -254,7 +250,10 @@ void runImmediate(PanelFlow &flow, Kind kind)
         flow.syncModelFromEngine();
         break;
     case Kind::ResetSets:
+        // The match starts again from its first set: its changes of ends come again too.
         engine.apply(ScoreAction::resetSets());
+        flow.setHandledSetCount(0);
+        flow.setSidesAtNextSetStart(std::nullopt);
         flow.syncModelFromEngine();
         break;
     case Kind::ClearCards:
@@ -262,6 +261,28 @@ void runImmediate(PanelFlow &flow, Kind kind)
         break;
     default:
         break;
+    }
+}
+
+// The two commands that answer whichever of two questions is open are bound, when they arrive,
+// to the question open then: a repeat queued behind the first must not answer the question the
+// first one opens (a second "warmUpOrStart" ending the warm-up the first began, a second
+// "confirmOrBeginSet" ending the set break the first began). None when neither is open.
+std::optional<Kind> questionAnswered(PanelFlow &flow, Kind kind)
+{
+    const ScoreEngine &engine = flow.engine();
+    switch (kind) {
+    case Kind::WarmUpOrStart:
+        return flow.model().intermedioMode() == IntermedioMode::Warmup ? Kind::StartWarmedMatch
+                                                                       : Kind::WarmUp;
+    case Kind::ConfirmOrBeginSet:
+        if (engine.state().currentMatch.pendingSetResult)
+            return Kind::AckSetFinished;
+        if (engine.isWaitingForNextSet())
+            return Kind::BeginSet;
+        return std::nullopt;
+    default:
+        return kind;
     }
 }
 
@@ -277,11 +298,14 @@ void PanelFlow::dispatchRemoteCommand(const QString &target)
         runImmediate(*this, *kind);
         return;
     }
+    const std::optional<Kind> answer = questionAnswered(*this, *kind);
+    if (!answer)
+        return;
     // Queued on this object: commands run in the order they arrived, and not at all once the
     // panel is gone.
     QMetaObject::invokeMethod(
         this,
-        [this, kind = *kind, parameters = std::move(command.parameters)] {
+        [this, kind = *answer, parameters = std::move(command.parameters)] {
             runDeferred(*this, kind, parameters);
         },
         Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #include "players/PlayerStore.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "players/PlayerText.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -168,10 +168,8 @@ bool PlayerStore::save()
             return false;
         }
     }
-    const QByteArray bytes = PlayerProfile::listToJsonBytes(m_players);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcPlayerStore).noquote() << "❌ Error guardando jugadores:" << file.errorString();
+    if (const auto error = AtomicFile::write(path, PlayerProfile::listToJsonBytes(m_players))) {
+        qCWarning(lcPlayerStore).noquote() << "❌ Error guardando jugadores:" << error->reason;
         return false;
     }
     return true;

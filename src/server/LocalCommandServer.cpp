@@ -4,6 +4,7 @@
 #include "server/ServerClock.h"
 #include "server/ServerLog.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
@@ -78,7 +79,7 @@ QByteArray LocalCommandServer::Response::toBytes() const
     bytes.reserve(body.size() + 160);
     bytes.append("HTTP/1.1 ").append(status).append("\r\n");
     bytes.append("Content-Type: ").append(contentType).append("\r\n");
-    bytes.append("Content-Length: ").append(QByteArray::number(body.size())).append("\r\n");
+    bytes.append("Content-Length: ").append(QByteArray::number(contentLength())).append("\r\n");
     bytes.append("Cache-Control: no-store\r\n");
     bytes.append("Connection: close\r\n\r\n");
     bytes.append(body);
@@ -108,7 +109,7 @@ LocalCommandServer::LocalCommandServer(ServerClock &clock, QObject *parent)
 LocalCommandServer::~LocalCommandServer()
 {
     m_retryWork.reset();
-    m_headerDeadlineWork.reset();
+    m_deadlineWork.reset();
     PortRegistry::shared().forget(this, m_port);
     for (auto &entry : m_connections)
         entry.first->disconnect(this);
@@ -136,6 +137,14 @@ void LocalCommandServer::stop()
 quint16 LocalCommandServer::listeningPort() const
 {
     return m_listener ? m_listener->serverPort() : 0;
+}
+
+qint64 LocalCommandServer::bufferedBytes() const
+{
+    qint64 bytes = 0;
+    for (const auto &entry : m_connections)
+        bytes += entry.first->bytesToWrite();
+    return bytes;
 }
 
 LocalCommandServer::PortStatus LocalCommandServer::portStatus(quint16 port)
@@ -222,7 +231,10 @@ void LocalCommandServer::acceptConnections()
         QTcpSocket *socket = m_listener->nextPendingConnection();
         // Accepted connections outlive the listener: a stop lets them finish their response.
         socket->setParent(this);
-        if (m_connections.size() >= size_t(maxOpenConnections)) {
+        QHostAddress otherDevice;
+        if (!isFromThisComputer(socket->peerAddress(), socket->localAddress()))
+            otherDevice = plainAddress(socket->peerAddress());
+        if (!hasRoomFor(otherDevice)) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -232,9 +244,15 @@ void LocalCommandServer::acceptConnections()
         Connection &connection = m_connections[socket];
         connection.socket = socket;
         connection.acceptedAtMs = m_clock.nowMs();
-        scheduleHeaderDeadline();
+        if (!otherDevice.isNull()) {
+            ++m_connectionsPerDevice[otherDevice];
+            ++m_otherDeviceConnections;
+            connection.otherDevice = otherDevice;
+        }
+        scheduleDeadlineCheck();
         connect(socket, &QTcpSocket::readyRead, this,
                 [this, socket] { receiveMore(socket, false); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { bodyTaken(socket); });
         connect(socket, &QTcpSocket::errorOccurred, this,
                 [this, socket](QAbstractSocket::SocketError) { receiveMore(socket, true); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -242,6 +260,16 @@ void LocalCommandServer::acceptConnections()
             forgetConnection(socket);
         });
     }
+}
+
+bool LocalCommandServer::hasRoomFor(const QHostAddress &otherDevice) const
+{
+    if (m_connections.size() >= size_t(maxOpenConnections))
+        return false;
+    if (otherDevice.isNull())
+        return true;
+    return m_otherDeviceConnections < maxOpenConnections - reservedForThisComputer
+        && m_connectionsPerDevice.value(otherDevice) < maxConnectionsPerPeer;
 }
 
 void LocalCommandServer::acceptFailed(QAbstractSocket::SocketError socketError)
@@ -279,6 +307,7 @@ void LocalCommandServer::receiveMore(QTcpSocket *socket, bool ended)
     }
 
     found->second.answered = true;
+    found->second.lastProgressMs = m_clock.nowMs();
     const QString request = reader.requestText();
     const QPointer<QTcpSocket> guard(socket);
     const Response response = handleRequest(request, socket->peerAddress(), socket->localPort());
@@ -298,12 +327,69 @@ void LocalCommandServer::sendResponse(Connection &connection, const Response &re
         cancelConnection(socket);
         return;
     }
+    connection.lastProgressMs = m_clock.nowMs();
+    connection.bodyFile = response.bodyFile;
+    connection.bodyFileLeft = response.bodyFileLength;
+    if (connection.bodyFile) {
+        // The system would otherwise grow its buffer to megabytes for a client that does not
+        // read, and take nothing more from us for minutes from one that reads slowly.
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(sendChunkSize));
+    }
+    scheduleDeadlineCheck();
     socket->write(response.toBytes());
+    const BodyState body = writeMoreBody(connection);
+    if (body == BodyState::Failed) {
+        cancelConnection(socket);
+        return;
+    }
     // Writes now rather than on the next turn of the event loop; whatever the system does not
-    // take at once is sent later. The connection closes once everything is written, and
-    // `disconnected` then forgets it.
+    // take at once is sent later. Writing may report progress, which hands over more of a file
+    // body and may already close the connection.
+    const QPointer<QTcpSocket> guard(socket);
     socket->flush();
-    socket->disconnectFromHost();
+    // The connection closes once everything is written, and `disconnected` then forgets it.
+    if (body == BodyState::Complete && guard && socket->state() == QAbstractSocket::ConnectedState)
+        socket->disconnectFromHost();
+}
+
+LocalCommandServer::BodyState LocalCommandServer::writeMoreBody(Connection &connection)
+{
+    QTcpSocket *socket = connection.socket;
+    // The next piece is read only once the system has taken the last one.
+    if (connection.bodyFileLeft > 0 && socket->bytesToWrite() == 0) {
+        const QByteArray piece
+            = connection.bodyFile->read(qMin(connection.bodyFileLeft, sendChunkSize));
+        if (piece.isEmpty())
+            return BodyState::Failed;
+        connection.bodyFileLeft -= piece.size();
+        socket->write(piece);
+    }
+    if (connection.bodyFileLeft > 0)
+        return BodyState::More;
+    connection.bodyFile.reset();
+    return BodyState::Complete;
+}
+
+void LocalCommandServer::bodyTaken(QTcpSocket *socket)
+{
+    const auto found = m_connections.find(socket);
+    if (found == m_connections.end())
+        return;
+    Connection &connection = found->second;
+    connection.lastProgressMs = m_clock.nowMs();
+    if (!connection.bodyFile)
+        return;
+    switch (writeMoreBody(connection)) {
+    case BodyState::More:
+        return;
+    case BodyState::Failed:
+        cancelConnection(socket);
+        return;
+    case BodyState::Complete:
+        // Qt closes once its buffer is written.
+        socket->disconnectFromHost();
+        return;
+    }
 }
 
 void LocalCommandServer::cancelConnection(QTcpSocket *socket)
@@ -322,37 +408,52 @@ void LocalCommandServer::forgetConnection(QTcpSocket *socket)
     const auto found = m_connections.find(socket);
     if (found == m_connections.end())
         return;
+    const QHostAddress otherDevice = found->second.otherDevice;
+    if (!otherDevice.isNull()) {
+        --m_otherDeviceConnections;
+        const auto count = m_connectionsPerDevice.find(otherDevice);
+        if (--count.value() == 0)
+            m_connectionsPerDevice.erase(count);
+    }
     socket->disconnect(this);
     socket->deleteLater();
     m_connections.erase(found);
 }
 
-void LocalCommandServer::scheduleHeaderDeadline()
+namespace {
+
+qint64 deadlineOf(const auto &connection)
 {
-    if (m_headerDeadlineWork)
+    return connection.answered ? connection.lastProgressMs + LocalCommandServer::sendDeadlineMs
+                               : connection.acceptedAtMs + LocalCommandServer::headerDeadlineMs;
+}
+
+} // namespace
+
+void LocalCommandServer::scheduleDeadlineCheck()
+{
+    if (m_deadlineWork)
         return;
-    std::optional<qint64> oldest;
-    for (const auto &entry : m_connections) {
-        if (!entry.second.answered)
-            oldest = qMin(oldest.value_or(entry.second.acceptedAtMs), entry.second.acceptedAtMs);
-    }
-    if (!oldest)
+    std::optional<qint64> earliest;
+    for (const auto &entry : m_connections)
+        earliest = qMin(earliest.value_or(deadlineOf(entry.second)), deadlineOf(entry.second));
+    if (!earliest)
         return;
-    m_headerDeadlineWork = m_clock.schedule(*oldest + headerDeadlineMs - m_clock.nowMs(), [this] {
-        m_headerDeadlineWork.reset();
-        closeIdleConnections();
-        scheduleHeaderDeadline();
+    m_deadlineWork = m_clock.schedule(*earliest - m_clock.nowMs(), [this] {
+        m_deadlineWork.reset();
+        closeExpiredConnections();
+        scheduleDeadlineCheck();
     });
 }
 
-void LocalCommandServer::closeIdleConnections()
+void LocalCommandServer::closeExpiredConnections()
 {
     const qint64 now = m_clock.nowMs();
-    QList<QTcpSocket *> idle;
+    QList<QTcpSocket *> expired;
     for (const auto &entry : m_connections) {
-        if (!entry.second.answered && now - entry.second.acceptedAtMs >= headerDeadlineMs)
-            idle.append(entry.first);
+        if (now >= deadlineOf(entry.second))
+            expired.append(entry.first);
     }
-    for (QTcpSocket *socket : std::as_const(idle))
+    for (QTcpSocket *socket : std::as_const(expired))
         cancelConnection(socket);
 }

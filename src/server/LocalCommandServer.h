@@ -15,6 +15,7 @@
 #include <optional>
 #include <unordered_map>
 
+class QFile;
 class QTcpServer;
 class QTcpSocket;
 class RemoteAccessCode;
@@ -42,8 +43,21 @@ public:
     // A connection whose header has not ended by then is closed without a response, so idle
     // clients cannot hold the process's files.
     static constexpr qint64 headerDeadlineMs = 10'000;
+    // A connection whose response has made no progress for that long (a client that stopped
+    // reading) is closed, so it cannot hold its buffers and its place for ever.
+    static constexpr qint64 sendDeadlineMs = 10'000;
     // Connections open at once; past it a new connection is closed at once.
     static constexpr int maxOpenConnections = 256;
+    // Room that only clients on this computer may take (the live-stream software polling
+    // "/state", the operator's own browser): other devices together hold at most the rest.
+    static constexpr int reservedForThisComputer = 128;
+    // Connections one other device may hold at once, so that it cannot take the room of the rest.
+    static constexpr int maxConnectionsPerPeer = 32;
+    // A body from a file (logos, slides) is read and handed to the connection a piece at a time,
+    // as the client takes it; a connection holds at most one piece, and the system's buffer for
+    // it is kept to about one, so that a client that reads slowly but steadily makes room for the
+    // next piece well within the send deadline.
+    static constexpr qint64 sendChunkSize = 65'536;
 
     using CommandHandler = std::function<void(const QString &command)>;
     using DocumentProvider = std::function<QString()>;
@@ -71,8 +85,14 @@ public:
         QByteArray status;
         QByteArray contentType;
         QByteArray body;
+        // A body too large to read at once: it follows `body`, read from this open file as the
+        // client takes it, `bodyFileLength` bytes in all.
+        std::shared_ptr<QFile> bodyFile = nullptr;
+        qint64 bodyFileLength = 0;
 
-        // The whole message as sent: status line, the four headers, a blank line, the body.
+        qint64 contentLength() const { return body.size() + bodyFileLength; }
+        // The message as sent: status line, the four headers, a blank line and `body`; the bytes
+        // of `bodyFile`, if any, come after these.
         QByteArray toBytes() const;
         bool operator==(const Response &) const = default;
     };
@@ -122,6 +142,8 @@ public:
     // The delay the next re-open attempt will wait.
     qint64 retryDelayMs() const { return m_retryDelayMs; }
     int openConnectionCount() const { return int(m_connections.size()); }
+    // Response bytes handed to the connections and not yet taken by the system.
+    qint64 bufferedBytes() const;
 
     // Whether some server of this process listens on `port`, else the last error recorded for it.
     // Safe from any thread.
@@ -145,6 +167,9 @@ public:
     // The first value of the query parameter `name` in a request target, percent-decoded.
     static std::optional<QString> queryValue(QStringView name, QStringView target);
     static bool isLoopbackPeer(const QHostAddress &peer);
+    // Whether a connection comes from this computer: both of its ends have the same address,
+    // whichever of the computer's addresses the client used.
+    static bool isFromThisComputer(const QHostAddress &peer, const QHostAddress &local);
     // Whether the headers that browsers add (Origin, Referer, Sec-Fetch-Site) and the Host header,
     // where present, all point at this server on this computer.
     static bool hasLocalOrigin(const QString &request, quint16 serverPort);
@@ -157,8 +182,23 @@ private:
     {
         QTcpSocket *socket = nullptr;
         HttpRequestReader reader;
+        // The other device's address; null for a client on this computer.
+        QHostAddress otherDevice;
         qint64 acceptedAtMs = 0;
         bool answered = false;
+        // When the system last took more of the response.
+        qint64 lastProgressMs = 0;
+        // What is left of a body read from a file.
+        std::shared_ptr<QFile> bodyFile;
+        qint64 bodyFileLeft = 0;
+    };
+
+    enum class BodyState {
+        More,
+        Complete,
+        // The file ended early or could not be read: the length already announced cannot be
+        // kept.
+        Failed,
     };
 
     void openListener();
@@ -169,13 +209,19 @@ private:
     void closeListener();
 
     void acceptConnections();
+    bool hasRoomFor(const QHostAddress &otherDevice) const;
     void acceptFailed(QAbstractSocket::SocketError socketError);
     void receiveMore(QTcpSocket *socket, bool ended);
     void sendResponse(Connection &connection, const Response &response);
+    BodyState writeMoreBody(Connection &connection);
+    void bodyTaken(QTcpSocket *socket);
     void cancelConnection(QTcpSocket *socket);
-    void scheduleHeaderDeadline();
-    void closeIdleConnections();
+    void scheduleDeadlineCheck();
+    void closeExpiredConnections();
     void forgetConnection(QTcpSocket *socket);
+
+    // An IPv4 peer as seen by a dual-stack listener (::ffff:a.b.c.d) as its IPv4 address.
+    static QHostAddress plainAddress(const QHostAddress &address);
 
     bool isTrusted(const QString &request, const QHostAddress &peer, quint16 localPort) const;
     std::optional<QByteArray> readResource(const QString &name) const;
@@ -183,6 +229,7 @@ private:
     Response pageResponse(const QString &fileName) const;
     Response logoResponse(const QString &fileName) const;
     Response slideResponse(const QString &target) const;
+    Response fileResponse(const QString &path, const QByteArray &contentType) const;
 
     ServerClock &m_clock;
     RemoteAccessCode *m_accessCode;
@@ -201,9 +248,9 @@ private:
     quint16 m_port = defaultPort;
     qint64 m_retryDelayMs = firstRetryDelayMs;
     std::unique_ptr<ScheduledWork> m_retryWork;
-    // One pending check for the oldest connection still waiting for its header, rather than a
-    // timer per connection.
-    std::unique_ptr<ScheduledWork> m_headerDeadlineWork;
+    // One pending check for the earliest deadline of any connection (its header, or its
+    // response's progress), rather than a timer per connection.
+    std::unique_ptr<ScheduledWork> m_deadlineWork;
     bool m_listening = false;
     std::optional<NetworkError> m_failure;
     int m_listenersOpened = 0;
@@ -211,4 +258,7 @@ private:
     std::optional<std::pair<QByteArray, qint64>> m_cachedState;
 
     std::unordered_map<QTcpSocket *, Connection> m_connections;
+    // Open connections per other device, and their sum.
+    QHash<QHostAddress, int> m_connectionsPerDevice;
+    int m_otherDeviceConnections = 0;
 };

@@ -321,13 +321,10 @@ LocalCommandServer::Response LocalCommandServer::pageResponse(const QString &fil
 
 LocalCommandServer::Response LocalCommandServer::logoResponse(const QString &fileName) const
 {
-    QFile file(folderInData(QStringLiteral("logos")) + u'/' + fileName);
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    const QString path = folderInData(QStringLiteral("logos")) + u'/' + fileName;
+    if (!QFileInfo(path).isFile())
         return noImage();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return noImage();
-    return {statusOk, QByteArrayLiteral("image/png"), bytes};
+    return fileResponse(path, QByteArrayLiteral("image/png"));
 }
 
 LocalCommandServer::Response LocalCommandServer::slideResponse(const QString &target) const
@@ -344,13 +341,25 @@ LocalCommandServer::Response LocalCommandServer::slideResponse(const QString &ta
     const QString realFile = info.canonicalFilePath();
     if (realFolder.isEmpty() || !info.isFile() || !realFile.startsWith(realFolder + u'/'))
         return noImage();
-    QFile file(realFile);
-    if (!file.open(QIODevice::ReadOnly))
+    return fileResponse(realFile, imageContentType(name).toUtf8());
+}
+
+LocalCommandServer::Response LocalCommandServer::fileResponse(const QString &path,
+                                                              const QByteArray &contentType) const
+{
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return noImage();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Slides are kept as imported, often several megabytes: a large file is read a piece at a
+    // time while it is sent, so that slow clients cannot fill the memory and a huge file does not
+    // stall the event loop.
+    const qint64 size = file->size();
+    if (size > sendChunkSize)
+        return {statusOk, contentType, {}, std::move(file), size};
+    const QByteArray bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError)
         return noImage();
-    return {statusOk, imageContentType(name).toUtf8(), bytes};
+    return {statusOk, contentType, bytes};
 }
 
 QHash<QString, QString> LocalCommandServer::queryParameters(QStringView target)
@@ -382,14 +391,21 @@ std::optional<QString> LocalCommandServer::queryValue(QStringView name, QStringV
     return *value;
 }
 
+QHostAddress LocalCommandServer::plainAddress(const QHostAddress &address)
+{
+    bool isIPv4 = false;
+    const quint32 v4 = address.toIPv4Address(&isIPv4);
+    return isIPv4 ? QHostAddress(v4) : address;
+}
+
 bool LocalCommandServer::isLoopbackPeer(const QHostAddress &peer)
 {
-    if (peer.isLoopback())
-        return true;
-    // A dual-stack listener sees IPv4 peers as ::ffff:a.b.c.d.
-    bool isIPv4 = false;
-    const quint32 v4 = peer.toIPv4Address(&isIPv4);
-    return isIPv4 && QHostAddress(v4).isLoopback();
+    return plainAddress(peer).isLoopback();
+}
+
+bool LocalCommandServer::isFromThisComputer(const QHostAddress &peer, const QHostAddress &local)
+{
+    return !peer.isNull() && plainAddress(peer) == plainAddress(local);
 }
 
 bool LocalCommandServer::hasLocalOrigin(const QString &request, quint16 serverPort)

@@ -1,6 +1,7 @@
 #include "settings/LogoFiles.h"
 
 #include "app/ScoreboardModel.h"
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "projector/ImageDecoding.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -36,9 +36,8 @@ std::optional<QByteArray> pngBytes(const QImage &image)
 // The whole file or nothing: the earlier logo stays until the new one is complete on disk.
 std::optional<QString> writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
+    if (const std::optional<FileWriteError> failure = AtomicFile::write(path, bytes))
+        return failure->reason;
     return std::nullopt;
 }
 

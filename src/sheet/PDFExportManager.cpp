@@ -1,5 +1,6 @@
 #include "sheet/PDFExportManager.h"
 
+#include "engine/AtomicFile.h"
 #include "sheet/MatchSheetDocument.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -53,48 +53,45 @@ QString PDFExportManager::matchSheetFolder()
     return folder;
 }
 
+namespace {
+
+// Draws the page as a one-page PDF into `device`; false when the painter could not run.
+bool paintMatchSheetPdf(const MatchSheetDocument &document, QIODevice &device)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(
+        QPageSize(matchSheetPageSize, QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF()));
+    writer.setCreator(QStringLiteral("Velmora"));
+    writer.setTitle(QCoreApplication::translate("MatchSheetDocument", "ACTA DEL ENCUENTRO"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    document.paint(painter);
+    return painter.end();
+}
+
+} // namespace
+
 QByteArray PDFExportManager::matchSheetPdf(const MatchSheetDocument &document)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(
-            QPageSize(matchSheetPageSize, QPageSize::Point, QString(), QPageSize::ExactMatch),
-            QPageLayout::Portrait, QMarginsF()));
-        writer.setCreator(QStringLiteral("Velmora"));
-        writer.setTitle(QCoreApplication::translate("MatchSheetDocument", "ACTA DEL ENCUENTRO"));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return {};
-        document.paint(painter);
-        if (!painter.end())
-            return {};
-    }
+    if (!paintMatchSheetPdf(document, buffer))
+        return {};
     return buffer.data();
 }
 
 bool PDFExportManager::writeMatchSheetPdf(const MatchSheetDocument &document,
                                           const QString &filePath, QString *errorString)
 {
-    const QByteArray pdf = matchSheetPdf(document);
-    if (pdf.isEmpty()) {
-        setError(errorString, QStringLiteral("the PDF could not be produced"));
-        return false;
-    }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(errorString, file.errorString());
-        return false;
-    }
-    if (file.write(pdf) != pdf.size()) {
-        setError(errorString, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(errorString, file.errorString());
+    // Drawn straight into the file; a page that cannot be drawn or a disk that refuses the bytes
+    // leaves an earlier sheet of the same name as it was.
+    const auto failure = AtomicFile::write(
+        filePath, [&document](QIODevice &device) { return paintMatchSheetPdf(document, device); });
+    if (failure) {
+        setError(errorString, failure->reason);
         return false;
     }
     return true;

@@ -79,8 +79,11 @@ QStringList placeholders(const QString &text)
 // Texts that read the same in other languages.
 bool mayStayUntranslated(const QString &source)
 {
-    static const QStringList same{QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
-                                  QStringLiteral("Club")};
+    // Key names and the names of products, the same in every language.
+    static const QStringList same {QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
+                                   QStringLiteral("Club"), QStringLiteral("OBS"),
+                                   QStringLiteral("Stream Deck"), QStringLiteral("OK"),
+                                   QStringLiteral("1 set"), QStringLiteral("%1 sets")};
     return same.contains(source);
 }
 

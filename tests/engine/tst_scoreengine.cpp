@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -609,6 +610,12 @@ private Q_SLOTS:
         QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("wrong type") << QByteArray(R"({"mode":"simple"})");
+        // A point more would overflow: the file is refused and play starts afresh.
+        ScoreSessionState absurd;
+        absurd.currentMatch.state = ScoreMatchState::InProgress;
+        absurd.currentMatch.pointsLeft = std::numeric_limits<int64_t>::max();
+        absurd.currentMatch.pointsRight = std::numeric_limits<int64_t>::max() - 1;
+        QTest::newRow("points at the integer limit") << absurd.toJsonBytes();
     }
     void damagedSessionFileGivesTheDefaultAndIsReplaced()
     {

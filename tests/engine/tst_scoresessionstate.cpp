@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QByteArray defaultDocument
@@ -150,6 +152,25 @@ private Q_SLOTS:
             << edited(R"("redLeft":false)", R"("redLeft":0)") << false;
         QTest::newRow("integer out of range")
             << edited(R"("pointsLeft":0)", R"("pointsLeft":9223372036854775808)") << false;
+        // Counts near the integer limits would overflow the rules' arithmetic (a point more, a
+        // sum of both sides): the document is refused as any other bad value.
+        QTest::newRow("largest count reads")
+            << edited(R"("pointsLeft":0)", R"("pointsLeft":1000000000)") << true;
+        QTest::newRow("points past the largest count")
+            << edited(R"("pointsLeft":0)", R"("pointsLeft":1000000001)") << false;
+        QTest::newRow("points at the integer limit")
+            << edited(R"("pointsRight":0)", R"("pointsRight":9223372036854775807)") << false;
+        QTest::newRow("sets at the lowest integer")
+            << edited(R"("setsLeft":0)", R"("setsLeft":-9223372036854775808)") << false;
+        QTest::newRow("points to win at the integer limit")
+            << edited(R"("pointsToWinSet":11)", R"("pointsToWinSet":9223372036854775807)") << false;
+        QTest::newRow("set score at the integer limit") << edited(
+            R"("setHistory":[])", R"("setHistory":[{"left":9223372036854775807,"right":3}])")
+                                                        << false;
+        QTest::newRow("pending score at the integer limit") << edited(
+            R"("state":"notStarted")",
+            R"("state":"betweenSets","pendingSetResult":{"winner":"left","finalScore":{"left":-9223372036854775807,"right":0}})")
+                                                            << false;
         QTest::newRow("fractional points")
             << edited(R"("pointsLeft":0)", R"("pointsLeft":1.5)") << false;
         QTest::newRow("set without right")
@@ -181,6 +202,23 @@ private Q_SLOTS:
         QCOMPARE(read->teamState->currentMatchIndex, 99);
         QCOMPARE(read->teamState->order.first().rightIndex, -2);
         QCOMPARE(read->teamState->leftPlayers.size(), 1);
+    }
+
+    void teamCountsNearTheIntegerLimitsAreRefused()
+    {
+        const std::function<void(ScoreTeamMatchState &)> edits[] = {
+            [](ScoreTeamMatchState &t) { t.currentMatchIndex = INT64_MAX; },
+            [](ScoreTeamMatchState &t) { t.matchesWonLeft = INT64_MAX; },
+            [](ScoreTeamMatchState &t) { t.matchesWonRight = INT64_MIN; },
+            [](ScoreTeamMatchState &t) {
+                t.order = {{INT64_MIN, 0}};
+            },
+        };
+        for (const auto &edit : edits) {
+            ScoreSessionState session = busySession();
+            edit(*session.teamState);
+            QVERIFY(!ScoreSessionState::fromJsonBytes(session.toJsonBytes()));
+        }
     }
 
     void equality()

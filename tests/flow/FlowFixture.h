@@ -44,8 +44,12 @@ inline QStringList savedSheets()
 class Fixture
 {
 public:
-    explicit Fixture(const QString &settingsFolder)
-        : defaults(settingsFolder + QStringLiteral("/settings.json"))
+    // `start` is where the hand-moved clock starts; it is also the calendar time the flow reads,
+    // so a restarted program is a second fixture whose clock starts where the first stopped,
+    // plus the time the program was down.
+    explicit Fixture(const QString &settingsFolder, std::chrono::milliseconds start = {})
+        : clock(start)
+        , defaults(settingsFolder + QStringLiteral("/settings.json"))
         , model(std::make_unique<ScoreboardModel>(defaults, &clock))
         , flow(std::make_unique<PanelFlow>(*model, &clock))
     {

@@ -162,6 +162,98 @@ private Q_SLOTS:
             QCOMPARE(snapshot->matchRecords->size(), records);
     }
 
+    void keepsTheWaitsOfARestart()
+    {
+        EncounterSnapshot snapshot;
+        snapshot.state.appModeRawValue = QStringLiteral("teamMatch");
+        snapshot.sidesAtNextSetStart = EncounterSnapshot::PendingEnds {2, true};
+        snapshot.setBreakEndsAt = 1'767'225'600'000;
+        snapshot.warmUpEndsAt = 1'767'225'660'000;
+        const QByteArray bytes = snapshot.toJsonBytes();
+        QVERIFY(SavedEncounterState::fromJsonBytes(bytes).has_value());
+
+        const std::optional<EncounterSnapshot> read = EncounterSnapshot::fromJsonBytes(bytes);
+        QVERIFY(read);
+        QCOMPARE(read->sidesAtNextSetStart, snapshot.sidesAtNextSetStart);
+        QCOMPARE(read->setBreakEndsAt, snapshot.setBreakEndsAt);
+        QCOMPARE(read->warmUpEndsAt, snapshot.warmUpEndsAt);
+
+        // Nothing waiting: nothing written, and an earlier release's file reads the same.
+        const QByteArray plain = EncounterSnapshot {snapshot.state, {}, {}, {}, {}}.toJsonBytes();
+        QVERIFY(!plain.contains("EndsAt"));
+        QVERIFY(!plain.contains("sidesAtNextSetStart"));
+        const std::optional<EncounterSnapshot> earlier
+            = EncounterSnapshot::fromJsonBytes(twelveMembers());
+        QVERIFY(earlier);
+        QVERIFY(!earlier->sidesAtNextSetStart);
+        QVERIFY(!earlier->setBreakEndsAt);
+        QVERIFY(!earlier->warmUpEndsAt);
+    }
+
+    // A damaged wait is dropped on its own; the lineups and the other waits still come back.
+    void damagedWaitsAreDroppedAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("setBreak");
+
+        const QJsonObject ends {{QStringLiteral("setCount"), 1}, {QStringLiteral("swapped"), true}};
+        QTest::newRow("ends without setCount")
+            << twelveMembers({{QStringLiteral("sidesAtNextSetStart"),
+                               QJsonObject {{QStringLiteral("swapped"), true}}},
+                              {QStringLiteral("setBreakEndsAt"), 5000}})
+            << false << true;
+        QTest::newRow("break end as text")
+            << twelveMembers({{QStringLiteral("sidesAtNextSetStart"), ends},
+                              {QStringLiteral("setBreakEndsAt"), QStringLiteral("soon")}})
+            << true << false;
+        QTest::newRow("break end with a fraction")
+            << twelveMembers({{QStringLiteral("setBreakEndsAt"), 5000.5}}) << false << false;
+        QTest::newRow("null waits")
+            << twelveMembers({{QStringLiteral("sidesAtNextSetStart"), QJsonValue::Null},
+                              {QStringLiteral("setBreakEndsAt"), QJsonValue::Null}})
+            << false << false;
+    }
+
+    void damagedWaitsAreDroppedAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ends);
+        QFETCH(bool, setBreak);
+        const std::optional<EncounterSnapshot> snapshot = EncounterSnapshot::fromJsonBytes(bytes);
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->state.teamNameLeft, QStringLiteral("Norte"));
+        QCOMPARE(snapshot->sidesAtNextSetStart.has_value(), ends);
+        QCOMPARE(snapshot->setBreakEndsAt.has_value(), setBreak);
+    }
+
+    void secondsLeftOfAWait_data()
+    {
+        QTest::addColumn<qint64>("endsAt");
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<qint64>("left");
+
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("whole break left") << qint64(160'000) << qint64(100'000) << qint64(60);
+        QTest::newRow("part of a second counts")
+            << qint64(160'000) << qint64(120'300) << qint64(40);
+        QTest::newRow("last millisecond") << qint64(160'000) << qint64(159'999) << qint64(1);
+        QTest::newRow("ends now") << qint64(160'000) << qint64(160'000) << qint64(0);
+        QTest::newRow("ended long ago") << qint64(160'000) << qint64(9'000'000) << qint64(0);
+        QTest::newRow("clock set back") << qint64(160'000) << qint64(10'000) << qint64(60);
+        QTest::newRow("end at the integer limit") << max << qint64(10'000) << qint64(60);
+        QTest::newRow("end at the lowest integer") << min << qint64(10'000) << qint64(0);
+    }
+
+    void secondsLeftOfAWait()
+    {
+        QFETCH(qint64, endsAt);
+        QFETCH(qint64, now);
+        QFETCH(qint64, left);
+        QCOMPARE(EncounterSnapshotRules::secondsLeft(endsAt, now, 60), left);
+    }
+
     void lineupsOfAnyLength_data()
     {
         QTest::addColumn<QStringList>("stored");

@@ -2,6 +2,7 @@
 
 #include "flow/EncounterSnapshot.h"
 
+#include "FailingFileSystem.h"
 #include "IsolatedHome.h"
 
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 #include <limits>
 
 using namespace flowtest;
+using velmora::test::UnsyncedDisk;
 
 namespace {
 
@@ -201,6 +203,70 @@ private Q_SLOTS:
         QVERIFY(storedSnapshot().has_value());
         fx.f().goHome();
         QVERIFY(!storedSnapshot().has_value());
+    }
+
+    // The 3–3 question and the pair selector answer once, and only while they are open: a
+    // stray "Cerrar encuentro así" after "Jugar dobles" does not close the encounter, and a
+    // second pair confirmation changes nothing.
+    void theDeciderQuestionIsAnsweredOnce()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        fx.fillEncounter();
+        const UnsyncedDisk disk;
+        for (const ScoreSide winner : {L, R, L, R, L, R}) {
+            fx.warmUpAndStart();
+            fx.playTeamMatch(winner);
+        }
+        const QStringList ana {QStringLiteral("Ana"), QStringLiteral("Bea")};
+        const QStringList xenia {QStringLiteral("Xenia"), QStringLiteral("Yoli")};
+
+        // Before the question opens nothing answers it.
+        fx.f().playDoublesDecider();
+        QVERIFY(!fx.m().showDoublesPairSelector());
+        QVERIFY(!fx.f().confirmDoublesPairs(ana, xenia));
+        QVERIFY(!fx.m().isDoublesMatch());
+
+        fx.advance(250ms);
+        fx.f().playDoublesDecider();
+        fx.f().playDoublesDecider();
+        fx.f().closeEncounterAsDraw();
+        QVERIFY(fx.m().showDoublesPairSelector());
+        QVERIFY(!fx.m().showDoublesDeciderPopup());
+
+        QVERIFY(fx.f().confirmDoublesPairs(ana, xenia));
+        const QString names = fx.match().leftPlayerName + u'|' + fx.match().rightPlayerName;
+        QVERIFY(!fx.f().confirmDoublesPairs(xenia, ana));
+        QCOMPARE(fx.match().leftPlayerName + u'|' + fx.match().rightPlayerName, names);
+        QVERIFY(fx.f().showFirstServicePopup());
+        QCOMPARE(fx.f().matchRecords().size(), 6);
+    }
+
+    // The set-end answers of the panel act on a won set only: a second confirmation during the
+    // set break neither restarts its minute nor hides its screen.
+    void aSetEndIsAnsweredOnce()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        fx.fillEncounter();
+        fx.warmUpAndStart();
+        fx.winSet(L);
+        fx.f().confirmSetFinished();
+        fx.advance(20s);
+        const ScoreSessionState waiting = fx.engine().state();
+
+        fx.f().confirmSetFinished();
+        fx.f().acknowledgeSetFinished();
+        fx.f().cancelSetFinished();
+        fx.advance(0ms);
+        QCOMPARE(fx.m().setBreakSecondsRemaining(), int64_t(40));
+        QCOMPARE(fx.m().intermedioMode(), IntermedioMode::Set);
+        QCOMPARE(fx.engine().state(), waiting);
+        fx.advance(40s);
+        QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+        QVERIFY(fx.f().isSwapped());
     }
 
     void setBreaksChangeEndsWhenTheNextSetStarts()

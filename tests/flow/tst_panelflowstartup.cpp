@@ -3,8 +3,10 @@
 #include "flow/EncounterSnapshot.h"
 #include "server/LocalCommandServer.h"
 
+#include "FailingFileSystem.h"
 #include "IsolatedHome.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSignalSpy>
@@ -44,7 +46,118 @@ void storeSession(const ScoreSessionState &session)
     writeFile(DataFolder::sessionFileURL(), session.toJsonBytes());
 }
 
+// Where the program is when it stops.
+enum class Interrupted {
+    // An encounter's first set confirmed, 20 s into its set break.
+    SetBreak,
+    // The first encounter match's warm-up, 50 s in.
+    WarmUp,
+    // A quick match started from a phone, 3–2 in its first set.
+    PhoneQuickMatchFirstSet,
+    // The same after its first set, 2–0 in the second.
+    PhoneQuickMatchSecondSet,
+};
+
+// What comes after the time the program was down.
+enum class Then {
+    // The clock runs on for two minutes.
+    Wait,
+    // A phone starts the set at once.
+    BeginSetFromAPhone,
+    // The right side wins the set and the operator confirms it.
+    RightWinsTheSet,
+};
+
+void runUntilInterrupted(Fixture &fx, Interrupted where)
+{
+    fx.f().handleMainAppear();
+    switch (where) {
+    case Interrupted::SetBreak:
+        fx.fillEncounter();
+        fx.warmUpAndStart();
+        fx.winSet(ScoreSide::Left);
+        fx.f().confirmSetFinished();
+        fx.advance(20s);
+        return;
+    case Interrupted::WarmUp:
+        fx.fillEncounter();
+        fx.f().startWarmUp();
+        fx.advance(50s);
+        return;
+    case Interrupted::PhoneQuickMatchFirstSet:
+    case Interrupted::PhoneQuickMatchSecondSet:
+        fx.f().dispatchRemoteCommand(QStringLiteral("/startQuickMatch?left=Eva&right=Luz"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (where == Interrupted::PhoneQuickMatchSecondSet) {
+            fx.winSet(ScoreSide::Left);
+            fx.f().confirmSetFinished();
+            fx.advance(10s);
+            fx.points(ScoreSide::Left, 2);
+            return;
+        }
+        fx.points(ScoreSide::Left, 3);
+        fx.points(ScoreSide::Right, 2);
+        return;
+    }
+}
+
+void carryOn(Fixture &fx, Then then)
+{
+    switch (then) {
+    case Then::Wait:
+        fx.advance(120s);
+        return;
+    case Then::BeginSetFromAPhone:
+        fx.f().dispatchRemoteCommand(QStringLiteral("beginSet"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        return;
+    case Then::RightWinsTheSet:
+        fx.points(ScoreSide::Right, 11 - int(fx.match().pointsRight));
+        fx.f().confirmSetFinished();
+        return;
+    }
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// What the operator, the overlay and the phones see of the match, in one line.
+QString whereThingsStand(Fixture &fx)
+{
+    fx.advance(0ms);
+    const ScoreSingleMatchState &match = fx.match();
+    PanelFlow &f = fx.f();
+    const std::optional<PanelFlow::SidesAtNextSetStart> ends = f.sidesAtNextSetStart();
+    const std::optional<QString> recorded = f.matchRecords().constFirst().winner;
+    return QStringList {
+        QStringLiteral("mode=") + PanelFlow::rawValue(f.appMode()),
+        QStringLiteral("team=") + yesNo(fx.m().isTeamEncounter()),
+        QStringLiteral("swapped=") + yesNo(f.isSwapped()) + u'/' + yesNo(fx.m().isSwapped()),
+        QStringLiteral("ends=")
+            + (ends ? QString::number(ends->setCount) + u':' + yesNo(ends->swapped)
+                    : QStringLiteral("none")),
+        QStringLiteral("break=") + QString::number(fx.m().setBreakSecondsRemaining()),
+        QStringLiteral("warmUp=") + QString::number(fx.m().warmUpSecondsRemaining()),
+        QStringLiteral("interlude=") + rawValue(fx.m().intermedioMode()),
+        QStringLiteral("firstService=") + yesNo(f.showFirstServicePopup()),
+        QStringLiteral("state=") + rawValue(match.state),
+        QStringLiteral("points=") + QString::number(match.pointsLeft) + u'-'
+            + QString::number(match.pointsRight),
+        QStringLiteral("sets=") + QString::number(match.setsLeft) + u'-'
+            + QString::number(match.setsRight),
+        QStringLiteral("started=") + yesNo(f.quickMatchStarted()),
+        QStringLiteral("buttons=") + yesNo(f.isButtonEnabled()),
+        QStringLiteral("record=") + recorded.value_or(QStringLiteral("none")),
+    }
+        .join(u' ');
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Interrupted)
+Q_DECLARE_METATYPE(Then)
 
 class TestPanelFlowStartup final : public QObject
 {
@@ -245,6 +358,63 @@ private Q_SLOTS:
         fx.advance(3s);
         QVERIFY(!fx.m().warmUpTimerRunning());
         QVERIFY(!fx.f().showFirstServicePopup());
+    }
+
+    // The program is stopped without its normal shutdown and started again after `down`: the
+    // sides, the countdowns and the mode are what they would have been without the stop, then
+    // and after what comes next.
+    void aRestartGoesOnWhereItStopped_data()
+    {
+        QTest::addColumn<Interrupted>("where");
+        QTest::addColumn<int>("downSeconds");
+        QTest::addColumn<Then>("then");
+
+        using I = Interrupted;
+        QTest::newRow("set break, back within it") << I::SetBreak << 10 << Then::Wait;
+        QTest::newRow("set break, back within it, set started from a phone")
+            << I::SetBreak << 10 << Then::BeginSetFromAPhone;
+        QTest::newRow("set break run out while down") << I::SetBreak << 90 << Then::Wait;
+        QTest::newRow("warm-up, back within it") << I::WarmUp << 20 << Then::Wait;
+        QTest::newRow("warm-up run out while down") << I::WarmUp << 300 << Then::Wait;
+        QTest::newRow("quick match from a phone, first set")
+            << I::PhoneQuickMatchFirstSet << 30 << Then::RightWinsTheSet;
+        QTest::newRow("quick match from a phone, second set")
+            << I::PhoneQuickMatchSecondSet << 30 << Then::RightWinsTheSet;
+    }
+
+    void aRestartGoesOnWhereItStopped()
+    {
+        QFETCH(Interrupted, where);
+        QFETCH(int, downSeconds);
+        QFETCH(Then, then);
+        const std::chrono::milliseconds down = std::chrono::seconds(downSeconds);
+        const velmora::test::UnsyncedDisk disk;
+
+        QString expectedBack;
+        QString expectedAfter;
+        {
+            QTemporaryDir settings;
+            Fixture fx(settings.path());
+            runUntilInterrupted(fx, where);
+            fx.advance(down);
+            expectedBack = whereThingsStand(fx);
+            carryOn(fx, then);
+            expectedAfter = whereThingsStand(fx);
+        }
+        clearStoredFiles();
+
+        QTemporaryDir settings;
+        std::chrono::milliseconds stoppedAt;
+        {
+            Fixture fx(settings.path());
+            runUntilInterrupted(fx, where);
+            stoppedAt = fx.clock.now();
+        }
+        Fixture fx(settings.path(), stoppedAt + down);
+        fx.f().handleMainAppear();
+        QCOMPARE(whereThingsStand(fx), expectedBack);
+        carryOn(fx, then);
+        QCOMPARE(whereThingsStand(fx), expectedAfter);
     }
 
     void theFlowLetsGoOfTheModelWhenItGoes()

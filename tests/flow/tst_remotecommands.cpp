@@ -3,9 +3,16 @@
 #include "flow/RemoteCommand.h"
 #include "server/LocalCommandServer.h"
 
+#include "FailingFileSystem.h"
 #include "IsolatedHome.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
 
 using namespace flowtest;
 
@@ -24,12 +31,19 @@ enum class Situation {
     PendingSet,
     // The quick match with the left side's timeout running.
     TimeoutRunning,
+    // The quick match won 3–0 by the left side.
+    QuickMatchWon,
     // A team encounter with both lineups, before the first warm-up.
     TeamReady,
     // The first match's warm-up running.
     WarmingUp,
     // The warm-up over, the panel asking who serves first.
     FirstServiceOpen,
+    // The first encounter match started with the left side serving, no point played yet, a
+    // yellow card on the right.
+    TeamMatchStarted,
+    // The first set of the first encounter match won, awaiting confirmation.
+    TeamPendingSet,
     // The first set of the first encounter match confirmed, the set break running.
     SetBreak,
     // The first encounter match won 3–0 by the left side.
@@ -77,6 +91,8 @@ QString describe(Fixture &fx)
         QStringLiteral("dismissed=") + yesNo(f.matchFinishPopupDismissed()),
         QStringLiteral("matchIndex=") + QString::number(f.currentMatchIndex()),
         QStringLiteral("started=") + yesNo(f.quickMatchStarted()),
+        QStringLiteral("break=") + QString::number(m.setBreakSecondsRemaining()),
+        QStringLiteral("warmUp=") + QString::number(m.warmUpSecondsRemaining()),
     };
     return parts.join(u' ');
 }
@@ -109,6 +125,7 @@ void enter(Fixture &fx, Situation situation)
     case Situation::QuickProcessing:
     case Situation::PendingSet:
     case Situation::TimeoutRunning:
+    case Situation::QuickMatchWon:
         startQuick(fx);
         fx.points(ScoreSide::Left, 3);
         fx.points(ScoreSide::Right, 2);
@@ -123,10 +140,20 @@ void enter(Fixture &fx, Situation situation)
             fx.points(ScoreSide::Left, 8);
         if (situation == Situation::TimeoutRunning)
             fx.f().requestTimeout(1);
+        if (situation == Situation::QuickMatchWon) {
+            fx.points(ScoreSide::Left, 8);
+            for (int set = 0; set < 3; ++set) {
+                if (set > 0)
+                    fx.winSet(ScoreSide::Left);
+                fx.f().confirmSetFinished();
+            }
+        }
         return;
     case Situation::TeamReady:
     case Situation::WarmingUp:
     case Situation::FirstServiceOpen:
+    case Situation::TeamMatchStarted:
+    case Situation::TeamPendingSet:
     case Situation::SetBreak:
     case Situation::TeamMatchWon:
         fx.fillEncounter();
@@ -139,14 +166,65 @@ void enter(Fixture &fx, Situation situation)
         if (situation == Situation::FirstServiceOpen)
             return;
         fx.f().chooseFirstServer(ScoreSide::Left);
+        if (situation == Situation::TeamMatchStarted) {
+            fx.f().addYellowCard(ScoreSide::Right);
+            return;
+        }
         if (situation == Situation::TeamMatchWon) {
             fx.playTeamMatch(ScoreSide::Left);
             return;
         }
         fx.winSet(ScoreSide::Left);
-        fx.f().confirmSetFinished();
+        if (situation == Situation::SetBreak)
+            fx.f().confirmSetFinished();
         return;
     }
+}
+
+// Everything an acknowledgement could change, besides the line of describe(): the engine's
+// session, the encounter's records and position.
+QString recordsOf(Fixture &fx)
+{
+    QStringList rows;
+    for (const MatchRecord &record : fx.f().matchRecords()) {
+        QStringList sets;
+        for (qsizetype i = 0; i < record.abcSets.size(); ++i)
+            sets.append(QString::number(record.abcSets.at(i)) + u'-'
+                        + QString::number(record.xyzSets.value(i)));
+        rows.append(record.abcLetter + record.xyzLetter + u':'
+                    + record.winner.value_or(QStringLiteral("none")) + u' ' + sets.join(u','));
+    }
+    return rows.join(u' ');
+}
+
+// Sends one request from each of `clients` loopback connections, all connected before any
+// sends, and waits until the server has closed them all.
+void sendFromClientsAtOnce(quint16 port, const QByteArray &target, int clients)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    QEventLoop loop;
+    int connected = 0;
+    int closed = 0;
+    for (int i = 0; i < clients; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        QObject::connect(socket.get(), &QTcpSocket::connected, &loop, [&] {
+            if (++connected < clients)
+                return;
+            for (const auto &each : sockets)
+                each->write("GET /" + target + " HTTP/1.1\r\n\r\n");
+        });
+        QObject::connect(socket.get(), &QTcpSocket::disconnected, &loop, [&] {
+            if (++closed == clients)
+                loop.quit();
+        });
+        QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+        sockets.push_back(std::move(socket));
+    }
+    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    for (const auto &socket : sockets)
+        socket->connectToHost(QHostAddress::LocalHost, port);
+    loop.exec();
+    QCOMPARE(closed, clients);
 }
 
 // One command tried in one situation: the piece of describe() it must bring about.
@@ -182,7 +260,7 @@ QList<CommandCase> commandCases()
     row("resetQuickMatchAll", "resetQuickMatchAll", S::Quick, false, true,
         "points=0-0 sets=0-0 state=notStarted server=left pending=no names=| shown=|");
     row("dismissMatchFinished", "dismissMatchFinished", S::Quick, false, true, "dismissed=yes");
-    row("ackMatchFinished quick", "ackMatchFinished", S::Quick, false, true,
+    row("ackMatchFinished quick", "ackMatchFinished", S::QuickMatchWon, false, true,
         "state=notStarted server=left pending=no names=| shown=|");
     row("ackMatchFinished team", "ackMatchFinished", S::TeamMatchWon, false, true,
         "firstService=yes dismissed=no matchIndex=1");
@@ -250,6 +328,8 @@ class TestRemoteCommands final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { m_disk = std::make_unique<velmora::test::UnsyncedDisk>(); }
+    void cleanupTestCase() { m_disk.reset(); }
     void init() { clearStoredFiles(); }
 
     void situationsAreWhatTheyClaim()
@@ -358,6 +438,25 @@ private Q_SLOTS:
         QTest::newRow("startWarmedMatch without a warm-up") << "startWarmedMatch" << S::TeamReady;
         QTest::newRow("toggleSlides without slides") << "toggleSlides" << S::Fresh;
         QTest::newRow("second timeout of a side") << "timeoutLeft" << S::TimeoutRunning;
+        // Acknowledgements whose question is not open.
+        QTest::newRow("ackMatchFinished in the middle of a quick match")
+            << "ackMatchFinished" << S::Quick;
+        QTest::newRow("ackMatchFinished in the middle of an encounter match")
+            << "ackMatchFinished" << S::SetBreak;
+        QTest::newRow("ackMatchFinished before the first match")
+            << "ackMatchFinished" << S::TeamReady;
+        QTest::newRow("ackSetFinished in the middle of a set") << "ackSetFinished" << S::Quick;
+        QTest::newRow("ackSetFinished in the set break") << "ackSetFinished" << S::SetBreak;
+        QTest::newRow("confirmOrBeginSet in a warm-up") << "confirmOrBeginSet" << S::WarmingUp;
+        QTest::newRow("beginSet while the set awaits confirmation")
+            << "beginSet" << S::TeamPendingSet;
+        QTest::newRow("startWarmedMatch while asking who serves")
+            << "startWarmedMatch" << S::FirstServiceOpen;
+        QTest::newRow("warmUpOrStart in the middle of a match") << "warmUpOrStart" << S::SetBreak;
+        QTest::newRow("setFirstServiceRight in the set break")
+            << "setFirstServiceRight" << S::SetBreak;
+        QTest::newRow("setFirstServiceLeft again after the answer, same server")
+            << "setFirstServiceLeft" << S::TeamMatchStarted;
     }
 
     void commandsThatChangeNothing()
@@ -374,6 +473,134 @@ private Q_SLOTS:
         nextTurn();
         QCOMPARE(describe(fx), before);
         QCOMPARE(fx.engine().state(), session);
+    }
+
+    // An acknowledgement acts once per open question: the same one sent twice by one phone
+    // (a retry), or at once by two phones over two connections, ends where one would have.
+    void everyAcknowledgementActsOnce_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<int>("clients");
+
+        using S = Situation;
+        struct Case
+        {
+            const char *target;
+            Situation situation;
+            const char *when;
+        };
+        const Case cases[] = {
+            {"ackMatchFinished", S::QuickMatchWon, "a quick match won"},
+            {"ackMatchFinished", S::TeamMatchWon, "an encounter match won"},
+            {"ackSetFinished", S::PendingSet, "a quick match's set end"},
+            {"ackSetFinished", S::TeamPendingSet, "an encounter's set end"},
+            {"confirmOrBeginSet", S::PendingSet, "a quick match's set end"},
+            {"confirmOrBeginSet", S::TeamPendingSet, "an encounter's set end"},
+            {"confirmOrBeginSet", S::SetBreak, "a set break"},
+            {"beginSet", S::SetBreak, "a set break"},
+            {"warmUp", S::TeamReady, "a match waiting"},
+            {"warmUpOrStart", S::TeamReady, "a match waiting"},
+            {"warmUpOrStart", S::WarmingUp, "a warm-up"},
+            {"startWarmedMatch", S::WarmingUp, "a warm-up"},
+            {"setFirstServiceLeft", S::FirstServiceOpen, "the first-service question"},
+            {"setFirstServiceRight", S::FirstServiceOpen, "the first-service question"},
+        };
+        for (const Case &c : cases) {
+            QTest::addRow("%s after %s, twice", c.target, c.when)
+                << QString::fromLatin1(c.target) << c.situation << 1;
+            QTest::addRow("%s after %s, two phones", c.target, c.when)
+                << QString::fromLatin1(c.target) << c.situation << 2;
+        }
+    }
+
+    void everyAcknowledgementActsOnce()
+    {
+        QFETCH(QString, target);
+        QFETCH(Situation, situation);
+        QFETCH(int, clients);
+
+        QString once;
+        QString recordsOnce;
+        ScoreSessionState sessionOnce;
+        {
+            QTemporaryDir settings;
+            Fixture fx(settings.path());
+            enter(fx, situation);
+            fx.f().dispatchRemoteCommand(target);
+            nextTurn();
+            once = describe(fx);
+            recordsOnce = recordsOf(fx);
+            sessionOnce = fx.engine().state();
+        }
+        clearStoredFiles();
+
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        enter(fx, situation);
+        const QString before = describe(fx);
+        QVERIFY2(once != before, qPrintable(once));
+        if (clients == 1) {
+            fx.f().dispatchRemoteCommand(target);
+            fx.f().dispatchRemoteCommand(target);
+        } else {
+            LocalCommandServer &server = fx.f().commandServer();
+            server.start(0);
+            QTRY_VERIFY(server.isListening());
+            sendFromClientsAtOnce(server.listeningPort(), target.toUtf8(), clients);
+        }
+        nextTurn();
+        QCOMPARE(describe(fx), once);
+        QCOMPARE(recordsOf(fx), recordsOnce);
+        QCOMPARE(fx.engine().state(), sessionOnce);
+    }
+
+    // The encounter goes on match by match however often each end is acknowledged.
+    void doubledAcknowledgementsKeepTheEncounterOrder()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        enter(fx, Situation::TeamMatchWon);
+        for (const ScoreSide winner : {ScoreSide::Right, ScoreSide::Left}) {
+            fx.f().dispatchRemoteCommand(QStringLiteral("ackMatchFinished"));
+            fx.f().dispatchRemoteCommand(QStringLiteral("ackMatchFinished"));
+            nextTurn();
+            QVERIFY(fx.f().showFirstServicePopup());
+            fx.f().dispatchRemoteCommand(QStringLiteral("setFirstServiceLeft"));
+            fx.playTeamMatch(winner);
+        }
+        QCOMPARE(fx.f().currentMatchIndex(), 2);
+        QCOMPARE(recordsOf(fx).section(u' ', 0, 5),
+                 QStringLiteral("AY:abc 11-5,11-5,11-5 BX:xyz 5-11,5-11,5-11 "
+                                "CZ:abc 11-5,11-5,11-5"));
+        QCOMPARE(fx.m().matchesWonLeft(), int64_t(2));
+        QCOMPARE(fx.m().matchesWonRight(), int64_t(1));
+    }
+
+    // Restarting the sets from a phone restarts their changes of ends: the replayed match
+    // changes ends after its first set again.
+    void resetSetsBringsBackTheChangesOfEnds()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        enter(fx, Situation::SetBreak);
+        fx.advance(60s);
+        QVERIFY(fx.f().isSwapped());
+        fx.winSet(ScoreSide::Left);
+        fx.f().confirmSetFinished();
+        QVERIFY(fx.f().sidesAtNextSetStart());
+
+        fx.f().dispatchRemoteCommand(QStringLiteral("resetSets"));
+        QCOMPARE(fx.f().handledSetCount(), int64_t(0));
+        QVERIFY(!fx.f().sidesAtNextSetStart());
+        QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+        const bool swapped = fx.f().isSwapped();
+
+        fx.winSet(ScoreSide::Right);
+        fx.f().confirmSetFinished();
+        QCOMPARE(fx.f().sidesAtNextSetStart()->swapped, !swapped);
+        fx.advance(60s);
+        QCOMPARE(fx.f().isSwapped(), !swapped);
     }
 
     void repeatedRedCardKeepsTheFlag()
@@ -576,6 +803,9 @@ private Q_SLOTS:
         fx.reset();
         nextTurn();
     }
+
+private:
+    std::unique_ptr<velmora::test::UnsyncedDisk> m_disk;
 };
 
 VELMORA_TEST_MAIN(TestRemoteCommands)

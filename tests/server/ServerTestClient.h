@@ -8,10 +8,14 @@
 
 // Raw HTTP over loopback: sends the bytes as they stand and collects everything the server sends
 // until it closes the connection. The event loop runs meanwhile, so a server on the same thread
-// gets to answer.
-inline QByteArray exchange(quint16 port, const QByteArray &request)
+// gets to answer. `from`, when given, is the loopback address the client speaks from (127.0.0.2
+// stands for another device on the network).
+inline QByteArray exchange(quint16 port, const QByteArray &request,
+                           const QHostAddress &from = QHostAddress())
 {
     QTcpSocket socket;
+    if (!from.isNull() && !socket.bind(from))
+        return {};
     QByteArray reply;
     QEventLoop loop;
     QObject::connect(&socket, &QTcpSocket::connected, &socket,

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void imageContentType();
     void isLoopbackPeer_data();
     void isLoopbackPeer();
+    void isFromThisComputer_data();
+    void isFromThisComputer();
     void hasLocalOrigin_data();
     void hasLocalOrigin();
     void readsUpToTheEndOfTheHeader_data();
@@ -209,6 +211,39 @@ void TestCommandServerParsing::isLoopbackPeer()
     QFETCH(QString, address);
     QFETCH(bool, loopback);
     QCOMPARE(LocalCommandServer::isLoopbackPeer(QHostAddress(address)), loopback);
+}
+
+void TestCommandServerParsing::isFromThisComputer_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<bool>("thisComputer");
+    QTest::newRow("loopback") << "127.0.0.1"
+                              << "127.0.0.1" << true;
+    QTest::newRow("loopback seen by a dual-stack listener") << "::ffff:127.0.0.1"
+                                                            << "::ffff:127.0.0.1" << true;
+    QTest::newRow("mapped against plain") << "::ffff:127.0.0.1"
+                                          << "127.0.0.1" << true;
+    QTest::newRow("IPv6 loopback") << "::1"
+                                   << "::1" << true;
+    QTest::newRow("through its own network address") << "192.168.1.5"
+                                                     << "192.168.1.5" << true;
+    // Another loopback address is a client that chose to look like another device.
+    QTest::newRow("another loopback address") << "127.0.0.2"
+                                              << "127.0.0.1" << false;
+    QTest::newRow("phone on the network") << "192.168.1.20"
+                                          << "192.168.1.5" << false;
+    QTest::newRow("no peer") << ""
+                             << "" << false;
+}
+
+void TestCommandServerParsing::isFromThisComputer()
+{
+    QFETCH(QString, peer);
+    QFETCH(QString, local);
+    QFETCH(bool, thisComputer);
+    QCOMPARE(LocalCommandServer::isFromThisComputer(QHostAddress(peer), QHostAddress(local)),
+             thisComputer);
 }
 
 void TestCommandServerParsing::hasLocalOrigin_data()

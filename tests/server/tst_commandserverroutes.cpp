@@ -32,6 +32,15 @@ QByteArray page(const char *name, const char *language)
     return QByteArray(pageTemplate).replace("%1", name).replace("\"es\"", attribute);
 }
 
+// A slide larger than the pieces a file is sent in.
+QByteArray largeSlide()
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 300'000; ++i)
+        bytes.append(QByteArray::number(i)).append(' ');
+    return bytes;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -386,6 +395,7 @@ void TestCommandServerRoutes::slideStaysInsideTheSlidesFolder_data()
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("plain") << QByteArray("ok.png") << QByteArray("slide-bytes");
     QTest::newRow("link to a slide") << QByteArray("inside.png") << QByteArray("slide-bytes");
+    QTest::newRow("larger than one piece") << QByteArray("large.png") << largeSlide();
     QTest::newRow("traversal") << QByteArray("../secret.png") << QByteArray();
     QTest::newRow("encoded slash") << QByteArray("..%2Fsecret.png") << QByteArray();
     QTest::newRow("encoded dots and slash") << QByteArray("%2E%2E%2Fsecret.png") << QByteArray();
@@ -408,6 +418,7 @@ void TestCommandServerRoutes::slideStaysInsideTheSlidesFolder()
     QVERIFY(writeFile(slidesFolder() + QStringLiteral("/sub/x.png"), "sub"));
     QVERIFY(writeFile(slidesFolder() + QStringLiteral("/a b.png"), "blank"));
     QVERIFY(writeFile(slidesFolder() + QStringLiteral("/a..png"), "dots"));
+    QVERIFY(writeFile(slidesFolder() + QStringLiteral("/large.png"), largeSlide()));
     QVERIFY(writeFile(slidesFolder() + u'/' + QString(116, u'a') + QStringLiteral(".png"), "long"));
     QVERIFY(QFile::link(QStringLiteral("ok.png"), slidesFolder() + QStringLiteral("/inside.png")));
     QVERIFY(

@@ -99,6 +99,8 @@ private Q_SLOTS:
         QCOMPARE(slider.valueLabel()->text(), QString::number(stored) + QStringLiteral(" %"));
         QCOMPARE(slider.slider()->value(), position);
         QCOMPARE(edited.count(), 0);
+        slider.slider()->setValue(3);
+        QCOMPARE(edited.takeLast().at(0).toInt(), minimum + 15);
         slider.slider()->triggerAction(QAbstractSlider::SliderToMinimum);
         QCOMPARE(edited.takeLast().at(0).toInt(), minimum);
         slider.slider()->triggerAction(QAbstractSlider::SliderToMaximum);
@@ -116,6 +118,7 @@ private Q_SLOTS:
         choice.setLabel(QStringLiteral("Publicidad en OBS"));
         choice.addSegment(QStringLiteral("manual"), QStringLiteral("Manual"));
         choice.addSegment(QStringLiteral("auto"), QStringLiteral("Automática"));
+        choice.show();
         QSignalSpy activated(&choice, &SegmentedChoice::activated);
         choice.setValue(QStringLiteral("auto"));
         QVERIFY(choice.segment(QStringLiteral("auto"))->isChecked());
@@ -136,20 +139,21 @@ private Q_SLOTS:
 
     void colorWellKeepsColoursOpaque()
     {
-        ColorWell well;
-        well.setLabel(QStringLiteral("Color del cartel y del rótulo"));
-        QSignalSpy edited(&well, &ColorWell::edited);
-        well.setColor(QColor(255, 0, 0, 40));
-        QCOMPARE(well.color(), QColor(255, 0, 0));
+        QWidget window;
+        auto *well = new ColorWell(&window);
+        well->setLabel(QStringLiteral("Color del cartel y del rótulo"));
+        QSignalSpy edited(well, &ColorWell::edited);
+        well->setColor(QColor(255, 0, 0, 40));
+        QCOMPARE(well->color(), QColor(255, 0, 0));
         QCOMPARE(edited.count(), 0);
-        well.show();
-        QVERIFY(press(&well, QStringLiteral("Color del cartel y del rótulo")));
-        QVERIFY(well.chooser());
-        QVERIFY(!well.chooser()->testOption(QColorDialog::ShowAlphaChannel));
-        well.chooser()->setCurrentColor(QColor(0, 0, 255, 10));
+        window.show();
+        QVERIFY(press(&window, QStringLiteral("Color del cartel y del rótulo")));
+        QVERIFY(well->chooser());
+        QVERIFY(!well->chooser()->testOption(QColorDialog::ShowAlphaChannel));
+        well->chooser()->setCurrentColor(QColor(0, 0, 255, 10));
         QCOMPARE(edited.count(), 1);
         QCOMPARE(edited.first().at(0).value<QColor>(), QColor(0, 0, 255));
-        well.chooser()->close();
+        well->chooser()->close();
     }
 
     void dropZoneTakesTheFirstLocalFileItAccepts_data()

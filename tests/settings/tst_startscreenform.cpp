@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -292,10 +293,17 @@ private Q_SLOTS:
         QVERIFY(
             importEventLogo(file(QStringLiteral("e.png"), encoded(sampleLogo(), "png")), *m_model)
                 .ok());
-        open();
+        // As the settings page shows it: inside the page's margins.
+        QWidget page;
+        auto *margins = new QVBoxLayout(&page);
+        margins->setContentsMargins(24, 20, 24, 20);
+        margins->addWidget(new StartScreenForm(*m_model, m_chooser, &page));
+        page.resize(560, page.sizeHint().height());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         QCoreApplication::processEvents();
-        VELMORA_VERIFY_CONTROLS_NAMED(m_form.get());
-        const QImage shot = m_form->grab().toImage();
+        VELMORA_VERIFY_CONTROLS_NAMED(&page);
+        const QImage shot = page.grab().toImage();
         QCOMPARE(shot.pixelColor(2, shot.height() - 3).lightness() < 128,
                  appearance == AppAppearance::Dark);
         QVERIFY(!saveArtifact(

@@ -1,0 +1,7 @@
+#include "engine/FileWriteMonitor.h"
+
+FileWriteMonitor &FileWriteMonitor::instance()
+{
+    static FileWriteMonitor monitor;
+    return monitor;
+}

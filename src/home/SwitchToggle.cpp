@@ -1,0 +1,79 @@
+#include "home/SwitchToggle.h"
+
+#include "home/FocusRing.h"
+#include "home/HomePalette.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int trackWidth = 32;
+constexpr int trackHeight = 18;
+constexpr int knobInset = 2;
+constexpr int labelGap = 10;
+
+} // namespace
+
+SwitchToggle::SwitchToggle(const QString &label, QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setCheckable(true);
+    setText(label);
+    setFont(PanelPalette::labelFont());
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize SwitchToggle::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(text()) + labelGap + trackWidth,
+            std::max(trackHeight + 4, fontMetrics().height())};
+}
+
+QSize SwitchToggle::minimumSizeHint() const
+{
+    return {trackWidth + labelGap + 40, sizeHint().height()};
+}
+
+bool SwitchToggle::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+void SwitchToggle::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
+
+    const QRectF track(width() - trackWidth - 1, (height() - trackHeight) / 2.0, trackWidth,
+                       trackHeight);
+    QPainterPath trackShape;
+    trackShape.addRoundedRect(track, trackHeight / 2.0, trackHeight / 2.0);
+    QColor off = palette().color(QPalette::WindowText);
+    off.setAlphaF(0.18f);
+    QColor fill = isChecked() ? PanelPalette::resolveColor(HomePalette::greenFill, this) : off;
+    if (isDown())
+        fill = fill.darker(115);
+    painter.fillPath(trackShape, fill);
+    if (showsFocusRing(this)) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        painter.drawPath(trackShape);
+    }
+    const double knob = trackHeight - 2 * knobInset;
+    const double knobX = isChecked() ? track.right() - knobInset - knob : track.left() + knobInset;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(knobX, track.top() + knobInset, knob, knob));
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const int labelWidth = std::max(0, static_cast<int>(track.left()) - labelGap);
+    painter.drawText(QRect(0, 0, labelWidth, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, labelWidth));
+}

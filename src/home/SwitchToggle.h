@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+
+// A labelled on/off switch: the label on the leading side (12 px semibold), the switch on the
+// trailing side, green while on. The whole row takes clicks. It is a checkable button: connect
+// `toggled`, or `clicked` for changes made by the user only.
+class SwitchToggle final : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit SwitchToggle(const QString &label, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+};

@@ -1,0 +1,200 @@
+#include "engine/AtomicFile.h"
+#include "engine/FileWriteMonitor.h"
+
+#include "FailingFileSystem.h"
+#include "IsolatedHome.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using velmora::test::FailingFileSystem;
+using velmora::test::FileFault;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void writePlainly(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Everything in the folder, hidden files included: a cancelled write leaves nothing behind.
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// The write went through; otherwise the test fails with the reason given.
+#define VERIFY_WRITTEN(write)                                                                      \
+    do {                                                                                           \
+        const std::optional<FileWriteError> failure = (write);                                     \
+        QVERIFY2(!failure, failure ? qPrintable(failure->reason) : "");                            \
+    } while (false)
+
+class TestAtomicFile final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void replacesTheWholeFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("score_session.json"));
+        QSignalSpy succeeded(&FileWriteMonitor::instance(), &FileWriteMonitor::writeSucceeded);
+
+        VERIFY_WRITTEN(AtomicFile::write(path, QByteArray("first version, rather long")));
+        QCOMPARE(readFile(path), QByteArray("first version, rather long"));
+        VERIFY_WRITTEN(AtomicFile::write(path, QByteArray("second")));
+        QCOMPARE(readFile(path), QByteArray("second"));
+        VERIFY_WRITTEN(AtomicFile::write(path, QByteArray()));
+        QCOMPARE(readFile(path), QByteArray());
+
+        QCOMPARE(folderEntries(folder.path()), QStringList {QStringLiteral("score_session.json")});
+        QCOMPARE(succeeded.count(), 3);
+        QCOMPARE(succeeded.first().first().toString(), path);
+    }
+
+    // A failure at any step keeps the old content and leaves no temporary file; the caller and
+    // the monitor get the system's reason.
+    void aFailedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<FileFault>("fault");
+        QTest::newRow("temporary file refused") << FileFault::Create;
+        QTest::newRow("disk full half-way") << FileFault::ShortWrite;
+        QTest::newRow("disk full") << FileFault::Write;
+        QTest::newRow("flush to the disk fails") << FileFault::Sync;
+        QTest::newRow("close reports a lost write") << FileFault::Close;
+        QTest::newRow("rename refused") << FileFault::Rename;
+    }
+
+    void aFailedWriteKeepsTheOldFile()
+    {
+        QFETCH(FileFault, fault);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("players.json"));
+        const QByteArray old = QByteArray(3000, 'o');
+        writePlainly(path, old);
+        QSignalSpy failed(&FileWriteMonitor::instance(), &FileWriteMonitor::writeFailed);
+
+        std::optional<FileWriteError> error;
+        QString expected;
+        {
+            FailingFileSystem disk(fault);
+            expected = disk.expectedReason();
+            error = AtomicFile::write(path, QByteArray(8000, 'n'));
+        }
+        QVERIFY(error);
+        QCOMPARE(error->path, path);
+        QCOMPARE(error->reason, expected);
+        QVERIFY(!error->reason.isEmpty());
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(folderEntries(folder.path()), QStringList {QStringLiteral("players.json")});
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().value<FileWriteError>(), *error);
+
+        // Once the disk is well again the same write goes through.
+        VERIFY_WRITTEN(AtomicFile::write(path, QByteArray("new")));
+        QCOMPARE(readFile(path), QByteArray("new"));
+    }
+
+    void writesThatTakeOnlyPartOfTheBytesAreCompleted()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("settings.json"));
+        QByteArray content;
+        for (int i = 0; i < 500; ++i)
+            content += QByteArray::number(i) + ',';
+        FailingFileSystem disk(FileFault::PartialWrites);
+        VERIFY_WRITTEN(AtomicFile::write(path, content));
+        QCOMPARE(readFile(path), content);
+    }
+
+    // A writer that pays no attention to failed writes (QPdfWriter, QImageWriter, a data stream)
+    // cannot make the helper keep a half-written file.
+    void aWriterThatIgnoresFailuresIsCaughtAll()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("acta.pdf"));
+        writePlainly(path, "old sheet");
+        FailingFileSystem disk(FileFault::ShortWrite);
+        const auto error = AtomicFile::write(path, [](QIODevice &device) {
+            QDataStream stream(&device);
+            for (int i = 0; i < 1000; ++i)
+                stream << quint32(i);
+            return true;
+        });
+        QVERIFY(error);
+        QCOMPARE(error->reason, disk.expectedReason());
+        QCOMPARE(readFile(path), QByteArray("old sheet"));
+    }
+
+    void aWriterThatCannotProduceCancels()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tv-preset1.png"));
+        writePlainly(path, "old image");
+        const auto error = AtomicFile::write(path, [](QIODevice &device) {
+            device.write("half an image");
+            return false;
+        });
+        QVERIFY(error);
+        QCOMPARE(error->reason, AtomicFile::contentFailureReason());
+        QCOMPARE(readFile(path), QByteArray("old image"));
+        QCOMPARE(folderEntries(folder.path()), QStringList {QStringLiteral("tv-preset1.png")});
+    }
+
+    void aMissingFolderIsAFailure()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("gone/slides/a.png"));
+        const auto error = AtomicFile::write(path, QByteArray("x"));
+        QVERIFY(error);
+        QCOMPARE(error->reason, qt_error_string(ENOENT));
+    }
+
+    void aReplacedFileKeepsItsPermissions()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("players.json"));
+        writePlainly(path, "old");
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions before = QFile::permissions(path);
+        VERIFY_WRITTEN(AtomicFile::write(path, QByteArray("new")));
+        QCOMPARE(QFile::permissions(path), before);
+        QVERIFY(!(before & QFile::ReadOther));
+    }
+
+    // A data file linked elsewhere (a synchronised folder) is replaced where it points; the link
+    // stays a link.
+    void aLinkedFileIsReplacedWhereItPoints()
+    {
+        QTemporaryDir folder;
+        const QString real = folder.filePath(QStringLiteral("elsewhere.json"));
+        const QString link = folder.filePath(QStringLiteral("players.json"));
+        writePlainly(real, "old");
+        QVERIFY(QFile::link(real, link));
+        VERIFY_WRITTEN(AtomicFile::write(link, QByteArray("new")));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readFile(real), QByteArray("new"));
+    }
+};
+
+VELMORA_TEST_MAIN(TestAtomicFile)
+#include "tst_atomicfile.moc"

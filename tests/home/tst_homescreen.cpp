@@ -1,0 +1,407 @@
+#include "app/AppAppearance.h"
+#include "app/HelpTip.h"
+#include "app/KeyCap.h"
+#include "app/UserDefaults.h"
+#include "home/MainDashboardView.h"
+#include "home/QuickMatchSettings.h"
+#include "home/QuickMatchSetupView.h"
+#include "home/SegmentedPicker.h"
+#include "home/StartCard.h"
+#include "home/ToolTile.h"
+
+#include "IsolatedHome.h"
+#include "ShownHelp.h"
+#include "WidgetTesting.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+#include <tuple>
+
+using hometest::shownHelp;
+using velmora::test::findControl;
+using velmora::test::press;
+using velmora::test::saveArtifact;
+
+namespace {
+
+using QuickStart = std::tuple<bool, int64_t, int64_t>;
+
+// The home screen in a window of its own, with every callback recorded.
+struct Home
+{
+    QStringList calls;
+    std::optional<QuickStart> quickStart;
+    // Whether the set-up sheet was still on screen when the quick match was asked for.
+    std::optional<bool> sheetShownAtStart;
+    QStackedWidget window;
+    MainDashboardView *view;
+    QWidget *panel;
+
+    Home()
+    {
+        const auto record = [this](const char *name) {
+            return [this, name] { calls.append(QString::fromLatin1(name)); };
+        };
+        MainDashboardView::Callbacks callbacks;
+        callbacks.onOpenScoreboard = record("scoreboard");
+        callbacks.onOpenControlPanel = record("controlPanel");
+        callbacks.onOpenPlayerManager = record("players");
+        callbacks.onStartQuickMatch = [this](const QuickMatchConfiguration &configuration) {
+            calls.append(QStringLiteral("quickMatch"));
+            quickStart = QuickStart {configuration.isDoubles, configuration.pointsToWin,
+                                     configuration.bestOfSets};
+            const QWidget *sheet = view->quickMatchSetupSheet();
+            sheetShownAtStart = sheet && sheet->isVisible();
+        };
+        callbacks.onStartTeamMatch = record("teamMatch");
+        callbacks.onRecoverSession = record("resume");
+        callbacks.onOpenLogoManager = record("shields");
+        callbacks.onOpenConnections = record("connections");
+        callbacks.onOpenOverlaySettings = record("design");
+        view = new MainDashboardView(callbacks, &window);
+        panel = new QWidget(&window);
+        window.addWidget(view);
+        window.addWidget(panel);
+        window.resize(920, 640);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QuickMatchSetupView *sheet() const
+    {
+        return qobject_cast<QuickMatchSetupView *>(view->quickMatchSetupSheet());
+    }
+};
+
+QStringList checkedSegments(const QuickMatchSetupView *sheet)
+{
+    QStringList checked;
+    for (const SegmentedPicker *picker :
+         {sheet->typePicker(), sheet->pointsPicker(), sheet->setsPicker()}) {
+        const std::optional<int64_t> value = picker->selectedValue();
+        checked.append(value ? QString::number(*value) : QStringLiteral("-"));
+    }
+    return checked;
+}
+
+QuickMatchSettings storedChoices(std::unique_ptr<UserDefaults> &fresh)
+{
+    fresh = std::make_unique<UserDefaults>(UserDefaults::standardFilePath());
+    return QuickMatchSettings(*fresh);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QKeyCombination)
+
+class TestHomeScreen final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        UserDefaults::standard().remove(QuickMatchSettings::isDoublesKey);
+        UserDefaults::standard().remove(QuickMatchSettings::pointsToWinKey);
+        UserDefaults::standard().remove(QuickMatchSettings::bestOfSetsKey);
+        HelpTip::setShown(true);
+    }
+
+    void cleanup() { applyAppearance(AppAppearance::System); }
+
+    void quickMatchFromTheCard()
+    {
+        Home home;
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QVERIFY(home.view->showQuickMatchSetup());
+        QuickMatchSetupView *sheet = home.sheet();
+        QVERIFY(sheet);
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->windowModality(), Qt::WindowModal);
+        QCOMPARE(sheet->summaryText(), QStringLiteral("Individual · 11 puntos · al mejor de 5"));
+        QCOMPARE(checkedSegments(sheet), QStringList({"0", "11", "5"}));
+        QVERIFY(!findControl(sheet, QStringLiteral("Lo de siempre"))->isVisible());
+        VELMORA_VERIFY_CONTROLS_NAMED(sheet);
+        QVERIFY(!saveArtifact(sheet->grab().toImage(), QStringLiteral("setup-default")).isEmpty());
+
+        QVERIFY(press(sheet, QStringLiteral("Dobles")));
+        QVERIFY(press(sheet, QStringLiteral("21")));
+        QVERIFY(press(sheet, QStringLiteral("1 set")));
+        QCOMPARE(sheet->summaryText(), QStringLiteral("Dobles · 21 puntos · al mejor de 1"));
+        QCOMPARE(checkedSegments(sheet), QStringList({"1", "21", "1"}));
+        QVERIFY(findControl(sheet, QStringLiteral("Lo de siempre"))->isVisible());
+        std::unique_ptr<UserDefaults> fresh;
+        QCOMPARE(storedChoices(fresh).summary(),
+                 QStringLiteral("Dobles · 21 puntos · al mejor de 1"));
+        QVERIFY(!saveArtifact(sheet->grab().toImage(), QStringLiteral("setup-changed")).isEmpty());
+        applyAppearance(AppAppearance::Dark);
+        QCoreApplication::processEvents();
+        QVERIFY(
+            !saveArtifact(sheet->grab().toImage(), QStringLiteral("setup-changed-dark")).isEmpty());
+
+        QVERIFY(press(sheet, QStringLiteral("Empezar")));
+        QCOMPARE(home.calls, QStringList({"quickMatch"}));
+        QCOMPARE(home.quickStart, QuickStart(true, 21, 1));
+        QCOMPARE(home.sheetShownAtStart, false);
+        QVERIFY(!home.view->showQuickMatchSetup());
+        QTRY_VERIFY(!home.view->quickMatchSetupSheet());
+    }
+
+    void defaultsAndCancel()
+    {
+        Home home;
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QuickMatchSetupView *sheet = home.sheet();
+        QVERIFY(press(sheet, QStringLiteral("3 sets")));
+        QCOMPARE(sheet->summaryText(), QStringLiteral("Individual · 11 puntos · al mejor de 3"));
+        QVERIFY(press(sheet, QStringLiteral("Lo de siempre")));
+        QCOMPARE(checkedSegments(sheet), QStringList({"0", "11", "5"}));
+        QVERIFY(!findControl(sheet, QStringLiteral("Lo de siempre"))->isVisible());
+        QVERIFY(press(sheet, QStringLiteral("Cancelar")));
+        QVERIFY(!home.view->showQuickMatchSetup());
+        QVERIFY(home.calls.isEmpty());
+        std::unique_ptr<UserDefaults> fresh;
+        QVERIFY(storedChoices(fresh).isDefaultConfiguration());
+
+        // A choice made and then cancelled stays stored for the next time.
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QVERIFY(press(home.sheet(), QStringLiteral("15")));
+        QVERIFY(press(home.sheet(), QStringLiteral("Cancelar")));
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QCOMPARE(home.sheet()->summaryText(),
+                 QStringLiteral("Individual · 15 puntos · al mejor de 5"));
+    }
+
+    void sheetKeys_data()
+    {
+        QTest::addColumn<QString>("segment");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<std::optional<QuickStart>>("started");
+        QTest::newRow("Return starts the default format")
+            << QString() << int(Qt::Key_Return) << QStringList({"quickMatch"})
+            << std::optional<QuickStart>(QuickStart(false, 11, 5));
+        QTest::newRow("Enter on the keypad starts too")
+            << QStringLiteral("7 sets") << int(Qt::Key_Enter) << QStringList({"quickMatch"})
+            << std::optional<QuickStart>(QuickStart(false, 11, 7));
+        QTest::newRow("Escape cancels") << QStringLiteral("Dobles") << int(Qt::Key_Escape)
+                                        << QStringList() << std::optional<QuickStart>();
+    }
+
+    void sheetKeys()
+    {
+        QFETCH(QString, segment);
+        QFETCH(int, key);
+        QFETCH(QStringList, calls);
+        QFETCH(std::optional<QuickStart>, started);
+        Home home;
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QuickMatchSetupView *sheet = home.sheet();
+        if (!segment.isEmpty())
+            QVERIFY(press(sheet, segment));
+        QTest::keyClick(sheet, Qt::Key(key));
+        QCOMPARE(home.calls, calls);
+        QCOMPARE(home.quickStart, started);
+        QVERIFY(!home.view->showQuickMatchSetup());
+        QTRY_VERIFY(!home.view->quickMatchSetupSheet());
+    }
+
+    void aStoredNumberOutsideTheOfferIsHandedOn()
+    {
+        UserDefaults::standard().setValue(QuickMatchSettings::pointsToWinKey, 9);
+        Home home;
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QuickMatchSetupView *sheet = home.sheet();
+        QCOMPARE(checkedSegments(sheet), QStringList({"0", "-", "5"}));
+        QCOMPARE(sheet->summaryText(), QStringLiteral("Individual · 9 puntos · al mejor de 5"));
+        QVERIFY(findControl(sheet, QStringLiteral("Lo de siempre"))->isVisible());
+        QVERIFY(press(sheet, QStringLiteral("Empezar")));
+        QCOMPARE(home.quickStart, QuickStart(false, 9, 5));
+    }
+
+    void cardShortcutsActOnlyOnTheHomeScreen_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("opensSetup");
+        QTest::newRow("Ctrl+N") << QKeyCombination(Qt::ControlModifier, Qt::Key_N) << QString()
+                                << true;
+        QTest::newRow("Ctrl+Shift+N")
+            << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_N)
+            << QStringLiteral("teamMatch") << false;
+        QTest::newRow("Ctrl+R") << QKeyCombination(Qt::ControlModifier, Qt::Key_R)
+                                << QStringLiteral("resume") << false;
+    }
+
+    void cardShortcutsActOnlyOnTheHomeScreen()
+    {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(QString, call);
+        QFETCH(bool, opensSetup);
+        Home home;
+        QVERIFY(QTest::qWaitForWindowActive(&home.window));
+
+        home.window.setCurrentWidget(home.panel);
+        QTest::keyClick(&home.window, keys.key(), keys.keyboardModifiers());
+        QVERIFY(home.calls.isEmpty());
+        QVERIFY(!home.view->showQuickMatchSetup());
+
+        home.window.setCurrentWidget(home.view);
+        QTest::keyClick(&home.window, keys.key(), keys.keyboardModifiers());
+        QCOMPARE(home.calls, call.isEmpty() ? QStringList() : QStringList({call}));
+        QCOMPARE(home.view->showQuickMatchSetup(), opensSetup);
+    }
+
+    void theSetUpGoesWhenTheScreenGivesWay()
+    {
+        Home home;
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QVERIFY(home.sheet());
+        // A phone starts a match: the panel takes the window.
+        home.window.setCurrentWidget(home.panel);
+        QVERIFY(!home.view->showQuickMatchSetup());
+        QTRY_VERIFY(!home.view->quickMatchSetupSheet());
+        QVERIFY(home.calls.isEmpty());
+        home.window.setCurrentWidget(home.view);
+        QVERIFY(!home.view->showQuickMatchSetup());
+    }
+
+    void cardsAndTiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("team encounter")
+            << QStringLiteral("Encuentro completo") << QStringList({"Ctrl", "⇧", "N"})
+            << QStringLiteral("teamMatch");
+        QTest::newRow("resume, with nothing saved")
+            << QStringLiteral("Seguir donde lo dejé") << QStringList({"Ctrl", "R"})
+            << QStringLiteral("resume");
+        QTest::newRow("scoreboard")
+            << QStringLiteral("Marcador en pantalla") << QStringList({"Ctrl", "⇧", "M"})
+            << QStringLiteral("scoreboard");
+        QTest::newRow("players") << QStringLiteral("Jugadores") << QStringList({"Ctrl", "J"})
+                                 << QStringLiteral("players");
+        QTest::newRow("shields") << QStringLiteral("Escudos") << QStringList()
+                                 << QStringLiteral("shields");
+        QTest::newRow("connections") << QStringLiteral("Conexiones y OBS")
+                                     << QStringList({"Ctrl", "K"}) << QStringLiteral("connections");
+        QTest::newRow("design") << QStringLiteral("Diseño y colores") << QStringList({"Ctrl", ","})
+                                << QStringLiteral("design");
+    }
+
+    void cardsAndTiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, call);
+        Home home;
+        auto *control = findControl<QAbstractButton>(home.view, name);
+        QVERIFY(control);
+        QStringList shownKeys;
+        const QList<KeyCap *> caps = control->findChildren<KeyCap *>();
+        for (const KeyCap *cap : caps)
+            shownKeys.append(cap->key());
+        QCOMPARE(shownKeys, keys);
+        QVERIFY(press(home.view, name));
+        QCOMPARE(home.calls, QStringList({call}));
+        // A click on a key cap is a click on its card or tile.
+        if (!caps.isEmpty()) {
+            KeyCap *cap = caps.last();
+            QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier,
+                              cap->mapTo(control, cap->rect().center()));
+            QCOMPARE(home.calls, QStringList({call, call}));
+        }
+    }
+
+    void helpTipsFollowTheSwitch()
+    {
+        Home home;
+        QWidget *card = findControl(home.view, QStringLiteral("Encuentro completo"));
+        QWidget *tile = findControl(home.view, QStringLiteral("Escudos"));
+        QCOMPARE(shownHelp(card),
+                 QStringLiteral("Empieza un encuentro por equipos de 6 partidos (Ctrl+Mayús+N)"));
+        QCOMPARE(shownHelp(tile), QStringLiteral("Cargar los escudos de los dos equipos"));
+        HelpTip::setShown(false);
+        QCOMPARE(shownHelp(card), QString());
+        QCOMPARE(shownHelp(tile), QString());
+        // The hover effects stay.
+        auto *startCard = qobject_cast<StartCard *>(card);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(startCard, &enter);
+        QVERIFY(startCard->isHovering());
+        QTRY_COMPARE(startCard->hoverProgress(), 1.0);
+    }
+
+    void screenFitsAndLooksRight_data()
+    {
+        QTest::addColumn<AppAppearance>("appearance");
+        QTest::addColumn<int>("height");
+        for (const int height : {640, 650, 660}) {
+            QTest::addRow("light %d", height) << AppAppearance::Light << height;
+            QTest::addRow("dark %d", height) << AppAppearance::Dark << height;
+        }
+    }
+
+    void screenFitsAndLooksRight()
+    {
+        QFETCH(AppAppearance, appearance);
+        QFETCH(int, height);
+        applyAppearance(appearance);
+        Home home;
+        home.window.resize(920, height);
+        QCoreApplication::processEvents();
+        VELMORA_VERIFY_CONTROLS_NAMED(home.view);
+
+        const QList<StartCard *> cards = home.view->startCards();
+        const QList<ToolTile *> tiles = home.view->toolTiles();
+        // Equal shares, in one row, nothing cut at the window's edges.
+        for (const StartCard *card : cards) {
+            QVERIFY(qAbs(card->width() - cards.first()->width()) <= 1);
+            QCOMPARE(card->y(), cards.first()->y());
+            QVERIFY2(card->height() >= StartCard::minimumCardHeight,
+                     qPrintable(QString::number(card->height())));
+        }
+        for (const ToolTile *tile : tiles) {
+            QVERIFY(qAbs(tile->width() - tiles.first()->width()) <= 1);
+            QCOMPARE(tile->height(), tiles.first()->height());
+            QVERIFY(tile->height() >= ToolTile::minimumTileHeight);
+        }
+        QCOMPARE(cards.first()->x(), 24);
+        QCOMPARE(cards.last()->geometry().right(), 920 - 24 - 1);
+        QVERIFY(tiles.first()->geometry().bottom() < height - 24 - 20);
+        // Every title is on one line or two, never cut.
+        for (const ToolTile *tile : tiles) {
+            const auto *title = tile->findChild<QLabel *>();
+            QVERIFY(title->heightForWidth(title->width()) <= title->height());
+        }
+
+        const QImage image = home.window.grab().toImage();
+        QVERIFY(!saveArtifact(image,
+                              QStringLiteral("home-%1-%2")
+                                  .arg(appearance == AppAppearance::Dark ? "dark" : "light")
+                                  .arg(height))
+                     .isEmpty());
+        // The cards stand out from the window, in the appearance asked for.
+        const QColor window = image.pixelColor(8, 8);
+        const QColor card = image.pixelColor(cards.first()->geometry().center());
+        QVERIFY(window != card);
+        QCOMPARE(window.lightness() < 128, appearance == AppAppearance::Dark);
+        // The badges carry their tints: orange, blue, green.
+        const auto badgeColour = [&](const StartCard *startCard) {
+            return image.pixelColor(startCard->mapTo(&home.window, QPoint(16 + 3, 16 + 30)));
+        };
+        QVERIFY(badgeColour(cards.at(0)).hueF() < 0.15f);
+        QVERIFY(qAbs(badgeColour(cards.at(1)).hueF() - 0.58f) < 0.08f);
+        QVERIFY(qAbs(badgeColour(cards.at(2)).hueF() - 0.37f) < 0.08f);
+    }
+};
+
+VELMORA_TEST_MAIN(TestHomeScreen)
+
+#include "tst_homescreen.moc"
