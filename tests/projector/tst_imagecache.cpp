@@ -13,22 +13,6 @@ using namespace velmora::test;
 
 namespace {
 
-// Qt's allocation limit lowered for one test, so a modest picture stands in for a 45-megapixel
-// photo without the test holding hundreds of megabytes.
-class AllocationLimit
-{
-public:
-    explicit AllocationLimit(int megabytes)
-        : m_previous(QImageReader::allocationLimit())
-    {
-        QImageReader::setAllocationLimit(megabytes);
-    }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
-
-private:
-    int m_previous;
-};
-
 qint64 bytesOf(int width, int height)
 {
     return filled(width, height, Qt::black).sizeInBytes();

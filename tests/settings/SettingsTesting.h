@@ -3,15 +3,24 @@
 // Stand-ins and helpers for the settings windows' tests: a file chooser answered by the test and
 // real drag-and-drop events sent through the application.
 
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+#include "engine/DataFolder.h"
 #include "settings/FileChooser.h"
 
+#include "ImageSamples.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace velmora::test {
@@ -33,6 +42,41 @@ public:
         lastSeveral = several;
         if (answer && !answer->isEmpty())
             chosen(*answer);
+    }
+};
+
+// What every window test starts from: no logos, no slides, a fresh settings store and model on a
+// hand-moved clock, a chooser the test answers, and a folder for the files it picks.
+struct SettingsFixture
+{
+    QTemporaryDir files;
+    std::unique_ptr<QTemporaryDir> settings;
+    std::unique_ptr<UserDefaults> store;
+    ManualClock clock;
+    std::unique_ptr<ScoreboardModel> model;
+    std::shared_ptr<FakeFileChooser> chooser;
+
+    static QString logosFolder() { return DataFolder::appDataFolder() + QStringLiteral("/logos"); }
+
+    void reset()
+    {
+        model.reset();
+        QFile::remove(logosFolder());
+        QDir(logosFolder()).removeRecursively();
+        QDir(ScoreboardModel::slidesFolderURL()).removeRecursively();
+        settings = std::make_unique<QTemporaryDir>();
+        store = std::make_unique<UserDefaults>(settings->filePath(QStringLiteral("s.json")));
+        model = std::make_unique<ScoreboardModel>(*store, &clock);
+        chooser = std::make_shared<FakeFileChooser>();
+    }
+
+    QString path(const QString &name) const { return files.filePath(name); }
+
+    QString file(const QString &name, const QByteArray &bytes) const
+    {
+        if (!writeBytes(path(name), bytes))
+            qFatal("cannot write a sample file");
+        return path(name);
     }
 };
 

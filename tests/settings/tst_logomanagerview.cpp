@@ -27,40 +27,20 @@ class TestLogoManagerView final : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_files;
-    QTemporaryDir m_settings;
-    std::unique_ptr<UserDefaults> m_store;
-    ManualClock m_clock;
-    std::unique_ptr<ScoreboardModel> m_model;
-    std::shared_ptr<FakeFileChooser> m_chooser;
+    SettingsFixture m_f;
     std::unique_ptr<LogoManagerView> m_view;
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_files.filePath(name);
-        if (!writeBytes(path, bytes))
-            qFatal("cannot write a sample");
-        return path;
-    }
+    QString file(const QString &name, const QByteArray &bytes) { return m_f.file(name, bytes); }
 
     void open()
     {
-        m_view = std::make_unique<LogoManagerView>(*m_model, m_chooser);
+        m_view = std::make_unique<LogoManagerView>(*m_f.model, m_f.chooser);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
-    static QString logosFolder() { return DataFolder::appDataFolder() + QStringLiteral("/logos"); }
-
 private Q_SLOTS:
-    void init()
-    {
-        QFile::remove(logosFolder());
-        QDir(logosFolder()).removeRecursively();
-        m_store = std::make_unique<UserDefaults>(m_settings.filePath(QStringLiteral("s.json")));
-        m_model = std::make_unique<ScoreboardModel>(*m_store, &m_clock);
-        m_chooser = std::make_shared<FakeFileChooser>();
-    }
+    void init() { m_f.reset(); }
 
     void cleanup()
     {
@@ -104,14 +84,14 @@ private Q_SLOTS:
             file(QStringLiteral("notes.txt"), "no image")};
         QVERIFY(
             importShield(file(QStringLiteral("old.png"), encoded(filled(10, 10, Qt::blue), "png")),
-                         left, *m_model)
+                         left, *m_f.model)
                 .ok());
         const QString target = logoFileURL(left ? LogoSlot::LeftShield : LogoSlot::RightShield);
         const QByteArray before = fileBytes(target);
         open();
         QStringList paths;
         for (const QString &name : std::as_const(names))
-            paths.append(m_files.filePath(name));
+            paths.append(m_f.path(name));
         LogoDropZone *zone = left ? m_view->leftZone() : m_view->rightZone();
         const DropOutcome outcome
             = dragAndDrop(zone, zone->tile()->geometry().center(), localUrls(paths));
@@ -127,7 +107,7 @@ private Q_SLOTS:
             QCOMPARE(fileBytes(target), before);
         } else {
             QCOMPARE((left ? m_view->leftLogo() : m_view->rightLogo()).size(), stored);
-            QCOMPARE((left ? m_model->leftLogo() : m_model->rightLogo()).size(), stored);
+            QCOMPARE((left ? m_f.model->leftLogo() : m_f.model->rightLogo()).size(), stored);
         }
         if (names.first() == QLatin1String("crest.png"))
             QCOMPARE(qAlpha(QImage(target).pixel(0, 0)), 0);
@@ -138,9 +118,9 @@ private Q_SLOTS:
         const QString png = file(QStringLiteral("s.png"), encoded(filled(8, 8, Qt::red), "png"));
         for (const LogoSlot slot :
              {LogoSlot::LeftShield, LogoSlot::RightShield, LogoSlot::EventLogo})
-            QVERIFY(importLogo(png, slot, *m_model).ok());
-        m_model->setTeamNameLeft(QString());
-        m_model->setTeamNameRight(QStringLiteral("  C.T.T. Ñora "));
+            QVERIFY(importLogo(png, slot, *m_f.model).ok());
+        m_f.model->setTeamNameLeft(QString());
+        m_f.model->setTeamNameRight(QStringLiteral("  C.T.T. Ñora "));
         open();
         QCOMPARE(m_view->leftZone()->title(), QStringLiteral("Equipo local"));
         QCOMPARE(m_view->rightZone()->title(), QStringLiteral("  C.T.T. Ñora "));
@@ -149,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(logoFileURL(LogoSlot::LeftShield)));
         QVERIFY(QFile::exists(logoFileURL(LogoSlot::RightShield)));
         QVERIFY(QFile::exists(eventLogoURL()));
-        QVERIFY(m_model->leftLogo().isNull());
+        QVERIFY(m_f.model->leftLogo().isNull());
         // Without an image the zone offers no "Quitar".
         QVERIFY(!m_view->leftZone()->removeButton()->isVisible());
         QVERIFY(m_view->rightZone()->removeButton()->isVisible());
@@ -157,12 +137,12 @@ private Q_SLOTS:
 
     void theChooserFeedsTheZoneAndAFileDeletedByHandShowsEmpty()
     {
-        m_model->setTeamNameRight(QString());
+        m_f.model->setTeamNameRight(QString());
         open();
-        m_chooser->answer = QStringList {
+        m_f.chooser->answer = QStringList {
             file(QStringLiteral("c.bmp"), encoded(filled(30, 20, Qt::yellow), "bmp"))};
         QVERIFY(press(m_view.get(), QStringLiteral("Elegir…"), QStringLiteral("Equipo visitante")));
-        QCOMPARE(m_chooser->lastKind, FileChooser::Kind::Images);
+        QCOMPARE(m_f.chooser->lastKind, FileChooser::Kind::Images);
         QCOMPARE(m_view->rightLogo().size(), QSize(30, 20));
         m_view->close();
         QVERIFY(QFile::remove(logoFileURL(LogoSlot::RightShield)));
@@ -172,7 +152,7 @@ private Q_SLOTS:
 
     void aFolderThatCannotBeWrittenAlertsWithTheWriteError()
     {
-        QVERIFY(writeBytes(logosFolder(), "a file where the folder should be"));
+        QVERIFY(writeBytes(SettingsFixture::logosFolder(), "a file where the folder should be"));
         open();
         m_view->importShield(file(QStringLiteral("ok.png"), encoded(filled(8, 8, Qt::red), "png")),
                              true);
@@ -184,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(m_view->leftLogo().isNull());
         QVERIFY(!m_view->toast());
         m_view->alert()->close();
-        QVERIFY(QFile::remove(logosFolder()));
+        QVERIFY(QFile::remove(SettingsFixture::logosFolder()));
     }
 
     void returnCloses()
@@ -217,10 +197,10 @@ private Q_SLOTS:
             painter.drawRoundedRect(QRectF(10, 10, 180, 220), 40, 40);
         }
         QVERIFY(
-            importShield(file(QStringLiteral("crest.png"), encoded(crest, "png")), true, *m_model)
+            importShield(file(QStringLiteral("crest.png"), encoded(crest, "png")), true, *m_f.model)
                 .ok());
-        m_model->setTeamNameLeft(QStringLiteral("C.T.T. Ñora"));
-        m_model->setTeamNameRight(QStringLiteral("Club Deportivo Tenis de Mesa de Villanueva"));
+        m_f.model->setTeamNameLeft(QStringLiteral("C.T.T. Ñora"));
+        m_f.model->setTeamNameRight(QStringLiteral("Club Deportivo Tenis de Mesa de Villanueva"));
         open();
         QCoreApplication::processEvents();
         VELMORA_VERIFY_CONTROLS_NAMED(m_view.get());

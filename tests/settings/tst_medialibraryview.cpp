@@ -43,19 +43,14 @@ class TestMediaLibraryView final : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_files;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<UserDefaults> m_store;
-    ManualClock m_clock;
-    std::unique_ptr<ScoreboardModel> m_model;
-    std::shared_ptr<FakeFileChooser> m_chooser;
+    SettingsFixture m_f;
     std::unique_ptr<MediaLibraryView> m_view;
 
-    QString file(const QString &name) const { return m_files.filePath(name); }
+    QString file(const QString &name) const { return m_f.path(name); }
 
     void open()
     {
-        m_view = std::make_unique<MediaLibraryView>(*m_model, m_chooser);
+        m_view = std::make_unique<MediaLibraryView>(*m_f.model, m_f.chooser);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
@@ -95,21 +90,14 @@ private Q_SLOTS:
             QFile::copy(fixtures + QStringLiteral("/clip.mp4"), file(QStringLiteral("movie.mov"))));
     }
 
-    void init()
-    {
-        QDir(slideFolder()).removeRecursively();
-        m_settings = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<UserDefaults>(m_settings->filePath(QStringLiteral("s.json")));
-        m_model = std::make_unique<ScoreboardModel>(*m_store, &m_clock);
-        m_chooser = std::make_shared<FakeFileChooser>();
-    }
+    void init() { m_f.reset(); }
 
     void cleanup()
     {
         if (m_view && m_view->alert())
             m_view->alert()->close();
         m_view.reset();
-        m_model.reset();
+        m_f.model.reset();
     }
 
     void drops_data()
@@ -189,9 +177,9 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QFETCH(QString, alert);
 
-        m_model->setMediaMode(*mediaModeFromRaw(mode));
-        m_model->setSelectedImagePath(file(QStringLiteral("old.png")));
-        m_model->setVideoPath(file(QStringLiteral("old.mp4")));
+        m_f.model->setMediaMode(*mediaModeFromRaw(mode));
+        m_f.model->setSelectedImagePath(file(QStringLiteral("old.png")));
+        m_f.model->setVideoPath(file(QStringLiteral("old.mp4")));
         open();
         QStringList paths;
         for (const QString &name : std::as_const(files))
@@ -209,11 +197,11 @@ private Q_SLOTS:
         QCOMPARE(outcome.dropped, accepted);
         QVERIFY(videoSettled());
 
-        QCOMPARE(QFileInfo(m_model->selectedImagePath()).fileName(), still);
-        QCOMPARE(QFileInfo(m_model->videoPath()).fileName(), video);
-        QCOMPARE(m_model->slideFiles().size(), slides);
+        QCOMPARE(QFileInfo(m_f.model->selectedImagePath()).fileName(), still);
+        QCOMPARE(QFileInfo(m_f.model->videoPath()).fileName(), video);
+        QCOMPARE(m_f.model->slideFiles().size(), slides);
         QCOMPARE(QDir(slideFolder()).entryList(QDir::Files).size(), slides);
-        QCOMPARE(rawValue(m_model->mediaMode()), modeAfter);
+        QCOMPARE(rawValue(m_f.model->mediaMode()), modeAfter);
         QCOMPARE(m_view->toast().value_or(QString()), toast);
         QCOMPARE(m_view->alert() ? m_view->alert()->text() : QString(), alert);
         QVERIFY(!m_view->isTargeted());
@@ -228,7 +216,7 @@ private Q_SLOTS:
             = dragAndDrop(m_view.get(), overZone, localUrls({file(QStringLiteral("clip.mp4"))}));
         QVERIFY(!outcome.entered && !outcome.dropped);
         QVERIFY(!m_view->isCheckingVideo());
-        QVERIFY(m_model->videoPath().isEmpty());
+        QVERIFY(m_f.model->videoPath().isEmpty());
     }
 
     void onlyLocalFilesAreTaken()
@@ -238,21 +226,21 @@ private Q_SLOTS:
             = dragAndDrop(m_view.get(), QPoint(m_view->width() / 2, 30),
                           {QUrl(QStringLiteral("https://example.org/poster.png"))});
         QVERIFY(!outcome.entered && !outcome.dropped);
-        QVERIFY(m_model->selectedImagePath().isEmpty());
+        QVERIFY(m_f.model->selectedImagePath().isEmpty());
     }
 
     void addingSlidesCountsOnlyWhatWasAdded()
     {
-        m_model->setMediaMode(MediaMode::Imagen);
+        m_f.model->setMediaMode(MediaMode::Imagen);
         open();
-        m_chooser->answer
+        m_f.chooser->answer
             = QStringList {file(QStringLiteral("a.png")), file(QStringLiteral("broken.png")),
                            file(QStringLiteral("b.jpg"))};
-        m_model->setMediaMode(MediaMode::Pase);
+        m_f.model->setMediaMode(MediaMode::Pase);
         QVERIFY(press(m_view.get(), QStringLiteral("Añadir…")));
-        QCOMPARE(m_chooser->lastKind, FileChooser::Kind::Images);
-        QVERIFY(m_chooser->lastSeveral);
-        QCOMPARE(m_model->slideFiles().size(), 2);
+        QCOMPARE(m_f.chooser->lastKind, FileChooser::Kind::Images);
+        QVERIFY(m_f.chooser->lastSeveral);
+        QCOMPARE(m_f.model->slideFiles().size(), 2);
         QCOMPARE(m_view->toast(), std::optional<QString>(QStringLiteral("2 imágenes añadidas")));
         QCOMPARE(m_view->alert()->informativeText(), QStringLiteral("broken.png"));
         QCOMPARE(m_view->slideList()->count(), 2);
@@ -261,23 +249,23 @@ private Q_SLOTS:
 
     void slideCountsAndRemoval()
     {
-        m_model->setMediaMode(MediaMode::Pase);
+        m_f.model->setMediaMode(MediaMode::Pase);
         open();
         QCOMPARE(labelText(QStringLiteral("0 ")), QStringLiteral("0 imágenes"));
-        m_model->importSlides({file(QStringLiteral("a.png"))});
+        m_f.model->importSlides({file(QStringLiteral("a.png"))});
         QCOMPARE(labelText(QStringLiteral("1 ")), QStringLiteral("1 imagen"));
-        m_model->importSlides({file(QStringLiteral("b.jpg"))});
+        m_f.model->importSlides({file(QStringLiteral("b.jpg"))});
         QCOMPARE(labelText(QStringLiteral("2 ")), QStringLiteral("2 imágenes"));
 
         auto *remove = findControl<QPushButton>(m_view.get(), QStringLiteral("Quitar"));
         QVERIFY(remove && !remove->isEnabled());
-        const QString first = m_model->slideFiles().first();
-        const QString second = m_model->slideFiles().last();
+        const QString first = m_f.model->slideFiles().first();
+        const QString second = m_f.model->slideFiles().last();
         m_view->slideList()->item(0)->setSelected(true);
         QCOMPARE(m_view->selection(), QSet<QString> {first});
         QVERIFY(remove->isEnabled());
         QVERIFY(press(m_view.get(), QStringLiteral("Quitar")));
-        QCOMPARE(m_model->slideFiles(), QStringList {second});
+        QCOMPARE(m_f.model->slideFiles(), QStringList {second});
         QVERIFY(!QFile::exists(slideFolder() + QLatin1Char('/') + first));
         QVERIFY(m_view->selection().isEmpty());
         QVERIFY(!remove->isEnabled());
@@ -285,26 +273,26 @@ private Q_SLOTS:
 
     void movingARowRelabelsIt()
     {
-        m_model->setMediaMode(MediaMode::Pase);
+        m_f.model->setMediaMode(MediaMode::Pase);
         QCOMPARE(
-            m_model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg")),
-                                   file(QStringLiteral("a.png"))}),
+            m_f.model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg")),
+                                     file(QStringLiteral("a.png"))}),
             3);
-        const QString third = m_model->slideFiles().at(2);
+        const QString third = m_f.model->slideFiles().at(2);
         open();
         m_view->moveSlides({2}, 0);
-        QCOMPARE(m_model->slideFiles().first(), third);
+        QCOMPARE(m_f.model->slideFiles().first(), third);
         QCOMPARE(m_view->slideList()->item(0)->data(Qt::UserRole).toString(), third);
         QCOMPARE(m_view->slideList()->item(0)->text(), QStringLiteral("Imagen 1"));
     }
 
     void storedValuesShowAsTheyAreAndAreNotRewritten()
     {
-        m_store->setValue(QStringLiteral("slideSeconds"), 0);
-        m_store->setValue(QStringLiteral("adCornerPercent"), 97);
-        m_store->setValue(QStringLiteral("mediaMode"), QStringLiteral("pase"));
-        m_model = std::make_unique<ScoreboardModel>(*m_store, &m_clock);
-        const QByteArray before = fileBytes(m_store->filePath());
+        m_f.store->setValue(QStringLiteral("slideSeconds"), 0);
+        m_f.store->setValue(QStringLiteral("adCornerPercent"), 97);
+        m_f.store->setValue(QStringLiteral("mediaMode"), QStringLiteral("pase"));
+        m_f.model = std::make_unique<ScoreboardModel>(*m_f.store, &m_f.clock);
+        const QByteArray before = fileBytes(m_f.store->filePath());
         open();
         QCOMPARE(m_view->slideSecondsStepper()->text(), QStringLiteral("Cada imagen: 0 segundos"));
         QCOMPARE(m_view->adsSection()->sizeSlider()->valueLabel()->text(), QStringLiteral("97 %"));
@@ -312,10 +300,10 @@ private Q_SLOTS:
                  QStringLiteral("0 %"));
         QCOMPARE(m_view->adsSection()->cornerMenu()->currentText(),
                  QStringLiteral("Abajo derecha"));
-        QCOMPARE(fileBytes(m_store->filePath()), before);
+        QCOMPARE(fileBytes(m_f.store->filePath()), before);
         // A step from below the range lands on its minimum.
         m_view->slideSecondsStepper()->increaseButton()->click();
-        QCOMPARE(m_model->slideSeconds(), 2);
+        QCOMPARE(m_f.model->slideSeconds(), 2);
     }
 
     void steppersAndSlidersStopAtTheirEnds_data()
@@ -334,17 +322,17 @@ private Q_SLOTS:
         QFETCH(QString, which);
         QFETCH(int, low);
         QFETCH(int, high);
-        m_model->setMediaMode(MediaMode::Pase);
-        m_model->setAdsMode(QStringLiteral("auto"));
+        m_f.model->setMediaMode(MediaMode::Pase);
+        m_f.model->setAdsMode(QStringLiteral("auto"));
         open();
         const auto stored = [&]() -> qint64 {
             if (which == QLatin1String("seconds"))
-                return m_model->slideSeconds();
+                return m_f.model->slideSeconds();
             if (which == QLatin1String("delay"))
-                return m_model->slidesAfterSeconds();
+                return m_f.model->slidesAfterSeconds();
             if (which == QLatin1String("size"))
-                return m_model->adCornerPercent();
-            return m_model->adBackgroundPercent();
+                return m_f.model->adCornerPercent();
+            return m_f.model->adBackgroundPercent();
         };
         if (which == QLatin1String("seconds") || which == QLatin1String("delay")) {
             Stepper *stepper = which == QLatin1String("seconds")
@@ -376,32 +364,32 @@ private Q_SLOTS:
 
     void theDelayShowsOnlyInAutomaticAndAModeSwitchHandsTheBoxBack()
     {
-        m_model->setMediaMode(MediaMode::Pase);
-        m_model->setAdsMode(QStringLiteral("manual"));
+        m_f.model->setMediaMode(MediaMode::Pase);
+        m_f.model->setAdsMode(QStringLiteral("manual"));
         open();
         Stepper *delay = m_view->adsSection()->delayStepper();
         QVERIFY(!delay->isVisible());
-        m_model->toggleAdPanel();
-        QVERIFY(m_model->adManualOverride().has_value());
+        m_f.model->toggleAdPanel();
+        QVERIFY(m_f.model->adManualOverride().has_value());
         QVERIFY(press(m_view.get(), QStringLiteral("Automática")));
-        QCOMPARE(m_model->adsMode(), QStringLiteral("auto"));
-        QVERIFY(!m_model->adManualOverride().has_value());
+        QCOMPARE(m_f.model->adsMode(), QStringLiteral("auto"));
+        QVERIFY(!m_f.model->adManualOverride().has_value());
         QVERIFY(delay->isVisible());
         QCOMPARE(delay->text(), QStringLiteral("Aparece a los 12 segundos"));
         QVERIFY(press(m_view.get(), QStringLiteral("Manual")));
         QVERIFY(!delay->isVisible());
-        QCOMPARE(m_model->slidesAfterSeconds(), 12);
+        QCOMPARE(m_f.model->slidesAfterSeconds(), 12);
 
         // A stored mode the window does not know selects neither segment.
-        m_model->setAdsMode(QStringLiteral("siempre"));
+        m_f.model->setAdsMode(QStringLiteral("siempre"));
         QCOMPARE(m_view->adsSection()->modeChoice()->value(), QString());
         QVERIFY(!delay->isVisible());
     }
 
     void threeCornersAndTheOverlaySeesTheChoice()
     {
-        m_model->setMediaMode(MediaMode::Pase);
-        PanelFlow flow(*m_model, &m_clock);
+        m_f.model->setMediaMode(MediaMode::Pase);
+        PanelFlow flow(*m_f.model, &m_f.clock);
         flow.setServerPort(0);
         open();
         QComboBox *corners = m_view->adsSection()->cornerMenu();
@@ -413,32 +401,32 @@ private Q_SLOTS:
                  (QStringList {QStringLiteral("Arriba izquierda"), QStringLiteral("Arriba derecha"),
                                QStringLiteral("Abajo derecha")}));
         corners->activated(0);
-        QCOMPARE(m_model->adCorner(), QStringLiteral("arribaIzq"));
+        QCOMPARE(m_f.model->adCorner(), QStringLiteral("arribaIzq"));
         const QJsonObject state = QJsonDocument::fromJson(flow.overlayStateJSON()).object();
         QCOMPARE(state.value(QStringLiteral("adCorner")).toString(), QStringLiteral("arribaIzq"));
     }
 
     void theVideoPane()
     {
-        m_model->setMediaMode(MediaMode::Video);
+        m_f.model->setMediaMode(MediaMode::Video);
         open();
         QVERIFY(!findControl(m_view.get(), QStringLiteral("Quitar")));
         QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("Suelta aquí el vídeo"));
 
-        m_chooser->answer = QStringList {file(QStringLiteral("movie.mov"))};
+        m_f.chooser->answer = QStringList {file(QStringLiteral("movie.mov"))};
         QVERIFY(press(m_view.get(), QStringLiteral("Elegir vídeo…")));
-        QCOMPARE(m_chooser->lastKind, FileChooser::Kind::Videos);
-        QVERIFY(!m_chooser->lastSeveral);
+        QCOMPARE(m_f.chooser->lastKind, FileChooser::Kind::Videos);
+        QVERIFY(!m_f.chooser->lastSeveral);
         // The old choice stays until the player has opened the new file.
-        QVERIFY(m_model->videoPath().isEmpty());
+        QVERIFY(m_f.model->videoPath().isEmpty());
         QVERIFY(videoSettled());
-        QCOMPARE(m_model->videoPath(), file(QStringLiteral("movie.mov")));
+        QCOMPARE(m_f.model->videoPath(), file(QStringLiteral("movie.mov")));
         QCOMPARE(m_view->toast(), std::optional<QString>(QStringLiteral("Vídeo cargado")));
         QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("movie.mov"));
 
         QVERIFY(press(m_view.get(), QStringLiteral("Quitar")));
-        QVERIFY(m_model->videoPath().isEmpty());
-        QCOMPARE(m_model->mediaMode(), MediaMode::Video);
+        QVERIFY(m_f.model->videoPath().isEmpty());
+        QCOMPARE(m_f.model->mediaMode(), MediaMode::Video);
         QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("Suelta aquí el vídeo"));
         QVERIFY(!findControl(m_view.get(), QStringLiteral("Quitar")));
     }
@@ -447,13 +435,13 @@ private Q_SLOTS:
     {
         open();
         QCOMPARE(m_view->imageZone()->title(), QStringLiteral("Sin imagen"));
-        m_chooser->answer = QStringList {file(QStringLiteral("a.png"))};
+        m_f.chooser->answer = QStringList {file(QStringLiteral("a.png"))};
         QVERIFY(press(m_view.get(), QStringLiteral("Elegir…"), QStringLiteral("Sin imagen")));
-        QCOMPARE(m_model->selectedImagePath(), file(QStringLiteral("a.png")));
+        QCOMPARE(m_f.model->selectedImagePath(), file(QStringLiteral("a.png")));
         QCOMPARE(m_view->imageZone()->title(), QStringLiteral("a.png"));
         QCOMPARE(m_view->imageZone()->image().size(), QSize(64, 48));
         QVERIFY(press(m_view.get(), QStringLiteral("Quitar"), QStringLiteral("a.png")));
-        QVERIFY(m_model->selectedImagePath().isEmpty());
+        QVERIFY(m_f.model->selectedImagePath().isEmpty());
         QVERIFY(!m_view->toast() || *m_view->toast() == QStringLiteral("Imagen cargada"));
     }
 
@@ -477,11 +465,11 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         applyAppearance(appearance);
         QCoreApplication::processEvents();
-        m_model->setMediaMode(*mediaModeFromRaw(mode));
-        m_model->setSelectedImagePath(file(QStringLiteral("b.jpg")));
-        m_model->setVideoPath(file(QStringLiteral("clip.mp4")));
-        m_model->setAdsMode(QStringLiteral("auto"));
-        m_model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"))});
+        m_f.model->setMediaMode(*mediaModeFromRaw(mode));
+        m_f.model->setSelectedImagePath(file(QStringLiteral("b.jpg")));
+        m_f.model->setVideoPath(file(QStringLiteral("clip.mp4")));
+        m_f.model->setAdsMode(QStringLiteral("auto"));
+        m_f.model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"))});
         open();
         QCoreApplication::processEvents();
         VELMORA_VERIFY_CONTROLS_NAMED(m_view.get());

@@ -27,22 +27,6 @@ QString bytesName(LogoSlot slot)
     return QFileInfo(logoFileURL(slot)).fileName();
 }
 
-// Qt's allocation limit lowered for one case, so a modest picture stands in for a 45-megapixel
-// photo.
-class AllocationLimit
-{
-public:
-    explicit AllocationLimit(int megabytes)
-        : m_previous(QImageReader::allocationLimit())
-    {
-        QImageReader::setAllocationLimit(megabytes);
-    }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
-
-private:
-    int m_previous;
-};
-
 } // namespace
 
 class TestSettingsRules final : public QObject

@@ -52,25 +52,14 @@ class TestStartScreenForm final : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_files;
-    QTemporaryDir m_settings;
-    std::unique_ptr<UserDefaults> m_store;
-    ManualClock m_clock;
-    std::unique_ptr<ScoreboardModel> m_model;
-    std::shared_ptr<FakeFileChooser> m_chooser;
+    SettingsFixture m_f;
     std::unique_ptr<StartScreenForm> m_form;
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_files.filePath(name);
-        if (!writeBytes(path, bytes))
-            qFatal("cannot write a sample");
-        return path;
-    }
+    QString file(const QString &name, const QByteArray &bytes) { return m_f.file(name, bytes); }
 
     void open()
     {
-        m_form = std::make_unique<StartScreenForm>(*m_model, m_chooser);
+        m_form = std::make_unique<StartScreenForm>(*m_f.model, m_f.chooser);
         m_form->resize(560, m_form->sizeHint().height());
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -79,16 +68,7 @@ private:
     QLineEdit *field(const QString &name) { return findControl<QLineEdit>(m_form.get(), name); }
 
 private Q_SLOTS:
-    void init()
-    {
-        const QString logos = DataFolder::appDataFolder() + QStringLiteral("/logos");
-        QFile::remove(logos);
-        QDir(logos).removeRecursively();
-        QFile::remove(m_settings.filePath(QStringLiteral("s.json")));
-        m_store = std::make_unique<UserDefaults>(m_settings.filePath(QStringLiteral("s.json")));
-        m_model = std::make_unique<ScoreboardModel>(*m_store, &m_clock);
-        m_chooser = std::make_shared<FakeFileChooser>();
-    }
+    void init() { m_f.reset(); }
 
     void cleanup()
     {
@@ -111,22 +91,22 @@ private Q_SLOTS:
 
     void everyKeystrokeReachesTheModelAndTheOverlay()
     {
-        PanelFlow flow(*m_model, &m_clock);
+        PanelFlow flow(*m_f.model, &m_f.clock);
         flow.setServerPort(0);
         open();
         QLineEdit *title = field(QStringLiteral("Evento"));
         title->clear();
         QTest::keyClicks(title, QStringLiteral("Open"));
-        QCOMPARE(m_model->startScreenTitle(), QStringLiteral("Open"));
+        QCOMPARE(m_f.model->startScreenTitle(), QStringLiteral("Open"));
         QTest::keyClick(title, Qt::Key_Backspace);
-        QCOMPARE(m_model->startScreenTitle(), QStringLiteral("Ope"));
+        QCOMPARE(m_f.model->startScreenTitle(), QStringLiteral("Ope"));
         const QJsonObject state = QJsonDocument::fromJson(flow.overlayStateJSON()).object();
         QCOMPARE(state.value(QStringLiteral("startScreenTitle")).toString(), QStringLiteral("Ope"));
 
         QTest::keyClicks(field(QStringLiteral("Hora")), QStringLiteral("13:00"));
-        QCOMPARE(m_model->startScreenTime(), QStringLiteral("13:00"));
+        QCOMPARE(m_f.model->startScreenTime(), QStringLiteral("13:00"));
         QVERIFY(press(m_form.get(), QStringLiteral("Clásica")));
-        QCOMPARE(m_model->startScreenStyle(), QStringLiteral("clasica"));
+        QCOMPARE(m_f.model->startScreenStyle(), QStringLiteral("clasica"));
     }
 
     void codesAreStoredAsTypedAndPlaceholdersComeFromTheNames_data()
@@ -143,36 +123,36 @@ private Q_SLOTS:
     {
         QFETCH(QString, team);
         QFETCH(QString, placeholder);
-        m_model->setTeamNameLeft(team);
+        m_f.model->setTeamNameLeft(team);
         open();
         QCOMPARE(m_form->leftCodeField()->placeholderText(), placeholder);
         QTest::keyClicks(m_form->leftCodeField(), QStringLiteral("esp1"));
-        QCOMPARE(m_model->teamCodeLeft(), QStringLiteral("esp1"));
+        QCOMPARE(m_f.model->teamCodeLeft(), QStringLiteral("esp1"));
         QCOMPARE(m_form->leftCodeField()->text(), QStringLiteral("esp1"));
         // A later change of name changes the placeholder at once.
-        m_model->setTeamNameRight(team);
+        m_f.model->setTeamNameRight(team);
         QCOMPARE(m_form->rightCodeField()->placeholderText(), placeholder);
     }
 
     void theToggleHidesTheLogoFromThePosterOnly()
     {
         QVERIFY(importEventLogo(file(QStringLiteral("logo.png"), encoded(sampleLogo(), "png")),
-                                *m_model)
+                                *m_f.model)
                     .ok());
         open();
         QCOMPARE(m_form->logo().size(), QSize(300, 200));
         QCOMPARE(m_form->preview()->eventLogo().size(), QSize(300, 200));
         QVERIFY(press(m_form.get(), QStringLiteral("Enseñarlo en el cartel")));
-        QVERIFY(!m_model->startScreenShowLogo());
+        QVERIFY(!m_f.model->startScreenShowLogo());
         QVERIFY(m_form->preview()->eventLogo().isNull());
         QCOMPARE(m_form->logoZone()->image().size(), QSize(300, 200));
         QVERIFY(QFile::exists(eventLogoURL()));
 
         // A new logo while the toggle is off leaves it off.
-        m_chooser->answer = QStringList {
+        m_f.chooser->answer = QStringList {
             file(QStringLiteral("new.jpg"), encoded(filled(40, 40, Qt::red), "jpeg"))};
         QVERIFY(press(m_form.get(), QStringLiteral("Elegir…"), QStringLiteral("Logo del evento")));
-        QVERIFY(!m_model->startScreenShowLogo());
+        QVERIFY(!m_f.model->startScreenShowLogo());
         QCOMPARE(QImageReader(eventLogoURL()).format(), QByteArray("png"));
         QCOMPARE(m_form->logo().size(), QSize(40, 40));
     }
@@ -180,7 +160,7 @@ private Q_SLOTS:
     void logoFailuresAndRemoval()
     {
         QVERIFY(importShield(file(QStringLiteral("s.png"), encoded(filled(8, 8, Qt::blue), "png")),
-                             true, *m_model)
+                             true, *m_f.model)
                     .ok());
         open();
         const DropOutcome outcome
@@ -198,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(eventLogoURL()));
         QVERIFY(QFile::exists(logoFileURL(LogoSlot::LeftShield)));
         QVERIFY(m_form->logo().isNull());
-        QVERIFY(m_model->startScreenShowLogo());
+        QVERIFY(m_f.model->startScreenShowLogo());
     }
 
     void theColourWellOffersNoOpacity()
@@ -209,8 +189,8 @@ private Q_SLOTS:
         QVERIFY(chooser);
         QVERIFY(!chooser->testOption(QColorDialog::ShowAlphaChannel));
         chooser->setCurrentColor(QColor(10, 200, 30, 80));
-        QCOMPARE(m_model->startScreenAccent(), QColor(10, 200, 30));
-        QCOMPARE(m_store->stringValue(QStringLiteral("startScreenAccent")),
+        QCOMPARE(m_f.model->startScreenAccent(), QColor(10, 200, 30));
+        QCOMPARE(m_f.store->stringValue(QStringLiteral("startScreenAccent")),
                  std::optional<QString>(QStringLiteral("#0AC81E")));
         chooser->close();
     }
@@ -231,31 +211,31 @@ private Q_SLOTS:
         QFETCH(QString, style);
         QFETCH(bool, logos);
         QFETCH(bool, longTexts);
-        m_model->setStartScreenStyle(style);
-        m_model->setStartScreenTitle(longTexts
-                                         ? QStringLiteral("Campeonato de España de Clubes por "
-                                                          "Equipos, Fase Final, Grupo de Honor")
-                                         : QStringLiteral("Torneo de Primavera"));
-        m_model->setStartScreenSubtitle(QStringLiteral("19 de octubre, Pabellón Municipal"));
-        m_model->setStartScreenTime(QStringLiteral("13:00"));
-        m_model->setStartScreenPhase(QStringLiteral("Superdivisión masculina, jornada 5"));
-        m_model->setTeamNameLeft(longTexts ? QStringLiteral("Club Deportivo Tenis de Mesa "
-                                                            "Ciudad de Santiago de Compostela")
-                                           : QStringLiteral("C.T.T. Ñora"));
-        m_model->setTeamNameRight(QStringLiteral("Arteal Santiago"));
+        m_f.model->setStartScreenStyle(style);
+        m_f.model->setStartScreenTitle(longTexts
+                                           ? QStringLiteral("Campeonato de España de Clubes por "
+                                                            "Equipos, Fase Final, Grupo de Honor")
+                                           : QStringLiteral("Torneo de Primavera"));
+        m_f.model->setStartScreenSubtitle(QStringLiteral("19 de octubre, Pabellón Municipal"));
+        m_f.model->setStartScreenTime(QStringLiteral("13:00"));
+        m_f.model->setStartScreenPhase(QStringLiteral("Superdivisión masculina, jornada 5"));
+        m_f.model->setTeamNameLeft(longTexts ? QStringLiteral("Club Deportivo Tenis de Mesa "
+                                                              "Ciudad de Santiago de Compostela")
+                                             : QStringLiteral("C.T.T. Ñora"));
+        m_f.model->setTeamNameRight(QStringLiteral("Arteal Santiago"));
         if (logos) {
             QVERIFY(importShield(file(QStringLiteral("l.png"), encoded(sampleLogo(), "png")), true,
-                                 *m_model)
+                                 *m_f.model)
                         .ok());
             QVERIFY(importEventLogo(file(QStringLiteral("e.png"), encoded(sampleLogo(), "png")),
-                                    *m_model)
+                                    *m_f.model)
                         .ok());
         }
         open();
         const QImage shot = m_form->preview()->render(StartScreenPreviewView::formSize, 2);
         QCOMPARE(shot.size(), StartScreenPreviewView::formSize * 2);
         const StartScreenLayout layout = layoutStartScreen(
-            StartScreenContent::fromModel(*m_model, m_form->preview()->eventLogo()),
+            StartScreenContent::fromModel(*m_f.model, m_form->preview()->eventLogo()),
             QSizeF(StartScreenPreviewView::formSize));
         const auto at = [&shot](QPointF point) { return shot.pixelColor((point * 2).toPoint()); };
         if (style == QLatin1String("ettu")) {
@@ -287,17 +267,17 @@ private Q_SLOTS:
         QFETCH(AppAppearance, appearance);
         applyAppearance(appearance);
         QCoreApplication::processEvents();
-        m_model->setTeamNameLeft(QStringLiteral("España"));
-        m_model->setTeamNameRight(QStringLiteral("Portugal"));
-        m_model->setStartScreenSubtitle(QStringLiteral("19 de octubre, Pabellón Municipal"));
+        m_f.model->setTeamNameLeft(QStringLiteral("España"));
+        m_f.model->setTeamNameRight(QStringLiteral("Portugal"));
+        m_f.model->setStartScreenSubtitle(QStringLiteral("19 de octubre, Pabellón Municipal"));
         QVERIFY(
-            importEventLogo(file(QStringLiteral("e.png"), encoded(sampleLogo(), "png")), *m_model)
+            importEventLogo(file(QStringLiteral("e.png"), encoded(sampleLogo(), "png")), *m_f.model)
                 .ok());
         // As the settings page shows it: inside the page's margins.
         QWidget page;
         auto *margins = new QVBoxLayout(&page);
         margins->setContentsMargins(24, 20, 24, 20);
-        margins->addWidget(new StartScreenForm(*m_model, m_chooser, &page));
+        margins->addWidget(new StartScreenForm(*m_f.model, m_f.chooser, &page));
         page.resize(560, page.sizeHint().height());
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QString>
 #include <QtEndian>
@@ -70,6 +71,24 @@ inline QByteArray hugeBmpHeader()
     qToLittleEndian(quint16(24), header.data() + 28);
     return header;
 }
+
+// Qt's allocation limit lowered while it lives, so a modest picture stands in for a 45-megapixel
+// photo without the test holding hundreds of megabytes.
+class AllocationLimit
+{
+public:
+    explicit AllocationLimit(int megabytes)
+        : m_previous(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+    AllocationLimit(const AllocationLimit &) = delete;
+    AllocationLimit &operator=(const AllocationLimit &) = delete;
+
+private:
+    int m_previous;
+};
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
