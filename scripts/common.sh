@@ -11,6 +11,7 @@ BUILD_PACKAGES=(
     qt6-multimedia-dev qt6-svg-dev libgl-dev bootstrap-icons
     nlohmann-json3-dev libqrencode-dev libxkbcommon-dev libx11-dev
     libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev
+    fonts-roboto-unhinted
 )
 
 # What the program needs at run time besides the libraries above.
@@ -25,7 +26,7 @@ TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
     clang-14 libclang-rt-14-dev wrk nginx
     chromium chromium-driver python3-selenium
-    x11-xkb-utils zbar-tools
+    x11-xkb-utils zbar-tools qt6-base-private-dev
 )
 
 as_root() {

@@ -156,6 +156,45 @@
     </message>
 </context>
 <context>
+    <name>DoublesPairSelectorView</name>
+    <message>
+        <source>Jugador %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Dobles de desempate</source>
+        <translation>Entscheidungsdoppel</translation>
+    </message>
+    <message>
+        <source>Selecciona dos jugadores de cada equipo para jugar el partido decisivo.</source>
+        <translation>Wählen Sie zwei Spieler jeder Mannschaft für das entscheidende Spiel.</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Volver sin elegir las parejas</source>
+        <translation>Zurück, ohne die Paare zu wählen</translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Empezar el partido de dobles con las parejas elegidas</source>
+        <translation>Das Doppel mit den gewählten Paaren beginnen</translation>
+    </message>
+</context>
+<context>
     <name>EditSetSheet</name>
     <message>
         <source>Corregir set %1</source>
@@ -2076,6 +2115,525 @@
     </message>
 </context>
 <context>
+    <name>PlayerDatabaseSelectionView</name>
+    <message>
+        <source>Lic. </source>
+        <translation>Liz. </translation>
+    </message>
+    <message>
+        <source>Vacío</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>No hay jugadores en la base de datos</source>
+        <translation>Keine Spieler in der Datenbank</translation>
+    </message>
+    <message>
+        <source>Ningún jugador coincide con los filtros</source>
+        <translation>Kein Spieler entspricht den Filtern</translation>
+    </message>
+    <message>
+        <source>Alineación A · B · C</source>
+        <translation>Aufstellung A · B · C</translation>
+    </message>
+    <message>
+        <source>Alineación X · Y · Z</source>
+        <translation>Aufstellung X · Y · Z</translation>
+    </message>
+    <message>
+        <source>Toca un jugador para añadirlo. Se colocan en el orden en que los eliges.</source>
+        <translation>Tippen Sie auf einen Spieler, um ihn hinzuzufügen. Die Spieler werden in der gewählten Reihenfolge eingesetzt.</translation>
+    </message>
+    <message>
+        <source>Quitar de la alineación</source>
+        <translation>Aus der Aufstellung nehmen</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar la alineación</source>
+        <translation>Schließen, ohne die Aufstellung zu ändern</translation>
+    </message>
+    <message>
+        <source>Vaciar</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Quitar los jugadores elegidos y empezar de nuevo</source>
+        <translation>Die gewählten Spieler entfernen und neu beginnen</translation>
+    </message>
+    <message>
+        <source>Confirmar alineación</source>
+        <translation>Aufstellung bestätigen</translation>
+    </message>
+    <message>
+        <source>Pasar los 3 jugadores elegidos a la alineación</source>
+        <translation>Die 3 gewählten Spieler in die Aufstellung übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFilterBar</name>
+    <message>
+        <source>Todas las categorías</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Todos los estatus</source>
+        <translation>Alle Status</translation>
+    </message>
+    <message>
+        <source>Todos los clubes</source>
+        <translation>Alle Vereine</translation>
+    </message>
+    <message>
+        <source>Buscar por nombre, licencia o club</source>
+        <translation>Nach Name, Lizenz oder Verein suchen</translation>
+    </message>
+    <message>
+        <source>Borrar la búsqueda</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Ver solo jugadores masculinos o femeninos</source>
+        <translation>Nur männliche oder weibliche Spieler zeigen</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Filtrar por categoría de edad</source>
+        <translation>Nach Altersklasse filtern</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Filtrar por la división en la que juega</source>
+        <translation>Nach der Spielklasse filtern</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source>Ver otra vez todos los jugadores</source>
+        <translation>Wieder alle Spieler zeigen</translation>
+    </message>
+    <message>
+        <source>Filtrar por club</source>
+        <translation>Nach Verein filtern</translation>
+    </message>
+    <message>
+        <source>Añade el club a los jugadores para poder filtrar por club</source>
+        <translation>Tragen Sie bei den Spielern den Verein ein, um nach Verein zu filtern</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFormView</name>
+    <message>
+        <source>Usar &quot;%1&quot;</source>
+        <translation>„%1“ verwenden</translation>
+    </message>
+    <message>
+        <source>Añadir jugador</source>
+        <translation>Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>Editar jugador</source>
+        <translation>Spieler bearbeiten</translation>
+    </message>
+    <message>
+        <source>Datos</source>
+        <translation>Angaben</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Nombre completo</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Ana García López</source>
+        <translation>Anna Maria Schmidt</translation>
+    </message>
+    <message>
+        <source>Nombre en el marcador</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>A. García</source>
+        <translation>A. Maria</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Opcional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>División en la que juega: SU Superdivisión, DH División de Honor, PD Primera, SD Segunda (M masculina, F femenina)</source>
+        <translation>Spielklasse: SU Superliga, DH Ehrendivision, PD Erste, SD Zweite (M Herren, F Damen)</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Elegir un club que ya está en la base de datos</source>
+        <translation>Einen Verein aus der Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>Rellenar con la inicial y el primer apellido</source>
+        <translation>Mit Initiale und erstem Nachnamen ausfüllen</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cerrar sin guardar los cambios</source>
+        <translation>Schließen, ohne die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Guardar cambios</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Guardar el jugador en la base de datos</source>
+        <translation>Den Spieler in der Datenbank speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerImportView</name>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Actualiza</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>leídos</source>
+        <translation>gelesen</translation>
+    </message>
+    <message>
+        <source>nuevos</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>ya estaban (se actualizan)</source>
+        <translation>schon vorhanden (werden aktualisiert)</translation>
+    </message>
+    <message>
+        <source>filas saltadas</source>
+        <translation>übersprungene Zeilen</translation>
+    </message>
+    <message>
+        <source>Importar jugadores</source>
+        <translation>Spieler importieren</translation>
+    </message>
+    <message>
+        <source>Columnas reconocidas: </source>
+        <translation>Erkannte Spalten: </translation>
+    </message>
+    <message>
+        <source>Club para los que no lo traen</source>
+        <translation>Verein für Spieler ohne Verein</translation>
+    </message>
+    <message>
+        <source>Opcional, por ejemplo CTM Villaverde</source>
+        <translation>Optional, zum Beispiel TTC Neustadt</translation>
+    </message>
+    <message>
+        <source>Los listados de la federación son de un solo club y no llevan columna de club</source>
+        <translation>Verbandslisten gelten für einen einzigen Verein und haben keine Vereinsspalte</translation>
+    </message>
+    <message>
+        <source>Elegir un club que ya está en la base de datos</source>
+        <translation>Einen Verein aus der Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>Mantener el nombre de marcador de los jugadores que ya estaban</source>
+        <translation>Den Anzeigenamen der schon vorhandenen Spieler behalten</translation>
+    </message>
+    <message>
+        <source>Si lo quitas, se usa el nombre de marcador que sale del archivo</source>
+        <translation>Ohne Haken wird der Anzeigename aus der Datei verwendet</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cerrar sin importar nada</source>
+        <translation>Schließen, ohne etwas zu importieren</translation>
+    </message>
+    <message>
+        <source>Importar %1 jugadores</source>
+        <translation>%1 Spieler importieren</translation>
+    </message>
+    <message>
+        <source>Añadir los nuevos y actualizar los que ya estaban</source>
+        <translation>Neue hinzufügen und vorhandene aktualisieren</translation>
+    </message>
+    <message>
+        <source>Jugadores del archivo</source>
+        <translation>Spieler der Datei</translation>
+    </message>
+    <message>
+        <source>línea %1 (%2)</source>
+        <translation>Zeile %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Filas saltadas: </source>
+        <translation>Übersprungene Zeilen: </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerManagerView</name>
+    <message>
+        <source>No se ha podido importar</source>
+        <translation>Import nicht möglich</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los cambios</source>
+        <translation>Die Änderungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>¿Borrar jugador?</source>
+        <translation>Spieler löschen?</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Todavía no hay jugadores</source>
+        <translation>Noch keine Spieler</translation>
+    </message>
+    <message>
+        <source>Ningún jugador coincide con los filtros</source>
+        <translation>Kein Spieler entspricht den Filtern</translation>
+    </message>
+    <message>
+        <source>Añade los jugadores del club para elegirlos rápido en cada encuentro.</source>
+        <translation>Fügen Sie die Spieler des Vereins hinzu, um sie bei jeder Begegnung schnell auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Prueba con otra categoría, otro sexo u otra búsqueda.</source>
+        <translation>Versuchen Sie eine andere Kategorie, ein anderes Geschlecht oder eine andere Suche.</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Elige el CSV guardado desde Excel (Archivo → Guardar como → CSV)</source>
+        <translation>Wählen Sie die aus Excel gespeicherte CSV-Datei (Datei → Speichern unter → CSV)</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Spielerdatenbank</translation>
+    </message>
+    <message>
+        <source>Cerrar ventana</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Añadir el primero</source>
+        <translation>Den ersten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Añadir un jugador nuevo a la base de datos</source>
+        <translation>Einen neuen Spieler zur Datenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Editar los datos del jugador seleccionado (también con doble clic)</source>
+        <translation>Die Angaben des gewählten Spielers bearbeiten (auch per Doppelklick)</translation>
+    </message>
+    <message>
+        <source>Borrar de la base de datos el jugador seleccionado</source>
+        <translation>Den gewählten Spieler aus der Datenbank löschen</translation>
+    </message>
+    <message>
+        <source>Doble clic para editar · arrastra aquí un CSV de Excel para importar</source>
+        <translation>Doppelklick zum Bearbeiten · Excel-CSV zum Importieren hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Cargar jugadores desde un CSV de Excel, exportarlos o bajar una plantilla</source>
+        <translation>Spieler aus einer Excel-CSV laden, exportieren oder eine Vorlage holen</translation>
+    </message>
+    <message>
+        <source>Importar desde CSV…</source>
+        <translation>Aus CSV importieren…</translation>
+    </message>
+    <message>
+        <source>Exportar a CSV…</source>
+        <translation>Als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Guardar plantilla para Excel…</source>
+        <translation>Vorlage für Excel speichern…</translation>
+    </message>
+    <message>
+        <source>Nombre completo</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Verein</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>%1 de %2 jugadores · %3 masculinos · %4 femeninos</source>
+        <translation>%1 von %2 Spielern · %3 männlich · %4 weiblich</translation>
+    </message>
+    <message>
+        <source>%1 jugadores · %2 masculinos · %3 femeninos</source>
+        <translation>%1 Spieler · %2 männlich · %3 weiblich</translation>
+    </message>
+    <message>
+        <source>No hay ningún jugador seleccionado.</source>
+        <translation>Es ist kein Spieler ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Se eliminará %1 de la base de datos.</source>
+        <translation>%1 wird aus der Datenbank gelöscht.</translation>
+    </message>
+    <message>
+        <source>Suelta un archivo CSV (en Excel: Archivo → Guardar como → CSV UTF-8).</source>
+        <translation>Legen Sie eine CSV-Datei ab (in Excel: Datei → Speichern unter → CSV UTF-8).</translation>
+    </message>
+    <message>
+        <source>El archivo no tiene jugadores debajo de la fila de títulos.</source>
+        <translation>Die Datei enthält unter der Titelzeile keine Spieler.</translation>
+    </message>
+    <message>
+        <source>Importados: %1 nuevos y %2 actualizados</source>
+        <translation>Importiert: %1 neu und %2 aktualisiert</translation>
+    </message>
+    <message>
+        <source>jugadores</source>
+        <translation>spieler</translation>
+    </message>
+    <message>
+        <source>plantilla-jugadores</source>
+        <translation>spieler-vorlage</translation>
+    </message>
+    <message>
+        <source>Guardado %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerStatus</name>
     <message>
         <source>Superdivisión masculina</source>
@@ -2116,6 +2674,88 @@
     <message>
         <source>Otros</source>
         <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStore</name>
+    <message>
+        <source>El archivo de jugadores existente no se puede leer ni apartar.</source>
+        <translation>Die vorhandene Spielerdatei kann weder gelesen noch beiseitegelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerTags</name>
+    <message>
+        <source>Masc.</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Fem.</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorCardsView</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorPointAlertBadge</name>
+    <message>
+        <source>PUNTO DE SET</source>
+        <translation>SATZBALL</translation>
+    </message>
+    <message>
+        <source>PUNTO DE PARTIDO</source>
+        <translation>MATCHBALL</translation>
+    </message>
+    <message>
+        <source>PUNTO DE ENCUENTRO</source>
+        <translation>BEGEGNUNGSBALL</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTheme</name>
+    <message>
+        <source>Color de las bandas</source>
+        <translation>Farbe der Bänder</translation>
+    </message>
+    <message>
+        <source>Marco izquierdo</source>
+        <translation>Rahmen links</translation>
+    </message>
+    <message>
+        <source>Neón izquierdo</source>
+        <translation>Neon links</translation>
+    </message>
+    <message>
+        <source>Marco y franja</source>
+        <translation>Rahmen und Streifen</translation>
+    </message>
+    <message>
+        <source>Inicio de las bandas</source>
+        <translation>Anfang der Bänder</translation>
+    </message>
+    <message>
+        <source>Marco derecho</source>
+        <translation>Rahmen rechts</translation>
+    </message>
+    <message>
+        <source>Neón derecho</source>
+        <translation>Neon rechts</translation>
+    </message>
+    <message>
+        <source>Degradado del fondo</source>
+        <translation>Hintergrundverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTimeoutOverlay</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>AUSZEIT</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2852,17 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Gastspieler</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWindow</name>
+    <message>
+        <source>Pantalla completa en %1</source>
+        <translation>Vollbild auf %1</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Anzeigetafel</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,45 @@
     </message>
 </context>
 <context>
+    <name>DoublesPairSelectorView</name>
+    <message>
+        <source>Jugador %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Dobles de desempate</source>
+        <translation>Deciding doubles</translation>
+    </message>
+    <message>
+        <source>Selecciona dos jugadores de cada equipo para jugar el partido decisivo.</source>
+        <translation>Choose two players from each team to play the deciding match.</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Visiting team</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Volver sin elegir las parejas</source>
+        <translation>Go back without choosing the pairs</translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Empezar el partido de dobles con las parejas elegidas</source>
+        <translation>Start the doubles match with the chosen pairs</translation>
+    </message>
+</context>
+<context>
     <name>EditSetSheet</name>
     <message>
         <source>Corregir set %1</source>
@@ -2076,6 +2115,525 @@
     </message>
 </context>
 <context>
+    <name>PlayerDatabaseSelectionView</name>
+    <message>
+        <source>Lic. </source>
+        <translation>License </translation>
+    </message>
+    <message>
+        <source>Vacío</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>No hay jugadores en la base de datos</source>
+        <translation>There are no players in the database</translation>
+    </message>
+    <message>
+        <source>Ningún jugador coincide con los filtros</source>
+        <translation>No player matches the filters</translation>
+    </message>
+    <message>
+        <source>Alineación A · B · C</source>
+        <translation>Lineup A · B · C</translation>
+    </message>
+    <message>
+        <source>Alineación X · Y · Z</source>
+        <translation>Lineup X · Y · Z</translation>
+    </message>
+    <message>
+        <source>Toca un jugador para añadirlo. Se colocan en el orden en que los eliges.</source>
+        <translation>Tap a player to add them. They are placed in the order you choose them.</translation>
+    </message>
+    <message>
+        <source>Quitar de la alineación</source>
+        <translation>Remove from the lineup</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar la alineación</source>
+        <translation>Close without changing the lineup</translation>
+    </message>
+    <message>
+        <source>Vaciar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Quitar los jugadores elegidos y empezar de nuevo</source>
+        <translation>Remove the chosen players and start again</translation>
+    </message>
+    <message>
+        <source>Confirmar alineación</source>
+        <translation>Confirm lineup</translation>
+    </message>
+    <message>
+        <source>Pasar los 3 jugadores elegidos a la alineación</source>
+        <translation>Put the 3 chosen players into the lineup</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFilterBar</name>
+    <message>
+        <source>Todas las categorías</source>
+        <translation>All categories</translation>
+    </message>
+    <message>
+        <source>Todos los estatus</source>
+        <translation>All statuses</translation>
+    </message>
+    <message>
+        <source>Todos los clubes</source>
+        <translation>All clubs</translation>
+    </message>
+    <message>
+        <source>Buscar por nombre, licencia o club</source>
+        <translation>Search by name, license or club</translation>
+    </message>
+    <message>
+        <source>Borrar la búsqueda</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Ver solo jugadores masculinos o femeninos</source>
+        <translation>Show only male or female players</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Filtrar por categoría de edad</source>
+        <translation>Filter by age category</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Filtrar por la división en la que juega</source>
+        <translation>Filter by the division the player plays in</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Ver otra vez todos los jugadores</source>
+        <translation>Show all players again</translation>
+    </message>
+    <message>
+        <source>Filtrar por club</source>
+        <translation>Filter by club</translation>
+    </message>
+    <message>
+        <source>Añade el club a los jugadores para poder filtrar por club</source>
+        <translation>Add the club to the players to filter by club</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFormView</name>
+    <message>
+        <source>Usar &quot;%1&quot;</source>
+        <translation>Use &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Añadir jugador</source>
+        <translation>Add player</translation>
+    </message>
+    <message>
+        <source>Editar jugador</source>
+        <translation>Edit player</translation>
+    </message>
+    <message>
+        <source>Datos</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Nombre completo</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Ana García López</source>
+        <translation>Anna Grace Miller</translation>
+    </message>
+    <message>
+        <source>Nombre en el marcador</source>
+        <translation>Scoreboard name</translation>
+    </message>
+    <message>
+        <source>A. García</source>
+        <translation>A. Grace</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>License</translation>
+    </message>
+    <message>
+        <source>Opcional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>División en la que juega: SU Superdivisión, DH División de Honor, PD Primera, SD Segunda (M masculina, F femenina)</source>
+        <translation>Division the player plays in: SU Superdivision, DH Honour Division, PD First, SD Second (M men, F women)</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Elegir un club que ya está en la base de datos</source>
+        <translation>Choose a club already in the database</translation>
+    </message>
+    <message>
+        <source>Rellenar con la inicial y el primer apellido</source>
+        <translation>Fill in with the initial and the first surname</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cerrar sin guardar los cambios</source>
+        <translation>Close without saving the changes</translation>
+    </message>
+    <message>
+        <source>Guardar cambios</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Guardar el jugador en la base de datos</source>
+        <translation>Save the player in the database</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerImportView</name>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Scoreboard name</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>License</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Actualiza</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>leídos</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>nuevos</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>ya estaban (se actualizan)</source>
+        <translation>already there (updated)</translation>
+    </message>
+    <message>
+        <source>filas saltadas</source>
+        <translation>rows skipped</translation>
+    </message>
+    <message>
+        <source>Importar jugadores</source>
+        <translation>Import players</translation>
+    </message>
+    <message>
+        <source>Columnas reconocidas: </source>
+        <translation>Recognised columns: </translation>
+    </message>
+    <message>
+        <source>Club para los que no lo traen</source>
+        <translation>Club for those without one</translation>
+    </message>
+    <message>
+        <source>Opcional, por ejemplo CTM Villaverde</source>
+        <translation>Optional, for example Riverside TTC</translation>
+    </message>
+    <message>
+        <source>Los listados de la federación son de un solo club y no llevan columna de club</source>
+        <translation>Federation lists are for a single club and have no club column</translation>
+    </message>
+    <message>
+        <source>Elegir un club que ya está en la base de datos</source>
+        <translation>Choose a club already in the database</translation>
+    </message>
+    <message>
+        <source>Mantener el nombre de marcador de los jugadores que ya estaban</source>
+        <translation>Keep the scoreboard name of the players already there</translation>
+    </message>
+    <message>
+        <source>Si lo quitas, se usa el nombre de marcador que sale del archivo</source>
+        <translation>When off, the scoreboard name from the file is used</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cerrar sin importar nada</source>
+        <translation>Close without importing anything</translation>
+    </message>
+    <message>
+        <source>Importar %1 jugadores</source>
+        <translation>Import %1 players</translation>
+    </message>
+    <message>
+        <source>Añadir los nuevos y actualizar los que ya estaban</source>
+        <translation>Add the new ones and update those already there</translation>
+    </message>
+    <message>
+        <source>Jugadores del archivo</source>
+        <translation>Players in the file</translation>
+    </message>
+    <message>
+        <source>línea %1 (%2)</source>
+        <translation>line %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Filas saltadas: </source>
+        <translation>Rows skipped: </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerManagerView</name>
+    <message>
+        <source>No se ha podido importar</source>
+        <translation>Could not import</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los cambios</source>
+        <translation>The changes could not be saved</translation>
+    </message>
+    <message>
+        <source>¿Borrar jugador?</source>
+        <translation>Delete player?</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Todavía no hay jugadores</source>
+        <translation>No players yet</translation>
+    </message>
+    <message>
+        <source>Ningún jugador coincide con los filtros</source>
+        <translation>No player matches the filters</translation>
+    </message>
+    <message>
+        <source>Añade los jugadores del club para elegirlos rápido en cada encuentro.</source>
+        <translation>Add the club’s players to pick them quickly at every encounter.</translation>
+    </message>
+    <message>
+        <source>Prueba con otra categoría, otro sexo u otra búsqueda.</source>
+        <translation>Try another category, gender or search.</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Elige el CSV guardado desde Excel (Archivo → Guardar como → CSV)</source>
+        <translation>Choose the CSV saved from Excel (File → Save As → CSV)</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Player database</translation>
+    </message>
+    <message>
+        <source>Cerrar ventana</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Añadir el primero</source>
+        <translation>Add the first one</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Añadir un jugador nuevo a la base de datos</source>
+        <translation>Add a new player to the database</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Editar los datos del jugador seleccionado (también con doble clic)</source>
+        <translation>Edit the selected player’s details (also with a double click)</translation>
+    </message>
+    <message>
+        <source>Borrar de la base de datos el jugador seleccionado</source>
+        <translation>Delete the selected player from the database</translation>
+    </message>
+    <message>
+        <source>Doble clic para editar · arrastra aquí un CSV de Excel para importar</source>
+        <translation>Double-click to edit · drag an Excel CSV here to import</translation>
+    </message>
+    <message>
+        <source>Cargar jugadores desde un CSV de Excel, exportarlos o bajar una plantilla</source>
+        <translation>Load players from an Excel CSV, export them or get a template</translation>
+    </message>
+    <message>
+        <source>Importar desde CSV…</source>
+        <translation>Import from CSV…</translation>
+    </message>
+    <message>
+        <source>Exportar a CSV…</source>
+        <translation>Export to CSV…</translation>
+    </message>
+    <message>
+        <source>Guardar plantilla para Excel…</source>
+        <translation>Save template for Excel…</translation>
+    </message>
+    <message>
+        <source>Nombre completo</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Scoreboard name</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>License</translation>
+    </message>
+    <message>
+        <source>%1 de %2 jugadores · %3 masculinos · %4 femeninos</source>
+        <translation>%1 of %2 players · %3 male · %4 female</translation>
+    </message>
+    <message>
+        <source>%1 jugadores · %2 masculinos · %3 femeninos</source>
+        <translation>%1 players · %2 male · %3 female</translation>
+    </message>
+    <message>
+        <source>No hay ningún jugador seleccionado.</source>
+        <translation>No player is selected.</translation>
+    </message>
+    <message>
+        <source>Se eliminará %1 de la base de datos.</source>
+        <translation>%1 will be removed from the database.</translation>
+    </message>
+    <message>
+        <source>Suelta un archivo CSV (en Excel: Archivo → Guardar como → CSV UTF-8).</source>
+        <translation>Drop a CSV file (in Excel: File → Save As → CSV UTF-8).</translation>
+    </message>
+    <message>
+        <source>El archivo no tiene jugadores debajo de la fila de títulos.</source>
+        <translation>The file has no players below the title row.</translation>
+    </message>
+    <message>
+        <source>Importados: %1 nuevos y %2 actualizados</source>
+        <translation>Imported: %1 new and %2 updated</translation>
+    </message>
+    <message>
+        <source>jugadores</source>
+        <translation>players</translation>
+    </message>
+    <message>
+        <source>plantilla-jugadores</source>
+        <translation>players-template</translation>
+    </message>
+    <message>
+        <source>Guardado %1</source>
+        <translation>Saved %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerStatus</name>
     <message>
         <source>Superdivisión masculina</source>
@@ -2116,6 +2674,88 @@
     <message>
         <source>Otros</source>
         <translation>Others</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStore</name>
+    <message>
+        <source>El archivo de jugadores existente no se puede leer ni apartar.</source>
+        <translation>The existing player file can neither be read nor set aside.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerTags</name>
+    <message>
+        <source>Masc.</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Fem.</source>
+        <translation>F</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorCardsView</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorPointAlertBadge</name>
+    <message>
+        <source>PUNTO DE SET</source>
+        <translation>SET POINT</translation>
+    </message>
+    <message>
+        <source>PUNTO DE PARTIDO</source>
+        <translation>MATCH POINT</translation>
+    </message>
+    <message>
+        <source>PUNTO DE ENCUENTRO</source>
+        <translation>TIE POINT</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTheme</name>
+    <message>
+        <source>Color de las bandas</source>
+        <translation>Band colour</translation>
+    </message>
+    <message>
+        <source>Marco izquierdo</source>
+        <translation>Left frame</translation>
+    </message>
+    <message>
+        <source>Neón izquierdo</source>
+        <translation>Left neon</translation>
+    </message>
+    <message>
+        <source>Marco y franja</source>
+        <translation>Frame and stripe</translation>
+    </message>
+    <message>
+        <source>Inicio de las bandas</source>
+        <translation>Band start</translation>
+    </message>
+    <message>
+        <source>Marco derecho</source>
+        <translation>Right frame</translation>
+    </message>
+    <message>
+        <source>Neón derecho</source>
+        <translation>Right neon</translation>
+    </message>
+    <message>
+        <source>Degradado del fondo</source>
+        <translation>Background gradient</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTimeoutOverlay</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>TIMEOUT</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2852,17 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Away player</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWindow</name>
+    <message>
+        <source>Pantalla completa en %1</source>
+        <translation>Full screen on %1</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Scoreboard</translation>
     </message>
 </context>
 <context>

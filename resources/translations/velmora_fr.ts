@@ -156,6 +156,45 @@
     </message>
 </context>
 <context>
+    <name>DoublesPairSelectorView</name>
+    <message>
+        <source>Jugador %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Dobles de desempate</source>
+        <translation>Double décisif</translation>
+    </message>
+    <message>
+        <source>Selecciona dos jugadores de cada equipo para jugar el partido decisivo.</source>
+        <translation>Choisissez deux joueurs de chaque équipe pour disputer le match décisif.</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Équipe locale</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Équipe visiteuse</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Volver sin elegir las parejas</source>
+        <translation>Revenir sans choisir les paires</translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Empezar el partido de dobles con las parejas elegidas</source>
+        <translation>Commencer le double avec les paires choisies</translation>
+    </message>
+</context>
+<context>
     <name>EditSetSheet</name>
     <message>
         <source>Corregir set %1</source>
@@ -2076,6 +2115,525 @@
     </message>
 </context>
 <context>
+    <name>PlayerDatabaseSelectionView</name>
+    <message>
+        <source>Lic. </source>
+        <translation>Licence </translation>
+    </message>
+    <message>
+        <source>Vacío</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>No hay jugadores en la base de datos</source>
+        <translation>Aucun joueur dans la base de données</translation>
+    </message>
+    <message>
+        <source>Ningún jugador coincide con los filtros</source>
+        <translation>Aucun joueur ne correspond aux filtres</translation>
+    </message>
+    <message>
+        <source>Alineación A · B · C</source>
+        <translation>Composition A · B · C</translation>
+    </message>
+    <message>
+        <source>Alineación X · Y · Z</source>
+        <translation>Composition X · Y · Z</translation>
+    </message>
+    <message>
+        <source>Toca un jugador para añadirlo. Se colocan en el orden en que los eliges.</source>
+        <translation>Touchez un joueur pour l’ajouter. Les joueurs sont placés dans l’ordre où vous les choisissez.</translation>
+    </message>
+    <message>
+        <source>Quitar de la alineación</source>
+        <translation>Retirer de la composition</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cerrar sin cambiar la alineación</source>
+        <translation>Fermer sans modifier la composition</translation>
+    </message>
+    <message>
+        <source>Vaciar</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Quitar los jugadores elegidos y empezar de nuevo</source>
+        <translation>Retirer les joueurs choisis et recommencer</translation>
+    </message>
+    <message>
+        <source>Confirmar alineación</source>
+        <translation>Confirmer la composition</translation>
+    </message>
+    <message>
+        <source>Pasar los 3 jugadores elegidos a la alineación</source>
+        <translation>Placer les 3 joueurs choisis dans la composition</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFilterBar</name>
+    <message>
+        <source>Todas las categorías</source>
+        <translation>Toutes les catégories</translation>
+    </message>
+    <message>
+        <source>Todos los estatus</source>
+        <translation>Tous les statuts</translation>
+    </message>
+    <message>
+        <source>Todos los clubes</source>
+        <translation>Tous les clubs</translation>
+    </message>
+    <message>
+        <source>Buscar por nombre, licencia o club</source>
+        <translation>Rechercher par nom, licence ou club</translation>
+    </message>
+    <message>
+        <source>Borrar la búsqueda</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Ver solo jugadores masculinos o femeninos</source>
+        <translation>Afficher uniquement les joueurs masculins ou féminins</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Filtrar por categoría de edad</source>
+        <translation>Filtrer par catégorie d’âge</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Filtrar por la división en la que juega</source>
+        <translation>Filtrer par la division dans laquelle joue le joueur</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Ver otra vez todos los jugadores</source>
+        <translation>Afficher de nouveau tous les joueurs</translation>
+    </message>
+    <message>
+        <source>Filtrar por club</source>
+        <translation>Filtrer par club</translation>
+    </message>
+    <message>
+        <source>Añade el club a los jugadores para poder filtrar por club</source>
+        <translation>Ajoutez le club aux joueurs pour pouvoir filtrer par club</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerFormView</name>
+    <message>
+        <source>Usar &quot;%1&quot;</source>
+        <translation>Utiliser « %1 »</translation>
+    </message>
+    <message>
+        <source>Añadir jugador</source>
+        <translation>Ajouter un joueur</translation>
+    </message>
+    <message>
+        <source>Editar jugador</source>
+        <translation>Modifier le joueur</translation>
+    </message>
+    <message>
+        <source>Datos</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Nombre completo</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Ana García López</source>
+        <translation>Marie Claire Dupont</translation>
+    </message>
+    <message>
+        <source>Nombre en el marcador</source>
+        <translation>Nom au tableau</translation>
+    </message>
+    <message>
+        <source>A. García</source>
+        <translation>M. Claire</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Opcional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>División en la que juega: SU Superdivisión, DH División de Honor, PD Primera, SD Segunda (M masculina, F femenina)</source>
+        <translation>Division dans laquelle joue le joueur : SU Superdivision, DH Division d’honneur, PD Première, SD Deuxième (M masculine, F féminine)</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Elegir un club que ya está en la base de datos</source>
+        <translation>Choisir un club déjà présent dans la base de données</translation>
+    </message>
+    <message>
+        <source>Rellenar con la inicial y el primer apellido</source>
+        <translation>Remplir avec l’initiale et le premier nom de famille</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cerrar sin guardar los cambios</source>
+        <translation>Fermer sans enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Guardar cambios</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Guardar el jugador en la base de datos</source>
+        <translation>Enregistrer le joueur dans la base de données</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerImportView</name>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Nom au tableau</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Actualiza</source>
+        <translation>Met à jour</translation>
+    </message>
+    <message>
+        <source>leídos</source>
+        <translation>lus</translation>
+    </message>
+    <message>
+        <source>nuevos</source>
+        <translation>nouveaux</translation>
+    </message>
+    <message>
+        <source>ya estaban (se actualizan)</source>
+        <translation>déjà présents (mis à jour)</translation>
+    </message>
+    <message>
+        <source>filas saltadas</source>
+        <translation>lignes ignorées</translation>
+    </message>
+    <message>
+        <source>Importar jugadores</source>
+        <translation>Importer des joueurs</translation>
+    </message>
+    <message>
+        <source>Columnas reconocidas: </source>
+        <translation>Colonnes reconnues : </translation>
+    </message>
+    <message>
+        <source>Club para los que no lo traen</source>
+        <translation>Club pour ceux qui n’en ont pas</translation>
+    </message>
+    <message>
+        <source>Opcional, por ejemplo CTM Villaverde</source>
+        <translation>Facultatif, par exemple TT Villeneuve</translation>
+    </message>
+    <message>
+        <source>Los listados de la federación son de un solo club y no llevan columna de club</source>
+        <translation>Les listes de la fédération portent sur un seul club et n’ont pas de colonne de club</translation>
+    </message>
+    <message>
+        <source>Elegir un club que ya está en la base de datos</source>
+        <translation>Choisir un club déjà présent dans la base de données</translation>
+    </message>
+    <message>
+        <source>Mantener el nombre de marcador de los jugadores que ya estaban</source>
+        <translation>Conserver le nom au tableau des joueurs déjà présents</translation>
+    </message>
+    <message>
+        <source>Si lo quitas, se usa el nombre de marcador que sale del archivo</source>
+        <translation>Si vous le décochez, le nom au tableau du fichier est utilisé</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cerrar sin importar nada</source>
+        <translation>Fermer sans rien importer</translation>
+    </message>
+    <message>
+        <source>Importar %1 jugadores</source>
+        <translation>Importer %1 joueurs</translation>
+    </message>
+    <message>
+        <source>Añadir los nuevos y actualizar los que ya estaban</source>
+        <translation>Ajouter les nouveaux et mettre à jour ceux déjà présents</translation>
+    </message>
+    <message>
+        <source>Jugadores del archivo</source>
+        <translation>Joueurs du fichier</translation>
+    </message>
+    <message>
+        <source>línea %1 (%2)</source>
+        <translation>ligne %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Filas saltadas: </source>
+        <translation>Lignes ignorées : </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerManagerView</name>
+    <message>
+        <source>No se ha podido importar</source>
+        <translation>Importation impossible</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No se han podido guardar los cambios</source>
+        <translation>Impossible d’enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>¿Borrar jugador?</source>
+        <translation>Supprimer le joueur ?</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Todavía no hay jugadores</source>
+        <translation>Pas encore de joueurs</translation>
+    </message>
+    <message>
+        <source>Ningún jugador coincide con los filtros</source>
+        <translation>Aucun joueur ne correspond aux filtres</translation>
+    </message>
+    <message>
+        <source>Añade los jugadores del club para elegirlos rápido en cada encuentro.</source>
+        <translation>Ajoutez les joueurs du club pour les choisir rapidement à chaque rencontre.</translation>
+    </message>
+    <message>
+        <source>Prueba con otra categoría, otro sexo u otra búsqueda.</source>
+        <translation>Essayez une autre catégorie, un autre sexe ou une autre recherche.</translation>
+    </message>
+    <message>
+        <source>Editar…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Elige el CSV guardado desde Excel (Archivo → Guardar como → CSV)</source>
+        <translation>Choisissez le CSV enregistré depuis Excel (Fichier → Enregistrer sous → CSV)</translation>
+    </message>
+    <message>
+        <source>Base de datos de jugadores</source>
+        <translation>Base de données des joueurs</translation>
+    </message>
+    <message>
+        <source>Cerrar ventana</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Jugadores</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Añadir el primero</source>
+        <translation>Ajouter le premier</translation>
+    </message>
+    <message>
+        <source>Quitar filtros</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Añadir un jugador nuevo a la base de datos</source>
+        <translation>Ajouter un nouveau joueur à la base de données</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Editar los datos del jugador seleccionado (también con doble clic)</source>
+        <translation>Modifier les données du joueur sélectionné (aussi par double-clic)</translation>
+    </message>
+    <message>
+        <source>Borrar de la base de datos el jugador seleccionado</source>
+        <translation>Supprimer de la base de données le joueur sélectionné</translation>
+    </message>
+    <message>
+        <source>Doble clic para editar · arrastra aquí un CSV de Excel para importar</source>
+        <translation>Double-clic pour modifier · glissez ici un CSV d’Excel pour l’importer</translation>
+    </message>
+    <message>
+        <source>Cargar jugadores desde un CSV de Excel, exportarlos o bajar una plantilla</source>
+        <translation>Charger des joueurs depuis un CSV d’Excel, les exporter ou obtenir un modèle</translation>
+    </message>
+    <message>
+        <source>Importar desde CSV…</source>
+        <translation>Importer depuis un CSV…</translation>
+    </message>
+    <message>
+        <source>Exportar a CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Guardar plantilla para Excel…</source>
+        <translation>Enregistrer un modèle pour Excel…</translation>
+    </message>
+    <message>
+        <source>Nombre completo</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Nom au tableau</translation>
+    </message>
+    <message>
+        <source>Club</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>Categoría</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Estatus</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Licencia</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>%1 de %2 jugadores · %3 masculinos · %4 femeninos</source>
+        <translation>%1 sur %2 joueurs · %3 masculins · %4 féminins</translation>
+    </message>
+    <message>
+        <source>%1 jugadores · %2 masculinos · %3 femeninos</source>
+        <translation>%1 joueurs · %2 masculins · %3 féminins</translation>
+    </message>
+    <message>
+        <source>No hay ningún jugador seleccionado.</source>
+        <translation>Aucun joueur n’est sélectionné.</translation>
+    </message>
+    <message>
+        <source>Se eliminará %1 de la base de datos.</source>
+        <translation>%1 sera supprimé de la base de données.</translation>
+    </message>
+    <message>
+        <source>Suelta un archivo CSV (en Excel: Archivo → Guardar como → CSV UTF-8).</source>
+        <translation>Déposez un fichier CSV (dans Excel : Fichier → Enregistrer sous → CSV UTF-8).</translation>
+    </message>
+    <message>
+        <source>El archivo no tiene jugadores debajo de la fila de títulos.</source>
+        <translation>Le fichier ne contient aucun joueur sous la ligne de titres.</translation>
+    </message>
+    <message>
+        <source>Importados: %1 nuevos y %2 actualizados</source>
+        <translation>Importés : %1 nouveaux et %2 mis à jour</translation>
+    </message>
+    <message>
+        <source>jugadores</source>
+        <translation>joueurs</translation>
+    </message>
+    <message>
+        <source>plantilla-jugadores</source>
+        <translation>modele-joueurs</translation>
+    </message>
+    <message>
+        <source>Guardado %1</source>
+        <translation>Enregistré %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerStatus</name>
     <message>
         <source>Superdivisión masculina</source>
@@ -2116,6 +2674,88 @@
     <message>
         <source>Otros</source>
         <translation>Autres</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStore</name>
+    <message>
+        <source>El archivo de jugadores existente no se puede leer ni apartar.</source>
+        <translation>Le fichier de joueurs existant ne peut être ni lu ni mis de côté.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerTags</name>
+    <message>
+        <source>Masc.</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Fem.</source>
+        <translation>F</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorCardsView</name>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorPointAlertBadge</name>
+    <message>
+        <source>PUNTO DE SET</source>
+        <translation>BALLE DE SET</translation>
+    </message>
+    <message>
+        <source>PUNTO DE PARTIDO</source>
+        <translation>BALLE DE MATCH</translation>
+    </message>
+    <message>
+        <source>PUNTO DE ENCUENTRO</source>
+        <translation>BALLE DE RENCONTRE</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTheme</name>
+    <message>
+        <source>Color de las bandas</source>
+        <translation>Couleur des bandeaux</translation>
+    </message>
+    <message>
+        <source>Marco izquierdo</source>
+        <translation>Cadre gauche</translation>
+    </message>
+    <message>
+        <source>Neón izquierdo</source>
+        <translation>Néon gauche</translation>
+    </message>
+    <message>
+        <source>Marco y franja</source>
+        <translation>Cadre et bande</translation>
+    </message>
+    <message>
+        <source>Inicio de las bandas</source>
+        <translation>Début des bandeaux</translation>
+    </message>
+    <message>
+        <source>Marco derecho</source>
+        <translation>Cadre droit</translation>
+    </message>
+    <message>
+        <source>Neón derecho</source>
+        <translation>Néon droit</translation>
+    </message>
+    <message>
+        <source>Degradado del fondo</source>
+        <translation>Dégradé du fond</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorTimeoutOverlay</name>
+    <message>
+        <source>TIEMPO MUERTO</source>
+        <translation>TEMPS MORT</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2852,17 @@
     <message>
         <source>Jugador Visitante</source>
         <translation>Joueur visiteur</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreboardWindow</name>
+    <message>
+        <source>Pantalla completa en %1</source>
+        <translation>Plein écran sur %1</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Tableau de score</translation>
     </message>
 </context>
 <context>

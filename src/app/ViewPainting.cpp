@@ -1,6 +1,6 @@
 #include "app/ViewPainting.h"
 
-#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -9,64 +9,105 @@
 
 namespace {
 
-// One pass of a running-sum box blur over the alpha of each row (or column).
-void boxBlurAlpha(QImage &image, int radius, bool horizontal)
+// Wider blurs than this many device pixels are made at half resolution.
+constexpr double halfResolutionBlur = 6;
+constexpr int dotsPerMeterAt72Dpi = 2835;
+
+// One running-sum box pass over every row (or column) of an alpha plane; the edges repeat.
+void boxPass(std::vector<quint8> &alpha, int width, int height, int radius, bool rows)
 {
-    const int width = image.width();
-    const int height = image.height();
-    const int lines = horizontal ? height : width;
-    const int length = horizontal ? width : height;
-    std::vector<int> alpha(static_cast<size_t>(length));
+    const int lines = rows ? height : width;
+    const int length = rows ? width : height;
+    const size_t stride = rows ? 1 : size_t(width);
     const int window = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        const auto pixel = [&](int i) -> QRgb * {
-            const int x = horizontal ? i : line;
-            const int y = horizontal ? line : i;
-            return reinterpret_cast<QRgb *>(image.scanLine(y)) + x;
-        };
+    std::vector<int> line(static_cast<size_t>(length));
+    for (int l = 0; l < lines; ++l) {
+        quint8 *start = alpha.data() + (rows ? size_t(l) * size_t(width) : size_t(l));
         for (int i = 0; i < length; ++i)
-            alpha[static_cast<size_t>(i)] = qAlpha(*pixel(i));
+            line[size_t(i)] = start[size_t(i) * stride];
         int sum = 0;
         for (int i = -radius; i <= radius; ++i)
-            sum += alpha[static_cast<size_t>(std::clamp(i, 0, length - 1))];
+            sum += line[size_t(std::clamp(i, 0, length - 1))];
         for (int i = 0; i < length; ++i) {
-            *pixel(i) = qRgba(0, 0, 0, sum / window);
-            sum += alpha[static_cast<size_t>(std::min(i + radius + 1, length - 1))];
-            sum -= alpha[static_cast<size_t>(std::max(i - radius, 0))];
+            start[size_t(i) * stride] = quint8(sum / window);
+            sum += line[size_t(std::min(i + radius + 1, length - 1))];
+            sum -= line[size_t(std::max(i - radius, 0))];
         }
     }
 }
 
 } // namespace
 
+BlurredShadow blurredShadow(const QRectF &bounds, double scale, const QColor &color,
+                            double blurRadius, const std::function<void(QPainter &)> &drawMask)
+{
+    const double resolution = blurRadius * scale > halfResolutionBlur ? scale / 2 : scale;
+    const int margin = int(std::ceil(2 * blurRadius * resolution)) + 1;
+    const int width = int(std::ceil(bounds.width() * resolution)) + 2 * margin;
+    const int height = int(std::ceil(bounds.height() * resolution)) + 2 * margin;
+    if (bounds.isEmpty() || width <= 0 || height <= 0)
+        return {};
+
+    QImage mask(width, height, QImage::Format_ARGB32_Premultiplied);
+    mask.setDotsPerMeterX(dotsPerMeterAt72Dpi);
+    mask.setDotsPerMeterY(dotsPerMeterAt72Dpi);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(margin, margin);
+        painter.scale(resolution, resolution);
+        painter.translate(-bounds.topLeft());
+        drawMask(painter);
+    }
+    std::vector<quint8> alpha(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            alpha[size_t(y) * size_t(width) + size_t(x)] = quint8(qAlpha(row[x]));
+    }
+    // Three box passes come close to a Gaussian of the same radius.
+    const int passRadius = std::max(1, int(std::lround(blurRadius * resolution / 3.0)));
+    if (blurRadius > 0) {
+        for (int pass = 0; pass < 3; ++pass) {
+            boxPass(alpha, width, height, passRadius, true);
+            boxPass(alpha, width, height, passRadius, false);
+        }
+    }
+    // Premultiplied tint: each channel times the blurred coverage, in integers.
+    const QRgb tint = color.toRgb().rgba();
+    const int opacity = qAlpha(tint);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(mask.scanLine(y));
+        const quint8 *coverage = alpha.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const int a = (coverage[x] * opacity + 127) / 255;
+            row[x] = qRgba((qRed(tint) * a + 127) / 255, (qGreen(tint) * a + 127) / 255,
+                           (qBlue(tint) * a + 127) / 255, a);
+        }
+    }
+    mask.setDevicePixelRatio(resolution);
+    return {mask, bounds.topLeft() - QPointF(margin, margin) / resolution};
+}
+
 void drawShadow(QPainter &painter, const QPainterPath &shape, const QColor &color,
                 double blurRadius, QPointF offset)
 {
-    const int margin = static_cast<int>(std::ceil(blurRadius * 2));
     const QRectF bounds = shape.boundingRect();
     if (bounds.isEmpty())
         return;
-    QImage mask(bounds.toAlignedRect().size() + QSize(2 * margin, 2 * margin),
-                QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter maskPainter(&mask);
-        maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.translate(margin - bounds.left(), margin - bounds.top());
-        maskPainter.fillPath(shape, Qt::black);
-    }
-    // Three box passes come close to a Gaussian of the same radius.
-    const int passRadius = std::max(1, static_cast<int>(std::lround(blurRadius / 3.0)));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlurAlpha(mask, passRadius, true);
-        boxBlurAlpha(mask, passRadius, false);
-    }
-    {
-        QPainter tint(&mask);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(mask.rect(), color);
-    }
-    painter.drawImage(bounds.topLeft() + offset - QPointF(margin, margin), mask);
+    const QPaintDevice *device = painter.device();
+    const double scale = device ? std::max(device->devicePixelRatio(), 1.0) : 1.0;
+    const BlurredShadow shadow = blurredShadow(
+        bounds, scale, color, blurRadius, [&](QPainter &mask) { mask.fillPath(shape, Qt::black); });
+    if (shadow.image.isNull())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(shadow.origin + offset, shadow.image.deviceIndependentSize()),
+                      shadow.image);
+    painter.restore();
 }
 
 QColor secondaryTextColor(const QColor &primary)

@@ -1,6 +1,7 @@
 #include "panel/ContentView.h"
 
 #include "flow/PanelFlow.h"
+#include "panel/ScoreboardWindowController.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@ ContentView::ContentView(ScoreboardModel &model, QWidget *parent)
     : QWidget(parent)
     , m_flow(std::make_unique<PanelFlow>(model))
     , m_placeholder(new QLabel(this))
+    , m_scoreboardWindows(new ScoreboardWindowController(*m_flow, model, this))
 {
     setObjectName(QStringLiteral("contentView"));
     m_placeholder->setObjectName(QStringLiteral("panelPlaceholder"));

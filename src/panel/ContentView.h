@@ -7,6 +7,7 @@
 class PanelFlow;
 class QLabel;
 class ScoreboardModel;
+class ScoreboardWindowController;
 
 // The main window's content. It owns the match flow (engine, player store and local server) for
 // the life of the window, so the server, the phones, the overlay and the global keys work from
@@ -20,6 +21,7 @@ public:
     ~ContentView() override;
 
     PanelFlow &flow() const { return *m_flow; }
+    ScoreboardWindowController &scoreboardWindows() const { return *m_scoreboardWindows; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,5 +32,6 @@ private:
 
     std::unique_ptr<PanelFlow> m_flow;
     QLabel *m_placeholder;
+    ScoreboardWindowController *m_scoreboardWindows;
     bool m_appeared = false;
 };

@@ -4,7 +4,20 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
+
+// The texts a search looks in (full name, scoreboard name, licence, club), folded once. Lists
+// that are filtered at every keystroke keep one per player and fold again only when the player
+// changes.
+struct PlayerSearchText
+{
+    std::array<QString, 4> folded;
+    // The four joined by NUL characters: one search covers them all for any text without NUL.
+    QString joined;
+
+    static PlayerSearchText of(const PlayerProfile &player);
+};
 
 // What the player lists are narrowed to: a search text and four optional exact conditions. A
 // plain value, never stored.
@@ -23,6 +36,15 @@ struct PlayerFilter
     // The club condition is exact: case and spaces count.
     bool matches(const PlayerProfile &player) const;
 
+    // The search text as matching reads it (trimmed and folded); empty when it narrows nothing.
+    QString searchKey() const;
+    // matches(), for a player whose texts were folded beforehand, with `key` from searchKey().
+    bool matches(const PlayerProfile &player, const PlayerSearchText &texts,
+                 const QString &key) const;
+
     // Whether any condition narrows the list; an empty but present club condition does.
     bool isActive() const;
+
+private:
+    bool matchesConditions(const PlayerProfile &player) const;
 };

@@ -165,17 +165,20 @@ bool PlayerStore::save()
         if (m_unreadableFileInPlace) {
             qCWarning(lcPlayerStore).noquote()
                 << "❌ Error guardando jugadores: el archivo existente no se puede leer ni apartar";
+            m_lastSaveError = tr("El archivo de jugadores existente no se puede leer ni apartar.");
             return false;
         }
     }
     if (const auto error = AtomicFile::write(path, PlayerProfile::listToJsonBytes(m_players))) {
         qCWarning(lcPlayerStore).noquote() << "❌ Error guardando jugadores:" << error->reason;
+        m_lastSaveError = error->reason;
         return false;
     }
+    m_lastSaveError.clear();
     return true;
 }
 
-void PlayerStore::upsert(const PlayerProfile &player)
+bool PlayerStore::upsert(const PlayerProfile &player)
 {
     QList<PlayerProfile> players = m_players;
     const auto it = std::find_if(players.begin(), players.end(),
@@ -185,7 +188,7 @@ void PlayerStore::upsert(const PlayerProfile &player)
     else
         players.append(player);
     setPlayers(players);
-    save();
+    return save();
 }
 
 QStringList PlayerStore::clubs() const
@@ -223,6 +226,17 @@ std::optional<qsizetype> PlayerStore::indexOfMatch(const PlayerProfile &imported
             return i;
     }
     return std::nullopt;
+}
+
+QList<std::optional<qsizetype>>
+PlayerStore::indexesOfMatches(const QList<PlayerProfile> &imported) const
+{
+    const MatchIndex index(m_players);
+    QList<std::optional<qsizetype>> matches;
+    matches.reserve(imported.size());
+    for (const PlayerProfile &player : imported)
+        matches.append(index.find(player));
+    return matches;
 }
 
 PlayerStore::MergeSummary PlayerStore::merge(const QList<PlayerProfile> &imported,

@@ -48,11 +48,14 @@ public:
     // Where an unreadable file found at creation was moved, or empty.
     QString setAsideFile() const { return m_setAsideFile; }
 
-    // Writes the whole list atomically. False, with a console line, when it could not.
+    // Writes the whole list atomically. False, with a console line, when it could not; the
+    // file then keeps what it held before.
     bool save();
+    // Why the last save failed, for the user; empty when it succeeded (or none ran yet).
+    QString lastSaveError() const { return m_lastSaveError; }
 
-    // Replaces the first player with the same id, or appends; then saves.
-    void upsert(const PlayerProfile &player);
+    // Replaces the first player with the same id, or appends; then saves (false when that failed).
+    bool upsert(const PlayerProfile &player);
 
     // The distinct non-empty clubs, sorted for the user's language without regard to case.
     QStringList clubs() const;
@@ -60,10 +63,13 @@ public:
     // The player an imported one stands for: the first with the same non-empty licence, else the
     // first whose full name is the same ignoring case and accents.
     std::optional<qsizetype> indexOfMatch(const PlayerProfile &imported) const;
+    // indexOfMatch() of each imported player against the list as it is (the imported players
+    // are not compared with each other), for long imports.
+    QList<std::optional<qsizetype>> indexesOfMatches(const QList<PlayerProfile> &imported) const;
 
     // Updates the matched players and appends the others, in order (a later row can match a
-    // player added by an earlier one), then saves once. Players without a club get the trimmed
-    // `defaultClub` when it is not empty.
+    // player added by an earlier one), then saves once (lastSaveError() tells how that went).
+    // Players without a club get the trimmed `defaultClub` when it is not empty.
     MergeSummary merge(const QList<PlayerProfile> &imported, bool keepExistingDisplayNames,
                        const QString &defaultClub);
 
@@ -78,6 +84,7 @@ private:
     QString m_dataFolder;
     QList<PlayerProfile> m_players;
     QString m_setAsideFile;
+    QString m_lastSaveError;
     // An unreadable file is still in place: saving would destroy it.
     bool m_unreadableFileInPlace = false;
 };

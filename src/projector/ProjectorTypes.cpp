@@ -2,7 +2,6 @@
 
 #include "engine/RawValueTable.h"
 
-
 using namespace strictjson;
 
 namespace {

@@ -60,7 +60,7 @@ QString upper(const QString &text)
 void drawFitted(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
                 const QColor &color, Qt::Alignment alignment = Qt::AlignCenter)
 {
-    const FittedText fitted = fitText(text, font, box.width());
+    const FittedLine fitted = fitLine(text, font, box.width());
     painter.setFont(fitted.font);
     painter.setPen(color);
     painter.drawText(box, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, fitted.text);
@@ -127,7 +127,7 @@ QColor deepAccent(const QColor &accent)
                             float(blend(source.blueF(), target.blueF())));
 }
 
-FittedText fitText(const QString &text, const QFont &font, double width)
+FittedLine fitLine(const QString &text, const QFont &font, double width)
 {
     const double full = QFontMetricsF(font).horizontalAdvance(text);
     if (full <= width || full <= 0)
@@ -310,14 +310,14 @@ void paintCard(QPainter &painter, const StartScreenContent &content,
     const double sideWidth
         = std::max(0.0, (layout.names.width() - versusWidth) / 2 - StartScreenLayout::namesSpacing);
     const QFont namesFont = fontOf(layout.namesFont, QFont::Bold);
-    const FittedText left = fitText(content.leftLabel, namesFont, sideWidth);
-    const FittedText right = fitText(content.rightLabel, namesFont, sideWidth);
+    const FittedLine left = fitLine(content.leftLabel, namesFont, sideWidth);
+    const FittedLine right = fitLine(content.rightLabel, namesFont, sideWidth);
     const double leftWidth = QFontMetricsF(left.font).horizontalAdvance(left.text);
     const double rightWidth = QFontMetricsF(right.font).horizontalAdvance(right.text);
     const double rowWidth
         = leftWidth + versusWidth + rightWidth + 2 * StartScreenLayout::namesSpacing;
     double x = layout.names.center().x() - rowWidth / 2;
-    const auto draw = [&](const FittedText &text, double width, const QColor &color) {
+    const auto draw = [&](const FittedLine &text, double width, const QColor &color) {
         painter.setFont(text.font);
         painter.setPen(color);
         painter.drawText(QRectF(x, layout.names.top(), width, layout.names.height()),

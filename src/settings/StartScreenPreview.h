@@ -103,9 +103,9 @@ QColor deepAccent(const QColor &accent);
 
 // A one-line text fitted into `width`: the font shrinks down to half its size, and only below
 // that is the text cut with an ellipsis.
-struct FittedText
+struct FittedLine
 {
     QFont font;
     QString text;
 };
-FittedText fitText(const QString &text, const QFont &font, double width);
+FittedLine fitLine(const QString &text, const QFont &font, double width);

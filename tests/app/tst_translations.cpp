@@ -83,7 +83,8 @@ bool mayStayUntranslated(const QString &source)
     static const QStringList same {QStringLiteral("Ctrl"), QStringLiteral("CLUB"),
                                    QStringLiteral("Club"), QStringLiteral("OBS"),
                                    QStringLiteral("Stream Deck"), QStringLiteral("OK"),
-                                   QStringLiteral("1 set"), QStringLiteral("%1 sets")};
+                                   QStringLiteral("1 set"), QStringLiteral("%1 sets"),
+                                   QStringLiteral("T")};
     return same.contains(source);
 }
 

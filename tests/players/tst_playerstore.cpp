@@ -184,9 +184,16 @@ private slots:
         QVERIFY(writeFile(m_dir.filePath(u"matches"_s), "not a folder"));
         PlayerStore store(fileName, dataFolder());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^❌ Error guardando jugadores:"_s));
-        store.upsert(makePlayer(u"Ana"_s));
+        QVERIFY(!store.upsert(makePlayer(u"Ana"_s)));
+        QVERIFY(!store.lastSaveError().isEmpty());
         QCOMPARE(names(store.players()), QStringList {u"Ana"_s});
         QCOMPARE(readFile(m_dir.filePath(u"matches"_s)), QByteArray("not a folder"));
+
+        // Once the folder can be made, the next save writes the list and forgets the error.
+        QVERIFY(QFile::remove(m_dir.filePath(u"matches"_s)));
+        QVERIFY(store.save());
+        QVERIFY(store.lastSaveError().isEmpty());
+        QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath()))->size(), 1);
     }
 
     void upsertAppendsOrReplacesInPlace()

@@ -414,15 +414,15 @@ private Q_SLOTS:
         const QString text = QStringLiteral("CAMPEONATO AUTONÓMICO");
         const double full = QFontMetricsF(font).horizontalAdvance(text);
 
-        const FittedText fits = fitText(text, font, full + 1);
+        const FittedLine fits = fitLine(text, font, full + 1);
         QCOMPARE(fits.font.pixelSize(), 40);
         QCOMPARE(fits.text, text);
 
-        const FittedText shrunk = fitText(text, font, full * 0.7);
+        const FittedLine shrunk = fitLine(text, font, full * 0.7);
         QVERIFY(shrunk.font.pixelSize() < 40 && shrunk.font.pixelSize() >= 20);
         QCOMPARE(shrunk.text, text);
 
-        const FittedText cut = fitText(text, font, full * 0.3);
+        const FittedLine cut = fitLine(text, font, full * 0.3);
         QCOMPARE(cut.font.pixelSize(), 20);
         QVERIFY(cut.text.endsWith(QChar(0x2026)));
         QVERIFY(QFontMetricsF(cut.font).horizontalAdvance(cut.text) <= full * 0.3);

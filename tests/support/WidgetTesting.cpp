@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,13 +44,18 @@ bool isInteractive(const QWidget *widget)
         || qobject_cast<const QAbstractItemView *>(widget);
 }
 
-// Scroll bars belong to the area that scrolls, and a combo box's popup list to its combo box.
+// Scroll bars belong to the area that scrolls, a combo box's popup list to its combo box, and a
+// table's headers and corner button to the table.
 bool isPartOfAnotherControl(const QWidget *widget)
 {
+    const bool tablePiece
+        = qobject_cast<const QHeaderView *>(widget) || widget->inherits("QTableCornerButton");
     for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
         if (qobject_cast<const QComboBox *>(up))
             return true;
         if (up->inherits("QComboBoxPrivateContainer"))
+            return true;
+        if (tablePiece && qobject_cast<const QAbstractItemView *>(up))
             return true;
     }
     return widget->inherits("QScrollBar");

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -81,6 +82,11 @@ private Q_SLOTS:
         row("spin box", false, [](QWidget *p) { return new QSpinBox(p); });
         row("slider", false, [](QWidget *p) { return new QSlider(p); });
         row("list", false, [](QWidget *p) { return new QListWidget(p); });
+        row("named table: its headers and corner button belong to it", true, [](QWidget *p) {
+            auto *table = new QTableWidget(3, 2, p);
+            table->setAccessibleName(QStringLiteral("Jugadores"));
+            return table;
+        });
         row("menu entry without text", false, [](QWidget *p) {
             auto *menu = new QMenu(QStringLiteral("Archivo"), p);
             menu->addAction(QIcon(), QString());

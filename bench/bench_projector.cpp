@@ -1,0 +1,156 @@
+// Frame times of the projector's Classic design at 1920 × 1080, drawn into an image as the
+// scoreboard window draws it, on one core: plain frames, frames under the timeout overlay and
+// frames with the point-alert badge. The data changes every frame (points roll on their springs,
+// the timeout clock and bar run down, the badge pulses), so every frame draws moving digits.
+//
+//   bench_projector [--all-cores] [frames per run, default 600]
+// Pinned to one core unless --all-cores: Qt's raster engine splits large blends over a thread
+// pool of its own, which on one core only adds thread switches.
+// Prints, for each run, the first frame with nothing kept (cold), then the median, p99 and
+// worst of the frames that follow. The target is a p99 under 8 ms; a miss makes the exit code
+// non-zero only with VELMORA_BENCH_STRICT=1.
+
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "projector/ProjectorAnimator.h"
+#include "projector/ProjectorCanvas.h"
+#include "projector/ProjectorFonts.h"
+#include "projector/ProjectorPainting.h"
+#include "projector/ProjectorTheme.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class Run { Plain, Timeout, Badge };
+
+ProjectorData frameData(Run run, int frame)
+{
+    ProjectorData data;
+    data.left.name = QStringLiteral("Lucía Fernández");
+    data.right.name = QStringLiteral("Marta Gómez-Villaverde");
+    // A point every six frames, alternating sides: some digit is always rolling.
+    const int points = frame / 6;
+    data.left.points = (points + 1) / 2 % 12;
+    data.right.points = points / 2 % 12;
+    data.left.setsWon = 1;
+    data.right.setsWon = 2;
+    data.left.isServing = (points / 2) % 2 == 0;
+    data.right.isServing = !data.left.isServing;
+    data.left.partials = {QStringLiteral("11"), QStringLiteral("8"), QStringLiteral("9")};
+    data.left.rivalPartials = {QStringLiteral("7"), QStringLiteral("11"), QStringLiteral("11")};
+    data.right.partials = data.left.rivalPartials;
+    data.right.rivalPartials = data.left.partials;
+    data.right.yellowCards = 1;
+    data.left.timeoutUsed = run == Run::Timeout;
+    data.showPartials = true;
+    data.showMatchScore = true;
+    data.left.matchesWon = 3;
+    data.right.matchesWon = 2;
+    if (run == Run::Timeout) {
+        data.timeoutOnLeft = true;
+        data.timeoutSeconds = 60 - (frame / 60) % 61;
+    }
+    if (run == Run::Badge)
+        data.pointAlert = ProjectorPointAlert {ScorePointAlertKind::Match, frame % 240 < 120};
+    return data;
+}
+
+struct Figures
+{
+    double cold = 0;
+    double median = 0;
+    double p99 = 0;
+    double worst = 0;
+};
+
+Figures measure(Run run, int frames)
+{
+    const QSize size(1920, 1080);
+    const ProjectorTheme theme(TVLayoutMode::Preset1,
+                               ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    ManualClock clock;
+    ProjectorAnimator animator(clock);
+    ProjectorPainting::clearCaches();
+
+    const auto frame = [&](int index) {
+        QElapsedTimer timer;
+        timer.start();
+        const ProjectorData data = frameData(run, index);
+        animator.setData(data);
+        QPainter painter(&image);
+        ProjectorCanvas(theme.layout, theme, data, size).paint(painter, animator.motion());
+        painter.end();
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    Figures figures;
+    figures.cold = frame(0);
+    std::vector<double> times;
+    times.reserve(size_t(frames));
+    for (int i = 1; i <= frames; ++i) {
+        clock.advanceBy(16ms);
+        times.push_back(frame(i));
+    }
+    std::sort(times.begin(), times.end());
+    figures.median = times[times.size() / 2];
+    figures.p99 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.99))];
+    figures.worst = times.back();
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bool allCores = false;
+    int frames = 600;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--all-cores") == 0)
+            allCores = true;
+        else
+            frames = std::max(100, std::atoi(argv[i]));
+    }
+    if (!allCores) {
+        // One core, as the scoreboard window has: the GUI thread.
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(0, &one);
+        sched_setaffinity(0, sizeof(one), &one);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ProjectorFonts::registerFonts();
+
+    std::printf("Classic design at 1920x1080 into an image, %s, %d frames per run\n",
+                allCores ? "all cores" : "one core", frames);
+    bool met = true;
+    const struct
+    {
+        Run run;
+        const char *name;
+    } runs[] = {{Run::Plain, "plain"}, {Run::Timeout, "timeout"}, {Run::Badge, "badge"}};
+    for (const auto &[run, name] : runs) {
+        const Figures f = measure(run, frames);
+        std::printf("%-8s cold %7.2f ms  median %6.2f ms  p99 %6.2f ms  worst %6.2f ms\n", name,
+                    f.cold, f.median, f.p99, f.worst);
+        met = met && f.p99 < 8.0;
+    }
+    std::printf("Target: p99 under 8 ms per frame: %s\n", met ? "met" : "MISSED");
+    return !met && qEnvironmentVariable("VELMORA_BENCH_STRICT") == QLatin1String("1") ? 1 : 0;
+}

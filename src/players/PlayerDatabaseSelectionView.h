@@ -1,0 +1,68 @@
+#pragma once
+
+#include "players/LineupSelection.h"
+#include "players/PlayerList.h"
+#include "players/PlayerSheet.h"
+
+#include <QList>
+
+#include <functional>
+
+class EmptyState;
+class PlayerFilterBar;
+class PlayerStore;
+class QLabel;
+class QListView;
+class QStackedWidget;
+class SheetButton;
+
+// The lineup picker (720 × 720): the operator taps three players of the database and they fill
+// the slots A, B, C (or X, Y, Z) in tap order. "Confirmar alineación" (or Return) hands the three
+// back through `onConfirm`, only when three are chosen; the sheet neither writes the lineup nor
+// closes itself: "Cancelar", Escape and the close button call `onCancel`.
+class PlayerDatabaseSelectionView final : public PlayerSheet
+{
+    Q_OBJECT
+
+public:
+    PlayerDatabaseSelectionView(PlayerStore &store, bool usesABC,
+                                std::function<void(const QList<PlayerProfile> &)> onConfirm,
+                                std::function<void()> onCancel, QWidget *parent = nullptr);
+    ~PlayerDatabaseSelectionView() override;
+
+    const LineupSelection &selection() const { return m_selection; }
+    const PlayerList &list() const { return m_list; }
+    QListView *playerList() const { return m_listView; }
+    PlayerFilterBar *filterBar() const { return m_filterBar; }
+
+protected:
+    void retranslate() override;
+
+private:
+    class ListModel;
+    class SlotCard;
+
+    void storeChanged();
+    void setFilter(const PlayerFilter &filter);
+    void refresh();
+    void confirm();
+
+    PlayerStore &m_store;
+    bool m_usesABC;
+    std::function<void(const QList<PlayerProfile> &)> m_onConfirm;
+    LineupSelection m_selection;
+    PlayerList m_list;
+
+    QLabel *m_title;
+    QLabel *m_subtitle;
+    QList<SlotCard *> m_slots;
+    PlayerFilterBar *m_filterBar;
+    QStackedWidget *m_content;
+    ListModel *m_model;
+    QListView *m_listView;
+    EmptyState *m_emptyState;
+    SheetButton *m_clearFilters;
+    SheetButton *m_cancel;
+    SheetButton *m_clear;
+    SheetButton *m_confirm;
+};

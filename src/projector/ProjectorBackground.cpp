@@ -1,0 +1,125 @@
+#include "projector/ProjectorBackground.h"
+
+#include "app/HexColor.h"
+#include "projector/ProjectorPainting.h"
+#include "projector/ProjectorPalette.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace {
+
+// The Broadcast glows keep this radius whatever the size of the picture.
+constexpr double broadcastGlowRadius = 900;
+
+QString colorKey(const QColor &color)
+{
+    return QString::number(color.rgba64(), 16);
+}
+
+} // namespace
+
+ProjectorBackground::ProjectorBackground(TVLayoutMode layout, const ProjectorTheme &theme)
+    : m_layout(layout)
+    , m_theme(theme)
+{ }
+
+ProjectorBackground::Stripe ProjectorBackground::classicStripe(int index, QSizeF size)
+{
+    return {QPointF((0.05 + 0.19 * index) * size.width(), 0.5 * size.height()),
+            QSizeF(0.11 * size.width(), 2 * size.height()), 0.035 + 0.015 * (index % 3)};
+}
+
+void ProjectorBackground::paint(QPainter &painter, const QRectF &area) const
+{
+    switch (m_theme.backgroundMode) {
+    case ProjectorBackgroundMode::Color:
+        painter.fillRect(area, m_theme.background);
+        return;
+    case ProjectorBackgroundMode::Image:
+        if (!m_theme.backgroundImage.isNull()) {
+            const QImage &image = m_theme.backgroundImage;
+            // Scaled once per size: a photograph is far larger than the screen.
+            ProjectorPainting::drawPicture(
+                painter, QStringLiteral("bg-image|") + QString::number(image.cacheKey()), area,
+                [&](QPainter &p) {
+                    p.fillRect(area, Qt::black);
+                    const QSizeF filled
+                        = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
+                    const double scale = ProjectorPainting::imageScale(p);
+                    QImage scaled = image.scaled((filled * scale).toSize(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+                    scaled.setDevicePixelRatio(scale);
+                    p.setClipRect(area);
+                    p.drawImage(QRectF(area.center() - QPointF(filled.width(), filled.height()) / 2,
+                                       filled),
+                                scaled);
+                },
+                1, true);
+            return;
+        }
+        break;
+    case ProjectorBackgroundMode::Original:
+        break;
+    }
+    paintBuiltIn(painter, area);
+}
+
+void ProjectorBackground::paintBuiltIn(QPainter &painter, const QRectF &area) const
+{
+    const QString key = QStringLiteral("bg|") + rawValue(m_layout) + u'|'
+        + colorKey(m_theme.background) + u'|' + colorKey(m_theme.accent) + u'|'
+        + colorKey(m_theme.accent2);
+    ProjectorPainting::drawPicture(
+        painter, key, area,
+        [&](QPainter &p) {
+            const double w = area.width();
+            const double h = area.height();
+            switch (m_layout) {
+            case TVLayoutMode::Preset1: {
+                QLinearGradient gradient(area.topLeft(), area.bottomRight());
+                const char *const stops[] = {"#18C4F5", "#0A7AD9", "#0336A8", "#011C6B"};
+                for (int i = 0; i < 4; ++i)
+                    gradient.setColorAt(i / 3.0, colorFromHex(QString::fromLatin1(stops[i])));
+                p.fillRect(area, gradient);
+                p.setClipRect(area);
+                for (int i = 0; i < 6; ++i) {
+                    const Stripe stripe = classicStripe(i, area.size());
+                    p.save();
+                    p.translate(area.topLeft() + stripe.centre);
+                    p.rotate(28);
+                    p.fillRect(QRectF(-stripe.size.width() / 2, -stripe.size.height() / 2,
+                                      stripe.size.width(), stripe.size.height()),
+                               ProjectorPalette::withOpacity(Qt::white, stripe.opacity));
+                    p.restore();
+                }
+                break;
+            }
+            case TVLayoutMode::Preset2:
+                p.fillRect(area, Qt::black);
+                break;
+            case TVLayoutMode::Preset3: {
+                p.fillRect(area, colorFromHex(QStringLiteral("#05060C")));
+                const auto glow = [&](QPointF centre, const QColor &color) {
+                    QRadialGradient gradient(centre, broadcastGlowRadius);
+                    gradient.setColorAt(0, ProjectorPalette::withOpacity(color, 0.28));
+                    gradient.setColorAt(1, ProjectorPalette::withOpacity(color, 0));
+                    p.fillRect(area, gradient);
+                };
+                glow(QPointF(area.left(), area.top() + h / 2), m_theme.accent);
+                glow(QPointF(area.left() + w, area.top() + h / 2), m_theme.accent2);
+                break;
+            }
+            case TVLayoutMode::Preset4: {
+                QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+                gradient.setColorAt(0, m_theme.accent2);
+                gradient.setColorAt(0.5, m_theme.background);
+                gradient.setColorAt(1, m_theme.accent2);
+                p.fillRect(area, gradient);
+                break;
+            }
+            }
+        },
+        1, true);
+}

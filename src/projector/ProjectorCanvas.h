@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/ModelTypes.h"
+#include "projector/ProjectorData.h"
+#include "projector/ProjectorMotion.h"
+#include "projector/ProjectorTheme.h"
+
+#include <QRegion>
+#include <QSizeF>
+
+class QPainter;
+
+// The fixed stack every projector match design is drawn in: the background, the design of the
+// layout, the point-alert badge and the timeout overlay, cut to the canvas. It keeps nothing:
+// the scoreboard window, the panel's previews and the benchmark all draw through it.
+class ProjectorCanvas final
+{
+public:
+    ProjectorCanvas(TVLayoutMode layout, const ProjectorTheme &theme, const ProjectorData &data,
+                    QSizeF size);
+
+    // Draws with the canvas's top-left corner at the painter's origin; without a motion, the
+    // picture at rest.
+    void paint(QPainter &painter) const;
+    void paint(QPainter &painter, const ProjectorMotion &motion) const;
+
+    // The part of the canvas that changes while `motion` plays: a moving frame need repaint no
+    // more. Empty when nothing moves.
+    QRegion movingRegion(const ProjectorMotion &motion) const;
+
+    // The design drawn for a layout (the designs still to come draw as Classic): how it paints
+    // and where its moving pieces are.
+    struct Design
+    {
+        void (*paint)(QPainter &, const ProjectorData &, const ProjectorTheme &, QSizeF,
+                      const ProjectorMotion &);
+        QRegion (*movingRegion)(const ProjectorData &, const ProjectorTheme &, QSizeF,
+                                const ProjectorMotion &);
+    };
+    static Design design(TVLayoutMode layout);
+
+private:
+    TVLayoutMode m_layout;
+    ProjectorTheme m_theme;
+    ProjectorData m_data;
+    QSizeF m_size;
+};

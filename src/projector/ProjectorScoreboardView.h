@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/ModelClock.h"
+#include "projector/ProjectorAnimator.h"
+#include "projector/ProjectorData.h"
+
+#include <QRegion>
+#include <QWidget>
+
+#include <memory>
+
+class ScoreEngine;
+class ScoreboardModel;
+
+// The match scoreboard as the scoreboard window shows it: the model's chosen design, filling the
+// widget, redrawn in the same turn of the event loop as any change of the model or the engine
+// (their change signals join into one repaint; nothing polls). Its animations run on the given
+// clock and ask for frames only while something moves.
+class ProjectorScoreboardView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Without a clock the view runs its own. The model, the engine and the clock must outlive
+    // the view.
+    ProjectorScoreboardView(ScoreboardModel &model, ScoreEngine &engine, bool swapped,
+                            ModelClock *clock = nullptr, QWidget *parent = nullptr);
+    ~ProjectorScoreboardView() override;
+
+    bool isSwapped() const { return m_swapped; }
+
+    // The snapshot of the last frame drawn, and how many frames were drawn.
+    const ProjectorData &paintedData() const { return m_painted; }
+    int paintCount() const { return m_paintCount; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void scheduleFrame();
+
+    ScoreboardModel &m_model;
+    ScoreEngine &m_engine;
+    bool m_swapped;
+    std::unique_ptr<ModelClock> m_ownedClock;
+    ModelClock *m_clock;
+    ProjectorAnimator m_animator;
+    std::unique_ptr<ModelClock::Call> m_nextFrame;
+    // What the last frame had moving, and what the next animation frame repaints.
+    QRegion m_moving;
+    QRegion m_nextFrameRegion;
+    ProjectorData m_painted;
+    int m_paintCount = 0;
+};

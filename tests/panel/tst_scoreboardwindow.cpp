@@ -1,0 +1,324 @@
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+#include "engine/DataFolder.h"
+#include "engine/ScoreEngine.h"
+#include "flow/PanelFlow.h"
+#include "panel/ContentView.h"
+#include "panel/ScoreboardSwitcherView.h"
+#include "panel/ScoreboardWindow.h"
+#include "panel/ScoreboardWindowController.h"
+#include "projector/ProjectorScoreboardView.h"
+
+#include "IsolatedHome.h"
+#include "ManualFrames.h"
+#include "WidgetTesting.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The offscreen platform's screens, set while the test runs: a monitor and a projector beside
+// it, or the monitor alone once the projector is unplugged.
+bool setScreens(bool withProjector)
+{
+    const auto screen = [](const char *name, int x) {
+        return QJsonObject {{"name", QString::fromLatin1(name)},
+                            {"x", x},
+                            {"y", 0},
+                            {"width", 1920},
+                            {"height", 1080},
+                            {"logicalDpi", 96},
+                            {"logicalBaseDpi", 96},
+                            {"dpr", 1.0}};
+    };
+    QJsonArray screens {screen("Monitor", 0)};
+    if (withProjector)
+        screens.append(screen("Proyector", 1920));
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    using SetConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterface *);
+    const auto set = reinterpret_cast<SetConfiguration>(
+        native ? native->nativeResourceForIntegration("setConfiguration") : nullptr);
+    if (!set)
+        return false;
+    set(QJsonObject {{"screens", screens}}, native);
+    return QGuiApplication::screens().size() == (withProjector ? 2 : 1);
+}
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The flow and model of a panel on a hand-moved clock, and the panel's hold on the window.
+struct Panel
+{
+    Panel()
+        : defaults(dir.filePath(QStringLiteral("settings.json")))
+        , model(defaults, &clock)
+        , flow(model, &clock)
+        , controller(flow, model, &host, &clock)
+    {
+        flow.setServerPort(0);
+    }
+
+    ~Panel()
+    {
+        // The window goes with the flow it draws.
+        delete controller.scoreboardWindow();
+    }
+
+    ScoreboardWindow *window() const { return controller.scoreboardWindow(); }
+    ScoreboardSwitcherView &switcher() const { return window()->switcher(); }
+    QString shown() const { return switcher().currentScreen()->objectName(); }
+
+    void run(std::chrono::milliseconds duration) { velmora::test::runFrames(clock, duration); }
+
+    QTemporaryDir dir;
+    ManualClock clock;
+    UserDefaults defaults;
+    ScoreboardModel model;
+    PanelFlow flow;
+    QWidget host;
+    ScoreboardWindowController controller;
+};
+
+bool writeLogo(const QString &file, const QColor &color)
+{
+    const QString folder = QDir(DataFolder::appDataFolder()).filePath(QStringLiteral("logos"));
+    QDir().mkpath(folder);
+    QImage logo(40, 40, QImage::Format_ARGB32);
+    logo.fill(color);
+    return logo.save(QDir(folder).filePath(file));
+}
+
+} // namespace
+
+class TestScoreboardWindow final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(setScreens(true)); }
+    void init() { QVERIFY(setScreens(true)); }
+
+    void firstScreen_data()
+    {
+        QTest::addColumn<bool>("quickMatch");
+        QTest::addColumn<QString>("identity");
+        QTest::newRow("fresh start: the encounter count") << false << "simple";
+        QTest::newRow("quick match: the match, as the hall sees it") << true << "full-standard";
+    }
+
+    void firstScreen()
+    {
+        QFETCH(bool, quickMatch);
+        Panel panel;
+        if (quickMatch)
+            panel.flow.setAppMode(PanelFlow::AppMode::QuickMatch);
+        panel.controller.openScoreboardWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
+        QTEST(panel.shown(), "identity");
+        QCOMPARE(panel.window()->windowTitle(), QStringLiteral("Marcador"));
+        QCOMPARE(panel.window()->size(), QSize(1280, 720));
+        QVERIFY(!panel.switcher().outgoingScreen());
+        QVERIFY(!panel.window()->testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    // Every change of screen or orientation cross-fades over 0.8 s: both screens are in the
+    // window until the outgoing one has faded out.
+    void crossFades()
+    {
+        Panel panel;
+        panel.flow.setAppMode(PanelFlow::AppMode::QuickMatch);
+        panel.controller.openScoreboardWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
+
+        panel.flow.applySideSwap(true);
+        QCOMPARE(panel.shown(), QStringLiteral("full-swapped"));
+        QVERIFY(panel.switcher().outgoingScreen());
+        QCOMPARE(panel.switcher().outgoingScreen()->objectName(), QStringLiteral("full-standard"));
+        QCOMPARE(panel.switcher().outgoingOpacity(), 1.0);
+        panel.run(400ms);
+        QVERIFY(std::abs(panel.switcher().outgoingOpacity() - 0.5) < 0.05);
+        panel.run(420ms);
+        QVERIFY(!panel.switcher().outgoingScreen());
+        QVERIFY(
+            qobject_cast<ProjectorScoreboardView *>(panel.switcher().currentScreen())->isSwapped());
+
+        // The media screen and back: the orientation last set comes back.
+        panel.flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Image);
+        QCOMPARE(panel.shown(), QStringLiteral("media"));
+        panel.run(1s);
+        // The orientation changes only the match screen, later.
+        panel.flow.setSelectedFullViewType(PanelFlow::FullScoreboardViewType::Standard);
+        QCOMPARE(panel.shown(), QStringLiteral("media"));
+        QVERIFY(!panel.switcher().outgoingScreen());
+        // A new picture on the media screen fades in the same way.
+        panel.model.setSelectedImagePath(QStringLiteral("/tmp/a.png"));
+        QVERIFY(panel.switcher().outgoingScreen());
+        panel.run(1s);
+        panel.flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
+        QCOMPARE(panel.shown(), QStringLiteral("full-standard"));
+        panel.run(1s);
+        QVERIFY(!panel.switcher().outgoingScreen());
+        QCOMPARE(panel.clock.pendingCount(), 0);
+    }
+
+    // "Pantalla completa en …" names each screen; pressing one puts the window full screen on
+    // it. Unplugging that screen brings the window back as a normal window on the other.
+    void fullScreenOnAChosenScreen()
+    {
+        Panel panel;
+        panel.controller.openScoreboardWindow();
+        ScoreboardWindow *window = panel.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        std::unique_ptr<QMenu> menu(window->createScreenMenu(nullptr));
+        QCOMPARE(menu->actions().size(), 2);
+        VELMORA_VERIFY_CONTROLS_NAMED(menu.get());
+        QVERIFY(velmora::test::press(menu.get(), QStringLiteral("Pantalla completa en Proyector")));
+        QCoreApplication::processEvents();
+        QVERIFY(window->isFullScreen());
+        QCOMPARE(window->screen()->name(), QStringLiteral("Proyector"));
+        QTRY_COMPARE(window->geometry(), screenNamed(QStringLiteral("Proyector"))->geometry());
+
+        QVERIFY(setScreens(false));
+        QCoreApplication::processEvents();
+        QVERIFY(!window->isFullScreen());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->screen()->name(), QStringLiteral("Monitor"));
+        QVERIFY(screenNamed(QStringLiteral("Monitor"))->geometry().contains(window->geometry()));
+    }
+
+    void keys()
+    {
+        Panel panel;
+        panel.controller.openScoreboardWindow();
+        ScoreboardWindow *window = panel.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::keyClick(window, Qt::Key_F11);
+        QVERIFY(window->isFullScreen());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isFullScreen());
+        QTest::keyClick(window, Qt::Key_F11);
+        QTest::keyClick(window, Qt::Key_F11);
+        QVERIFY(!window->isFullScreen());
+    }
+
+    // The panel's flag follows the window on every path, so the toggle always acts at the first
+    // press and the panel never says "shown" of a hidden window.
+    void flagFollowsTheWindow()
+    {
+        Panel panel;
+        panel.flow.onToggleScreenCommand();
+        QVERIFY(panel.window() && panel.window()->isVisible());
+        QVERIFY(panel.flow.isScoreboardScreenVisible());
+        panel.flow.onToggleScreenCommand();
+        QVERIFY(!panel.window());
+        QVERIFY(!panel.flow.isScoreboardScreenVisible());
+
+        // Opened from the home screen: shown, and one toggle hides it.
+        panel.controller.openScoreboardWindow();
+        QVERIFY(panel.flow.isScoreboardScreenVisible());
+        panel.flow.onToggleScreenCommand();
+        QVERIFY(!panel.window());
+
+        // The close button hides it and clears the flag; the next opening shows the same window
+        // where it was.
+        panel.controller.openScoreboardWindow();
+        ScoreboardWindow *window = panel.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(900, 506);
+        window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!panel.flow.isScoreboardScreenVisible());
+        QCOMPARE(panel.window(), window);
+        panel.flow.onToggleScreenCommand();
+        QCOMPARE(panel.window(), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->size(), QSize(900, 506));
+
+        // Closed from the panel, it is let go: the next one is new, at 1280 × 720.
+        const QPointer<ScoreboardWindow> old(window);
+        panel.controller.closeScoreboardWindow();
+        QVERIFY(!panel.flow.isScoreboardScreenVisible());
+        QTRY_VERIFY(!old);
+        panel.controller.openScoreboardWindow();
+        QVERIFY(panel.window());
+        QCOMPARE(panel.window()->size(), QSize(1280, 720));
+    }
+
+    // Shields replaced while the window was hidden are drawn when it shows again.
+    void shieldsReloadOnShow()
+    {
+        QVERIFY(writeLogo(QStringLiteral("leftTeamLogo.png"), Qt::red));
+        Panel panel;
+        panel.flow.setAppMode(PanelFlow::AppMode::QuickMatch);
+        panel.controller.openScoreboardWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
+        QCoreApplication::processEvents();
+        const auto view = [&panel] {
+            return qobject_cast<ProjectorScoreboardView *>(panel.switcher().currentScreen());
+        };
+        QCOMPARE(view()->paintedData().left.logo.pixelColor(20, 20), QColor(Qt::red));
+
+        panel.window()->close();
+        QVERIFY(writeLogo(QStringLiteral("leftTeamLogo.png"), Qt::blue));
+        panel.controller.openScoreboardWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
+        QTRY_COMPARE(view()->paintedData().left.logo.pixelColor(20, 20), QColor(Qt::blue));
+    }
+
+    // The real panel: the toggle command opens the window, and closing the main window closes
+    // it and ends the program (the scoreboard window keeps nothing running).
+    void closingTheMainWindow()
+    {
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        ScoreboardModel model(UserDefaults::standard());
+        QMainWindow main;
+        auto *content = new ContentView(model, &main);
+        content->flow().setServerPort(0);
+        main.setCentralWidget(content);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        content->flow().onToggleScreenCommand();
+        const QPointer<ScoreboardWindow> window = content->scoreboardWindows().scoreboardWindow();
+        QVERIFY(window && window->isVisible());
+
+        // The program's own event loop, as it runs: closing the main window must end it.
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, &main, [&main] { main.close(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(lastClosed.count(), 1);
+        QVERIFY(!main.isVisible());
+        QVERIFY(!window || !window->isVisible());
+        QVERIFY(!content->flow().isScoreboardScreenVisible());
+    }
+};
+
+VELMORA_TEST_MAIN(TestScoreboardWindow)
+#include "tst_scoreboardwindow.moc"

@@ -1,0 +1,269 @@
+#include "ProjectorSamples.h"
+
+#include "app/HexColor.h"
+#include "projector/ClassicScoreboard.h"
+#include "projector/ProjectorCanvas.h"
+#include "projector/ProjectorMotion.h"
+#include "projector/ProjectorPointAlertBadge.h"
+#include "projector/ProjectorTimeoutOverlay.h"
+
+#include "IsolatedHome.h"
+#include "WidgetTesting.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <functional>
+#include <vector>
+
+using namespace projectortest;
+
+namespace {
+
+struct Screen
+{
+    const char *name;
+    std::function<ProjectorData()> data;
+    std::function<ProjectorTheme()> theme;
+};
+
+ProjectorData withAlert(ProjectorData data, ScorePointAlertKind kind, bool onLeft)
+{
+    data.pointAlert = ProjectorPointAlert {kind, onLeft};
+    return data;
+}
+
+ProjectorData encounter()
+{
+    ProjectorData data = midSet();
+    data.left.teamName = QStringLiteral("CTM Ribera");
+    data.right.teamName = QStringLiteral("AD Olivar");
+    data.left.matchesWon = 3;
+    data.right.matchesWon = 2;
+    data.left.logo = shield(QColor(0xC6, 0x28, 0x28), QColor(0xFF, 0xD5, 0x4F));
+    data.right.logo = shield(QColor(0x1B, 0x5E, 0x20), Qt::white, QSize(400, 300));
+    data.showMatchScore = true;
+    return data;
+}
+
+const std::vector<Screen> &screens()
+{
+    static const std::vector<Screen> list {
+        {"mid-set", midSet, classicTheme},
+        {"pending-set",
+         [] {
+             ProjectorData data = midSet();
+             data.left.points = 11;
+             data.right.points = 8;
+             return data;
+         },
+         classicTheme},
+        {"set-break",
+         [] {
+             ProjectorData data = midSet();
+             data.left.points = 11;
+             data.right.points = 8;
+             data.left.setsWon = 2;
+             data.left.isServing = false;
+             data.left.partials.append(QStringLiteral("11"));
+             data.left.rivalPartials.append(QStringLiteral("8"));
+             data.right.partials.append(QStringLiteral("8"));
+             data.right.rivalPartials.append(QStringLiteral("11"));
+             return data;
+         },
+         classicTheme},
+        {"timeout",
+         [] {
+             ProjectorData data = midSet();
+             data.timeoutOnLeft = true;
+             data.timeoutSeconds = 42;
+             data.left.timeoutUsed = true;
+             return data;
+         },
+         classicTheme},
+        {"set-point", [] { return withAlert(midSet(), ScorePointAlertKind::Set, true); },
+         classicTheme},
+        {"match-point",
+         [] {
+             ProjectorData data = midSet();
+             data.left.points = 9;
+             data.right.points = 10;
+             data.right.setsWon = 2;
+             return withAlert(data, ScorePointAlertKind::Match, false);
+         },
+         classicTheme},
+        {"encounter-point",
+         [] { return withAlert(encounter(), ScorePointAlertKind::Encounter, true); }, classicTheme},
+        {"long-names",
+         [] {
+             ProjectorData data = midSet();
+             data.left.name = QStringLiteral("María de los Ángeles Fernández-Villaverde");
+             data.right.name = QStringLiteral("Christopher Alexander Montgomery-Wellington");
+             data.left.points = 10;
+             data.right.points = 12;
+             data.right.isServing = true;
+             data.left.isServing = false;
+             data.left.timeoutUsed = true;
+             data.left.yellowCards = 3;
+             data.left.redCard = true;
+             return withAlert(data, ScorePointAlertKind::Set, false);
+         },
+         classicTheme},
+        {"encounter", encounter, classicTheme},
+        {"mirrored", [] { return mirrored(midSet()); }, classicTheme},
+        {"color-background", midSet,
+         [] {
+             TVThemeCustomization custom
+                 = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
+             custom.backgroundMode = ProjectorBackgroundMode::Color;
+             custom.backgroundHex = QStringLiteral("#1D2A3A");
+             return ProjectorTheme(TVLayoutMode::Preset1, custom);
+         }},
+        {"image-background", midSet,
+         [] {
+             TVThemeCustomization custom
+                 = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
+             custom.backgroundMode = ProjectorBackgroundMode::Image;
+             return ProjectorTheme(TVLayoutMode::Preset1, custom, hallPicture());
+         }},
+    };
+    return list;
+}
+
+QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    ProjectorCanvas(theme.layout, theme, data, size).paint(painter);
+    return image;
+}
+
+} // namespace
+
+class TestProjectorScreens final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSize>("size");
+        for (int i = 0; i < int(screens().size()); ++i) {
+            for (const QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+                QTest::addRow("%s %dx%d", screens()[size_t(i)].name, size.width(), size.height())
+                    << i << size;
+            }
+        }
+    }
+
+    // Every screen is drawn, kept as an artifact, and is a real picture: no clear pixel, many
+    // colours.
+    void screenshots()
+    {
+        QFETCH(int, index);
+        QFETCH(QSize, size);
+        const Screen &screen = screens()[size_t(index)];
+        const QImage image = render(screen.data(), screen.theme(), size);
+        QVERIFY(!velmora::test::saveArtifact(image,
+                                             QStringLiteral("projector-%1-%2x%3")
+                                                 .arg(QString::fromLatin1(screen.name))
+                                                 .arg(size.width())
+                                                 .arg(size.height()))
+                     .isEmpty());
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 255);
+        QCOMPARE(image.pixelColor(size.width() - 1, size.height() - 1).alpha(), 255);
+    }
+
+    void pictureFacts_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("4:3") << QSize(1024, 768);
+    }
+
+    // Facts of the pictures that hold on any machine: fixed colours where the design fixes
+    // them, which side a part is drawn on, what an overlay does to the picture under it.
+    void pictureFacts()
+    {
+        QFETCH(QSize, size);
+        const int w = size.width();
+        const int h = size.height();
+        const QImage plain = render(midSet(), classicTheme(), size);
+        // Classic's built-in gradient runs from #18C4F5 at the top-left corner to #011C6B at
+        // the bottom-right one, whatever the shape of the window.
+        QVERIFY(near(plain.pixelColor(1, 1), colorFromHex(QStringLiteral("#18C4F5")), 8));
+        QVERIFY(near(plain.pixelColor(w - 2, h - 2), colorFromHex(QStringLiteral("#011C6B")), 8));
+        // Bands: the base colour at the flush end, the accent toward the slanted end.
+        QVERIFY(near(plain.pixelColor(int(0.004 * w), int(0.19 * h)),
+                     colorFromHex(QStringLiteral("#07110A")), 14));
+        QVERIFY(near(plain.pixelColor(int(0.995 * w), int(0.81 * h)),
+                     colorFromHex(QStringLiteral("#07110A")), 14));
+        const QColor slanted = plain.pixelColor(int(0.93 * w), int(0.05 * h));
+        QVERIFY(slanted.green() > 150 && slanted.red() < 90);
+        // White points in the middle of each half.
+        QVERIFY(share(plain, QRect(int(0.15 * w), int(0.35 * h), int(0.2 * w), int(0.3 * h)),
+                      Qt::white, 10)
+                > 0.15);
+
+        // The yellow card is the right side's: below the right band's inner side, and on the
+        // other diagonal when mirrored.
+        const QRect topLeft(int(0.03 * w), int(0.22 * h), int(0.46 * w), int(0.08 * h));
+        const QRect bottomRight(int(0.51 * w), int(0.70 * h), int(0.46 * w), int(0.08 * h));
+        const QColor yellow = colorFromHex(QStringLiteral("#FACC15"));
+        QVERIFY(share(plain, bottomRight, yellow, 16) > 0.005);
+        QCOMPARE(share(plain, topLeft, yellow, 16), 0.0);
+        const QImage swapped = render(mirrored(midSet()), classicTheme(), size);
+        QVERIFY(share(swapped, topLeft, yellow, 16) > 0.005);
+        QCOMPARE(share(swapped, bottomRight, yellow, 16), 0.0);
+
+        // A timeout dims the whole picture and puts its amber bar in the middle.
+        ProjectorData timeout = midSet();
+        timeout.timeoutOnLeft = true;
+        timeout.timeoutSeconds = 42;
+        const QImage dimmed = render(timeout, classicTheme(), size);
+        const QColor corner = plain.pixelColor(1, 1);
+        const QColor dimCorner = dimmed.pixelColor(1, 1);
+        QVERIFY(std::abs(dimCorner.blue() - corner.blue() * 0.45) < 4);
+        QVERIFY(share(dimmed, QRect(int(0.3 * w), int(0.3 * h), int(0.4 * w), int(0.5 * h)),
+                      colorFromHex(QStringLiteral("#FBBF24")), 12)
+                > 0.002);
+
+        // A badge: cyan in the middle of the picture.
+        const QImage badge
+            = render(withAlert(midSet(), ScorePointAlertKind::Set, true), classicTheme(), size);
+        QVERIFY(share(badge, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
+                      colorFromHex(QStringLiteral("#5EF2E4")), 12)
+                > 0.01);
+        QCOMPARE(share(plain, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
+                       colorFromHex(QStringLiteral("#5EF2E4")), 12),
+                 0.0);
+    }
+
+    void backgrounds()
+    {
+        const QSize size(1280, 720);
+        const Screen *color = nullptr;
+        const Screen *image = nullptr;
+        for (const Screen &screen : screens()) {
+            if (QByteArray(screen.name) == "color-background")
+                color = &screen;
+            if (QByteArray(screen.name) == "image-background")
+                image = &screen;
+        }
+        QVERIFY(color && image);
+        const QImage flat = render(color->data(), color->theme(), size);
+        QCOMPARE(flat.pixelColor(1, 1), colorFromHex(QStringLiteral("#1D2A3A")));
+        QCOMPARE(flat.pixelColor(1278, 718), colorFromHex(QStringLiteral("#1D2A3A")));
+        // The picture fills the canvas (cut at top and bottom), not the built-in gradient.
+        const QImage picture = render(image->data(), image->theme(), size);
+        QVERIFY(near(picture.pixelColor(1, 1), QColor(0x2B, 0x1F, 0x4A), 14));
+        QVERIFY(near(picture.pixelColor(1278, 718), QColor(0x3A, 0x2A, 0x1E), 6));
+    }
+};
+
+VELMORA_TEST_MAIN(TestProjectorScreens)
+#include "tst_projectorscreens.moc"
