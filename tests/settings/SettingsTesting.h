@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 
@@ -78,6 +79,26 @@ struct SettingsFixture
             qFatal("cannot write a sample file");
         return path(name);
     }
+};
+
+// Marks every text of the given contexts ("«Listo»"), to see windows follow a change of language.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    explicit MarkingTranslator(QStringList contexts)
+        : m_contexts(std::move(contexts))
+    { }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (!m_contexts.contains(QString::fromLatin1(context)))
+            return {};
+        return QStringLiteral("«") + QString::fromUtf8(sourceText) + QStringLiteral("»");
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QStringList m_contexts;
 };
 
 struct DropOutcome

@@ -445,6 +445,29 @@ private Q_SLOTS:
         QVERIFY(!m_view->toast() || *m_view->toast() == QStringLiteral("Imagen cargada"));
     }
 
+    void followsAChangeOfLanguage()
+    {
+        m_f.model->setMediaMode(MediaMode::Pase);
+        m_f.model->setAdsMode(QStringLiteral("auto"));
+        open();
+        MarkingTranslator marking({QStringLiteral("MediaLibraryView"),
+                                   QStringLiteral("OverlayAdsSection"), QStringLiteral("MediaMode"),
+                                   QStringLiteral("Stepper")});
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        QCoreApplication::processEvents();
+        QVERIFY(findControl(m_view.get(), QStringLiteral("«Listo»")));
+        QVERIFY(findControl(m_view.get(), QStringLiteral("«Añadir…»")));
+        QVERIFY(findControl(m_view.get(), QStringLiteral("«Automática»")));
+        QCOMPARE(m_view->slideSecondsStepper()->text(),
+                 QStringLiteral("«Cada imagen: 8 segundos»"));
+        QCOMPARE(m_view->adsSection()->cornerMenu()->currentText(),
+                 QStringLiteral("«Abajo derecha»"));
+        QCOMPARE(m_view->windowTitle(), QStringLiteral("«Multimedia»"));
+        QVERIFY(QCoreApplication::removeTranslator(&marking));
+        QCoreApplication::processEvents();
+        QVERIFY(findControl(m_view.get(), QStringLiteral("Listo")));
+    }
+
     void everyControlIsNamedAndTheWindowLooksRight_data()
     {
         QTest::addColumn<AppAppearance>("appearance");

@@ -181,6 +181,25 @@ private Q_SLOTS:
         QVERIFY(m_f.model->startScreenShowLogo());
     }
 
+    void followsAChangeOfLanguage()
+    {
+        m_f.model->setTeamNameLeft(QStringLiteral("España"));
+        open();
+        MarkingTranslator marking(
+            {QStringLiteral("StartScreenForm"), QStringLiteral("LogoDropZone")});
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        QCoreApplication::processEvents();
+        QVERIFY(findControl<QLineEdit>(m_form.get(), QStringLiteral("«Evento»")));
+        QVERIFY(findControl(m_form.get(), QStringLiteral("«Clásica»")));
+        QVERIFY(findControl(m_form.get(), QStringLiteral("«Elegir…»"),
+                            QStringLiteral("«Logo del evento»")));
+        // The codes' placeholders come from the names and are never translated.
+        QCOMPARE(m_form->leftCodeField()->placeholderText(), QStringLiteral("ESP"));
+        QVERIFY(QCoreApplication::removeTranslator(&marking));
+        QCoreApplication::processEvents();
+        QVERIFY(findControl<QLineEdit>(m_form.get(), QStringLiteral("Evento")));
+    }
+
     void theColourWellOffersNoOpacity()
     {
         open();
