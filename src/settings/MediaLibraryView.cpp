@@ -631,7 +631,10 @@ void MediaLibraryView::showMode()
     m_footerNote->setAccessibleName(m_footerNote->text());
     // As high as the pane on show, never below the smallest height.
     layout()->activate();
-    resize(windowWidth, std::max(smallestHeight, sizeHint().height()));
+    // Wrapped notes are measured at the window's own width, not at their narrower hint's.
+    const int content = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(windowWidth)
+                                                      : sizeHint().height();
+    resize(windowWidth, std::max(smallestHeight, content));
 }
 
 void MediaLibraryView::refreshImage()
