@@ -370,6 +370,17 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Imágenes</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Vídeos</source>
+        <translation>Videos</translation>
+    </message>
+</context>
+<context>
     <name>FirstServiceSheet</name>
     <message>
         <source>Comenzar partido</source>
@@ -786,6 +797,87 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Tastaturkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDropZone</name>
+    <message>
+        <source>Suelta aquí la imagen</source>
+        <translation>Bild hier ablegen</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Auswählen…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen del escudo</source>
+        <translation>Wappenbild auswählen</translation>
+    </message>
+    <message>
+        <source>Quitar este escudo</source>
+        <translation>Dieses Wappen entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>LogoFiles</name>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>Das Bild ist zu groß zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Die Datei ist kein Bild, das sich öffnen lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoManagerView</name>
+    <message>
+        <source>No se ha podido cargar el escudo</source>
+        <translation>Das Wappen konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Escudo local cargado</source>
+        <translation>Heimwappen geladen</translation>
+    </message>
+    <message>
+        <source>Escudo visitante cargado</source>
+        <translation>Gastwappen geladen</translation>
+    </message>
+    <message>
+        <source>Escudo quitado</source>
+        <translation>Wappen entfernt</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Heimmannschaft</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Gastmannschaft</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Wappen</translation>
+    </message>
+    <message>
+        <source>Arrastra la imagen de cada escudo desde el gestor de archivos o pulsa Elegir.</source>
+        <translation>Ziehe das Bild jedes Wappens aus der Dateiverwaltung oder tippe auf Auswählen.</translation>
+    </message>
+    <message>
+        <source>PNG con fondo transparente queda mejor. Se ve en el proyector, en OBS y en el acta.</source>
+        <translation>Ein PNG mit transparentem Hintergrund wirkt am besten. Es erscheint auf dem Projektor, in OBS und im Spielbericht.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1443,189 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryView</name>
+    <message>
+        <source>1 imagen</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>%1 imágenes</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>Imagen %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida al pase</source>
+        <translation>1 Bild zur Diashow hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas al pase</source>
+        <translation>%1 Bilder zur Diashow hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida</source>
+        <translation>1 Bild hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas</source>
+        <translation>%1 Bilder hinzugefügt</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar la imagen</source>
+        <translation>Das Bild konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>Das Bild ist zu groß zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Die Datei ist kein Bild, das sich öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Bild geladen</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar el vídeo</source>
+        <translation>Das Video konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>El archivo no es un vídeo que se pueda reproducir.</source>
+        <translation>Die Datei ist kein abspielbares Video.</translation>
+    </message>
+    <message>
+        <source>Vídeo cargado</source>
+        <translation>Video geladen</translation>
+    </message>
+    <message>
+        <source>No se han podido añadir estas imágenes</source>
+        <translation>Diese Bilder konnten nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Se ve en el proyector cuando eliges la miniatura Multimedia.</source>
+        <translation>Erscheint auf dem Projektor, wenn du die Vorschau Multimedia wählst.</translation>
+    </message>
+    <message>
+        <source>Estas imágenes son las del pase, tanto en el proyector como en OBS.</source>
+        <translation>Das sind die Bilder der Diashow, auf dem Projektor wie in OBS.</translation>
+    </message>
+    <message>
+        <source>El vídeo solo se ve en el proyector o la tele, no en OBS.</source>
+        <translation>Das Video erscheint nur auf dem Projektor oder Fernseher, nicht in OBS.</translation>
+    </message>
+    <message>
+        <source>Sin imagen</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>La tercera pantalla del proyector: una foto, un pase de fotos o un vídeo.</source>
+        <translation>Der dritte Bildschirm des Projektors: ein Foto, eine Diashow oder ein Video.</translation>
+    </message>
+    <message>
+        <source>Qué se ve</source>
+        <translation>Was zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Elige si en esa pantalla se ve una imagen, un pase de imágenes o un vídeo</source>
+        <translation>Wähle, ob dieser Bildschirm ein Bild, eine Diashow oder ein Video zeigt</translation>
+    </message>
+    <message>
+        <source>Un cartel, el horario de la jornada o la foto de los equipos.</source>
+        <translation>Ein Plakat, der Spielplan des Tages oder das Mannschaftsfoto.</translation>
+    </message>
+    <message>
+        <source>Arrastra aquí tus imágenes, o pulsa Añadir.</source>
+        <translation>Ziehe deine Bilder hierher oder tippe auf Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Imágenes del pase</source>
+        <translation>Bilder der Diashow</translation>
+    </message>
+    <message>
+        <source>Añadir…</source>
+        <translation>Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Elegir las imágenes del pase</source>
+        <translation>Bilder der Diashow auswählen</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Quitar del pase las imágenes seleccionadas</source>
+        <translation>Ausgewählte Bilder aus der Diashow entfernen</translation>
+    </message>
+    <message>
+        <source>Cada imagen: %1 segundos</source>
+        <translation>Jedes Bild: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Cuánto tiempo se ve cada imagen antes de pasar a la siguiente</source>
+        <translation>Wie lange jedes Bild vor dem nächsten zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Orden aleatorio</source>
+        <translation>Zufällige Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Las imágenes salen desordenadas cada vez que empieza el pase</source>
+        <translation>Die Bilder kommen bei jedem Start der Diashow in neuer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Arrastra las imágenes de la lista para cambiar el orden.</source>
+        <translation>Ziehe die Bilder in der Liste, um die Reihenfolge zu ändern.</translation>
+    </message>
+    <message>
+        <source>Suelta aquí el vídeo</source>
+        <translation>Video hier ablegen</translation>
+    </message>
+    <message>
+        <source>Elegir vídeo…</source>
+        <translation>Video auswählen…</translation>
+    </message>
+    <message>
+        <source>Elegir el vídeo que se ve en el proyector</source>
+        <translation>Video für den Projektor auswählen</translation>
+    </message>
+    <message>
+        <source>Quitar el vídeo</source>
+        <translation>Video entfernen</translation>
+    </message>
+    <message>
+        <source>Con sonido</source>
+        <translation>Mit Ton</translation>
+    </message>
+    <message>
+        <source>El sonido sale por donde lo tenga puesto este ordenador. Por defecto va en silencio</source>
+        <translation>Der Ton kommt dort heraus, wo dieser Computer ihn ausgibt. Standardmäßig stumm</translation>
+    </message>
+    <message>
+        <source>Se repite en bucle mientras esa pantalla esté a la vista. MP4 o MOV; con 1080p va de sobra.</source>
+        <translation>Es läuft in Schleife, solange dieser Bildschirm zu sehen ist. MP4 oder MOV; 1080p reicht völlig.</translation>
+    </message>
+    <message>
+        <source>El vídeo se queda donde está: si lo mueves de carpeta, hay que volver a elegirlo.</source>
+        <translation>Das Video bleibt, wo es ist: Verschiebst du es in einen anderen Ordner, musst du es neu auswählen.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -1434,6 +1709,77 @@
     <message>
         <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
         <translation>Die Fernbedienung im Browser dieses Computers öffnen, um sie auszuprobieren</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayAdsSection</name>
+    <message>
+        <source>Publicidad en OBS</source>
+        <translation>Werbung in OBS</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual: sale con el botón Publi del panel. Automática: sale sola en el fin de set, el fin de partido, el tiempo muerto y el calentamiento. Lo que dejes con el botón Publi (puesta o quitada) se mantiene en todas las pantallas hasta que lo cambies</source>
+        <translation>Manuell: Sie erscheint mit der Werbung-Taste des Panels. Automatisch: Sie erscheint von selbst am Satzende, am Spielende, in der Auszeit und beim Einspielen. Was du mit der Werbung-Taste einstellst (an oder aus), bleibt auf allen Bildschirmen, bis du es änderst</translation>
+    </message>
+    <message>
+        <source>Aparece a los %1 segundos</source>
+        <translation>Erscheint nach %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Lo que tarda en entrar la publi desde que sale la pantalla</source>
+        <translation>Wie lange die Werbung nach dem Erscheinen des Bildschirms braucht</translation>
+    </message>
+    <message>
+        <source>Durante el juego, en la esquina</source>
+        <translation>Während des Spiels, in der Ecke</translation>
+    </message>
+    <message>
+        <source>Esquina</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>Arriba izquierda</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Arriba derecha</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Abajo derecha</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Dónde va el cuadro pequeño mientras se juega. Abajo a la izquierda no se puede: ahí está el marcador</source>
+        <translation>Wo das kleine Feld während des Spiels sitzt. Unten links geht nicht: Dort ist die Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro</source>
+        <translation>Feldgröße</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro pequeño de la esquina durante el juego. El tamaño de siempre es 100</source>
+        <translation>Größe des kleinen Eckfelds während des Spiels. Die übliche Größe ist 100</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo</source>
+        <translation>Deckkraft des Hintergrunds</translation>
+    </message>
+    <message>
+        <source>Cuánto se ve el fondo oscuro detrás de las imágenes de la publi. A cero no hay fondo; súbela si usas PNG transparentes u otras imágenes que se pierden en el directo</source>
+        <translation>Wie stark der dunkle Hintergrund hinter den Werbebildern ist. Bei null gibt es keinen; erhöhe ihn bei transparenten PNGs oder anderen Bildern, die im Stream untergehen</translation>
+    </message>
+    <message>
+        <source>La publi sale siempre arriba: en el fin de set, el fin de partido y el tiempo muerto, con el cartel de los datos justo debajo; en el calentamiento, encima de los jugadores; y durante el juego, en un cuadro pequeño en la esquina que elijas.</source>
+        <translation>Die Werbung erscheint immer oben: am Satzende, am Spielende und in der Auszeit, mit der Infotafel direkt darunter; beim Einspielen über den Spielern; und während des Spiels in einem kleinen Feld in der gewählten Ecke.</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3289,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStyle</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>StandInSheet</name>
     <message>
         <source>Esta ventana llegará en una próxima versión.</source>
@@ -2951,6 +3304,143 @@
     <message>
         <source>Cerrar</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenForm</name>
+    <message>
+        <source>No se ha podido cargar el logo</source>
+        <translation>Das Logo konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Clásica</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Torneo: cartel del evento arriba y rótulo del partido abajo. Clásica: tarjeta con los dos escudos</source>
+        <translation>Turnier: Veranstaltungsplakat oben und Spielbanner unten. Klassisch: Karte mit beiden Wappen</translation>
+    </message>
+    <message>
+        <source>Textos</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>TORNEO DE PRIMAVERA</source>
+        <translation>FRÜHJAHRSTURNIER</translation>
+    </message>
+    <message>
+        <source>Nombre del evento o de la competición, en la banda de color</source>
+        <translation>Name der Veranstaltung oder des Wettbewerbs, auf dem farbigen Band</translation>
+    </message>
+    <message>
+        <source>Fecha y lugar</source>
+        <translation>Datum und Ort</translation>
+    </message>
+    <message>
+        <source>19 DE OCTUBRE, PABELLÓN MUNICIPAL</source>
+        <translation>19. OKTOBER, STÄDTISCHE SPORTHALLE</translation>
+    </message>
+    <message>
+        <source>Debajo del nombre del evento</source>
+        <translation>Unter dem Namen der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>13:00 · vacío: VS</source>
+        <translation>13:00 · leer: VS</translation>
+    </message>
+    <message>
+        <source>Entre los dos equipos. Si lo dejas vacío pone VS</source>
+        <translation>Zwischen den beiden Mannschaften. Leer steht dort VS</translation>
+    </message>
+    <message>
+        <source>Competición y ronda</source>
+        <translation>Wettbewerb und Runde</translation>
+    </message>
+    <message>
+        <source>SUPERDIVISIÓN MASCULINA, JORNADA 5</source>
+        <translation>HERREN-SUPERLIGA, SPIELTAG 5</translation>
+    </message>
+    <message>
+        <source>Franja blanca de debajo de los equipos</source>
+        <translation>Weißer Streifen unter den Mannschaften</translation>
+    </message>
+    <message>
+        <source>Los equipos salen de los nombres del partido. Si no hay equipos, salen los jugadores.</source>
+        <translation>Die Mannschaften kommen aus den Namen des Spiels. Ohne Mannschaften erscheinen die Spieler.</translation>
+    </message>
+    <message>
+        <source>Logo del evento</source>
+        <translation>Veranstaltungslogo</translation>
+    </message>
+    <message>
+        <source>Enseñarlo en el cartel</source>
+        <translation>Auf dem Plakat zeigen</translation>
+    </message>
+    <message>
+        <source>Quita el logo del cartel sin borrarlo</source>
+        <translation>Nimmt das Logo vom Plakat, ohne es zu löschen</translation>
+    </message>
+    <message>
+        <source>También sale a la izquierda del marcador Torneo durante el partido. Mejor PNG con fondo transparente o blanco.</source>
+        <translation>Es erscheint während des Spiels auch links neben der Turnier-Anzeige. Am besten ein PNG mit transparentem oder weißem Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Color y códigos</source>
+        <translation>Farbe und Kürzel</translation>
+    </message>
+    <message>
+        <source>Color del cartel y del rótulo</source>
+        <translation>Farbe von Plakat und Banner</translation>
+    </message>
+    <message>
+        <source>Color de la banda del evento y de la barra de los equipos</source>
+        <translation>Farbe des Veranstaltungsbands und der Mannschaftsleiste</translation>
+    </message>
+    <message>
+        <source>Códigos del marcador Torneo</source>
+        <translation>Kürzel der Turnier-Anzeige</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo local (ROU). Vacío: sale del nombre</source>
+        <translation>Dreibuchstabiges Kürzel der Heimmannschaft (ROU). Leer: aus dem Namen</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo visitante (GER). Vacío: sale del nombre</source>
+        <translation>Dreibuchstabiges Kürzel der Gastmannschaft (GER). Leer: aus dem Namen</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenPreview</name>
+    <message>
+        <source>Inicio de partido</source>
+        <translation>Spielbeginn</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Más</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Menos</source>
+        <translation>Weniger</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,17 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Imágenes</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Vídeos</source>
+        <translation>Videos</translation>
+    </message>
+</context>
+<context>
     <name>FirstServiceSheet</name>
     <message>
         <source>Comenzar partido</source>
@@ -786,6 +797,87 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Keyboard shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDropZone</name>
+    <message>
+        <source>Suelta aquí la imagen</source>
+        <translation>Drop the image here</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen del escudo</source>
+        <translation>Choose the crest image</translation>
+    </message>
+    <message>
+        <source>Quitar este escudo</source>
+        <translation>Remove this crest</translation>
+    </message>
+</context>
+<context>
+    <name>LogoFiles</name>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>The image is too large to open.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>The file is not an image that can be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoManagerView</name>
+    <message>
+        <source>No se ha podido cargar el escudo</source>
+        <translation>The crest could not be loaded</translation>
+    </message>
+    <message>
+        <source>Escudo local cargado</source>
+        <translation>Home crest loaded</translation>
+    </message>
+    <message>
+        <source>Escudo visitante cargado</source>
+        <translation>Away crest loaded</translation>
+    </message>
+    <message>
+        <source>Escudo quitado</source>
+        <translation>Crest removed</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Home team</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Away team</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Crests</translation>
+    </message>
+    <message>
+        <source>Arrastra la imagen de cada escudo desde el gestor de archivos o pulsa Elegir.</source>
+        <translation>Drag each crest’s image from the file manager or press Choose.</translation>
+    </message>
+    <message>
+        <source>PNG con fondo transparente queda mejor. Se ve en el proyector, en OBS y en el acta.</source>
+        <translation>A PNG with a transparent background looks best. It shows on the projector, in OBS and on the match sheet.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Close this window</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1443,189 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryView</name>
+    <message>
+        <source>1 imagen</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%1 imágenes</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>Imagen %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida al pase</source>
+        <translation>1 image added to the slideshow</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas al pase</source>
+        <translation>%1 images added to the slideshow</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida</source>
+        <translation>1 image added</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas</source>
+        <translation>%1 images added</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar la imagen</source>
+        <translation>The image could not be loaded</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>The image is too large to open.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>The file is not an image that can be opened.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Image loaded</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar el vídeo</source>
+        <translation>The video could not be loaded</translation>
+    </message>
+    <message>
+        <source>El archivo no es un vídeo que se pueda reproducir.</source>
+        <translation>The file is not a video that can be played.</translation>
+    </message>
+    <message>
+        <source>Vídeo cargado</source>
+        <translation>Video loaded</translation>
+    </message>
+    <message>
+        <source>No se han podido añadir estas imágenes</source>
+        <translation>These images could not be added</translation>
+    </message>
+    <message>
+        <source>Se ve en el proyector cuando eliges la miniatura Multimedia.</source>
+        <translation>Shown on the projector when you pick the Media thumbnail.</translation>
+    </message>
+    <message>
+        <source>Estas imágenes son las del pase, tanto en el proyector como en OBS.</source>
+        <translation>These are the slideshow images, both on the projector and in OBS.</translation>
+    </message>
+    <message>
+        <source>El vídeo solo se ve en el proyector o la tele, no en OBS.</source>
+        <translation>The video only shows on the projector or TV, not in OBS.</translation>
+    </message>
+    <message>
+        <source>Sin imagen</source>
+        <translation>No image</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>La tercera pantalla del proyector: una foto, un pase de fotos o un vídeo.</source>
+        <translation>The projector’s third screen: a photo, a slideshow or a video.</translation>
+    </message>
+    <message>
+        <source>Qué se ve</source>
+        <translation>What shows</translation>
+    </message>
+    <message>
+        <source>Elige si en esa pantalla se ve una imagen, un pase de imágenes o un vídeo</source>
+        <translation>Choose whether that screen shows an image, a slideshow or a video</translation>
+    </message>
+    <message>
+        <source>Un cartel, el horario de la jornada o la foto de los equipos.</source>
+        <translation>A poster, the day’s schedule or the teams’ photo.</translation>
+    </message>
+    <message>
+        <source>Arrastra aquí tus imágenes, o pulsa Añadir.</source>
+        <translation>Drag your images here, or press Add.</translation>
+    </message>
+    <message>
+        <source>Imágenes del pase</source>
+        <translation>Slideshow images</translation>
+    </message>
+    <message>
+        <source>Añadir…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>Elegir las imágenes del pase</source>
+        <translation>Choose the slideshow images</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Quitar del pase las imágenes seleccionadas</source>
+        <translation>Remove the selected images from the slideshow</translation>
+    </message>
+    <message>
+        <source>Cada imagen: %1 segundos</source>
+        <translation>Each image: %1 seconds</translation>
+    </message>
+    <message>
+        <source>Cuánto tiempo se ve cada imagen antes de pasar a la siguiente</source>
+        <translation>How long each image shows before the next one</translation>
+    </message>
+    <message>
+        <source>Orden aleatorio</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>Las imágenes salen desordenadas cada vez que empieza el pase</source>
+        <translation>The images come in a new random order each time the slideshow starts</translation>
+    </message>
+    <message>
+        <source>Arrastra las imágenes de la lista para cambiar el orden.</source>
+        <translation>Drag the images in the list to change the order.</translation>
+    </message>
+    <message>
+        <source>Suelta aquí el vídeo</source>
+        <translation>Drop the video here</translation>
+    </message>
+    <message>
+        <source>Elegir vídeo…</source>
+        <translation>Choose video…</translation>
+    </message>
+    <message>
+        <source>Elegir el vídeo que se ve en el proyector</source>
+        <translation>Choose the video the projector shows</translation>
+    </message>
+    <message>
+        <source>Quitar el vídeo</source>
+        <translation>Remove the video</translation>
+    </message>
+    <message>
+        <source>Con sonido</source>
+        <translation>With sound</translation>
+    </message>
+    <message>
+        <source>El sonido sale por donde lo tenga puesto este ordenador. Por defecto va en silencio</source>
+        <translation>The sound plays wherever this computer sends it. Muted by default</translation>
+    </message>
+    <message>
+        <source>Se repite en bucle mientras esa pantalla esté a la vista. MP4 o MOV; con 1080p va de sobra.</source>
+        <translation>It loops while that screen is on show. MP4 or MOV; 1080p is plenty.</translation>
+    </message>
+    <message>
+        <source>El vídeo se queda donde está: si lo mueves de carpeta, hay que volver a elegirlo.</source>
+        <translation>The video stays where it is: if you move it to another folder, choose it again.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Close this window</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -1434,6 +1709,77 @@
     <message>
         <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
         <translation>Open the remote in this computer&apos;s browser, to try it</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayAdsSection</name>
+    <message>
+        <source>Publicidad en OBS</source>
+        <translation>Ads in OBS</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>By hand</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual: sale con el botón Publi del panel. Automática: sale sola en el fin de set, el fin de partido, el tiempo muerto y el calentamiento. Lo que dejes con el botón Publi (puesta o quitada) se mantiene en todas las pantallas hasta que lo cambies</source>
+        <translation>Manual: it appears with the panel’s Ads button. Automatic: it appears by itself at the end of a set, the end of a match, during a timeout and the warm-up. Whatever you leave with the Ads button (shown or hidden) stays on every screen until you change it</translation>
+    </message>
+    <message>
+        <source>Aparece a los %1 segundos</source>
+        <translation>Appears after %1 seconds</translation>
+    </message>
+    <message>
+        <source>Lo que tarda en entrar la publi desde que sale la pantalla</source>
+        <translation>How long the ad takes to come in after the screen appears</translation>
+    </message>
+    <message>
+        <source>Durante el juego, en la esquina</source>
+        <translation>During play, in the corner</translation>
+    </message>
+    <message>
+        <source>Esquina</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Arriba izquierda</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Arriba derecha</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Abajo derecha</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Dónde va el cuadro pequeño mientras se juega. Abajo a la izquierda no se puede: ahí está el marcador</source>
+        <translation>Where the small box goes during play. Bottom left is not possible: the scoreboard is there</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro</source>
+        <translation>Box size</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro pequeño de la esquina durante el juego. El tamaño de siempre es 100</source>
+        <translation>Size of the small corner box during play. The usual size is 100</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo</source>
+        <translation>Backdrop opacity</translation>
+    </message>
+    <message>
+        <source>Cuánto se ve el fondo oscuro detrás de las imágenes de la publi. A cero no hay fondo; súbela si usas PNG transparentes u otras imágenes que se pierden en el directo</source>
+        <translation>How visible the dark backdrop behind the ad images is. At zero there is none; raise it if you use transparent PNGs or other images that get lost on the stream</translation>
+    </message>
+    <message>
+        <source>La publi sale siempre arriba: en el fin de set, el fin de partido y el tiempo muerto, con el cartel de los datos justo debajo; en el calentamiento, encima de los jugadores; y durante el juego, en un cuadro pequeño en la esquina que elijas.</source>
+        <translation>The ad always appears at the top: at the end of a set, the end of a match and during a timeout, with the information card just below; during the warm-up, above the players; and during play, in a small box in the corner you choose.</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3289,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStyle</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>StandInSheet</name>
     <message>
         <source>Esta ventana llegará en una próxima versión.</source>
@@ -2951,6 +3304,143 @@
     <message>
         <source>Cerrar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenForm</name>
+    <message>
+        <source>No se ha podido cargar el logo</source>
+        <translation>The logo could not be loaded</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Clásica</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Torneo: cartel del evento arriba y rótulo del partido abajo. Clásica: tarjeta con los dos escudos</source>
+        <translation>Tournament: event poster above and match caption below. Classic: a card with both crests</translation>
+    </message>
+    <message>
+        <source>Textos</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>TORNEO DE PRIMAVERA</source>
+        <translation>SPRING TOURNAMENT</translation>
+    </message>
+    <message>
+        <source>Nombre del evento o de la competición, en la banda de color</source>
+        <translation>Name of the event or competition, on the coloured band</translation>
+    </message>
+    <message>
+        <source>Fecha y lugar</source>
+        <translation>Date and venue</translation>
+    </message>
+    <message>
+        <source>19 DE OCTUBRE, PABELLÓN MUNICIPAL</source>
+        <translation>19 OCTOBER, MUNICIPAL SPORTS HALL</translation>
+    </message>
+    <message>
+        <source>Debajo del nombre del evento</source>
+        <translation>Below the event name</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>13:00 · vacío: VS</source>
+        <translation>13:00 · empty: VS</translation>
+    </message>
+    <message>
+        <source>Entre los dos equipos. Si lo dejas vacío pone VS</source>
+        <translation>Between the two teams. Left empty, it shows VS</translation>
+    </message>
+    <message>
+        <source>Competición y ronda</source>
+        <translation>Competition and round</translation>
+    </message>
+    <message>
+        <source>SUPERDIVISIÓN MASCULINA, JORNADA 5</source>
+        <translation>MEN’S SUPER DIVISION, ROUND 5</translation>
+    </message>
+    <message>
+        <source>Franja blanca de debajo de los equipos</source>
+        <translation>White strip below the teams</translation>
+    </message>
+    <message>
+        <source>Los equipos salen de los nombres del partido. Si no hay equipos, salen los jugadores.</source>
+        <translation>The teams come from the match names. Without teams, the players show.</translation>
+    </message>
+    <message>
+        <source>Logo del evento</source>
+        <translation>Event logo</translation>
+    </message>
+    <message>
+        <source>Enseñarlo en el cartel</source>
+        <translation>Show it on the poster</translation>
+    </message>
+    <message>
+        <source>Quita el logo del cartel sin borrarlo</source>
+        <translation>Takes the logo off the poster without deleting it</translation>
+    </message>
+    <message>
+        <source>También sale a la izquierda del marcador Torneo durante el partido. Mejor PNG con fondo transparente o blanco.</source>
+        <translation>It also shows left of the Tournament scoreboard during the match. Best as a PNG with a transparent or white background.</translation>
+    </message>
+    <message>
+        <source>Color y códigos</source>
+        <translation>Colour and codes</translation>
+    </message>
+    <message>
+        <source>Color del cartel y del rótulo</source>
+        <translation>Poster and caption colour</translation>
+    </message>
+    <message>
+        <source>Color de la banda del evento y de la barra de los equipos</source>
+        <translation>Colour of the event band and the teams’ bar</translation>
+    </message>
+    <message>
+        <source>Códigos del marcador Torneo</source>
+        <translation>Tournament scoreboard codes</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo local (ROU). Vacío: sale del nombre</source>
+        <translation>Three-letter code of the home team (ROU). Empty: taken from the name</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo visitante (GER). Vacío: sale del nombre</source>
+        <translation>Three-letter code of the away team (GER). Empty: taken from the name</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenPreview</name>
+    <message>
+        <source>Inicio de partido</source>
+        <translation>Match start</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Más</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Menos</source>
+        <translation>Less</translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,17 @@
     </message>
 </context>
 <context>
+    <name>FileChooser</name>
+    <message>
+        <source>Imágenes</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Vídeos</source>
+        <translation>Vidéos</translation>
+    </message>
+</context>
+<context>
     <name>FirstServiceSheet</name>
     <message>
         <source>Comenzar partido</source>
@@ -786,6 +797,87 @@
     <message>
         <source>Atajos de teclado</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDropZone</name>
+    <message>
+        <source>Suelta aquí la imagen</source>
+        <translation>Déposez l’image ici</translation>
+    </message>
+    <message>
+        <source>Elegir…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen del escudo</source>
+        <translation>Choisir l’image de l’écusson</translation>
+    </message>
+    <message>
+        <source>Quitar este escudo</source>
+        <translation>Retirer cet écusson</translation>
+    </message>
+</context>
+<context>
+    <name>LogoFiles</name>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>L’image est trop grande pour être ouverte.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Le fichier n’est pas une image lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoManagerView</name>
+    <message>
+        <source>No se ha podido cargar el escudo</source>
+        <translation>Impossible de charger l’écusson</translation>
+    </message>
+    <message>
+        <source>Escudo local cargado</source>
+        <translation>Écusson local chargé</translation>
+    </message>
+    <message>
+        <source>Escudo visitante cargado</source>
+        <translation>Écusson visiteur chargé</translation>
+    </message>
+    <message>
+        <source>Escudo quitado</source>
+        <translation>Écusson retiré</translation>
+    </message>
+    <message>
+        <source>Equipo local</source>
+        <translation>Équipe locale</translation>
+    </message>
+    <message>
+        <source>Equipo visitante</source>
+        <translation>Équipe visiteuse</translation>
+    </message>
+    <message>
+        <source>Escudos</source>
+        <translation>Écussons</translation>
+    </message>
+    <message>
+        <source>Arrastra la imagen de cada escudo desde el gestor de archivos o pulsa Elegir.</source>
+        <translation>Faites glisser l’image de chaque écusson depuis le gestionnaire de fichiers ou appuyez sur Choisir.</translation>
+    </message>
+    <message>
+        <source>PNG con fondo transparente queda mejor. Se ve en el proyector, en OBS y en el acta.</source>
+        <translation>Un PNG à fond transparent rend mieux. Il s’affiche sur le projecteur, dans OBS et sur la feuille de match.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Fermer cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1443,189 @@
     </message>
 </context>
 <context>
+    <name>MediaLibraryView</name>
+    <message>
+        <source>1 imagen</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%1 imágenes</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>Imagen %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida al pase</source>
+        <translation>1 image ajoutée au diaporama</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas al pase</source>
+        <translation>%1 images ajoutées au diaporama</translation>
+    </message>
+    <message>
+        <source>1 imagen añadida</source>
+        <translation>1 image ajoutée</translation>
+    </message>
+    <message>
+        <source>%1 imágenes añadidas</source>
+        <translation>%1 images ajoutées</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar la imagen</source>
+        <translation>Impossible de charger l’image</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>L’image est trop grande pour être ouverte.</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Le fichier n’est pas une image lisible.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Image chargée</translation>
+    </message>
+    <message>
+        <source>No se ha podido cargar el vídeo</source>
+        <translation>Impossible de charger la vidéo</translation>
+    </message>
+    <message>
+        <source>El archivo no es un vídeo que se pueda reproducir.</source>
+        <translation>Le fichier n’est pas une vidéo lisible.</translation>
+    </message>
+    <message>
+        <source>Vídeo cargado</source>
+        <translation>Vidéo chargée</translation>
+    </message>
+    <message>
+        <source>No se han podido añadir estas imágenes</source>
+        <translation>Impossible d’ajouter ces images</translation>
+    </message>
+    <message>
+        <source>Se ve en el proyector cuando eliges la miniatura Multimedia.</source>
+        <translation>S’affiche sur le projecteur quand vous choisissez la miniature Multimédia.</translation>
+    </message>
+    <message>
+        <source>Estas imágenes son las del pase, tanto en el proyector como en OBS.</source>
+        <translation>Ce sont les images du diaporama, sur le projecteur comme dans OBS.</translation>
+    </message>
+    <message>
+        <source>El vídeo solo se ve en el proyector o la tele, no en OBS.</source>
+        <translation>La vidéo ne s’affiche que sur le projecteur ou la télé, pas dans OBS.</translation>
+    </message>
+    <message>
+        <source>Sin imagen</source>
+        <translation>Aucune image</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>La tercera pantalla del proyector: una foto, un pase de fotos o un vídeo.</source>
+        <translation>Le troisième écran du projecteur : une photo, un diaporama ou une vidéo.</translation>
+    </message>
+    <message>
+        <source>Qué se ve</source>
+        <translation>Ce qui s’affiche</translation>
+    </message>
+    <message>
+        <source>Elige si en esa pantalla se ve una imagen, un pase de imágenes o un vídeo</source>
+        <translation>Choisissez si cet écran affiche une image, un diaporama ou une vidéo</translation>
+    </message>
+    <message>
+        <source>Un cartel, el horario de la jornada o la foto de los equipos.</source>
+        <translation>Une affiche, le programme de la journée ou la photo des équipes.</translation>
+    </message>
+    <message>
+        <source>Arrastra aquí tus imágenes, o pulsa Añadir.</source>
+        <translation>Glissez vos images ici, ou appuyez sur Ajouter.</translation>
+    </message>
+    <message>
+        <source>Imágenes del pase</source>
+        <translation>Images du diaporama</translation>
+    </message>
+    <message>
+        <source>Añadir…</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Elegir las imágenes del pase</source>
+        <translation>Choisir les images du diaporama</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Quitar del pase las imágenes seleccionadas</source>
+        <translation>Retirer les images sélectionnées du diaporama</translation>
+    </message>
+    <message>
+        <source>Cada imagen: %1 segundos</source>
+        <translation>Chaque image : %1 secondes</translation>
+    </message>
+    <message>
+        <source>Cuánto tiempo se ve cada imagen antes de pasar a la siguiente</source>
+        <translation>Durée d’affichage de chaque image avant la suivante</translation>
+    </message>
+    <message>
+        <source>Orden aleatorio</source>
+        <translation>Ordre aléatoire</translation>
+    </message>
+    <message>
+        <source>Las imágenes salen desordenadas cada vez que empieza el pase</source>
+        <translation>Les images sont mélangées à chaque début du diaporama</translation>
+    </message>
+    <message>
+        <source>Arrastra las imágenes de la lista para cambiar el orden.</source>
+        <translation>Faites glisser les images de la liste pour changer l’ordre.</translation>
+    </message>
+    <message>
+        <source>Suelta aquí el vídeo</source>
+        <translation>Déposez la vidéo ici</translation>
+    </message>
+    <message>
+        <source>Elegir vídeo…</source>
+        <translation>Choisir une vidéo…</translation>
+    </message>
+    <message>
+        <source>Elegir el vídeo que se ve en el proyector</source>
+        <translation>Choisir la vidéo affichée sur le projecteur</translation>
+    </message>
+    <message>
+        <source>Quitar el vídeo</source>
+        <translation>Retirer la vidéo</translation>
+    </message>
+    <message>
+        <source>Con sonido</source>
+        <translation>Avec le son</translation>
+    </message>
+    <message>
+        <source>El sonido sale por donde lo tenga puesto este ordenador. Por defecto va en silencio</source>
+        <translation>Le son sort là où cet ordinateur l’envoie. Muet par défaut</translation>
+    </message>
+    <message>
+        <source>Se repite en bucle mientras esa pantalla esté a la vista. MP4 o MOV; con 1080p va de sobra.</source>
+        <translation>Elle tourne en boucle tant que cet écran est affiché. MP4 ou MOV ; le 1080p suffit largement.</translation>
+    </message>
+    <message>
+        <source>El vídeo se queda donde está: si lo mueves de carpeta, hay que volver a elegirlo.</source>
+        <translation>La vidéo reste où elle est : si vous la déplacez, il faut la choisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>MediaMode</name>
     <message>
         <source>Imagen fija</source>
@@ -1434,6 +1709,77 @@
     <message>
         <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
         <translation>Ouvrir la télécommande dans le navigateur de cet ordinateur, pour l&apos;essayer</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayAdsSection</name>
+    <message>
+        <source>Publicidad en OBS</source>
+        <translation>Publicité dans OBS</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Manual: sale con el botón Publi del panel. Automática: sale sola en el fin de set, el fin de partido, el tiempo muerto y el calentamiento. Lo que dejes con el botón Publi (puesta o quitada) se mantiene en todas las pantallas hasta que lo cambies</source>
+        <translation>Manuelle : elle apparaît avec le bouton Pub du panneau. Automatique : elle apparaît seule en fin de set, en fin de match, pendant le temps mort et l’échauffement. Ce que vous laissez avec le bouton Pub (affichée ou retirée) reste sur tous les écrans jusqu’à ce que vous le changiez</translation>
+    </message>
+    <message>
+        <source>Aparece a los %1 segundos</source>
+        <translation>Apparaît après %1 secondes</translation>
+    </message>
+    <message>
+        <source>Lo que tarda en entrar la publi desde que sale la pantalla</source>
+        <translation>Délai avant l’arrivée de la pub après l’apparition de l’écran</translation>
+    </message>
+    <message>
+        <source>Durante el juego, en la esquina</source>
+        <translation>Pendant le jeu, dans le coin</translation>
+    </message>
+    <message>
+        <source>Esquina</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>Arriba izquierda</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Arriba derecha</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Abajo derecha</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Dónde va el cuadro pequeño mientras se juega. Abajo a la izquierda no se puede: ahí está el marcador</source>
+        <translation>Où va le petit cadre pendant le jeu. En bas à gauche n’est pas possible : le score y est</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro</source>
+        <translation>Taille du cadre</translation>
+    </message>
+    <message>
+        <source>Tamaño del cuadro pequeño de la esquina durante el juego. El tamaño de siempre es 100</source>
+        <translation>Taille du petit cadre du coin pendant le jeu. La taille habituelle est 100</translation>
+    </message>
+    <message>
+        <source>Opacidad del fondo</source>
+        <translation>Opacité du fond</translation>
+    </message>
+    <message>
+        <source>Cuánto se ve el fondo oscuro detrás de las imágenes de la publi. A cero no hay fondo; súbela si usas PNG transparentes u otras imágenes que se pierden en el directo</source>
+        <translation>Visibilité du fond sombre derrière les images de la pub. À zéro, pas de fond ; augmentez-la si vous utilisez des PNG transparents ou d’autres images qui se perdent dans le direct</translation>
+    </message>
+    <message>
+        <source>La publi sale siempre arriba: en el fin de set, el fin de partido y el tiempo muerto, con el cartel de los datos justo debajo; en el calentamiento, encima de los jugadores; y durante el juego, en un cuadro pequeño en la esquina que elijas.</source>
+        <translation>La pub apparaît toujours en haut : en fin de set, en fin de match et pendant le temps mort, avec le bandeau d’informations juste en dessous ; pendant l’échauffement, au-dessus des joueurs ; et pendant le jeu, dans un petit cadre dans le coin choisi.</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3289,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsStyle</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>StandInSheet</name>
     <message>
         <source>Esta ventana llegará en una próxima versión.</source>
@@ -2951,6 +3304,143 @@
     <message>
         <source>Cerrar</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenForm</name>
+    <message>
+        <source>No se ha podido cargar el logo</source>
+        <translation>Impossible de charger le logo</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Tournoi</translation>
+    </message>
+    <message>
+        <source>Clásica</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Torneo: cartel del evento arriba y rótulo del partido abajo. Clásica: tarjeta con los dos escudos</source>
+        <translation>Tournoi : affiche de l’événement en haut et bandeau du match en bas. Classique : carte avec les deux écussons</translation>
+    </message>
+    <message>
+        <source>Textos</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>TORNEO DE PRIMAVERA</source>
+        <translation>TOURNOI DE PRINTEMPS</translation>
+    </message>
+    <message>
+        <source>Nombre del evento o de la competición, en la banda de color</source>
+        <translation>Nom de l’événement ou de la compétition, sur la bande de couleur</translation>
+    </message>
+    <message>
+        <source>Fecha y lugar</source>
+        <translation>Date et lieu</translation>
+    </message>
+    <message>
+        <source>19 DE OCTUBRE, PABELLÓN MUNICIPAL</source>
+        <translation>19 OCTOBRE, GYMNASE MUNICIPAL</translation>
+    </message>
+    <message>
+        <source>Debajo del nombre del evento</source>
+        <translation>Sous le nom de l’événement</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>13:00 · vacío: VS</source>
+        <translation>13:00 · vide : VS</translation>
+    </message>
+    <message>
+        <source>Entre los dos equipos. Si lo dejas vacío pone VS</source>
+        <translation>Entre les deux équipes. Vide, il affiche VS</translation>
+    </message>
+    <message>
+        <source>Competición y ronda</source>
+        <translation>Compétition et tour</translation>
+    </message>
+    <message>
+        <source>SUPERDIVISIÓN MASCULINA, JORNADA 5</source>
+        <translation>SUPERDIVISION MASCULINE, JOURNÉE 5</translation>
+    </message>
+    <message>
+        <source>Franja blanca de debajo de los equipos</source>
+        <translation>Bande blanche sous les équipes</translation>
+    </message>
+    <message>
+        <source>Los equipos salen de los nombres del partido. Si no hay equipos, salen los jugadores.</source>
+        <translation>Les équipes viennent des noms du match. Sans équipes, ce sont les joueurs.</translation>
+    </message>
+    <message>
+        <source>Logo del evento</source>
+        <translation>Logo de l’événement</translation>
+    </message>
+    <message>
+        <source>Enseñarlo en el cartel</source>
+        <translation>L’afficher sur l’affiche</translation>
+    </message>
+    <message>
+        <source>Quita el logo del cartel sin borrarlo</source>
+        <translation>Retire le logo de l’affiche sans le supprimer</translation>
+    </message>
+    <message>
+        <source>También sale a la izquierda del marcador Torneo durante el partido. Mejor PNG con fondo transparente o blanco.</source>
+        <translation>Il s’affiche aussi à gauche du score Tournoi pendant le match. De préférence un PNG à fond transparent ou blanc.</translation>
+    </message>
+    <message>
+        <source>Color y códigos</source>
+        <translation>Couleur et codes</translation>
+    </message>
+    <message>
+        <source>Color del cartel y del rótulo</source>
+        <translation>Couleur de l’affiche et du bandeau</translation>
+    </message>
+    <message>
+        <source>Color de la banda del evento y de la barra de los equipos</source>
+        <translation>Couleur de la bande de l’événement et de la barre des équipes</translation>
+    </message>
+    <message>
+        <source>Códigos del marcador Torneo</source>
+        <translation>Codes du score Tournoi</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo local (ROU). Vacío: sale del nombre</source>
+        <translation>Code à trois lettres de l’équipe locale (ROU). Vide : tiré du nom</translation>
+    </message>
+    <message>
+        <source>Código de tres letras del equipo visitante (GER). Vacío: sale del nombre</source>
+        <translation>Code à trois lettres de l’équipe visiteuse (GER). Vide : tiré du nom</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenPreview</name>
+    <message>
+        <source>Inicio de partido</source>
+        <translation>Début du match</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>Más</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Menos</source>
+        <translation>Moins</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,511 @@
+#include "app/AppAppearance.h"
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+#include "flow/PanelFlow.h"
+#include "settings/LogoDropZone.h"
+#include "settings/MediaLibraryView.h"
+#include "settings/OverlayAdsSection.h"
+#include "settings/PercentSlider.h"
+#include "settings/SegmentedChoice.h"
+#include "settings/Stepper.h"
+#include "settings/VideoProbe.h"
+
+#include "ImageSamples.h"
+#include "SettingsTesting.h"
+#include "WidgetTesting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace velmora::test;
+
+namespace {
+
+const QString fixtures = QStringLiteral(VELMORA_SETTINGS_FIXTURES);
+
+} // namespace
+
+class TestMediaLibraryView final : public QObject
+{
+    Q_OBJECT
+
+private:
+    SettingsFixture m_f;
+    std::unique_ptr<MediaLibraryView> m_view;
+
+    QString file(const QString &name) const { return m_f.path(name); }
+
+    void open()
+    {
+        m_view = std::make_unique<MediaLibraryView>(*m_f.model, m_f.chooser);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    QString labelText(const QString &startsWith) const
+    {
+        for (const QLabel *label : m_view->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text().startsWith(startsWith))
+                return label->text();
+        }
+        return {};
+    }
+
+    QString slideFolder() const { return ScoreboardModel::slidesFolderURL(); }
+
+    // Waits until no video is being checked; the check is a real player's.
+    bool videoSettled()
+    {
+        return QTest::qWaitFor([this] { return !m_view->isCheckingVideo(); }, 8000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QImage red = filled(64, 48, Qt::red);
+        QVERIFY(writeBytes(file(QStringLiteral("a.png")), encoded(red, "png")));
+        QVERIFY(
+            writeBytes(file(QStringLiteral("b.jpg")), encoded(filled(80, 40, Qt::blue), "jpeg")));
+        QVERIFY(writeBytes(file(QStringLiteral("old.png")), encoded(red, "png")));
+        QVERIFY(writeBytes(file(QStringLiteral("notes.txt")), "some words"));
+        QVERIFY(writeBytes(file(QStringLiteral("photo.dat")), encoded(red, "png")));
+        QVERIFY(writeBytes(file(QStringLiteral("broken.png")), encoded(red, "png").left(70)));
+        QVERIFY(writeBytes(file(QStringLiteral("noise.mp4")), QByteArray(4096, '\x5a')));
+        QVERIFY(
+            QFile::copy(fixtures + QStringLiteral("/clip.mp4"), file(QStringLiteral("clip.mp4"))));
+        QVERIFY(
+            QFile::copy(fixtures + QStringLiteral("/clip.mp4"), file(QStringLiteral("movie.mov"))));
+    }
+
+    void init() { m_f.reset(); }
+
+    void cleanup()
+    {
+        if (m_view && m_view->alert())
+            m_view->alert()->close();
+        m_view.reset();
+        m_f.model.reset();
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("onZone");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("still");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<int>("slides");
+        QTest::addColumn<QString>("modeAfter");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("alert");
+
+        const QString none;
+        const auto files
+            = [](const char *list) { return QString::fromLatin1(list).split(QLatin1Char(' ')); };
+        QTest::newRow("imagen: one image becomes the still image")
+            << "imagen" << files("a.png") << false << true << "a.png"
+            << "old.mp4" << 0 << "imagen"
+            << "Imagen cargada" << none;
+        QTest::newRow("imagen: two images go to the slideshow")
+            << "imagen" << files("a.png b.jpg") << false << true << "old.png"
+            << "old.mp4" << 2 << "pase"
+            << "2 imágenes añadidas al pase" << none;
+        QTest::newRow("pase: one image is added")
+            << "pase" << files("a.png") << false << true << "old.png"
+            << "old.mp4" << 1 << "pase"
+            << "1 imagen añadida al pase" << none;
+        QTest::newRow("video: one image is added and the slideshow shows")
+            << "video" << files("b.jpg") << false << true << "old.png"
+            << "old.mp4" << 1 << "pase"
+            << "1 imagen añadida al pase" << none;
+        QTest::newRow("zone: several images, the first is the still image")
+            << "imagen" << files("b.jpg a.png") << true << true << "b.jpg"
+            << "old.mp4" << 0 << "imagen"
+            << "Imagen cargada" << none;
+        QTest::newRow("zone: a movie is refused")
+            << "imagen" << files("clip.mp4") << true << false << "old.png"
+            << "old.mp4" << 0 << "imagen" << none << none;
+        QTest::newRow("window: a movie becomes the video")
+            << "imagen" << files("clip.mp4") << false << true << "old.png"
+            << "clip.mp4" << 0 << "video"
+            << "Vídeo cargado" << none;
+        QTest::newRow("a movie with images: the movie only")
+            << "pase" << files("a.png movie.mov b.jpg") << false << true << "old.png"
+            << "movie.mov" << 0 << "video"
+            << "Vídeo cargado" << none;
+        QTest::newRow("a text file is refused")
+            << "imagen" << files("notes.txt") << false << false << "old.png"
+            << "old.mp4" << 0 << "imagen" << none << none;
+        QTest::newRow("image content under an unregistered extension is refused")
+            << "pase" << files("photo.dat") << false << false << "old.png"
+            << "old.mp4" << 0 << "pase" << none << none;
+        QTest::newRow("a corrupt still image keeps the old one")
+            << "imagen" << files("broken.png") << false << true << "old.png"
+            << "old.mp4" << 0 << "imagen" << none << "No se ha podido cargar la imagen";
+        QTest::newRow("a corrupt slide: nothing added, no switch, no confirmation")
+            << "video" << files("broken.png notes.txt") << false << true << "old.png"
+            << "old.mp4" << 0 << "video" << none << "No se han podido añadir estas imágenes";
+        QTest::newRow("random bytes named .mp4 keep the earlier video")
+            << "pase" << files("noise.mp4") << false << true << "old.png"
+            << "old.mp4" << 0 << "pase" << none << "No se ha podido cargar el vídeo";
+    }
+
+    void drops()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, files);
+        QFETCH(bool, onZone);
+        QFETCH(bool, accepted);
+        QFETCH(QString, still);
+        QFETCH(QString, video);
+        QFETCH(int, slides);
+        QFETCH(QString, modeAfter);
+        QFETCH(QString, toast);
+        QFETCH(QString, alert);
+
+        m_f.model->setMediaMode(*mediaModeFromRaw(mode));
+        m_f.model->setSelectedImagePath(file(QStringLiteral("old.png")));
+        m_f.model->setVideoPath(file(QStringLiteral("old.mp4")));
+        open();
+        QStringList paths;
+        for (const QString &name : std::as_const(files))
+            paths.append(file(name));
+
+        DropOutcome outcome;
+        if (onZone) {
+            LogoDropZone *zone = m_view->imageZone();
+            outcome = dragAndDrop(zone, zone->tile()->geometry().center(), localUrls(paths));
+        } else {
+            // Over the header, outside every pane.
+            outcome = dragAndDrop(m_view.get(), QPoint(m_view->width() / 2, 30), localUrls(paths));
+        }
+        QCOMPARE(outcome.entered, accepted);
+        QCOMPARE(outcome.dropped, accepted);
+        QVERIFY(videoSettled());
+
+        QCOMPARE(QFileInfo(m_f.model->selectedImagePath()).fileName(), still);
+        QCOMPARE(QFileInfo(m_f.model->videoPath()).fileName(), video);
+        QCOMPARE(m_f.model->slideFiles().size(), slides);
+        QCOMPARE(QDir(slideFolder()).entryList(QDir::Files).size(), slides);
+        QCOMPARE(rawValue(m_f.model->mediaMode()), modeAfter);
+        QCOMPARE(m_view->toast().value_or(QString()), toast);
+        QCOMPARE(m_view->alert() ? m_view->alert()->text() : QString(), alert);
+        QVERIFY(!m_view->isTargeted());
+    }
+
+    void theWindowsRuleNeverAppliesOverTheImageZone()
+    {
+        open();
+        LogoDropZone *zone = m_view->imageZone();
+        const QPoint overZone = zone->mapTo(m_view.get(), zone->tile()->geometry().center());
+        const DropOutcome outcome
+            = dragAndDrop(m_view.get(), overZone, localUrls({file(QStringLiteral("clip.mp4"))}));
+        QVERIFY(!outcome.entered && !outcome.dropped);
+        QVERIFY(!m_view->isCheckingVideo());
+        QVERIFY(m_f.model->videoPath().isEmpty());
+    }
+
+    void onlyLocalFilesAreTaken()
+    {
+        open();
+        const DropOutcome outcome
+            = dragAndDrop(m_view.get(), QPoint(m_view->width() / 2, 30),
+                          {QUrl(QStringLiteral("https://example.org/poster.png"))});
+        QVERIFY(!outcome.entered && !outcome.dropped);
+        QVERIFY(m_f.model->selectedImagePath().isEmpty());
+    }
+
+    void addingSlidesCountsOnlyWhatWasAdded()
+    {
+        m_f.model->setMediaMode(MediaMode::Imagen);
+        open();
+        m_f.chooser->answer
+            = QStringList {file(QStringLiteral("a.png")), file(QStringLiteral("broken.png")),
+                           file(QStringLiteral("b.jpg"))};
+        m_f.model->setMediaMode(MediaMode::Pase);
+        QVERIFY(press(m_view.get(), QStringLiteral("Añadir…")));
+        QCOMPARE(m_f.chooser->lastKind, FileChooser::Kind::Images);
+        QVERIFY(m_f.chooser->lastSeveral);
+        QCOMPARE(m_f.model->slideFiles().size(), 2);
+        QCOMPARE(m_view->toast(), std::optional<QString>(QStringLiteral("2 imágenes añadidas")));
+        QCOMPARE(m_view->alert()->informativeText(), QStringLiteral("broken.png"));
+        QCOMPARE(m_view->slideList()->count(), 2);
+        QCOMPARE(m_view->slideList()->item(1)->text(), QStringLiteral("Imagen 2"));
+    }
+
+    void slideCountsAndRemoval()
+    {
+        m_f.model->setMediaMode(MediaMode::Pase);
+        open();
+        QCOMPARE(labelText(QStringLiteral("0 ")), QStringLiteral("0 imágenes"));
+        m_f.model->importSlides({file(QStringLiteral("a.png"))});
+        QCOMPARE(labelText(QStringLiteral("1 ")), QStringLiteral("1 imagen"));
+        m_f.model->importSlides({file(QStringLiteral("b.jpg"))});
+        QCOMPARE(labelText(QStringLiteral("2 ")), QStringLiteral("2 imágenes"));
+
+        auto *remove = findControl<QPushButton>(m_view.get(), QStringLiteral("Quitar"));
+        QVERIFY(remove && !remove->isEnabled());
+        const QString first = m_f.model->slideFiles().first();
+        const QString second = m_f.model->slideFiles().last();
+        m_view->slideList()->item(0)->setSelected(true);
+        QCOMPARE(m_view->selection(), QSet<QString> {first});
+        QVERIFY(remove->isEnabled());
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar")));
+        QCOMPARE(m_f.model->slideFiles(), QStringList {second});
+        QVERIFY(!QFile::exists(slideFolder() + QLatin1Char('/') + first));
+        QVERIFY(m_view->selection().isEmpty());
+        QVERIFY(!remove->isEnabled());
+    }
+
+    void movingARowRelabelsIt()
+    {
+        m_f.model->setMediaMode(MediaMode::Pase);
+        QCOMPARE(
+            m_f.model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg")),
+                                     file(QStringLiteral("a.png"))}),
+            3);
+        const QString third = m_f.model->slideFiles().at(2);
+        open();
+        m_view->moveSlides({2}, 0);
+        QCOMPARE(m_f.model->slideFiles().first(), third);
+        QCOMPARE(m_view->slideList()->item(0)->data(Qt::UserRole).toString(), third);
+        QCOMPARE(m_view->slideList()->item(0)->text(), QStringLiteral("Imagen 1"));
+    }
+
+    void storedValuesShowAsTheyAreAndAreNotRewritten()
+    {
+        m_f.store->setValue(QStringLiteral("slideSeconds"), 0);
+        m_f.store->setValue(QStringLiteral("adCornerPercent"), 97);
+        m_f.store->setValue(QStringLiteral("mediaMode"), QStringLiteral("pase"));
+        m_f.model = std::make_unique<ScoreboardModel>(*m_f.store, &m_f.clock);
+        const QByteArray before = fileBytes(m_f.store->filePath());
+        open();
+        QCOMPARE(m_view->slideSecondsStepper()->text(), QStringLiteral("Cada imagen: 0 segundos"));
+        QCOMPARE(m_view->adsSection()->sizeSlider()->valueLabel()->text(), QStringLiteral("97 %"));
+        QCOMPARE(m_view->adsSection()->backdropSlider()->valueLabel()->text(),
+                 QStringLiteral("0 %"));
+        QCOMPARE(m_view->adsSection()->cornerMenu()->currentText(),
+                 QStringLiteral("Abajo derecha"));
+        QCOMPARE(fileBytes(m_f.store->filePath()), before);
+        // A step from below the range lands on its minimum.
+        m_view->slideSecondsStepper()->increaseButton()->click();
+        QCOMPARE(m_f.model->slideSeconds(), 2);
+    }
+
+    void steppersAndSlidersStopAtTheirEnds_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("slide seconds") << "seconds" << 2 << 120;
+        QTest::newRow("automatic delay") << "delay" << 2 << 60;
+        QTest::newRow("corner size") << "size" << 50 << 180;
+        QTest::newRow("backdrop") << "backdrop" << 0 << 100;
+    }
+
+    void steppersAndSlidersStopAtTheirEnds()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        m_f.model->setMediaMode(MediaMode::Pase);
+        m_f.model->setAdsMode(QStringLiteral("auto"));
+        open();
+        const auto stored = [&]() -> qint64 {
+            if (which == QLatin1String("seconds"))
+                return m_f.model->slideSeconds();
+            if (which == QLatin1String("delay"))
+                return m_f.model->slidesAfterSeconds();
+            if (which == QLatin1String("size"))
+                return m_f.model->adCornerPercent();
+            return m_f.model->adBackgroundPercent();
+        };
+        if (which == QLatin1String("seconds") || which == QLatin1String("delay")) {
+            Stepper *stepper = which == QLatin1String("seconds")
+                ? m_view->slideSecondsStepper()
+                : m_view->adsSection()->delayStepper();
+            for (int i = 0; i < 200; ++i)
+                stepper->decreaseButton()->click();
+            QCOMPARE(stored(), low);
+            QVERIFY(!stepper->decreaseButton()->isEnabled());
+            for (int i = 0; i < 200; ++i)
+                stepper->increaseButton()->click();
+            QCOMPARE(stored(), high);
+            QVERIFY(!stepper->increaseButton()->isEnabled());
+            QVERIFY(stepper->text().contains(QString::number(high)));
+        } else {
+            PercentSlider *slider = which == QLatin1String("size")
+                ? m_view->adsSection()->sizeSlider()
+                : m_view->adsSection()->backdropSlider();
+            slider->slider()->triggerAction(QAbstractSlider::SliderToMinimum);
+            QCOMPARE(stored(), low);
+            QCOMPARE(slider->valueLabel()->text(), QString::number(low) + QStringLiteral(" %"));
+            slider->slider()->triggerAction(QAbstractSlider::SliderToMaximum);
+            QCOMPARE(stored(), high);
+            QCOMPARE(slider->valueLabel()->text(), QString::number(high) + QStringLiteral(" %"));
+            slider->slider()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QCOMPARE(stored(), high - 5);
+        }
+    }
+
+    void theDelayShowsOnlyInAutomaticAndAModeSwitchHandsTheBoxBack()
+    {
+        m_f.model->setMediaMode(MediaMode::Pase);
+        m_f.model->setAdsMode(QStringLiteral("manual"));
+        open();
+        Stepper *delay = m_view->adsSection()->delayStepper();
+        QVERIFY(!delay->isVisible());
+        m_f.model->toggleAdPanel();
+        QVERIFY(m_f.model->adManualOverride().has_value());
+        QVERIFY(press(m_view.get(), QStringLiteral("Automática")));
+        QCOMPARE(m_f.model->adsMode(), QStringLiteral("auto"));
+        QVERIFY(!m_f.model->adManualOverride().has_value());
+        QVERIFY(delay->isVisible());
+        QCOMPARE(delay->text(), QStringLiteral("Aparece a los 12 segundos"));
+        QVERIFY(press(m_view.get(), QStringLiteral("Manual")));
+        QVERIFY(!delay->isVisible());
+        QCOMPARE(m_f.model->slidesAfterSeconds(), 12);
+
+        // A stored mode the window does not know selects neither segment.
+        m_f.model->setAdsMode(QStringLiteral("siempre"));
+        QCOMPARE(m_view->adsSection()->modeChoice()->value(), QString());
+        QVERIFY(!delay->isVisible());
+    }
+
+    void threeCornersAndTheOverlaySeesTheChoice()
+    {
+        m_f.model->setMediaMode(MediaMode::Pase);
+        PanelFlow flow(*m_f.model, &m_f.clock);
+        flow.setServerPort(0);
+        open();
+        QComboBox *corners = m_view->adsSection()->cornerMenu();
+        QCOMPARE(corners->count(), 3);
+        QStringList texts;
+        for (int i = 0; i < corners->count(); ++i)
+            texts.append(corners->itemText(i));
+        QCOMPARE(texts,
+                 (QStringList {QStringLiteral("Arriba izquierda"), QStringLiteral("Arriba derecha"),
+                               QStringLiteral("Abajo derecha")}));
+        corners->activated(0);
+        QCOMPARE(m_f.model->adCorner(), QStringLiteral("arribaIzq"));
+        const QJsonObject state = QJsonDocument::fromJson(flow.overlayStateJSON()).object();
+        QCOMPARE(state.value(QStringLiteral("adCorner")).toString(), QStringLiteral("arribaIzq"));
+    }
+
+    void theVideoPane()
+    {
+        m_f.model->setMediaMode(MediaMode::Video);
+        open();
+        QVERIFY(!findControl(m_view.get(), QStringLiteral("Quitar")));
+        QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("Suelta aquí el vídeo"));
+
+        m_f.chooser->answer = QStringList {file(QStringLiteral("movie.mov"))};
+        QVERIFY(press(m_view.get(), QStringLiteral("Elegir vídeo…")));
+        QCOMPARE(m_f.chooser->lastKind, FileChooser::Kind::Videos);
+        QVERIFY(!m_f.chooser->lastSeveral);
+        // The old choice stays until the player has opened the new file.
+        QVERIFY(m_f.model->videoPath().isEmpty());
+        QVERIFY(videoSettled());
+        QCOMPARE(m_f.model->videoPath(), file(QStringLiteral("movie.mov")));
+        QCOMPARE(m_view->toast(), std::optional<QString>(QStringLiteral("Vídeo cargado")));
+        QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("movie.mov"));
+
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar")));
+        QVERIFY(m_f.model->videoPath().isEmpty());
+        QCOMPARE(m_f.model->mediaMode(), MediaMode::Video);
+        QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("Suelta aquí el vídeo"));
+        QVERIFY(!findControl(m_view.get(), QStringLiteral("Quitar")));
+    }
+
+    void theImageZoneSetsAndRemovesTheStillImage()
+    {
+        open();
+        QCOMPARE(m_view->imageZone()->title(), QStringLiteral("Sin imagen"));
+        m_f.chooser->answer = QStringList {file(QStringLiteral("a.png"))};
+        QVERIFY(press(m_view.get(), QStringLiteral("Elegir…"), QStringLiteral("Sin imagen")));
+        QCOMPARE(m_f.model->selectedImagePath(), file(QStringLiteral("a.png")));
+        QCOMPARE(m_view->imageZone()->title(), QStringLiteral("a.png"));
+        QCOMPARE(m_view->imageZone()->image().size(), QSize(64, 48));
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar"), QStringLiteral("a.png")));
+        QVERIFY(m_f.model->selectedImagePath().isEmpty());
+        QVERIFY(!m_view->toast() || *m_view->toast() == QStringLiteral("Imagen cargada"));
+    }
+
+    void followsAChangeOfLanguage()
+    {
+        m_f.model->setMediaMode(MediaMode::Pase);
+        m_f.model->setAdsMode(QStringLiteral("auto"));
+        open();
+        MarkingTranslator marking({QStringLiteral("MediaLibraryView"),
+                                   QStringLiteral("OverlayAdsSection"), QStringLiteral("MediaMode"),
+                                   QStringLiteral("Stepper")});
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        QCoreApplication::processEvents();
+        QVERIFY(findControl(m_view.get(), QStringLiteral("«Listo»")));
+        QVERIFY(findControl(m_view.get(), QStringLiteral("«Añadir…»")));
+        QVERIFY(findControl(m_view.get(), QStringLiteral("«Automática»")));
+        QCOMPARE(m_view->slideSecondsStepper()->text(),
+                 QStringLiteral("«Cada imagen: 8 segundos»"));
+        QCOMPARE(m_view->adsSection()->cornerMenu()->currentText(),
+                 QStringLiteral("«Abajo derecha»"));
+        QCOMPARE(m_view->windowTitle(), QStringLiteral("«Multimedia»"));
+        QVERIFY(QCoreApplication::removeTranslator(&marking));
+        QCoreApplication::processEvents();
+        QVERIFY(findControl(m_view.get(), QStringLiteral("Listo")));
+    }
+
+    void everyControlIsNamedAndTheWindowLooksRight_data()
+    {
+        QTest::addColumn<AppAppearance>("appearance");
+        QTest::addColumn<QString>("mode");
+        for (const AppAppearance appearance : {AppAppearance::Light, AppAppearance::Dark}) {
+            for (const char *mode : {"imagen", "pase", "video"}) {
+                const QString tag = (appearance == AppAppearance::Light ? QStringLiteral("light-")
+                                                                        : QStringLiteral("dark-"))
+                    + QLatin1String(mode);
+                QTest::newRow(qPrintable(tag)) << appearance << QString::fromLatin1(mode);
+            }
+        }
+    }
+
+    void everyControlIsNamedAndTheWindowLooksRight()
+    {
+        QFETCH(AppAppearance, appearance);
+        QFETCH(QString, mode);
+        applyAppearance(appearance);
+        QCoreApplication::processEvents();
+        m_f.model->setMediaMode(*mediaModeFromRaw(mode));
+        m_f.model->setSelectedImagePath(file(QStringLiteral("b.jpg")));
+        m_f.model->setVideoPath(file(QStringLiteral("clip.mp4")));
+        m_f.model->setAdsMode(QStringLiteral("auto"));
+        m_f.model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"))});
+        open();
+        QCoreApplication::processEvents();
+        VELMORA_VERIFY_CONTROLS_NAMED(m_view.get());
+        QCOMPARE(m_view->width(), MediaLibraryView::windowWidth);
+        QVERIFY(m_view->height() >= MediaLibraryView::smallestHeight);
+        const QImage shot = m_view->grab().toImage();
+        QCOMPARE(shot.pixelColor(4, 4).lightness() < 128, appearance == AppAppearance::Dark);
+        // Nothing is cut at the bottom: the "Listo" button sits inside the window.
+        auto *done = findControl<QPushButton>(m_view.get(), QStringLiteral("Listo"));
+        QVERIFY(done->mapTo(m_view.get(), QPoint(0, done->height())).y() <= m_view->height());
+        QVERIFY(!saveArtifact(shot, QString::fromLatin1(QTest::currentDataTag())).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMediaLibraryView)
+#include "tst_medialibraryview.moc"

@@ -1,0 +1,315 @@
+#include "app/AppAppearance.h"
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+#include "engine/DataFolder.h"
+#include "flow/PanelFlow.h"
+#include "settings/ColorWell.h"
+#include "settings/LogoDropZone.h"
+#include "settings/LogoFiles.h"
+#include "settings/SegmentedChoice.h"
+#include "settings/StartScreenForm.h"
+#include "settings/StartScreenPreview.h"
+
+#include "ImageSamples.h"
+#include "SettingsTesting.h"
+#include "WidgetTesting.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using namespace velmora::test;
+
+namespace {
+
+QImage sampleLogo()
+{
+    QImage logo(300, 200, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0xE0, 0x7A, 0x10));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(60, 10, 180, 180));
+    return logo;
+}
+
+} // namespace
+
+class TestStartScreenForm final : public QObject
+{
+    Q_OBJECT
+
+private:
+    SettingsFixture m_f;
+    std::unique_ptr<StartScreenForm> m_form;
+
+    QString file(const QString &name, const QByteArray &bytes) { return m_f.file(name, bytes); }
+
+    void open()
+    {
+        m_form = std::make_unique<StartScreenForm>(*m_f.model, m_f.chooser);
+        m_form->resize(560, m_form->sizeHint().height());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    QLineEdit *field(const QString &name) { return findControl<QLineEdit>(m_form.get(), name); }
+
+private Q_SLOTS:
+    void init() { m_f.reset(); }
+
+    void cleanup()
+    {
+        if (m_form && m_form->alert())
+            m_form->alert()->close();
+        m_form.reset();
+    }
+
+    void firstUseShowsTheDefaults()
+    {
+        open();
+        QCOMPARE(field(QStringLiteral("Evento"))->text(), QStringLiteral("INICIO DE PARTIDO"));
+        for (const char *name : {"Fecha y lugar", "Hora", "Competición y ronda"})
+            QVERIFY(field(QString::fromUtf8(name))->text().isEmpty());
+        QCOMPARE(m_form->styleChoice()->value(), QStringLiteral("ettu"));
+        QVERIFY(findControl<QCheckBox>(m_form.get(), QStringLiteral("Enseñarlo en el cartel"))
+                    ->isChecked());
+        QCOMPARE(m_form->accentWell()->color(), QColor(0x1B, 0xA3, 0xC1));
+    }
+
+    void everyKeystrokeReachesTheModelAndTheOverlay()
+    {
+        PanelFlow flow(*m_f.model, &m_f.clock);
+        flow.setServerPort(0);
+        open();
+        QLineEdit *title = field(QStringLiteral("Evento"));
+        title->clear();
+        QTest::keyClicks(title, QStringLiteral("Open"));
+        QCOMPARE(m_f.model->startScreenTitle(), QStringLiteral("Open"));
+        QTest::keyClick(title, Qt::Key_Backspace);
+        QCOMPARE(m_f.model->startScreenTitle(), QStringLiteral("Ope"));
+        const QJsonObject state = QJsonDocument::fromJson(flow.overlayStateJSON()).object();
+        QCOMPARE(state.value(QStringLiteral("startScreenTitle")).toString(), QStringLiteral("Ope"));
+
+        QTest::keyClicks(field(QStringLiteral("Hora")), QStringLiteral("13:00"));
+        QCOMPARE(m_f.model->startScreenTime(), QStringLiteral("13:00"));
+        QVERIFY(press(m_form.get(), QStringLiteral("Clásica")));
+        QCOMPARE(m_f.model->startScreenStyle(), QStringLiteral("clasica"));
+    }
+
+    void codesAreStoredAsTypedAndPlaceholdersComeFromTheNames_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("accented") << QStringLiteral("España") << QStringLiteral("ESP");
+        QTest::newRow("initials, tilde, year")
+            << QStringLiteral("C.T.T. Ñora 2000") << QStringLiteral("CTT");
+        QTest::newRow("digits only") << QStringLiteral("2000") << QString();
+    }
+
+    void codesAreStoredAsTypedAndPlaceholdersComeFromTheNames()
+    {
+        QFETCH(QString, team);
+        QFETCH(QString, placeholder);
+        m_f.model->setTeamNameLeft(team);
+        open();
+        QCOMPARE(m_form->leftCodeField()->placeholderText(), placeholder);
+        QTest::keyClicks(m_form->leftCodeField(), QStringLiteral("esp1"));
+        QCOMPARE(m_f.model->teamCodeLeft(), QStringLiteral("esp1"));
+        QCOMPARE(m_form->leftCodeField()->text(), QStringLiteral("esp1"));
+        // A later change of name changes the placeholder at once.
+        m_f.model->setTeamNameRight(team);
+        QCOMPARE(m_form->rightCodeField()->placeholderText(), placeholder);
+    }
+
+    void theToggleHidesTheLogoFromThePosterOnly()
+    {
+        QVERIFY(importEventLogo(file(QStringLiteral("logo.png"), encoded(sampleLogo(), "png")),
+                                *m_f.model)
+                    .ok());
+        open();
+        QCOMPARE(m_form->logo().size(), QSize(300, 200));
+        QCOMPARE(m_form->preview()->eventLogo().size(), QSize(300, 200));
+        QVERIFY(press(m_form.get(), QStringLiteral("Enseñarlo en el cartel")));
+        QVERIFY(!m_f.model->startScreenShowLogo());
+        QVERIFY(m_form->preview()->eventLogo().isNull());
+        QCOMPARE(m_form->logoZone()->image().size(), QSize(300, 200));
+        QVERIFY(QFile::exists(eventLogoURL()));
+
+        // A new logo while the toggle is off leaves it off.
+        m_f.chooser->answer = QStringList {
+            file(QStringLiteral("new.jpg"), encoded(filled(40, 40, Qt::red), "jpeg"))};
+        QVERIFY(press(m_form.get(), QStringLiteral("Elegir…"), QStringLiteral("Logo del evento")));
+        QVERIFY(!m_f.model->startScreenShowLogo());
+        QCOMPARE(QImageReader(eventLogoURL()).format(), QByteArray("png"));
+        QCOMPARE(m_form->logo().size(), QSize(40, 40));
+    }
+
+    void logoFailuresAndRemoval()
+    {
+        QVERIFY(importShield(file(QStringLiteral("s.png"), encoded(filled(8, 8, Qt::blue), "png")),
+                             true, *m_f.model)
+                    .ok());
+        open();
+        const DropOutcome outcome
+            = dragAndDrop(m_form->logoZone(), m_form->logoZone()->tile()->geometry().center(),
+                          localUrls({file(QStringLiteral("n.txt"), "text")}));
+        QVERIFY(outcome.dropped);
+        QVERIFY(m_form->alert());
+        QCOMPARE(m_form->alert()->text(), QStringLiteral("No se ha podido cargar el logo"));
+        QCOMPARE(m_form->alert()->informativeText(),
+                 QStringLiteral("El archivo no es una imagen que se pueda abrir."));
+        m_form->alert()->close();
+
+        m_form->importEventLogo(file(QStringLiteral("l.png"), encoded(sampleLogo(), "png")));
+        QVERIFY(press(m_form.get(), QStringLiteral("Quitar"), QStringLiteral("Logo del evento")));
+        QVERIFY(!QFile::exists(eventLogoURL()));
+        QVERIFY(QFile::exists(logoFileURL(LogoSlot::LeftShield)));
+        QVERIFY(m_form->logo().isNull());
+        QVERIFY(m_f.model->startScreenShowLogo());
+    }
+
+    void followsAChangeOfLanguage()
+    {
+        m_f.model->setTeamNameLeft(QStringLiteral("España"));
+        open();
+        MarkingTranslator marking(
+            {QStringLiteral("StartScreenForm"), QStringLiteral("LogoDropZone")});
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        QCoreApplication::processEvents();
+        QVERIFY(findControl<QLineEdit>(m_form.get(), QStringLiteral("«Evento»")));
+        QVERIFY(findControl(m_form.get(), QStringLiteral("«Clásica»")));
+        QVERIFY(findControl(m_form.get(), QStringLiteral("«Elegir…»"),
+                            QStringLiteral("«Logo del evento»")));
+        // The codes' placeholders come from the names and are never translated.
+        QCOMPARE(m_form->leftCodeField()->placeholderText(), QStringLiteral("ESP"));
+        QVERIFY(QCoreApplication::removeTranslator(&marking));
+        QCoreApplication::processEvents();
+        QVERIFY(findControl<QLineEdit>(m_form.get(), QStringLiteral("Evento")));
+    }
+
+    void theColourWellOffersNoOpacity()
+    {
+        open();
+        m_form->accentWell()->openChooser();
+        QColorDialog *chooser = m_form->accentWell()->chooser();
+        QVERIFY(chooser);
+        QVERIFY(!chooser->testOption(QColorDialog::ShowAlphaChannel));
+        chooser->setCurrentColor(QColor(10, 200, 30, 80));
+        QCOMPARE(m_f.model->startScreenAccent(), QColor(10, 200, 30));
+        QCOMPARE(m_f.store->stringValue(QStringLiteral("startScreenAccent")),
+                 std::optional<QString>(QStringLiteral("#0AC81E")));
+        chooser->close();
+    }
+
+    void thePreviewInBothStyles_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("logos");
+        QTest::addColumn<bool>("longTexts");
+        QTest::newRow("torneo") << QStringLiteral("ettu") << true << false;
+        QTest::newRow("torneo-long-texts") << QStringLiteral("ettu") << false << true;
+        QTest::newRow("clasica") << QStringLiteral("clasica") << false << false;
+        QTest::newRow("clasica-long-texts") << QStringLiteral("clasica") << false << true;
+    }
+
+    void thePreviewInBothStyles()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, logos);
+        QFETCH(bool, longTexts);
+        m_f.model->setStartScreenStyle(style);
+        m_f.model->setStartScreenTitle(longTexts
+                                           ? QStringLiteral("Campeonato de España de Clubes por "
+                                                            "Equipos, Fase Final, Grupo de Honor")
+                                           : QStringLiteral("Torneo de Primavera"));
+        m_f.model->setStartScreenSubtitle(QStringLiteral("19 de octubre, Pabellón Municipal"));
+        m_f.model->setStartScreenTime(QStringLiteral("13:00"));
+        m_f.model->setStartScreenPhase(QStringLiteral("Superdivisión masculina, jornada 5"));
+        m_f.model->setTeamNameLeft(longTexts ? QStringLiteral("Club Deportivo Tenis de Mesa "
+                                                              "Ciudad de Santiago de Compostela")
+                                             : QStringLiteral("C.T.T. Ñora"));
+        m_f.model->setTeamNameRight(QStringLiteral("Arteal Santiago"));
+        if (logos) {
+            QVERIFY(importShield(file(QStringLiteral("l.png"), encoded(sampleLogo(), "png")), true,
+                                 *m_f.model)
+                        .ok());
+            QVERIFY(importEventLogo(file(QStringLiteral("e.png"), encoded(sampleLogo(), "png")),
+                                    *m_f.model)
+                        .ok());
+        }
+        open();
+        const QImage shot = m_form->preview()->render(StartScreenPreviewView::formSize, 2);
+        QCOMPARE(shot.size(), StartScreenPreviewView::formSize * 2);
+        const StartScreenLayout layout = layoutStartScreen(
+            StartScreenContent::fromModel(*m_f.model, m_form->preview()->eventLogo()),
+            QSizeF(StartScreenPreviewView::formSize));
+        const auto at = [&shot](QPointF point) { return shot.pixelColor((point * 2).toPoint()); };
+        if (style == QLatin1String("ettu")) {
+            // The poster is white, the caption bar the accent, the centre box white.
+            QVERIFY(layout.poster);
+            QCOMPARE(at(layout.poster->bottomLeft() + QPointF(30, -2)), QColor(Qt::white));
+            QCOMPARE(at(layout.bar.topLeft() + QPointF(3, 2)), QColor(0x1B, 0xA3, 0xC1));
+            QCOMPARE(at(layout.centreBox.topLeft() + QPointF(2, 1)), QColor(Qt::white));
+        } else {
+            // The card is dark and the screen around it darker still.
+            QVERIFY(at(layout.card.topLeft() + QPointF(6, 6)).lightness() < 60);
+            QCOMPARE(at(QPointF(layout.card.center().x(), 5)).lightness() < 40, true);
+        }
+        QVERIFY(
+            !saveArtifact(shot,
+                          QStringLiteral("preview-") + QString::fromLatin1(QTest::currentDataTag()))
+                 .isEmpty());
+    }
+
+    void everyControlIsNamedAndTheFormLooksRight_data()
+    {
+        QTest::addColumn<AppAppearance>("appearance");
+        QTest::newRow("light") << AppAppearance::Light;
+        QTest::newRow("dark") << AppAppearance::Dark;
+    }
+
+    void everyControlIsNamedAndTheFormLooksRight()
+    {
+        QFETCH(AppAppearance, appearance);
+        applyAppearance(appearance);
+        QCoreApplication::processEvents();
+        m_f.model->setTeamNameLeft(QStringLiteral("España"));
+        m_f.model->setTeamNameRight(QStringLiteral("Portugal"));
+        m_f.model->setStartScreenSubtitle(QStringLiteral("19 de octubre, Pabellón Municipal"));
+        QVERIFY(
+            importEventLogo(file(QStringLiteral("e.png"), encoded(sampleLogo(), "png")), *m_f.model)
+                .ok());
+        // As the settings page shows it: inside the page's margins.
+        QWidget page;
+        auto *margins = new QVBoxLayout(&page);
+        margins->setContentsMargins(24, 20, 24, 20);
+        margins->addWidget(new StartScreenForm(*m_f.model, m_f.chooser, &page));
+        page.resize(560, page.sizeHint().height());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        VELMORA_VERIFY_CONTROLS_NAMED(&page);
+        const QImage shot = page.grab().toImage();
+        QCOMPARE(shot.pixelColor(2, shot.height() - 3).lightness() < 128,
+                 appearance == AppAppearance::Dark);
+        QVERIFY(!saveArtifact(
+                     shot, QStringLiteral("form-") + QString::fromLatin1(QTest::currentDataTag()))
+                     .isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStartScreenForm)
+#include "tst_startscreenform.moc"
