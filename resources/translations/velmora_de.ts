@@ -233,51 +233,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Conexiones y OBS</source>
-        <translation>Verbindungen und OBS</translation>
-    </message>
-    <message>
         <source>Ajustes</source>
         <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Base de datos de jugadores</source>
-        <translation>Spielerdatenbank</translation>
-    </message>
-    <message>
-        <source>Elegir jugadores</source>
-        <translation>Spieler wählen</translation>
-    </message>
-    <message>
-        <source>Corregir set %1</source>
-        <translation>Satz %1 korrigieren</translation>
-    </message>
-    <message>
-        <source>Acta del encuentro</source>
-        <translation>Spielbericht</translation>
-    </message>
-    <message>
-        <source>Parejas del dobles</source>
-        <translation>Doppelpaare</translation>
-    </message>
-    <message>
-        <source>Escudos</source>
-        <translation>Wappen</translation>
-    </message>
-    <message>
-        <source>Biblioteca multimedia</source>
-        <translation>Medienbibliothek</translation>
-    </message>
-</context>
-<context>
-    <name>DesignRowStandIn</name>
-    <message>
-        <source>Pantallas y diseño</source>
-        <translation>Bildschirme und Design</translation>
-    </message>
-    <message>
-        <source>La vista previa del marcador y los diseños se eligen aquí en una próxima versión.</source>
-        <translation>Die Vorschau der Anzeige und die Designs werden hier in einer kommenden Version gewählt.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +274,13 @@
     <message>
         <source>Empezar el partido de dobles con las parejas elegidas</source>
         <translation>Das Doppel mit den gewählten Paaren beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>EditCapsuleButton</name>
+    <message>
+        <source>Editar</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -412,6 +376,21 @@
     <message>
         <source>Femenino</source>
         <translation>Weiblich</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralLayoutMode</name>
+    <message>
+        <source>Estadio</source>
+        <translation>Stadion</translation>
+    </message>
+    <message>
+        <source>Pabellón</source>
+        <translation>Halle</translation>
+    </message>
+    <message>
+        <source>Videomarcador</source>
+        <translation>Videowand</translation>
     </message>
 </context>
 <context>
@@ -667,25 +646,6 @@
     <message>
         <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
         <translation>Um zu prüfen, ob die Seite richtig aussieht, bevor Sie zu OBS gehen</translation>
-    </message>
-</context>
-<context>
-    <name>HomeStandIn</name>
-    <message>
-        <source>Marcador de tenis de mesa</source>
-        <translation>Tischtennis-Anzeigetafel</translation>
-    </message>
-    <message>
-        <source>Partido rápido</source>
-        <translation>Schnelles Spiel</translation>
-    </message>
-    <message>
-        <source>Encuentro completo</source>
-        <translation>Ganze Begegnung</translation>
-    </message>
-    <message>
-        <source>Seguir donde lo dejé</source>
-        <translation>Dort weitermachen, wo ich aufgehört habe</translation>
     </message>
 </context>
 <context>
@@ -3004,6 +2964,46 @@
     <message>
         <source>Fem.</source>
         <translation>W</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCard</name>
+    <message>
+        <source>General</source>
+        <comment>Miniatura del marcador del encuentro (resultado por equipos), no la sección General de Ajustes</comment>
+        <translation>Mannschaftsstand</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño &quot;%1&quot; para la ventana del marcador</source>
+        <translation>„%1“ im Anzeigetafel-Fenster zeigen</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño del marcador General</source>
+        <translation>Design des Mannschaftsstands wählen</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño del marcador del partido</source>
+        <translation>Design der Spielanzeige wählen</translation>
+    </message>
+    <message>
+        <source>Elegir imagen, pase de diapositivas o vídeo</source>
+        <translation>Bild, Diashow oder Video wählen</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Colores y fondo…</source>
+        <translation>Farben und Hintergrund…</translation>
     </message>
 </context>
 <context>

@@ -233,51 +233,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Conexiones y OBS</source>
-        <translation>Connections and OBS</translation>
-    </message>
-    <message>
         <source>Ajustes</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Base de datos de jugadores</source>
-        <translation>Player database</translation>
-    </message>
-    <message>
-        <source>Elegir jugadores</source>
-        <translation>Choose players</translation>
-    </message>
-    <message>
-        <source>Corregir set %1</source>
-        <translation>Correct set %1</translation>
-    </message>
-    <message>
-        <source>Acta del encuentro</source>
-        <translation>Match sheet</translation>
-    </message>
-    <message>
-        <source>Parejas del dobles</source>
-        <translation>Doubles pairs</translation>
-    </message>
-    <message>
-        <source>Escudos</source>
-        <translation>Shields</translation>
-    </message>
-    <message>
-        <source>Biblioteca multimedia</source>
-        <translation>Media library</translation>
-    </message>
-</context>
-<context>
-    <name>DesignRowStandIn</name>
-    <message>
-        <source>Pantallas y diseño</source>
-        <translation>Screens and design</translation>
-    </message>
-    <message>
-        <source>La vista previa del marcador y los diseños se eligen aquí en una próxima versión.</source>
-        <translation>The scoreboard preview and the designs will be chosen here in a coming version.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +274,13 @@
     <message>
         <source>Empezar el partido de dobles con las parejas elegidas</source>
         <translation>Start the doubles match with the chosen pairs</translation>
+    </message>
+</context>
+<context>
+    <name>EditCapsuleButton</name>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -412,6 +376,21 @@
     <message>
         <source>Femenino</source>
         <translation>Female</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralLayoutMode</name>
+    <message>
+        <source>Estadio</source>
+        <translation>Stadium</translation>
+    </message>
+    <message>
+        <source>Pabellón</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>Videomarcador</source>
+        <translation>Video board</translation>
     </message>
 </context>
 <context>
@@ -667,25 +646,6 @@
     <message>
         <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
         <translation>To check that the page looks right before going to OBS</translation>
-    </message>
-</context>
-<context>
-    <name>HomeStandIn</name>
-    <message>
-        <source>Marcador de tenis de mesa</source>
-        <translation>Table tennis scoreboard</translation>
-    </message>
-    <message>
-        <source>Partido rápido</source>
-        <translation>Quick match</translation>
-    </message>
-    <message>
-        <source>Encuentro completo</source>
-        <translation>Full encounter</translation>
-    </message>
-    <message>
-        <source>Seguir donde lo dejé</source>
-        <translation>Continue where I left off</translation>
     </message>
 </context>
 <context>
@@ -3004,6 +2964,46 @@
     <message>
         <source>Fem.</source>
         <translation>F</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCard</name>
+    <message>
+        <source>General</source>
+        <comment>Miniatura del marcador del encuentro (resultado por equipos), no la sección General de Ajustes</comment>
+        <translation>Team score</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño &quot;%1&quot; para la ventana del marcador</source>
+        <translation>Show &quot;%1&quot; in the scoreboard window</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño del marcador General</source>
+        <translation>Choose the design of the team score</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño del marcador del partido</source>
+        <translation>Choose the design of the match scoreboard</translation>
+    </message>
+    <message>
+        <source>Elegir imagen, pase de diapositivas o vídeo</source>
+        <translation>Choose an image, a slideshow or a video</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Colores y fondo…</source>
+        <translation>Colours and background…</translation>
     </message>
 </context>
 <context>

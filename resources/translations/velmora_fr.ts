@@ -233,51 +233,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Conexiones y OBS</source>
-        <translation>Connexions et OBS</translation>
-    </message>
-    <message>
         <source>Ajustes</source>
         <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Base de datos de jugadores</source>
-        <translation>Base de données des joueurs</translation>
-    </message>
-    <message>
-        <source>Elegir jugadores</source>
-        <translation>Choisir les joueurs</translation>
-    </message>
-    <message>
-        <source>Corregir set %1</source>
-        <translation>Corriger le set %1</translation>
-    </message>
-    <message>
-        <source>Acta del encuentro</source>
-        <translation>Feuille de rencontre</translation>
-    </message>
-    <message>
-        <source>Parejas del dobles</source>
-        <translation>Paires du double</translation>
-    </message>
-    <message>
-        <source>Escudos</source>
-        <translation>Écussons</translation>
-    </message>
-    <message>
-        <source>Biblioteca multimedia</source>
-        <translation>Médiathèque</translation>
-    </message>
-</context>
-<context>
-    <name>DesignRowStandIn</name>
-    <message>
-        <source>Pantallas y diseño</source>
-        <translation>Écrans et design</translation>
-    </message>
-    <message>
-        <source>La vista previa del marcador y los diseños se eligen aquí en una próxima versión.</source>
-        <translation>L’aperçu du tableau et les designs se choisiront ici dans une prochaine version.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +274,13 @@
     <message>
         <source>Empezar el partido de dobles con las parejas elegidas</source>
         <translation>Commencer le double avec les paires choisies</translation>
+    </message>
+</context>
+<context>
+    <name>EditCapsuleButton</name>
+    <message>
+        <source>Editar</source>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
@@ -412,6 +376,21 @@
     <message>
         <source>Femenino</source>
         <translation>Féminin</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralLayoutMode</name>
+    <message>
+        <source>Estadio</source>
+        <translation>Stade</translation>
+    </message>
+    <message>
+        <source>Pabellón</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Videomarcador</source>
+        <translation>Écran géant</translation>
     </message>
 </context>
 <context>
@@ -667,25 +646,6 @@
     <message>
         <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
         <translation>Pour vérifier que la page s&apos;affiche bien avant de passer à OBS</translation>
-    </message>
-</context>
-<context>
-    <name>HomeStandIn</name>
-    <message>
-        <source>Marcador de tenis de mesa</source>
-        <translation>Tableau de score de tennis de table</translation>
-    </message>
-    <message>
-        <source>Partido rápido</source>
-        <translation>Match rapide</translation>
-    </message>
-    <message>
-        <source>Encuentro completo</source>
-        <translation>Rencontre complète</translation>
-    </message>
-    <message>
-        <source>Seguir donde lo dejé</source>
-        <translation>Reprendre là où j’en étais</translation>
     </message>
 </context>
 <context>
@@ -3004,6 +2964,46 @@
     <message>
         <source>Fem.</source>
         <translation>F</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCard</name>
+    <message>
+        <source>General</source>
+        <comment>Miniatura del marcador del encuentro (resultado por equipos), no la sección General de Ajustes</comment>
+        <translation>Score des équipes</translation>
+    </message>
+    <message>
+        <source>Partido</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño &quot;%1&quot; para la ventana del marcador</source>
+        <translation>Afficher « %1 » dans la fenêtre du tableau d'affichage</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño del marcador General</source>
+        <translation>Choisir le design du score des équipes</translation>
+    </message>
+    <message>
+        <source>Elegir el diseño del marcador del partido</source>
+        <translation>Choisir le design du tableau du match</translation>
+    </message>
+    <message>
+        <source>Elegir imagen, pase de diapositivas o vídeo</source>
+        <translation>Choisir une image, un diaporama ou une vidéo</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Colores y fondo…</source>
+        <translation>Couleurs et fond…</translation>
     </message>
 </context>
 <context>

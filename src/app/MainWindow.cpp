@@ -5,10 +5,21 @@
 
 #include <QEvent>
 
-MainWindow::MainWindow(ScoreboardModel &model, QWidget *parent)
+namespace {
+
+ContentView::Options contentOptions(GlobalShortcutManager *shortcuts)
+{
+    ContentView::Options options;
+    options.shortcuts = shortcuts;
+    return options;
+}
+
+} // namespace
+
+MainWindow::MainWindow(ScoreboardModel &model, GlobalShortcutManager *shortcuts, QWidget *parent)
     : QMainWindow(parent)
     , m_model(model)
-    , m_contentView(new ContentView(model, this))
+    , m_contentView(new ContentView(model, contentOptions(shortcuts), this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Velmora"));

@@ -3,16 +3,18 @@
 #include <QMainWindow>
 
 class ContentView;
+class GlobalShortcutManager;
 class ScoreboardModel;
 
 // The program's one main window. Its content, the control panel, runs the match flow over the
-// shared model.
+// shared model; the connections window it opens shows the program's global keys.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(ScoreboardModel &model, QWidget *parent = nullptr);
+    explicit MainWindow(ScoreboardModel &model, GlobalShortcutManager *shortcuts = nullptr,
+                        QWidget *parent = nullptr);
 
     ScoreboardModel &model() const { return m_model; }
     ContentView &contentView() const { return *m_contentView; }

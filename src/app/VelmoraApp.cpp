@@ -62,7 +62,7 @@ ScoreboardModel &VelmoraApp::model()
 void VelmoraApp::showMainWindow()
 {
     if (!m_mainWindow) {
-        m_mainWindow = std::make_unique<MainWindow>(model());
+        m_mainWindow = std::make_unique<MainWindow>(model(), m_shortcutManager);
         m_commands = new AppCommands(
             model(), [this](const QString &identifier) { openWindow(identifier); },
             m_mainWindow->menuBar());

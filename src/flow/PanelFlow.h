@@ -481,6 +481,35 @@ public:
     void openLogoManager();
     bool showMediaLibrary() const { return m_showMediaLibrary; }
     void setShowMediaLibrary(bool value);
+
+    // --- The design section: the scoreboard previews and the design pickers -------------------
+
+    // The settings key of the page the design window opens on, and the page of the projector's
+    // designs, colours and backgrounds.
+    static constexpr const char *settingsPageKey = "settings.page";
+    static constexpr const char *projectorSettingsPage = "Proyector o tele";
+
+    // The row of preview cards is shown; hidden whenever the panel is created.
+    bool showPreviews() const { return m_showPreviews; }
+    void setShowPreviews(bool value);
+    // A drag of files hovers over the Multimedia card.
+    bool imageDropTargeted() const { return m_imageDropTargeted; }
+    // The hover of a drag over a preview card; only the Multimedia card keeps it.
+    void setMediaDropTargeted(ScoreboardType type, bool hovering);
+    // A preview card chosen: its screen goes on the scoreboard window.
+    void selectScoreboard(ScoreboardType type);
+    // Files dropped on a preview card. Only the Multimedia card takes them, and only when they
+    // hold a video or an image (applyDroppedMedia); then its screen goes on the window.
+    bool acceptPreviewDrop(ScoreboardType type, const QList<QUrl> &urls);
+    // Dropped files onto the media screen: the first video becomes the looping video; otherwise
+    // one image becomes the still image (unless a slideshow is on), several are added as slides.
+    // Only files on this computer count; each is typed by its name and its content. False, and
+    // nothing changed, when none is a video or an image.
+    bool applyDroppedMedia(const QList<QUrl> &urls);
+    // "Colores y fondo…": the design window, opened on the projector's page.
+    void openProjectorDesignSettings();
+    // "Editar" on the Multimedia card.
+    void openMediaLibrary();
     // "Mando": the first phone link of the mode in the default browser.
     void openRemoteInBrowser();
     QString remoteInBrowserHelp() const;
@@ -604,6 +633,8 @@ Q_SIGNALS:
     void showClearCardsAlertChanged();
     void showLogoManagerChanged();
     void showMediaLibraryChanged();
+    void showPreviewsChanged();
+    void imageDropTargetedChanged();
     void showRemoteQRChanged();
     void encounterControlSectionChanged();
     // The show/hide state of the home screen did not change, but the window should fit its
@@ -729,6 +760,8 @@ private:
     bool m_showClearCardsAlert = false;
     bool m_showLogoManager = false;
     bool m_showMediaLibrary = false;
+    bool m_showPreviews = false;
+    bool m_imageDropTargeted = false;
     bool m_showRemoteQR = false;
     LocalAddressProvider m_localAddresses;
     UrlOpener m_urlOpener;

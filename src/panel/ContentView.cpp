@@ -1,26 +1,42 @@
 #include "panel/ContentView.h"
 
+#include "app/GlobalShortcutManager.h"
 #include "app/ScoreboardModel.h"
 #include "app/SystemClock.h"
 #include "app/ToastModifier.h"
 #include "engine/ScoreEngine.h"
 #include "flow/PanelFlow.h"
-#include "panel/ScoreboardWindowController.h"
+#include "home/HomeBindings.h"
+#include "home/MainDashboardView.h"
+#include "home/OverlayModeControlView.h"
 #include "panel/ClockOneShotTimer.h"
+#include "panel/DesignSection.h"
 #include "panel/EncounterFinishedPopup.h"
 #include "panel/FirstServiceSheet.h"
 #include "panel/FlowAlert.h"
-#include "panel/HomeStandIn.h"
 #include "panel/PanelRows.h"
 #include "panel/PanelToolbar.h"
 #include "panel/SaveErrorBanner.h"
+#include "panel/ScoreboardWindowController.h"
 #include "panel/SettleCover.h"
 #include "panel/SheetHost.h"
 #include "panel/StandInSheet.h"
 #include "panel/TimeoutPopup.h"
 #include "panel/WindowFit.h"
 #include "panel/WindowSettle.h"
+#include "players/DoublesPairSelectorView.h"
+#include "players/PlayerDatabaseSelectionView.h"
+#include "players/PlayerFileChooser.h"
+#include "players/PlayerManagerView.h"
+#include "players/PlayerProfile.h"
+#include "server/ui/HelpOBSView.h"
 #include "server/ui/MobileConnectionView.h"
+#include "settings/LogoManagerView.h"
+#include "settings/MediaLibraryView.h"
+#include "settings/StartScreenForm.h"
+#include "settings/VideoProbe.h"
+#include "sheet/MatchSheetView.h"
+#include "sheet/SheetDesktop.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -52,9 +68,12 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     , m_toolbar(new PanelToolbar(*m_flow, this))
     , m_saveError(new SaveErrorBanner(*m_flow, this))
     , m_stack(new QStackedWidget(this))
-    , m_home(makeHomeScreen())
+    , m_home(makeHome())
     , m_panelContainer(new QScrollArea(m_stack))
-    , m_rows(new PanelRows(*m_flow))
+    , m_rows(new PanelRows(
+          *m_flow,
+          new DesignSection(
+              *m_flow, m_clock, [this] { togglePreviewsAnimated(); }, m_options.animate)))
     , m_toast(new ToastModifier(m_stack, QStringLiteral("hand.tap.fill"),
                                 std::make_unique<ClockOneShotTimer>(m_clock)))
     , m_cover(new SettleCover(m_options.animate, this))
@@ -108,6 +127,11 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     for (auto signal : {&PanelFlow::showControlPanelChanged, &PanelFlow::appModeChanged})
         connect(m_flow.get(), signal, this, &ContentView::updateWindowTitle);
 
+    // The overlay card's "Editar…" opens the presentation screen's form in a popover.
+    designSection().overlayCard()->setStartScreenEditorFactory([this](QWidget *popover) {
+        return new StartScreenForm(m_flow->model(), m_options.mediaFileChooser, popover);
+    });
+
     registerQuestions();
     registerSheets();
     showScreen();
@@ -122,9 +146,22 @@ ContentView::~ContentView()
         m_flow->handleDisappear();
 }
 
-QWidget *ContentView::makeHomeScreen()
+QWidget *ContentView::makeHome()
 {
-    return new HomeStandIn(*m_flow, m_stack);
+    HomeScreenHooks hooks;
+    hooks.openScoreboard = [this] { m_scoreboardWindows->openScoreboardWindow(); };
+    return makeHomeScreen(*m_flow, hooks, m_stack);
+}
+
+DesignSection &ContentView::designSection() const
+{
+    return *m_rows->designSection();
+}
+
+void ContentView::togglePreviewsAnimated()
+{
+    m_flow->setShowPreviews(!m_flow->showPreviews());
+    m_settle->scheduleWindowSettle();
 }
 
 void ContentView::registerQuestions()
@@ -235,20 +272,28 @@ void ContentView::registerSheets()
 {
     PanelFlow *flow = m_flow.get();
     ScoreboardModel *model = &flow->model();
-    // The windows of their own issues stand in until they are built: each is one line here.
-    const auto standIn = [](std::function<QString()> name) {
-        return [name](QWidget *window) -> QDialog * { return new StandInSheet(name(), window); };
-    };
+    const Options *options = &m_options;
 
     m_sheets->addSheet(QStringLiteral("connections"), flow, &PanelFlow::showConnections,
                        &PanelFlow::showConnectionsChanged, &PanelFlow::setShowConnections,
-                       standIn([] { return tr("Conexiones y OBS"); }));
-    m_sheets->addSheet(QStringLiteral("overlaySettings"), flow, &PanelFlow::showOverlaySettings,
-                       &PanelFlow::showOverlaySettingsChanged, &PanelFlow::setShowOverlaySettings,
-                       standIn([] { return tr("Ajustes"); }));
+                       [options](QWidget *window) -> QDialog * {
+                           if (options->shortcuts)
+                               return new HelpOBSView(*options->shortcuts, window);
+                           return new HelpOBSView(HelpOBSView::Options {}, window);
+                       });
+    m_sheets->addSheet(
+        QStringLiteral("overlaySettings"), flow, &PanelFlow::showOverlaySettings,
+        &PanelFlow::showOverlaySettingsChanged, &PanelFlow::setShowOverlaySettings,
+        // The design window stands in until it is built.
+        [](QWidget *window) -> QDialog * { return new StandInSheet(tr("Ajustes"), window); });
     m_sheets->addSheet(QStringLiteral("playerManager"), flow, &PanelFlow::showPlayerManager,
                        &PanelFlow::showPlayerManagerChanged, &PanelFlow::setShowPlayerManager,
-                       standIn([] { return tr("Base de datos de jugadores"); }));
+                       [flow, options](QWidget *window) -> QDialog * {
+                           return new PlayerManagerView(
+                               flow->playerStore(), [flow] { flow->setShowPlayerManager(false); },
+                               options->playerFileChooser ? options->playerFileChooser() : nullptr,
+                               window);
+                       });
     m_sheets->addSheet(QStringLiteral("remoteQR"), flow, &PanelFlow::showRemoteQR,
                        &PanelFlow::showRemoteQRChanged, &PanelFlow::setShowRemoteQR,
                        [flow](QWidget *window) -> QDialog * {
@@ -257,31 +302,53 @@ void ContentView::registerSheets()
                        });
     m_sheets->addSheet(QStringLiteral("lineupPicker"), flow, &PanelFlow::selectingSide,
                        &PanelFlow::selectingSideChanged, &PanelFlow::setSelectingSide,
-                       standIn([] { return tr("Elegir jugadores"); }));
-    m_sheets->addSheet(QStringLiteral("setCorrection"), flow, &PanelFlow::editingSet,
-                       &PanelFlow::editingSetChanged, &PanelFlow::setEditingSet,
                        [flow](QWidget *window) -> QDialog * {
-                           // A set the history does not hold closes the correction at once.
-                           const int64_t index
-                               = flow->editingSet().value_or(SetEditTarget {-1}).index;
-                           const auto &history = flow->engine().state().currentMatch.setHistory;
-                           if (index < 0 || index >= history.size())
+                           const std::optional<PanelFlow::Side> side = flow->selectingSide();
+                           if (!side)
                                return nullptr;
-                           return new StandInSheet(tr("Corregir set %1").arg(index + 1), window);
+                           return new PlayerDatabaseSelectionView(
+                               flow->playerStore(), flow->lineupUsesABC(*side),
+                               [flow, side = *side](const QList<PlayerProfile> &players) {
+                                   flow->applyLineupSelection(players, side);
+                               },
+                               [flow] { flow->setSelectingSide(std::nullopt); }, window);
                        });
+    m_sheets->addSheet(
+        QStringLiteral("setCorrection"), flow, &PanelFlow::editingSet,
+        &PanelFlow::editingSetChanged, [flow] { flow->closeSetEdit(); },
+        [flow](QWidget *window) { return makeSetCorrectionSheet(*flow, window); });
     m_sheets->addSheet(QStringLiteral("matchSheet"), flow, &PanelFlow::showMatchSheet,
                        &PanelFlow::showMatchSheetChanged, &PanelFlow::setShowMatchSheet,
-                       standIn([] { return tr("Acta del encuentro"); }));
+                       [flow](QWidget *window) -> QDialog * {
+                           return new MatchSheetView(
+                               flow->abcTeamName(), flow->xyzTeamName(), flow->abcPlayerNames(),
+                               flow->xyzPlayerNames(), flow->matchRecords(), flow->actaDate(),
+                               flow->leftIsABC(), flow->playerStore(), {}, window);
+                       });
     m_sheets->addSheet(
         QStringLiteral("doublesPairSelector"), model, &ScoreboardModel::showDoublesPairSelector,
         &ScoreboardModel::showDoublesPairSelectorChanged, [flow] { flow->cancelDoublesPairs(); },
-        standIn([] { return tr("Parejas del dobles"); }));
+        [flow](QWidget *window) -> QDialog * {
+            return new DoublesPairSelectorView(
+                flow->leftPlayerNames(), flow->rightPlayerNames(),
+                [flow] { flow->cancelDoublesPairs(); },
+                [flow](const QStringList &left, const QStringList &right) {
+                    flow->confirmDoublesPairs(left, right);
+                },
+                window);
+        });
     m_sheets->addSheet(QStringLiteral("logoManager"), flow, &PanelFlow::showLogoManager,
                        &PanelFlow::showLogoManagerChanged, &PanelFlow::setShowLogoManager,
-                       standIn([] { return tr("Escudos"); }));
+                       [model, options](QWidget *window) -> QDialog * {
+                           return new LogoManagerView(*model, options->mediaFileChooser, window);
+                       });
     m_sheets->addSheet(QStringLiteral("mediaLibrary"), flow, &PanelFlow::showMediaLibrary,
                        &PanelFlow::showMediaLibraryChanged, &PanelFlow::setShowMediaLibrary,
-                       standIn([] { return tr("Biblioteca multimedia"); }));
+                       [model, options](QWidget *window) -> QDialog * {
+                           return new MediaLibraryView(
+                               *model, options->mediaFileChooser,
+                               options->videoProbe ? options->videoProbe() : nullptr, window);
+                       });
 }
 
 void ContentView::showScreen()
@@ -322,6 +389,7 @@ void ContentView::fitWindowToContent(bool force)
     request.showControlPanel = m_flow->showControlPanel();
     request.panelContentHeight = m_settle->panelContentHeight();
     request.force = force;
+    request.showPreviews = m_flow->showPreviews();
     request.quickMatch = m_flow->appMode() == PanelFlow::AppMode::QuickMatch;
     request.isDoublesMatch = m_flow->model().isDoublesMatch();
     const std::optional<WindowFit> fit = computeWindowFit(request);

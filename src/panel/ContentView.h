@@ -8,8 +8,12 @@
 #include <functional>
 #include <memory>
 
+class DesignSection;
+class FileChooser;
+class GlobalShortcutManager;
 class ModelClock;
 class PanelFlow;
+class PlayerFileChooser;
 class PanelRows;
 class PanelToolbar;
 class QScrollArea;
@@ -20,6 +24,7 @@ class ScoreboardWindowController;
 class SettleCover;
 class SheetHost;
 class ToastModifier;
+class VideoProbe;
 class WindowSettle;
 
 // The main window's content: the toolbar over either the home screen or the control panel, the
@@ -43,8 +48,16 @@ public:
         ModelClock *clock = nullptr;
         // The visible area the window is fitted in; the window's screen when empty.
         std::function<QRect()> visibleFrame;
-        // Fades (the settle cover); off in tests that look at every step.
+        // Fades (the settle cover, the preview row); off in tests that look at every step.
         bool animate = true;
+        // The program's global keys, which the connections window shows and can take again;
+        // without them it reads them as unavailable.
+        GlobalShortcutManager *shortcuts = nullptr;
+        // The file choosers of the player database and of the media, shields and presentation
+        // windows, and the check of a chosen video: the desktop's when empty.
+        std::function<std::unique_ptr<PlayerFileChooser>()> playerFileChooser;
+        std::shared_ptr<FileChooser> mediaFileChooser;
+        std::function<std::unique_ptr<VideoProbe>()> videoProbe;
     };
 
     explicit ContentView(ScoreboardModel &model, QWidget *parent = nullptr);
@@ -56,6 +69,7 @@ public:
     SheetHost &sheets() const { return *m_sheets; }
     WindowSettle &windowSettle() const { return *m_settle; }
     PanelRows &panelRows() const { return *m_rows; }
+    DesignSection &designSection() const;
     PanelToolbar &toolbar() const { return *m_toolbar; }
     SaveErrorBanner &saveErrorBanner() const { return *m_saveError; }
     ToastModifier &toast() const { return *m_toast; }
@@ -67,6 +81,9 @@ public:
     // Sizes the window for what it shows now (see the class comment); forced, it also fits a
     // panel that has not been measured yet, from the mode's preset.
     void fitWindowToContent(bool force);
+    // "Mostrar miniaturas" / "Ocultar miniaturas": the preview row comes or goes (with its fade)
+    // and the window is fitted to it on the next turn.
+    void togglePreviewsAnimated();
 
 Q_SIGNALS:
     void windowTitleChanged(const QString &title);
@@ -76,7 +93,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QWidget *makeHomeScreen();
+    QWidget *makeHome();
     void registerSheets();
     void registerQuestions();
     void showScreen();

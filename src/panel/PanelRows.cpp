@@ -2,7 +2,7 @@
 
 #include "flow/PanelFlow.h"
 #include "panel/BottomBar.h"
-#include "panel/DesignRowStandIn.h"
+#include "panel/DesignSection.h"
 #include "panel/MatchControlColumn.h"
 #include "panel/PanelSurface.h"
 #include "panel/PlayerPanel.h"
@@ -13,7 +13,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-PanelRows::PanelRows(PanelFlow &flow, QWidget *parent)
+PanelRows::PanelRows(PanelFlow &flow, DesignSection *designSection, QWidget *parent)
     : QWidget(parent)
     , m_flow(flow)
     , m_rows(new QVBoxLayout(this))
@@ -26,6 +26,7 @@ PanelRows::PanelRows(PanelFlow &flow, QWidget *parent)
     , m_visitor(new PlayerPanel(flow, ScoreSide::Right, m_mainRow))
     , m_designRow(
           new PanelSurface(PanelPalette::cardBackground, Qt::TopEdge | Qt::BottomEdge, this))
+    , m_designSection(designSection)
     , m_bottomBar(new BottomBar(flow, this))
 {
     setObjectName(QStringLiteral("panelRows"));
@@ -36,8 +37,8 @@ PanelRows::PanelRows(PanelFlow &flow, QWidget *parent)
     m_mainRow->setObjectName(QStringLiteral("mainRow"));
     m_designRow->setObjectName(QStringLiteral("designRow"));
     auto *design = new QVBoxLayout(m_designRow);
-    design->setSpacing(14);
-    design->addWidget(new DesignRowStandIn(m_designRow));
+    design->setSpacing(0);
+    design->addWidget(m_designSection);
 
     m_rows->addWidget(m_teamRow);
     m_rows->addWidget(m_serviceRow);
@@ -57,6 +58,7 @@ void PanelRows::setMetrics(const ScreenMetrics &metrics)
 {
     const int padding = int(metrics.sectionPadding);
     m_designRow->layout()->setContentsMargins(padding, padding, padding, padding);
+    m_designSection->setMetrics(metrics);
     m_teamRow->setMetrics(metrics);
     m_local->setMetrics(metrics);
     m_visitor->setMetrics(metrics);

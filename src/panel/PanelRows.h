@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class BottomBar;
+class DesignSection;
 class MatchControlColumn;
 class PanelFlow;
 class PanelSurface;
@@ -23,7 +24,9 @@ class PanelRows final : public QWidget
     Q_OBJECT
 
 public:
-    explicit PanelRows(PanelFlow &flow, QWidget *parent = nullptr);
+    // The rows take the design section in (it is built by the owner, which gives it the
+    // window's clock and the previews toggle).
+    PanelRows(PanelFlow &flow, DesignSection *designSection, QWidget *parent = nullptr);
 
     void setMetrics(const ScreenMetrics &metrics);
     // The full height of the rows, whether or not all of it is in view.
@@ -34,6 +37,7 @@ public:
     PlayerPanel *localPanel() const { return m_local; }
     PlayerPanel *visitorPanel() const { return m_visitor; }
     MatchControlColumn *controls() const { return m_controls; }
+    DesignSection *designSection() const { return m_designSection; }
     BottomBar *bottomBar() const { return m_bottomBar; }
     // The rows shown now, top to bottom, and the main row's columns, left to right.
     QList<QWidget *> visibleRows() const;
@@ -59,5 +63,6 @@ private:
     MatchControlColumn *m_controls;
     PlayerPanel *m_visitor;
     PanelSurface *m_designRow;
+    DesignSection *m_designSection;
     BottomBar *m_bottomBar;
 };

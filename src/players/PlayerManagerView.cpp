@@ -63,7 +63,7 @@ QMessageBox *makeAlert(QWidget *parent, const QString &title, const QString &mes
 } // namespace
 
 PlayerManagerView::PlayerManagerView(PlayerStore &store, std::function<void()> onClose,
-                                     std::unique_ptr<FileChooser> chooser, QWidget *parent)
+                                     std::unique_ptr<PlayerFileChooser> chooser, QWidget *parent)
     : PlayerSheet(std::move(onClose), parent)
     , m_store(store)
     , m_chooser(chooser ? std::move(chooser) : std::make_unique<QtFileChooser>())

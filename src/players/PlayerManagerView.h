@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/FileChooser.h"
+#include "players/PlayerFileChooser.h"
 #include "players/PlayerList.h"
 #include "players/PlayerManagerRules.h"
 #include "players/PlayerProfile.h"
@@ -44,7 +44,7 @@ class PlayerManagerView final : public PlayerSheet
 public:
     // Without a chooser the desktop's file dialogs are used.
     PlayerManagerView(PlayerStore &store, std::function<void()> onClose,
-                      std::unique_ptr<FileChooser> chooser = {}, QWidget *parent = nullptr);
+                      std::unique_ptr<PlayerFileChooser> chooser = {}, QWidget *parent = nullptr);
     ~PlayerManagerView() override;
 
     // The state a test (or a screen reader) can read.
@@ -94,7 +94,7 @@ private:
     void saveFile(const QByteArray &bytes, const QString &suggestedName);
 
     PlayerStore &m_store;
-    std::unique_ptr<FileChooser> m_chooser;
+    std::unique_ptr<PlayerFileChooser> m_chooser;
     PlayerList m_list;
     std::optional<QUuid> m_selectedID;
     std::optional<PlayerProfile> m_formPlayer;

@@ -5,6 +5,7 @@
 #include "players/PlayerProfile.h"
 #include "server/RemoteAccessCode.h"
 
+#include "ImageSamples.h"
 #include "IsolatedHome.h"
 
 #include <QSignalSpy>
@@ -15,6 +16,7 @@ namespace {
 
 using Mode = PanelFlow::AppMode;
 using Side = PanelFlow::Side;
+using Card = PanelFlow::ScoreboardType;
 constexpr ScoreSide L = ScoreSide::Left;
 constexpr ScoreSide R = ScoreSide::Right;
 
@@ -38,6 +40,7 @@ void startEncounterMatch(Fixture &fx)
 } // namespace
 
 Q_DECLARE_METATYPE(PanelFlow::AppMode)
+Q_DECLARE_METATYPE(MediaMode)
 Q_DECLARE_METATYPE(QList<RedLocal::Direccion>)
 Q_DECLARE_METATYPE(CommandNotification)
 
@@ -485,6 +488,128 @@ private Q_SLOTS:
         fx.f().setAppMode(Mode::TeamMatch);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(fx.f().shownEncounterControls().size(), 7);
+    }
+
+    // Files dropped on a preview card: only the Multimedia card takes them, and only a video or
+    // images on this computer. A taken drop also puts the media screen on the window; a refused
+    // one changes nothing.
+    void droppedMedia_data()
+    {
+        QTest::addColumn<Card>("card");
+        QTest::addColumn<MediaMode>("modeBefore");
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<MediaMode>("modeAfter");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("slidesAdded");
+
+        const QString none;
+        QTest::newRow("a video before two images wins alone")
+            << Card::Image << MediaMode::Imagen << QStringList {"a.png", "clip.mp4", "b.png"}
+            << true << MediaMode::Video << "clip.mp4" << none << 0;
+        QTest::newRow("one image during a slideshow is a new slide")
+            << Card::Image << MediaMode::Pase << QStringList {"a.png"} << true << MediaMode::Pase
+            << none << none << 1;
+        QTest::newRow("one image while a video plays becomes the still image")
+            << Card::Image << MediaMode::Video << QStringList {"a.png"} << true << MediaMode::Imagen
+            << none << "a.png" << 0;
+        QTest::newRow("three images start a slideshow")
+            << Card::Image << MediaMode::Imagen << QStringList {"a.png", "b.png", "c.jpg"} << true
+            << MediaMode::Pase << none << none << 3;
+        QTest::newRow("a text file is refused")
+            << Card::Image << MediaMode::Imagen << QStringList {"notes.txt"} << false
+            << MediaMode::Imagen << none << none << 0;
+        QTest::newRow("a file without a known type is skipped")
+            << Card::Image << MediaMode::Video << QStringList {"notes", "a.png"} << true
+            << MediaMode::Imagen << none << "a.png" << 0;
+        QTest::newRow("an image on the General card is refused")
+            << Card::Simple << MediaMode::Imagen << QStringList {"a.png"} << false
+            << MediaMode::Imagen << none << none << 0;
+        QTest::newRow("a video on the Partido card is refused")
+            << Card::Full << MediaMode::Imagen << QStringList {"clip.mp4"} << false
+            << MediaMode::Imagen << none << none << 0;
+        QTest::newRow("an image on another computer is refused")
+            << Card::Image << MediaMode::Imagen
+            << QStringList {"http://192.0.2.7/a.png", "http://192.0.2.7/clip.mp4"} << false
+            << MediaMode::Imagen << none << none << 0;
+    }
+
+    void droppedMedia()
+    {
+        QFETCH(Card, card);
+        QFETCH(MediaMode, modeBefore);
+        QFETCH(QStringList, dropped);
+        QFETCH(bool, taken);
+        QFETCH(MediaMode, modeAfter);
+        QFETCH(QString, video);
+        QFETCH(QString, image);
+        QFETCH(int, slidesAdded);
+
+        QTemporaryDir settings;
+        QTemporaryDir files;
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        velmora::test::filled(64, 36, Qt::red).save(files.filePath(QStringLiteral("a.png")));
+        velmora::test::filled(64, 36, Qt::green).save(files.filePath(QStringLiteral("b.png")));
+        velmora::test::filled(64, 36, Qt::blue).save(files.filePath(QStringLiteral("c.jpg")));
+        for (const char *name : {"clip.mp4", "notes.txt", "notes"}) {
+            QFile file(files.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Not much to see here.\n");
+        }
+        fx.m().setMediaMode(modeBefore);
+        fx.m().setVideoPath(QString());
+        fx.m().setSelectedImagePath(QString());
+        fx.f().selectScoreboard(Card::Full);
+        const QStringList slidesBefore = fx.m().slideFiles();
+        QList<QUrl> urls;
+        for (const QString &name : dropped) {
+            urls.append(name.contains(QLatin1Char(':'))
+                            ? QUrl(name)
+                            : QUrl::fromLocalFile(files.filePath(name)));
+        }
+
+        QCOMPARE(fx.f().acceptPreviewDrop(card, urls), taken);
+        QCOMPARE(fx.m().mediaMode(), modeAfter);
+        QCOMPARE(fx.m().videoPath(), video.isEmpty() ? QString() : files.filePath(video));
+        QCOMPARE(fx.m().selectedImagePath(), image.isEmpty() ? QString() : files.filePath(image));
+        QCOMPARE(fx.m().slideFiles().size() - slidesBefore.size(), slidesAdded);
+        QCOMPARE(fx.f().selectedScoreboard(), taken ? Card::Image : Card::Full);
+    }
+
+    // Only the Multimedia card keeps a hover state.
+    void dropHoverOnlyOnTheMediaCard()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        QSignalSpy changed(&fx.f(), &PanelFlow::imageDropTargetedChanged);
+        fx.f().setMediaDropTargeted(Card::Simple, true);
+        fx.f().setMediaDropTargeted(Card::Full, true);
+        QVERIFY(!fx.f().imageDropTargeted());
+        fx.f().setMediaDropTargeted(Card::Image, true);
+        QVERIFY(fx.f().imageDropTargeted());
+        fx.f().setMediaDropTargeted(Card::Image, false);
+        QVERIFY(!fx.f().imageDropTargeted());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // "Colores y fondo…" opens the design window on the projector's page, whatever page it was
+    // left on; "Editar" on the Multimedia card opens the media library.
+    void designMenusOpenTheirWindows()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        UserDefaults::standard().setValue(QLatin1String(PanelFlow::settingsPageKey),
+                                          QStringLiteral("General"));
+        fx.f().openProjectorDesignSettings();
+        QVERIFY(fx.f().showOverlaySettings());
+        UserDefaults::standard().reload();
+        QCOMPARE(UserDefaults::standard().stringValue(QLatin1String(PanelFlow::settingsPageKey)),
+                 QStringLiteral("Proyector o tele"));
+        QVERIFY(!fx.f().showMediaLibrary());
+        fx.f().openMediaLibrary();
+        QVERIFY(fx.f().showMediaLibrary());
     }
 };
 

@@ -18,6 +18,8 @@
 #include "panel/SetScoreRow.h"
 #include "panel/SettleCover.h"
 #include "panel/TeamRow.h"
+#include "players/PlayerManagerView.h"
+#include "sheet/MatchSheetView.h"
 
 #include "IsolatedHome.h"
 
@@ -247,20 +249,30 @@ private Q_SLOTS:
         QCOMPARE(names(all), buttons);
         QCOMPARE(fx.v().windowTitle(), title);
 
-        // Each opens its sheet (a stand-in until that window is built).
-        QVERIFY(fx.press(QStringLiteral("Jugadores")));
+        // Each opens its window, on the home screen as on the panel.
+        const auto click = [&](const QString &name) {
+            for (PanelButton *button : toolbar.actionButtons()) {
+                if (button->accessibleName() == name && button->isVisible()) {
+                    button->click();
+                    QCoreApplication::processEvents();
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(click(QStringLiteral("Jugadores")));
         QCOMPARE(fx.dialogName(), QStringLiteral("playerManager"));
-        QVERIFY(fx.press(QStringLiteral("Cerrar")));
+        QVERIFY(qobject_cast<PlayerManagerView *>(fx.dialog()));
+        QVERIFY(fx.press(QStringLiteral("Cerrar ventana")));
         QVERIFY(!fx.flow().showPlayerManager());
         QCOMPARE(fx.dialog(), nullptr);
-        QVERIFY(fx.press(QStringLiteral("Conectar móvil")));
+        QVERIFY(click(QStringLiteral("Conectar móvil")));
         QCOMPARE(fx.dialogName(), QStringLiteral("remoteQR"));
         QVERIFY(fx.key(Qt::Key_Escape));
         QVERIFY(!fx.flow().showRemoteQR());
-        if (screen == 2) {
-            QVERIFY(fx.press(QStringLiteral("Acta")));
-            QCOMPARE(fx.dialogName(), QStringLiteral("matchSheet"));
-        }
+        QCOMPARE(click(QStringLiteral("Acta")), screen == 2);
+        if (screen == 2)
+            QVERIFY(qobject_cast<MatchSheetView *>(fx.dialog()));
     }
 
     // "Cancelar" in the three bottom-bar questions changes nothing.

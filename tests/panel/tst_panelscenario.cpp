@@ -163,6 +163,7 @@ private Q_SLOTS:
 
         // --- A quick match --------------------------------------------------------------------
         QVERIFY(fx.press(QStringLiteral("Partido rápido")));
+        QVERIFY(fx.press(QStringLiteral("Empezar")));
         fx.settle();
         QVERIFY(fx.flow().showControlPanel());
         QVERIFY(fx.type(QStringLiteral("Jugador 1"), QStringLiteral("Ana"), quickPanels.local));

@@ -215,8 +215,9 @@ private Q_SLOTS:
         flow.setShowTeamEncounterFinishedAlert(true);
         shoot(QStringLiteral("encounter-finished"));
         flow.acceptEncounterFinished();
-        flow.setShowPlayerManager(true);
-        shoot(QStringLiteral("stand-in"));
+        flow.requestStart(PanelFlow::AppMode::TeamMatch);
+        shoot(QStringLiteral("alert-saved-session"));
+        flow.cancelDiscardSavedSession();
     }
 };
 

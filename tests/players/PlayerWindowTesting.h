@@ -4,7 +4,7 @@
 // says, a store over a scratch data folder, the two appearances, and screenshots.
 
 #include "app/AppAppearance.h"
-#include "players/FileChooser.h"
+#include "players/PlayerFileChooser.h"
 #include "players/PlayerStore.h"
 
 #include "PlayerTesting.h"
@@ -26,7 +26,7 @@
 namespace playertest {
 
 // Remembers what the window asked and answers with `answer` (or cancels, leaving it unset).
-class FakeFileChooser final : public FileChooser
+class FakeFileChooser final : public PlayerFileChooser
 {
 public:
     struct Request

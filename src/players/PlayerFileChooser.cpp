@@ -1,11 +1,11 @@
-#include "players/FileChooser.h"
+#include "players/PlayerFileChooser.h"
 
 #include <QFileDialog>
 #include <QStandardPaths>
 
 namespace {
 
-QFileDialog *makeDialog(QWidget *window, const QString &caption, FileChooser::Chosen chosen)
+QFileDialog *makeDialog(QWidget *window, const QString &caption, PlayerFileChooser::Chosen chosen)
 {
     auto *dialog = new QFileDialog(window, caption);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,15 +6,15 @@
 
 class QWidget;
 
-// Asks the operator for a file to read or to write. The windows that read and write files take
-// one, so their tests can stand in a chooser of their own. Both calls return at once: the answer
-// comes later through the callback, and never when the operator cancels.
-class FileChooser
+// Asks the operator for a file to read or to write. The player windows that read and write files
+// take one, so their tests can stand in a chooser of their own. Both calls return at once: the
+// answer comes later through the callback, and never when the operator cancels.
+class PlayerFileChooser
 {
 public:
     using Chosen = std::function<void(const QString &path)>;
 
-    virtual ~FileChooser() = default;
+    virtual ~PlayerFileChooser() = default;
 
     // One existing file, among those that `nameFilter` lets through ("CSV (*.csv *.txt)").
     virtual void chooseFileToOpen(QWidget *window, const QString &message,
@@ -30,7 +30,7 @@ public:
 // The desktop's file dialogs, window-modal over `window` and opened without blocking. Native
 // dialogs are allowed, so where the desktop routes them through its portal, the portal's chooser
 // opens (and lends the chosen file even to a confined program).
-class QtFileChooser final : public FileChooser
+class QtFileChooser final : public PlayerFileChooser
 {
 public:
     void chooseFileToOpen(QWidget *window, const QString &message, const QString &nameFilter,

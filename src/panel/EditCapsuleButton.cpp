@@ -1,0 +1,87 @@
+#include "panel/EditCapsuleButton.h"
+
+#include "app/Symbols.h"
+#include "panel/PanelFont.h"
+#include "panel/PanelPalette.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+constexpr double horizontalInset = 7;
+constexpr double verticalInset = 2;
+constexpr double spacing = 3;
+
+QFont capsuleFont()
+{
+    return panelFont(10, QFont::DemiBold);
+}
+
+} // namespace
+
+EditCapsuleButton::EditCapsuleButton(QWidget *parent)
+    : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setPopupMode(QToolButton::InstantPopup);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    retranslate();
+}
+
+QSize EditCapsuleButton::sizeHint() const
+{
+    const QFontMetricsF metrics(capsuleFont());
+    const double symbol = metrics.height() * 0.85;
+    const double width = horizontalInset * 2 + symbol + spacing + metrics.horizontalAdvance(text());
+    const double height = verticalInset * 2 + metrics.height();
+    return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+void EditCapsuleButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = area.height() / 2;
+    QColor fill = PanelPalette::resolveColor(PanelPalette::buttonBackground, this);
+    if (isDown())
+        fill = fill.darker(115);
+    else if (underMouse())
+        fill = fill.lighter(108);
+    painter.setPen(QPen(PanelPalette::resolveColor(PanelPalette::border, this), 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(area, radius, radius);
+
+    const QColor ink = PanelPalette::resolveColor(PanelPalette::secondaryText, this);
+    const QFont font = capsuleFont();
+    const QFontMetricsF metrics(font);
+    const double symbol = metrics.height() * 0.85;
+    const double width = symbol + spacing + metrics.horizontalAdvance(text());
+    const double left = area.center().x() - width / 2;
+    Symbols::paint(painter, QStringLiteral("pencil"),
+                   QRectF(left, area.center().y() - symbol / 2, symbol, symbol), ink);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRectF(left + symbol + spacing, area.top(), width, area.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+void EditCapsuleButton::retranslate()
+{
+    setText(tr("Editar"));
+    updateGeometry();
+}
+
+void EditCapsuleButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QToolButton::changeEvent(event);
+}
