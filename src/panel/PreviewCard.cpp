@@ -67,6 +67,10 @@ QString objectNameOf(PanelFlow::ScoreboardType screen)
     return QStringLiteral("image");
 }
 
+// The chosen card's title: white on the dark tint; on the light tint white would not read, so the
+// accent itself.
+constexpr PanelColor selectedTitle {0xFFFFFF, 0x007AFF};
+
 QColor withAlpha(QColor color, double alpha)
 {
     color.setAlphaF(float(color.alphaF() * alpha));
@@ -247,7 +251,7 @@ void PreviewCard::showDesign()
 void PreviewCard::showSelection()
 {
     const bool selected = isSelected();
-    m_title->setInk(selected ? PanelPalette::primaryButtonText : PanelPalette::secondaryText);
+    m_title->setInk(selected ? selectedTitle : PanelPalette::secondaryText);
     m_thumbnail->setSelected(selected);
     update();
 }

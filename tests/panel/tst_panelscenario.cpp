@@ -8,11 +8,23 @@
 #include "panel/PlayerPanel.h"
 #include "panel/TeamRow.h"
 #include "panel/TimeoutPopup.h"
+#include "players/PlayerDatabaseSelectionView.h"
+#include "players/PlayerProfile.h"
+#include "players/PlayerStore.h"
+#include "server/LocalCommandServer.h"
+#include "server/RemoteAccessCode.h"
+#include "server/ui/MobileConnectionView.h"
+#include "server/ui/QrCodeTile.h"
+#include "sheet/MatchSheetView.h"
+
+#include "../server/PhoneLinkTesting.h"
 
 #include "IsolatedHome.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListView>
+#include <QUrlQuery>
 
 using namespace paneltest;
 
@@ -134,6 +146,48 @@ QStringList savedSheets()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents + QStringLiteral("/Velmora/Actas"))
         .entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+// The club's database, as the lineup pickers list it.
+void storeClubPlayers(PlayerStore &store)
+{
+    const QList<std::pair<QString, QString>> players {
+        {QStringLiteral("Ana Rivas"), QStringLiteral("A. Rivas")},
+        {QStringLiteral("Bea Pons"), QStringLiteral("B. Pons")},
+        {QStringLiteral("Carla Gil"), QStringLiteral("C. Gil")},
+        {QStringLiteral("Xenia Mas"), QStringLiteral("X. Mas")},
+        {QStringLiteral("Yoli Sanz"), QStringLiteral("Y. Sanz")},
+        {QStringLiteral("Zoe Vidal"), QStringLiteral("Z. Vidal")},
+    };
+    for (const auto &[fullName, displayName] : players) {
+        PlayerProfile profile;
+        profile.fullName = fullName;
+        profile.displayName = displayName;
+        QVERIFY(store.upsert(profile));
+    }
+}
+
+// "Base de datos" of a side, three players tapped in the picker, "Confirmar alineación".
+void pickLineup(PanelFixture &fx, const QString &panel, const QStringList &fullNames)
+{
+    QVERIFY(fx.press(QStringLiteral("Base de datos"), panel));
+    auto *picker = qobject_cast<PlayerDatabaseSelectionView *>(fx.dialog());
+    QVERIFY(picker);
+    QListView *list = picker->playerList();
+    for (const QString &name : fullNames) {
+        const QList<PlayerProfile> visible = picker->list().visiblePlayers();
+        qsizetype row = -1;
+        for (qsizetype i = 0; i < visible.size(); ++i) {
+            if (visible.at(i).fullName == name)
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(name));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(int(row), 0)).center());
+    }
+    QVERIFY(fx.press(QStringLiteral("Confirmar alineación")));
+    fx.settle(100ms);
+    QCOMPARE(fx.dialog(), nullptr);
 }
 
 void startEncounterOverTheSavedSession(PanelFixture &fx)
@@ -287,6 +341,107 @@ private Q_SLOTS:
         QCOMPARE(fx.v().toolbar().subtitleLabel()->text(),
                  QStringLiteral("Club Norte 3 – 3 Club Sur"));
         agree(fx);
+    }
+
+    // An encounter as the operator runs it: from the home screen, the lineups picked from the
+    // player database, six matches, and the match sheet window with the results, saved as PDF.
+    void encounterFromTheHomeScreenToTheSheet()
+    {
+        PanelFixture fx;
+        storeClubPlayers(fx.flow().playerStore());
+        QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
+        fx.settle();
+        QVERIFY(fx.flow().showControlPanel());
+        QCOMPARE(fx.flow().appMode(), PanelFlow::AppMode::TeamMatch);
+        QVERIFY(fx.type(QStringLiteral("Nombre equipo"), QStringLiteral("CTM Norte"),
+                        QStringLiteral("Equipo local")));
+        QVERIFY(fx.type(QStringLiteral("Nombre equipo"), QStringLiteral("CTM Sur"),
+                        QStringLiteral("Equipo visitante")));
+        pickLineup(
+            fx, teamPanels.local,
+            {QStringLiteral("Ana Rivas"), QStringLiteral("Bea Pons"), QStringLiteral("Carla Gil")});
+        pickLineup(fx, teamPanels.visitor,
+                   {QStringLiteral("Xenia Mas"), QStringLiteral("Yoli Sanz"),
+                    QStringLiteral("Zoe Vidal")});
+        const QStringList local {QStringLiteral("A. Rivas"), QStringLiteral("B. Pons"),
+                                 QStringLiteral("C. Gil")};
+        const QStringList visitor {QStringLiteral("X. Mas"), QStringLiteral("Y. Sanz"),
+                                   QStringLiteral("Z. Vidal")};
+        QCOMPARE(fx.flow().leftPlayerNames(), local);
+        QCOMPARE(fx.flow().rightPlayerNames(), visitor);
+
+        const QList<ScoreSide> winners {L, R, L, R, L, L};
+        for (int index = 0; index < winners.size(); ++index)
+            playEncounterMatch(fx, index, winners.at(index));
+        QCOMPARE(fx.match().leftPlayerName, QStringLiteral("B. Pons"));
+        fx.advance(250ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("encounterFinished"));
+        QVERIFY(fx.press(QStringLiteral("Aceptar")));
+
+        // The sheet window holds the encounter as played.
+        QVERIFY(fx.press(QStringLiteral("Acta")));
+        auto *sheet = qobject_cast<MatchSheetView *>(fx.dialog());
+        QVERIFY(sheet);
+        const MatchSheetData data = sheet->sheetData();
+        QCOMPARE(data.abcTeamName, QStringLiteral("CTM Norte"));
+        QCOMPARE(data.xyzTeamName, QStringLiteral("CTM Sur"));
+        QCOMPARE(data.abcPlayers, local);
+        QCOMPARE(data.xyzPlayers, visitor);
+        QCOMPARE(recordWinners(data.records),
+                 QStringList({"abc", "xyz", "abc", "xyz", "abc", "abc"}));
+        QCOMPARE(data.matchesWon(), std::make_pair(4, 2));
+
+        // Saved from the window: the PDF is in Actas (the automatic one is cleared first).
+        const QString actas = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            + QStringLiteral("/Velmora/Actas");
+        QVERIFY(QDir(actas).removeRecursively());
+        const QString name = sheet->fileName();
+        QVERIFY(fx.press(QStringLiteral("Guardar PDF")));
+        QFile pdf(actas + QLatin1Char('/') + name);
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(pdf.fileName()));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(fx.press(QStringLiteral("Cerrar"), QStringLiteral("Acta del encuentro")));
+        fx.settle(100ms);
+        QCOMPARE(fx.dialog(), nullptr);
+        QVERIFY(!fx.flow().showMatchSheet());
+    }
+
+    // A quick match from the home screen's set-up, then the phone: the QR code of "Conectar
+    // móvil" reads as the remote's link with this run's code, and the server lets a phone in
+    // with it (and not with another code).
+    void quickMatchThenThePhone()
+    {
+        PanelFixture fx;
+        // The hall's network as this computer sees it; the phone's requests come over loopback.
+        fx.flow().setLocalAddressProvider([] {
+            return QList<RedLocal::Direccion> {
+                {QStringLiteral("Wi-Fi"), QStringLiteral("192.168.1.20")}};
+        });
+        QVERIFY(fx.press(QStringLiteral("Partido rápido")));
+        QVERIFY(fx.press(QStringLiteral("21")));
+        QVERIFY(fx.press(QStringLiteral("Empezar")));
+        fx.settle();
+        QVERIFY(fx.flow().showControlPanel());
+        QCOMPARE(fx.flow().appMode(), PanelFlow::AppMode::QuickMatch);
+        QCOMPARE(fx.engine().state().pointsToWinSet, 21);
+
+        QVERIFY(fx.press(QStringLiteral("Conectar móvil")));
+        auto *sheet = qobject_cast<MobileConnectionView *>(fx.dialog());
+        QVERIFY(sheet);
+        QCOMPARE(sheet->title(), QStringLiteral("Partido rápido"));
+        const QString link
+            = decodeQr(sheet->qrTile()->grab().toImage(), QStringLiteral("phone-link-qr"));
+        const QString code = RemoteAccessCode::shared().code();
+        QCOMPARE(link, QStringLiteral("http://192.168.1.20:8765/remote_quick.html?code=") + code);
+
+        const quint16 port = fx.flow().commandServer().listeningPort();
+        QVERIFY(port != 0);
+        QCOMPARE(statusFromPhone(port, QUrl(link)), QByteArray("HTTP/1.1 200 OK"));
+        QString wrong = code;
+        wrong[0] = code.at(0) == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1');
+        QUrl otherCode(link);
+        otherCode.setQuery(QStringLiteral("code=") + wrong);
+        QCOMPARE(statusFromPhone(port, otherCode), QByteArray("HTTP/1.1 403 Forbidden"));
     }
 };
 

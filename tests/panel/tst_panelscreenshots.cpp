@@ -1,9 +1,11 @@
 #include "PanelFixture.h"
 
 #include "engine/FileWriteMonitor.h"
+#include "panel/DesignSection.h"
 #include "panel/PanelPalette.h"
 #include "panel/PanelRows.h"
 #include "panel/PlayerPanel.h"
+#include "panel/PreviewCard.h"
 #include "panel/ServiceRow.h"
 
 #include "IsolatedHome.h"
@@ -168,6 +170,54 @@ private Q_SLOTS:
             for (int x = 0; x < shot.width(); x += 7)
                 colors.insert(shot.pixel(x, y));
         QVERIFY(colors.size() > 20);
+    }
+
+    // The design row with the previews on, in both appearances, and the whole panel around it.
+    // The miniatures show their screens (the match on its design's dark ground), the chosen
+    // card is tinted, and the window has grown to hold the row.
+    void designRow_data()
+    {
+        QTest::addColumn<AppAppearance>("appearance");
+        QTest::newRow("light") << AppAppearance::Light;
+        QTest::newRow("dark") << AppAppearance::Dark;
+    }
+
+    void designRow()
+    {
+        QFETCH(AppAppearance, appearance);
+        applyAppearance(appearance);
+        PanelFixture fx;
+        play(fx, Scene::QuickSingles);
+        const int heightBefore = fx.v().window()->height();
+        fx.v().togglePreviewsAnimated();
+        fx.settle();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+
+        DesignSection &section = fx.v().designSection();
+        QVERIFY(section.previewRow());
+        const QImage row = section.grab().toImage();
+        QVERIFY(!saveArtifact(row, QStringLiteral("design-row-") + tag).isEmpty());
+        const QImage panel = fx.grab();
+        QVERIFY(!saveArtifact(panel, QStringLiteral("panel-with-previews-") + tag).isEmpty());
+
+        // The window has grown by the row, and the whole panel is in view.
+        QVERIFY(fx.v().window()->height() >= heightBefore + section.previewRow()->height());
+        PanelRows &rows = fx.v().panelRows();
+        QVERIFY(std::abs(fx.v().panelContainer()->viewport()->height() - rows.contentHeight())
+                <= 2);
+        for (PreviewCard *card : section.previewCards()) {
+            PreviewThumbnail *thumbnail = card->thumbnail();
+            const QPoint centre = thumbnail->mapTo(&section, thumbnail->rect().center());
+            const QColor middle = row.pixelColor(centre * row.devicePixelRatio());
+            if (card->screen() == PanelFlow::ScoreboardType::Full) {
+                QVERIFY(card->isSelected());
+                // The match is drawn, not black.
+                QVERIFY(middle != QColor(Qt::black));
+            }
+            // The miniature's box is black around the picture.
+            const QPoint corner = thumbnail->mapTo(&section, QPoint(4, thumbnail->height() / 2));
+            QCOMPARE(row.pixelColor(corner * row.devicePixelRatio()), QColor(Qt::black));
+        }
     }
 
     // The questions as the operator meets them: each drawn on the panel's card, with its texts

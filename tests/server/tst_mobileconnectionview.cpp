@@ -1,7 +1,7 @@
 #include "ConnectionsTesting.h"
 #include "ConnectionsWidgetTesting.h"
 #include "IsolatedHome.h"
-#include "ServerTestClient.h"
+#include "PhoneLinkTesting.h"
 #include "WidgetTesting.h"
 #include "app/AppAppearance.h"
 #include "app/HelpTip.h"
@@ -19,7 +19,6 @@
 #include <QDesktopServices>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -45,33 +44,6 @@ RedLocal::Direccion wifi()
 RedLocal::Direccion cable()
 {
     return {QStringLiteral("Cable"), QStringLiteral("10.0.0.5")};
-}
-
-// What zbarimg reads in the image, or the empty text when it finds no code.
-QString decodeQr(const QImage &image, const QString &name)
-{
-    const QString path = saveArtifact(image, name);
-    if (path.isEmpty())
-        return {};
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-    if (!zbar.waitForFinished(20'000))
-        return {};
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
-
-// Sends the link's path and query to the server the way a phone on the network does: from a
-// peer other than 127.0.0.1, naming the link's host. Answers the status line.
-QByteArray statusFromPhone(quint16 port, const QUrl &link)
-{
-    const QByteArray target = link.path(QUrl::FullyEncoded).toLatin1() + '?'
-        + link.query(QUrl::FullyEncoded).toLatin1();
-    const QByteArray reply
-        = exchange(port,
-                   "GET " + target + " HTTP/1.1\r\nHost: " + link.host().toLatin1() + ':'
-                       + QByteArray::number(link.port()) + "\r\n\r\n",
-                   QHostAddress(QStringLiteral("127.0.0.2")));
-    return reply.left(reply.indexOf("\r\n"));
 }
 
 QString shownCode(QWidget *sheet)
