@@ -1,9 +1,12 @@
 #include "projector/ProjectorCanvas.h"
 
+#include "projector/BroadcastScoreboard.h"
 #include "projector/ClassicScoreboard.h"
+#include "projector/DigitalScoreboard.h"
 #include "projector/ProjectorBackground.h"
 #include "projector/ProjectorPointAlertBadge.h"
 #include "projector/ProjectorTimeoutOverlay.h"
+#include "projector/WorldCupScoreboard.h"
 
 #include <QPainter>
 
@@ -34,9 +37,9 @@ template<typename Painter> constexpr ProjectorCanvas::Design designOf()
 
 constexpr std::array<std::pair<TVLayoutMode, ProjectorCanvas::Design>, 4> designs {{
     {TVLayoutMode::Preset1, designOf<ClassicScoreboard>()},
-    {TVLayoutMode::Preset2, designOf<ClassicScoreboard>()},
-    {TVLayoutMode::Preset3, designOf<ClassicScoreboard>()},
-    {TVLayoutMode::Preset4, designOf<ClassicScoreboard>()},
+    {TVLayoutMode::Preset2, designOf<DigitalScoreboard>()},
+    {TVLayoutMode::Preset3, designOf<BroadcastScoreboard>()},
+    {TVLayoutMode::Preset4, designOf<WorldCupScoreboard>()},
 }};
 
 } // namespace

@@ -28,8 +28,7 @@ public:
     // more. Empty when nothing moves.
     QRegion movingRegion(const ProjectorMotion &motion) const;
 
-    // The design drawn for a layout (the designs still to come draw as Classic): how it paints
-    // and where its moving pieces are.
+    // The design drawn for a layout: how it paints and where its moving pieces are.
     struct Design
     {
         void (*paint)(QPainter &, const ProjectorData &, const ProjectorTheme &, QSizeF,

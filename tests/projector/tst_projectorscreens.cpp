@@ -1,9 +1,11 @@
 #include "ProjectorSamples.h"
 
+#include "app/AppAppearance.h"
 #include "app/HexColor.h"
 #include "projector/ClassicScoreboard.h"
 #include "projector/ProjectorCanvas.h"
 #include "projector/ProjectorMotion.h"
+#include "projector/ProjectorPainting.h"
 #include "projector/ProjectorPointAlertBadge.h"
 #include "projector/ProjectorTimeoutOverlay.h"
 
@@ -23,7 +25,7 @@ namespace {
 
 struct Screen
 {
-    const char *name;
+    QString name;
     std::function<ProjectorData()> data;
     std::function<ProjectorTheme()> theme;
 };
@@ -47,18 +49,23 @@ ProjectorData encounter()
     return data;
 }
 
-const std::vector<Screen> &screens()
+ProjectorTheme builtInTheme(TVLayoutMode layout)
 {
-    static const std::vector<Screen> list {
-        {"mid-set", midSet, classicTheme},
+    return ProjectorTheme(layout, ScoreboardModel::builtInCustomization(layout));
+}
+
+// The states every design is shown in.
+const std::vector<std::pair<const char *, std::function<ProjectorData()>>> &states()
+{
+    static const std::vector<std::pair<const char *, std::function<ProjectorData()>>> list {
+        {"mid-set", midSet},
         {"pending-set",
          [] {
              ProjectorData data = midSet();
              data.left.points = 11;
              data.right.points = 8;
              return data;
-         },
-         classicTheme},
+         }},
         {"set-break",
          [] {
              ProjectorData data = midSet();
@@ -71,8 +78,7 @@ const std::vector<Screen> &screens()
              data.right.partials.append(QStringLiteral("8"));
              data.right.rivalPartials.append(QStringLiteral("11"));
              return data;
-         },
-         classicTheme},
+         }},
         {"timeout",
          [] {
              ProjectorData data = midSet();
@@ -80,10 +86,8 @@ const std::vector<Screen> &screens()
              data.timeoutSeconds = 42;
              data.left.timeoutUsed = true;
              return data;
-         },
-         classicTheme},
-        {"set-point", [] { return withAlert(midSet(), ScorePointAlertKind::Set, true); },
-         classicTheme},
+         }},
+        {"set-point", [] { return withAlert(midSet(), ScorePointAlertKind::Set, true); }},
         {"match-point",
          [] {
              ProjectorData data = midSet();
@@ -91,10 +95,9 @@ const std::vector<Screen> &screens()
              data.right.points = 10;
              data.right.setsWon = 2;
              return withAlert(data, ScorePointAlertKind::Match, false);
-         },
-         classicTheme},
+         }},
         {"encounter-point",
-         [] { return withAlert(encounter(), ScorePointAlertKind::Encounter, true); }, classicTheme},
+         [] { return withAlert(encounter(), ScorePointAlertKind::Encounter, true); }},
         {"long-names",
          [] {
              ProjectorData data = midSet();
@@ -108,27 +111,73 @@ const std::vector<Screen> &screens()
              data.left.yellowCards = 3;
              data.left.redCard = true;
              return withAlert(data, ScorePointAlertKind::Set, false);
-         },
-         classicTheme},
-        {"encounter", encounter, classicTheme},
-        {"mirrored", [] { return mirrored(midSet()); }, classicTheme},
-        {"color-background", midSet,
-         [] {
-             TVThemeCustomization custom
-                 = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
-             custom.backgroundMode = ProjectorBackgroundMode::Color;
-             custom.backgroundHex = QStringLiteral("#1D2A3A");
-             return ProjectorTheme(TVLayoutMode::Preset1, custom);
          }},
-        {"image-background", midSet,
-         [] {
-             TVThemeCustomization custom
-                 = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
-             custom.backgroundMode = ProjectorBackgroundMode::Image;
-             return ProjectorTheme(TVLayoutMode::Preset1, custom, hallPicture());
-         }},
+        {"encounter", encounter},
+        {"mirrored", [] { return mirrored(midSet()); }},
     };
     return list;
+}
+
+const std::vector<Screen> &screens()
+{
+    static const std::vector<Screen> list = [] {
+        std::vector<Screen> all;
+        const std::pair<TVLayoutMode, const char *> designs[] = {
+            {TVLayoutMode::Preset1, "classic"},
+            {TVLayoutMode::Preset2, "digital"},
+            {TVLayoutMode::Preset3, "broadcast"},
+            {TVLayoutMode::Preset4, "worldcup"},
+        };
+        for (const auto &[layout, design] : designs) {
+            for (const auto &[state, data] : states()) {
+                all.push_back({QString::fromLatin1(design) + u'-' + QString::fromLatin1(state),
+                               data, [layout = layout] { return builtInTheme(layout); }});
+            }
+        }
+        all.push_back({QStringLiteral("classic-color-background"), midSet, [] {
+                           TVThemeCustomization custom
+                               = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
+                           custom.backgroundMode = ProjectorBackgroundMode::Color;
+                           custom.backgroundHex = QStringLiteral("#1D2A3A");
+                           return ProjectorTheme(TVLayoutMode::Preset1, custom);
+                       }});
+        all.push_back({QStringLiteral("classic-image-background"), midSet, [] {
+                           TVThemeCustomization custom
+                               = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
+                           custom.backgroundMode = ProjectorBackgroundMode::Image;
+                           return ProjectorTheme(TVLayoutMode::Preset1, custom, hallPicture());
+                       }});
+        // A hundred is wider than the unlit "88" behind it.
+        all.push_back({QStringLiteral("digital-hundred"),
+                       [] {
+                           ProjectorData data = midSet();
+                           data.left.points = 100;
+                           data.right.points = 99;
+                           return data;
+                       },
+                       [] { return builtInTheme(TVLayoutMode::Preset2); }});
+        return all;
+    }();
+    return list;
+}
+
+// The largest difference of one channel between two pictures of the same size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(left[x]) - qRed(right[x])),
+                                std::abs(qGreen(left[x]) - qGreen(right[x])),
+                                std::abs(qBlue(left[x]) - qBlue(right[x])),
+                                std::abs(qAlpha(left[x]) - qAlpha(right[x]))});
+        }
+    }
+    return largest;
 }
 
 QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size)
@@ -153,28 +202,39 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (int i = 0; i < int(screens().size()); ++i) {
             for (const QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
-                QTest::addRow("%s %dx%d", screens()[size_t(i)].name, size.width(), size.height())
+                QTest::addRow("%s %dx%d", qPrintable(screens()[size_t(i)].name), size.width(),
+                              size.height())
                     << i << size;
             }
         }
     }
 
-    // Every screen is drawn, kept as an artifact, and is a real picture: no clear pixel, many
-    // colours.
+    // Every screen is drawn, kept as an artifact, and is a real picture: no clear pixel. The
+    // program's dark appearance gives the same picture as its light one, drawn again from
+    // nothing kept: the projector's colours are its own. (Glyph edges drawn afresh may differ by
+    // a few levels, as the font rasteriser's state differs; a colour taken from the appearance
+    // would differ by far more.)
     void screenshots()
     {
         QFETCH(int, index);
         QFETCH(QSize, size);
         const Screen &screen = screens()[size_t(index)];
+        applyAppearance(AppAppearance::Light);
         const QImage image = render(screen.data(), screen.theme(), size);
+        applyAppearance(AppAppearance::Dark);
+        ProjectorPainting::clearCaches();
+        const QImage dark = render(screen.data(), screen.theme(), size);
+        applyAppearance(AppAppearance::System);
         QVERIFY(!velmora::test::saveArtifact(image,
                                              QStringLiteral("projector-%1-%2x%3")
-                                                 .arg(QString::fromLatin1(screen.name))
+                                                 .arg(screen.name)
                                                  .arg(size.width())
                                                  .arg(size.height()))
                      .isEmpty());
         QCOMPARE(image.pixelColor(0, 0).alpha(), 255);
         QCOMPARE(image.pixelColor(size.width() - 1, size.height() - 1).alpha(), 255);
+        QVERIFY2(largestDifference(image, dark) <= 24,
+                 qPrintable(QString::number(largestDifference(image, dark))));
     }
 
     void pictureFacts_data()
@@ -249,9 +309,9 @@ private Q_SLOTS:
         const Screen *color = nullptr;
         const Screen *image = nullptr;
         for (const Screen &screen : screens()) {
-            if (QByteArray(screen.name) == "color-background")
+            if (screen.name == QLatin1String("classic-color-background"))
                 color = &screen;
-            if (QByteArray(screen.name) == "image-background")
+            if (screen.name == QLatin1String("classic-image-background"))
                 image = &screen;
         }
         QVERIFY(color && image);
