@@ -3,6 +3,7 @@
 #include "app/AppAppearance.h"
 #include "app/HexColor.h"
 #include "projector/ClassicScoreboard.h"
+#include "projector/DigitalBackdrop.h"
 #include "projector/ProjectorCanvas.h"
 #include "projector/ProjectorMotion.h"
 #include "projector/ProjectorPainting.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -180,6 +182,25 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
+// The average colour of a region.
+QColor meanColor(const QImage &image, const QRect &region)
+{
+    const QRect area = region.intersected(image.rect());
+    qint64 red = 0;
+    qint64 green = 0;
+    qint64 blue = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const qint64 count = std::max<qint64>(qint64(area.width()) * area.height(), 1);
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
 QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -301,6 +322,102 @@ private Q_SLOTS:
         QCOMPARE(share(plain, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
                        colorFromHex(QStringLiteral("#5EF2E4")), 12),
                  0.0);
+    }
+
+    void designFacts_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QSize>("size");
+        for (const int layout : {1, 2, 3}) {
+            const char *name = layout == 1 ? "digital" : layout == 2 ? "broadcast" : "worldcup";
+            QTest::addRow("%s 1920x1080", name) << layout << QSize(1920, 1080);
+            QTest::addRow("%s 1280x720", name) << layout << QSize(1280, 720);
+            QTest::addRow("%s 4:3", name) << layout << QSize(1024, 768);
+        }
+    }
+
+    // Facts of each design's picture that hold on any machine: its own background, its fixed
+    // colours, and the side a card is drawn on, swapped in the mirrored view.
+    void designFacts()
+    {
+        QFETCH(int, layout);
+        QFETCH(QSize, size);
+        const double w = size.width();
+        const double h = size.height();
+        const ProjectorTheme theme = builtInTheme(TVLayoutMode(layout));
+        const QImage plain = render(midSet(), theme, size);
+        const QImage swapped = render(mirrored(midSet()), theme, size);
+        const QColor yellow = colorFromHex(QStringLiteral("#FACC15"));
+        const QColor blue = colorFromHex(QStringLiteral("#3A7BFF"));
+        // Where the right side's card is, and where it goes when the sides change ends.
+        QRect cardsHere;
+        QRect cardsMirrored;
+        switch (TVLayoutMode(layout)) {
+        case TVLayoutMode::Preset2: {
+            // The columns keep their frame colours; the card changes column.
+            cardsHere = QRect(int(0.515 * w), int(0.8 * h), int(0.455 * w), int(0.15 * h));
+            cardsMirrored = QRect(int(0.03 * w), int(0.8 * h), int(0.455 * w), int(0.15 * h));
+            const QRect leftRim(int(0.02 * w), int(0.05 * h), int(0.03 * w), int(0.15 * h));
+            QVERIFY(share(plain, leftRim, blue, 40) > 0.01);
+            QCOMPARE(share(plain, leftRim, colorFromHex(QStringLiteral("#FF3B4E")), 40), 0.0);
+            QVERIFY(share(swapped, leftRim, blue, 40) > 0.01);
+            // The built-in picture fills the canvas over black, keeping its shape: a 4:3
+            // canvas shows its middle, cut at the sides. The gap between the columns shows it.
+            const QImage picture = digitalBackdrop();
+            const double scale = std::max(w / picture.width(), h / picture.height());
+            const QPointF offset((w - picture.width() * scale) / 2,
+                                 (h - picture.height() * scale) / 2);
+            const QRect gap(int(0.49 * w), int(0.35 * h), int(0.02 * w), int(0.3 * h));
+            const QRect source
+                = QRectF((QPointF(gap.topLeft()) - offset) / scale, QSizeF(gap.size()) / scale)
+                      .toRect();
+            QVERIFY(near(meanColor(plain, gap), meanColor(picture, source), 4));
+            break;
+        }
+        case TVLayoutMode::Preset3: {
+            // The upper bar is the left side's; both bars run from blue to red.
+            cardsHere = QRect(int(0.03 * w), int(0.55 * h), int(0.3 * w), int(0.3 * h));
+            cardsMirrored = QRect(int(0.03 * w), int(0.15 * h), int(0.3 * w), int(0.3 * h));
+            for (const QImage *image : {&plain, &swapped}) {
+                const QColor leftEnd = image->pixelColor(int(0.031 * w), int(0.3 * h));
+                const QColor rightEnd = image->pixelColor(int(0.969 * w), int(0.3 * h));
+                QVERIFY(leftEnd.blue() > leftEnd.red());
+                QVERIFY(rightEnd.red() > rightEnd.blue());
+            }
+            // The fixed dark fill, glowing blue on the left and red on the right, each glow
+            // 900 pixels out whatever the size: beyond both, the fill shows as it is.
+            if (std::hypot(0.5 * w, 0.5 * h) > 900) {
+                QVERIFY(near(plain.pixelColor(int(0.5 * w), 1),
+                             colorFromHex(QStringLiteral("#05060C")), 2));
+            }
+            const QColor left = plain.pixelColor(1, int(0.5 * h));
+            const QColor right = plain.pixelColor(int(w) - 2, int(0.5 * h));
+            QVERIFY(left.blue() > left.red() + 20);
+            QVERIFY(right.red() > right.blue() + 20);
+            break;
+        }
+        default: {
+            cardsHere = QRect(int(0.515 * w), int(0.77 * h), int(0.44 * w), int(0.2 * h));
+            cardsMirrored = QRect(int(0.045 * w), int(0.77 * h), int(0.44 * w), int(0.2 * h));
+            // Its background runs from the second accent at the top and bottom to the
+            // background colour in the middle.
+            QVERIFY(near(plain.pixelColor(int(0.5 * w), 1), colorFromHex(QStringLiteral("#041257")),
+                         8));
+            QVERIFY(near(plain.pixelColor(2, int(0.5 * h)), colorFromHex(QStringLiteral("#0A2FD6")),
+                         8));
+            // The white points, and the rule's light line.
+            QVERIFY(share(plain, QRect(int(0.15 * w), int(0.3 * h), int(0.2 * w), int(0.3 * h)),
+                          Qt::white, 10)
+                    > 0.1);
+            const QColor rule = plain.pixelColor(int(0.5 * w), int(0.72 * h));
+            QVERIFY(rule.red() > 150 && rule.green() > 150);
+            break;
+        }
+        }
+        QVERIFY(share(plain, cardsHere, yellow, 16) > 0.001);
+        QCOMPARE(share(plain, cardsMirrored, yellow, 16), 0.0);
+        QVERIFY(share(swapped, cardsMirrored, yellow, 16) > 0.001);
+        QCOMPARE(share(swapped, cardsHere, yellow, 16), 0.0);
     }
 
     void backgrounds()
