@@ -2597,4 +2597,11 @@
         <translation>Ungültiges Ergebnis: Ein Satz ist gewonnen, wenn %1 Punkte mit 2 Punkten Vorsprung erreicht sind.</translation>
     </message>
 </context>
+<context>
+    <name>WorldCupScoreboard</name>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+</context>
 </TS>

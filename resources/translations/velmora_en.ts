@@ -2597,4 +2597,11 @@
         <translation>Invalid score: a set is won on reaching %1 points with a 2-point lead.</translation>
     </message>
 </context>
+<context>
+    <name>WorldCupScoreboard</name>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+</context>
 </TS>

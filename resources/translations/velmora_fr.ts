@@ -2597,4 +2597,11 @@
         <translation>Score non valide : une manche se gagne en atteignant %1 points avec 2 points d’écart.</translation>
     </message>
 </context>
+<context>
+    <name>WorldCupScoreboard</name>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+</context>
 </TS>
