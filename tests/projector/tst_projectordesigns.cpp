@@ -1,8 +1,10 @@
 #include "ProjectorSamples.h"
 
+#include "app/ManualClock.h"
 #include "projector/BroadcastScoreboard.h"
 #include "projector/DigitalScoreboard.h"
 #include "projector/FitText.h"
+#include "projector/ProjectorAnimator.h"
 #include "projector/ProjectorFonts.h"
 #include "projector/ShirtShape.h"
 #include "projector/WorldCupScoreboard.h"
@@ -547,6 +549,39 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(int(0.5 * w), int(0.95 * h)).alpha(), 0);
         // The outline runs along the hem.
         QCOMPARE(image.pixelColor(int(0.5 * w), int(215.0 / 240 * h)), outline);
+    }
+
+    void numberSprings_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<double>("damping");
+        QTest::newRow("classic") << 0 << 0.8;
+        QTest::newRow("digital") << 1 << 0.85;
+        QTest::newRow("broadcast") << 2 << 0.8;
+        QTest::newRow("world cup") << 3 << 0.8;
+    }
+
+    // The points and sets roll on their design's spring.
+    void numberSprings()
+    {
+        QFETCH(int, layout);
+        QFETCH(double, damping);
+        ManualClock clock;
+        ProjectorAnimator animator(clock);
+        animator.setNumberSpring(ProjectorAnimator::numberSpringFor(TVLayoutMode(layout)));
+        ProjectorData data = midSet();
+        animator.setData(data);
+        data.left.points = 8;
+        data.right.setsWon = 2;
+        animator.setData(data);
+        clock.advanceBy(std::chrono::milliseconds(120));
+        const ProjectorMotion motion = animator.motion();
+        const Spring expected {0.4, damping};
+        QCOMPARE(motion.pointsLeft.progress, expected.progress(0.12));
+        QCOMPARE(motion.setsRight.progress, expected.progress(0.12));
+        // The two springs part visibly by then.
+        const Spring other {0.4, damping == 0.8 ? 0.85 : 0.8};
+        QVERIFY(std::abs(motion.pointsLeft.progress - other.progress(0.12)) > 0.005);
     }
 };
 
