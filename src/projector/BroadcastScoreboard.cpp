@@ -221,7 +221,14 @@ void BroadcastScoreboard::paintNeonPanel(QPainter &painter, const QRectF &rect, 
         });
 }
 
-void BroadcastScoreboard::paint(QPainter &painter, const ProjectorMotion &motion) const
+QString BroadcastScoreboard::stillKey() const
+{
+    return QStringLiteral("broadcast|") + colorKey(m_layout.accent) + u'|'
+        + colorKey(m_layout.accent2) + u'|' + QString::number(m_layout.size.width()) + u'|'
+        + QString::number(m_layout.size.height()) + u'|' + QString::number(m_layout.header);
+}
+
+void BroadcastScoreboard::paintStill(QPainter &painter) const
 {
     const BroadcastLayout &l = m_layout;
     if (l.header) {
@@ -238,11 +245,21 @@ void BroadcastScoreboard::paint(QPainter &painter, const ProjectorMotion &motion
                 gradient.setColorAt(1, l.accent2);
                 p.fillPath(strip, gradient);
             });
+        paintNeonPanel(painter, l.leftTile, l.accent, l.accent, l.tileRadius);
+        paintNeonPanel(painter, l.rightTile, l.accent2, l.accent2, l.tileRadius);
+    }
+    paintNeonPanel(painter, l.leftBar, l.accent, l.accent2, l.barRadius);
+    paintNeonPanel(painter, l.rightBar, l.accent, l.accent2, l.barRadius);
+}
+
+void BroadcastScoreboard::paint(QPainter &painter, const ProjectorMotion &motion) const
+{
+    const BroadcastLayout &l = m_layout;
+    if (l.header) {
         const QFont matchFont = ProjectorFonts::systemFont(l.tileMatchFontSize, FontWeight::Heavy);
         for (const bool leftSide : {true, false}) {
             const ProjectorSide &side = leftSide ? m_data.left : m_data.right;
             const BroadcastTile t = tile(leftSide);
-            paintNeonPanel(painter, t.tile, t.accent, t.accent, l.tileRadius);
             if (!t.logoRect.isEmpty()) {
                 ProjectorLogoTile(side.logo, l.tileLogoSize, Qt::white)
                     .paint(painter, t.logoRect.center());
@@ -270,7 +287,6 @@ void BroadcastScoreboard::paint(QPainter &painter, const ProjectorMotion &motion
     for (const bool leftSide : {true, false}) {
         const ProjectorSide &side = leftSide ? m_data.left : m_data.right;
         const BroadcastBar b = bar(leftSide);
-        paintNeonPanel(painter, b.bar, l.accent, l.accent2, l.barRadius);
         if (!b.name.lines.isEmpty()) {
             ProjectorPainting::drawText(painter, b.name.lines.first(),
                                         {b.name.font, l.name, std::nullopt, 0},

@@ -111,6 +111,11 @@ public:
     BroadcastBar bar(bool leftSide) const;
     BroadcastTile tile(bool leftSide) const;
 
+    // The still layer: the neon panels of the bars and tiles and the strip. It changes only
+    // with the colours, the size and whether the header shows.
+    QString stillKey() const;
+    void paintStill(QPainter &painter) const;
+    // What the data shows over the still layer.
     void paint(QPainter &painter, const ProjectorMotion &motion) const;
     // Where the numbers and balls in motion are drawn, slides included.
     QRegion movingRegion(const ProjectorMotion &motion) const;

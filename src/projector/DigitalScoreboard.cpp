@@ -191,7 +191,15 @@ void DigitalScoreboard::paintPanel(QPainter &painter, const QRectF &rect, const 
         });
 }
 
-void DigitalScoreboard::paint(QPainter &painter, const ProjectorMotion &motion) const
+QString DigitalScoreboard::stillKey() const
+{
+    return QStringLiteral("digital|") + colorKey(m_theme.accent) + u'|' + colorKey(m_theme.accent2)
+        + u'|' + colorKey(m_theme.points) + u'|' + QString::number(m_layout.size.width()) + u'|'
+        + QString::number(m_layout.size.height()) + u'|' + QString::number(m_data.showPartials)
+        + u'|' + QString::number(showsBottomRow(m_data));
+}
+
+void DigitalScoreboard::paintStill(QPainter &painter) const
 {
     const DigitalLayout &l = m_layout;
     const QString rimKey = QStringLiteral("digital-rim|") + colorKey(m_theme.accent) + u'|'
@@ -213,18 +221,25 @@ void DigitalScoreboard::paint(QPainter &painter, const ProjectorMotion &motion) 
             p.strokePath(rim, pen);
         });
 
-    const QFont pointsFont = ProjectorFonts::segmentFont(l.pointsFontSize);
-    const QFont setsFont = ProjectorFonts::segmentFont(l.setsFontSize);
-    const QFont matchFont = ProjectorFonts::segmentFont(l.matchFontSize);
     for (const bool leftSide : {true, false}) {
-        const ProjectorSide &side = leftSide ? m_data.left : m_data.right;
         const DigitalColumn c = column(leftSide);
         paintPanel(painter, c.namePanel, c.frame, false);
         paintPanel(painter, c.partialsPanel, c.frame, false);
         paintPanel(painter, c.digitsPanel, c.frame, true);
         paintPanel(painter, c.cardsPanel, c.frame, false);
         paintPanel(painter, c.logoPanel, c.frame, false);
+    }
+}
 
+void DigitalScoreboard::paint(QPainter &painter, const ProjectorMotion &motion) const
+{
+    const DigitalLayout &l = m_layout;
+    const QFont pointsFont = ProjectorFonts::segmentFont(l.pointsFontSize);
+    const QFont setsFont = ProjectorFonts::segmentFont(l.setsFontSize);
+    const QFont matchFont = ProjectorFonts::segmentFont(l.matchFontSize);
+    for (const bool leftSide : {true, false}) {
+        const ProjectorSide &side = leftSide ? m_data.left : m_data.right;
+        const DigitalColumn c = column(leftSide);
         if (!c.name.lines.isEmpty()) {
             ProjectorPainting::drawText(painter, c.name.lines.first(),
                                         {c.name.font, l.name, std::nullopt, 0},

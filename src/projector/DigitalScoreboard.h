@@ -101,6 +101,11 @@ public:
 
     DigitalColumn column(bool leftSide) const;
 
+    // The still layer: the rim and the panels, with the unlit digits. It changes only with the
+    // colours, the size and which panels show.
+    QString stillKey() const;
+    void paintStill(QPainter &painter) const;
+    // What the data shows over the still layer.
     void paint(QPainter &painter, const ProjectorMotion &motion) const;
     // Where the numbers and balls in motion are drawn, glows and slides included.
     QRegion movingRegion(const ProjectorMotion &motion) const;

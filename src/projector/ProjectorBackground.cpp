@@ -54,6 +54,27 @@ ProjectorBackground::Stripe ProjectorBackground::classicStripe(int index, QSizeF
             QSizeF(0.11 * size.width(), 2 * size.height()), 0.035 + 0.015 * (index % 3)};
 }
 
+QString ProjectorBackground::key() const
+{
+    switch (m_theme.backgroundMode) {
+    case ProjectorBackgroundMode::Color:
+        return QStringLiteral("color|") + colorKey(m_theme.background);
+    case ProjectorBackgroundMode::Image:
+        if (!m_theme.backgroundImage.isNull())
+            return QStringLiteral("image|") + QString::number(m_theme.backgroundImage.cacheKey());
+        break;
+    case ProjectorBackgroundMode::Original:
+        break;
+    }
+    return builtInKey();
+}
+
+QString ProjectorBackground::builtInKey() const
+{
+    return QStringLiteral("bg|") + rawValue(m_layout) + u'|' + colorKey(m_theme.background) + u'|'
+        + colorKey(m_theme.accent) + u'|' + colorKey(m_theme.accent2);
+}
+
 void ProjectorBackground::paint(QPainter &painter, const QRectF &area) const
 {
     switch (m_theme.backgroundMode) {
@@ -78,11 +99,8 @@ void ProjectorBackground::paintBuiltIn(QPainter &painter, const QRectF &area) co
         paintPicture(painter, area, digitalBackdrop());
         return;
     }
-    const QString key = QStringLiteral("bg|") + rawValue(m_layout) + u'|'
-        + colorKey(m_theme.background) + u'|' + colorKey(m_theme.accent) + u'|'
-        + colorKey(m_theme.accent2);
     ProjectorPainting::drawPicture(
-        painter, key, area,
+        painter, builtInKey(), area,
         [&](QPainter &p) {
             const double w = area.width();
             const double h = area.height();

@@ -7,6 +7,7 @@
 
 #include <QRegion>
 #include <QSizeF>
+#include <QString>
 
 class QPainter;
 
@@ -35,6 +36,12 @@ public:
                       const ProjectorMotion &);
         QRegion (*movingRegion)(const ProjectorData &, const ProjectorTheme &, QSizeF,
                                 const ProjectorMotion &);
+        // A design's still layer (its panels and frames), drawn under paint() together with
+        // the background as one picture and kept while its key stays the same; a frame then
+        // copies it instead of blending every panel. Null where a design has none.
+        QString (*stillKey)(const ProjectorData &, const ProjectorTheme &, QSizeF) = nullptr;
+        void (*paintStill)(QPainter &, const ProjectorData &, const ProjectorTheme &, QSizeF)
+            = nullptr;
     };
     static Design design(TVLayoutMode layout);
 

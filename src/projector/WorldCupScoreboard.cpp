@@ -223,7 +223,16 @@ WorldCupNameBlock WorldCupScoreboard::nameBlock(bool leftSide) const
     return b;
 }
 
-void WorldCupScoreboard::paint(QPainter &painter, const ProjectorMotion &motion) const
+QString WorldCupScoreboard::stillKey() const
+{
+    const QRectF bar = topBar().bar;
+    return QStringLiteral("worldcup|") + colorKey(m_theme.accent) + u'|' + colorKey(m_theme.points)
+        + u'|' + QString::number(m_layout.size.width()) + u'|'
+        + QString::number(m_layout.size.height()) + u'|' + QString::number(bar.left()) + u'|'
+        + QString::number(bar.width());
+}
+
+void WorldCupScoreboard::paintStill(QPainter &painter) const
 {
     const WorldCupLayout &l = m_layout;
     const QString frameKey = QStringLiteral("worldcup-frame|") + colorKey(l.frameColor) + u'|'
@@ -236,18 +245,24 @@ void WorldCupScoreboard::paint(QPainter &painter, const ProjectorMotion &motion)
                                         frame.addRoundedRect(l.frame, l.frameRadius, l.frameRadius);
                                         p.strokePath(frame, QPen(l.frameColor, l.frameLineWidth));
                                     });
+    if (const QRectF bar = topBar().bar; !bar.isEmpty()) {
+        QPainterPath capsule;
+        const double radius = bar.height() / 2;
+        capsule.addRoundedRect(bar, radius, radius);
+        painter.fillPath(capsule, l.barFill);
+        painter.strokePath(capsule, QPen(l.barOutline, l.topBarOutlineWidth));
+    }
+    ProjectorPainting::drawTextCentered(
+        painter, dash(),
+        {ProjectorFonts::systemFont(l.dashFontSize, FontWeight::Bold), l.dash, std::nullopt, 0},
+        l.dashCentre);
+    painter.fillRect(l.rule, l.ruleColor);
+}
 
+void WorldCupScoreboard::paint(QPainter &painter, const ProjectorMotion &motion) const
+{
+    const WorldCupLayout &l = m_layout;
     if (const WorldCupTopBar t = topBar(); !t.bar.isEmpty()) {
-        const QString barKey
-            = QStringLiteral("worldcup-bar|") + colorKey(l.barFill) + u'|' + colorKey(l.barOutline);
-        ProjectorPainting::drawPicture(
-            painter, barKey, t.bar.adjusted(-1, -1, 1, 1), [&](QPainter &p) {
-                QPainterPath capsule;
-                const double radius = t.bar.height() / 2;
-                capsule.addRoundedRect(t.bar, radius, radius);
-                p.fillPath(capsule, l.barFill);
-                p.strokePath(capsule, QPen(l.barOutline, l.topBarOutlineWidth));
-            });
         if (!t.leftLogo.isEmpty()) {
             ProjectorLogoTile(m_data.left.logo, l.logoSize, Qt::white)
                 .paint(painter, t.leftLogo.center());
@@ -285,16 +300,11 @@ void WorldCupScoreboard::paint(QPainter &painter, const ProjectorMotion &motion)
     const TextStyle points {ProjectorFonts::systemFont(l.pointsFontSize, FontWeight::Black),
                             l.points, l.pointsShadow, 0};
     ProjectorPainting::drawNumber(painter, motion.pointsLeft, points, l.leftPointsCentre);
-    ProjectorPainting::drawTextCentered(
-        painter, dash(),
-        {ProjectorFonts::systemFont(l.dashFontSize, FontWeight::Bold), l.dash, std::nullopt, 0},
-        l.dashCentre);
     ProjectorPainting::drawNumber(painter, motion.pointsRight, points, l.rightPointsCentre);
     const TextStyle sets {ProjectorFonts::systemFont(l.setsFontSize, FontWeight::Black), l.sets,
                           std::nullopt, 0};
     ProjectorPainting::drawNumber(painter, motion.setsLeft, sets, l.leftSetsCentre);
     ProjectorPainting::drawNumber(painter, motion.setsRight, sets, l.rightSetsCentre);
-    painter.fillRect(l.rule, l.ruleColor);
 
     for (const bool leftSide : {true, false}) {
         const ProjectorSide &side = leftSide ? m_data.left : m_data.right;

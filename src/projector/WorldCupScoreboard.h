@@ -125,6 +125,11 @@ public:
     WorldCupTopBar topBar() const;
     WorldCupNameBlock nameBlock(bool leftSide) const;
 
+    // The still layer: the frame, the top bar's capsule, the dash between the points and the
+    // rule. It changes only with the colours, the size and the capsule's width.
+    QString stillKey() const;
+    void paintStill(QPainter &painter) const;
+    // What the data shows over the still layer.
     void paint(QPainter &painter, const ProjectorMotion &motion) const;
     // Where the numbers and balls in motion are drawn, shadows and slides included.
     QRegion movingRegion(const ProjectorMotion &motion) const;
