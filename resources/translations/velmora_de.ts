@@ -3489,4 +3489,11 @@
         <translation>Zeigt deine Bilder unter der Uhr, solange die Auszeit dauert</translation>
     </message>
 </context>
+<context>
+    <name>WorldCupScoreboard</name>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+</context>
 </TS>

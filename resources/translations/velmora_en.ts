@@ -3489,4 +3489,11 @@
         <translation>Shows your images under the clock while the timeout lasts</translation>
     </message>
 </context>
+<context>
+    <name>WorldCupScoreboard</name>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+</context>
 </TS>

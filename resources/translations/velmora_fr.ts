@@ -3489,4 +3489,11 @@
         <translation>Affiche vos images sous l’horloge pendant le temps mort</translation>
     </message>
 </context>
+<context>
+    <name>WorldCupScoreboard</name>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+</context>
 </TS>

@@ -84,7 +84,8 @@ bool mayStayUntranslated(const QString &source)
         QStringLiteral("Ctrl"),   QStringLiteral("CLUB"),        QStringLiteral("Club"),
         QStringLiteral("OBS"),    QStringLiteral("Stream Deck"), QStringLiteral("OK"),
         QStringLiteral("Sets"),   QStringLiteral("Set %1"),      QStringLiteral("Timeout"),
-        QStringLiteral("1 set"),  QStringLiteral("%1 sets"),     QStringLiteral("T")};
+        QStringLiteral("1 set"),  QStringLiteral("%1 sets"),     QStringLiteral("T"),
+        QStringLiteral("VS")};
     return same.contains(source);
 }
 
