@@ -19,6 +19,8 @@
 #include "panel/PanelRows.h"
 #include "panel/PlayerPanel.h"
 
+#include "Percentile.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,13 +46,6 @@ PanelButton *buttonNamed(QWidget *panel, const QString &name)
             return button;
     }
     return nullptr;
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(share * double(values.size())));
-    return values.at(index);
 }
 
 struct Figures

@@ -7,6 +7,7 @@
 #include "players/PlayerManagerView.h"
 #include "players/PlayerStore.h"
 
+#include "Percentile.h"
 #include "SamplePlayers.h"
 
 #include <QApplication>
@@ -40,13 +41,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    const size_t index = std::min(samples.size() - 1, size_t(fraction * double(samples.size())));
-    return samples[index];
-}
 
 } // namespace
 

@@ -13,6 +13,8 @@
 #include "flow/PanelFlow.h"
 #include "panel/ScoreboardPreviews.h"
 
+#include "Percentile.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -24,13 +26,6 @@
 namespace {
 
 constexpr double targetMillis = 16.0;
-
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(share * double(values.size())));
-    return values.at(index);
-}
 
 struct Figures
 {

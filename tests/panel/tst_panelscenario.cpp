@@ -8,9 +8,6 @@
 #include "panel/PlayerPanel.h"
 #include "panel/TeamRow.h"
 #include "panel/TimeoutPopup.h"
-#include "players/PlayerDatabaseSelectionView.h"
-#include "players/PlayerProfile.h"
-#include "players/PlayerStore.h"
 #include "server/LocalCommandServer.h"
 #include "server/RemoteAccessCode.h"
 #include "server/ui/MobileConnectionView.h"
@@ -20,10 +17,10 @@
 #include "../server/PhoneLinkTesting.h"
 
 #include "IsolatedHome.h"
+#include "LineupTesting.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QListView>
 #include <QUrlQuery>
 
 using namespace paneltest;
@@ -148,43 +145,13 @@ QStringList savedSheets()
         .entryList({QStringLiteral("*.pdf")}, QDir::Files);
 }
 
-// The club's database, as the lineup pickers list it.
-void storeClubPlayers(PlayerStore &store)
-{
-    const QList<std::pair<QString, QString>> players {
-        {QStringLiteral("Ana Rivas"), QStringLiteral("A. Rivas")},
-        {QStringLiteral("Bea Pons"), QStringLiteral("B. Pons")},
-        {QStringLiteral("Carla Gil"), QStringLiteral("C. Gil")},
-        {QStringLiteral("Xenia Mas"), QStringLiteral("X. Mas")},
-        {QStringLiteral("Yoli Sanz"), QStringLiteral("Y. Sanz")},
-        {QStringLiteral("Zoe Vidal"), QStringLiteral("Z. Vidal")},
-    };
-    for (const auto &[fullName, displayName] : players) {
-        PlayerProfile profile;
-        profile.fullName = fullName;
-        profile.displayName = displayName;
-        QVERIFY(store.upsert(profile));
-    }
-}
-
 // "Base de datos" of a side, three players tapped in the picker, "Confirmar alineación".
 void pickLineup(PanelFixture &fx, const QString &panel, const QStringList &fullNames)
 {
     QVERIFY(fx.press(QStringLiteral("Base de datos"), panel));
     auto *picker = qobject_cast<PlayerDatabaseSelectionView *>(fx.dialog());
     QVERIFY(picker);
-    QListView *list = picker->playerList();
-    for (const QString &name : fullNames) {
-        const QList<PlayerProfile> visible = picker->list().visiblePlayers();
-        qsizetype row = -1;
-        for (qsizetype i = 0; i < visible.size(); ++i) {
-            if (visible.at(i).fullName == name)
-                row = i;
-        }
-        QVERIFY2(row >= 0, qPrintable(name));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualRect(list->model()->index(int(row), 0)).center());
-    }
+    tapPlayers(picker, fullNames);
     QVERIFY(fx.press(QStringLiteral("Confirmar alineación")));
     fx.settle(100ms);
     QCOMPARE(fx.dialog(), nullptr);

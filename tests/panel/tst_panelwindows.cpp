@@ -12,17 +12,14 @@
 #include "panel/ScoreboardPreviews.h"
 #include "panel/ScoreboardWindowController.h"
 #include "players/DoublesPairSelectorView.h"
-#include "players/PlayerDatabaseSelectionView.h"
 #include "players/PlayerManagerView.h"
-#include "players/PlayerProfile.h"
-#include "players/PlayerStore.h"
 #include "settings/MediaLibraryView.h"
 #include "sheet/MatchSheetView.h"
 
 #include "IsolatedHome.h"
+#include "LineupTesting.h"
 
 #include <QAction>
-#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -50,48 +47,11 @@ void start(PanelFixture &fx, Start where)
     fx.settle();
 }
 
-PlayerProfile player(const QString &fullName, const QString &displayName)
-{
-    PlayerProfile profile;
-    profile.fullName = fullName;
-    profile.displayName = displayName;
-    return profile;
-}
-
-// The database the lineup pickers list: six players, shown sorted by name.
-void storePlayers(PanelFlow &flow)
-{
-    const QList<PlayerProfile> players {
-        player(QStringLiteral("Ana Rivas"), QStringLiteral("A. Rivas")),
-        player(QStringLiteral("Bea Pons"), QStringLiteral("B. Pons")),
-        player(QStringLiteral("Carla Gil"), QStringLiteral("C. Gil")),
-        player(QStringLiteral("Xenia Mas"), QStringLiteral("X. Mas")),
-        player(QStringLiteral("Yoli Sanz"), QStringLiteral("Y. Sanz")),
-        player(QStringLiteral("Zoe Vidal"), QStringLiteral("Z. Vidal")),
-    };
-    for (const PlayerProfile &profile : players)
-        QVERIFY(flow.playerStore().upsert(profile));
-}
-
-// Taps the players in the picker's list, in this order, as the operator does.
-void tapPlayers(PlayerDatabaseSelectionView *picker, const QStringList &fullNames)
-{
-    QListView *list = picker->playerList();
-    for (const QString &name : fullNames) {
-        const QList<PlayerProfile> visible = picker->list().visiblePlayers();
-        const auto found = std::find_if(visible.begin(), visible.end(),
-                                        [&](const PlayerProfile &p) { return p.fullName == name; });
-        QVERIFY2(found != visible.end(), qPrintable(name));
-        const QModelIndex index = list->model()->index(int(found - visible.begin()), 0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-    }
-}
-
 // The slot letters a lineup picker shows, in order.
 QString slotLetters(QWidget *picker)
 {
     QString letters;
-    for (const QString &letter : {"A", "B", "C", "X", "Y", "Z"}) {
+    for (const QChar letter : QStringLiteral("ABCXYZ")) {
         for (QWidget *widget : picker->findChildren<QWidget *>()) {
             if (widget->accessibleName() == letter && !qobject_cast<QAbstractButton *>(widget))
                 letters += letter;
@@ -331,7 +291,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         PanelFixture fx;
         start(fx, Start::Team);
-        storePlayers(fx.flow());
+        storeClubPlayers(fx.flow().playerStore());
         fx.m().setLeftLettersSet(letters);
         const QStringList leftBefore = fx.flow().leftPlayerNames();
         const QStringList rightBefore = fx.flow().rightPlayerNames();
