@@ -109,7 +109,7 @@ ProjectorSettingsPage::ProjectorSettingsPage(ScoreboardModel &model,
     auto *shown = group(10);
     shown->addWidget(m_showHeading);
     for (QCheckBox *toggle : {m_showLogos, m_showMatchScore, m_showPartials})
-        shown->addWidget(toggle);
+        shown->addWidget(toggle, 0, Qt::AlignLeft);
     column->addLayout(shown);
     column->addWidget(settingsstyle::divider(this));
 
