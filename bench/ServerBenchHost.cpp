@@ -1,16 +1,66 @@
 #include "ServerBenchHost.h"
 
+#include "BenchCrowd.h"
+
 #include "server/LocalCommandServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 
 namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+// Ends the event loop soon after SIGTERM, so that the counts are still printed.
+void quitOnTerm(QCoreApplication &app)
+{
+    std::signal(SIGTERM, [](int) { stopRequested = 1; });
+    auto *poll = new QTimer(&app);
+    QObject::connect(poll, &QTimer::timeout, &app, [] {
+        if (stopRequested)
+            QCoreApplication::quit();
+    });
+    poll->start(50);
+}
+
+// The most memory the process has held, in kilobytes.
+long long peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Plays the crowd against the server on `port` for `seconds`, then prints how many of its
+// connections were open on average.
+int playCrowd(QCoreApplication &app, quint16 port, int seconds, int idle, int slowReaders)
+{
+    BenchCrowd crowd(port, idle, slowReaders);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &app, [&] { crowd.tick(clock.elapsed()); });
+    ticks.start(10);
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    const int status = app.exec();
+    std::printf("crowd open on average: %.0f readers, %.0f idle; connections opened %lld\n",
+                crowd.averageOpen(true), crowd.averageOpen(false), crowd.connectionsOpened());
+    return status;
+}
 
 // The overlay's state document: 64 members in a fixed order, as the control panel builds it
 // during a team encounter.
@@ -108,7 +158,6 @@ QString overlayState(int build)
 
 int runServerBenchHost(QCoreApplication &app, const std::function<void()> &whileServing)
 {
-
     QCommandLineParser parser;
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port."),
                                         QStringLiteral("port"), QStringLiteral("0"));
@@ -119,7 +168,19 @@ int runServerBenchHost(QCoreApplication &app, const std::function<void()> &while
                                              QStringLiteral("path"));
     const QCommandLineOption freePortOption(QStringLiteral("free-port"),
                                             QStringLiteral("Print a free port and exit."));
-    parser.addOptions({portOption, secondsOption, stateFileOption, freePortOption});
+    const QCommandLineOption dataFolderOption(QStringLiteral("data-folder"),
+                                              QStringLiteral("Folder holding \"slides\"."),
+                                              QStringLiteral("path"));
+    const QCommandLineOption crowdOption(QStringLiteral("crowd"),
+                                         QStringLiteral("Play the other devices."));
+    const QCommandLineOption idleOption(QStringLiteral("idle"),
+                                        QStringLiteral("Connections with half a request."),
+                                        QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption slowReadersOption(QStringLiteral("slow-readers"),
+                                               QStringLiteral("Readers that never read."),
+                                               QStringLiteral("count"), QStringLiteral("0"));
+    parser.addOptions({portOption, secondsOption, stateFileOption, freePortOption, dataFolderOption,
+                       crowdOption, idleOption, slowReadersOption});
     parser.process(app);
 
     if (parser.isSet(freePortOption)) {
@@ -129,6 +190,11 @@ int runServerBenchHost(QCoreApplication &app, const std::function<void()> &while
         std::printf("%u\n", unsigned(probe.serverPort()));
         return 0;
     }
+    if (parser.isSet(crowdOption)) {
+        return playCrowd(app, quint16(parser.value(portOption).toUInt()),
+                         parser.value(secondsOption).toInt(), parser.value(idleOption).toInt(),
+                         parser.value(slowReadersOption).toInt());
+    }
 
     int builds = 0;
     long long commands = 0;
@@ -137,6 +203,8 @@ int runServerBenchHost(QCoreApplication &app, const std::function<void()> &while
     server.setSlidesProvider([] { return QStringLiteral("{\"files\": []}"); });
     server.setRemoteStateProvider([] { return QStringLiteral("{}"); });
     server.setCommandHandler([&commands](const QString &) { ++commands; });
+    if (parser.isSet(dataFolderOption))
+        server.setDataFolder(parser.value(dataFolderOption));
 
     if (parser.isSet(stateFileOption)) {
         QFile file(parser.value(stateFileOption));
@@ -150,15 +218,19 @@ int runServerBenchHost(QCoreApplication &app, const std::function<void()> &while
                      qPrintable(server.failure() ? server.failure()->message : QString()));
         return 1;
     }
+    // The process to stop, which a wrapper (xvfb-run) may hide from the caller.
+    std::printf("pid %lld\n", static_cast<long long>(::getpid()));
     std::printf("listening %u\n", unsigned(server.listeningPort()));
     std::fflush(stdout);
     if (whileServing)
         whileServing();
 
     QTimer::singleShot(parser.value(secondsOption).toInt() * 1000, &app, &QCoreApplication::quit);
+    quitOnTerm(app);
     const int status = app.exec();
     server.stop();
     std::printf("commands %lld\n", commands);
     std::printf("state builds %d\n", builds);
+    std::printf("peak memory %lld kB\n", peakMemoryKb());
     return status;
 }

@@ -1,7 +1,8 @@
-// Frame times of the projector's Classic design at 1920 × 1080, drawn into an image as the
-// scoreboard window draws it, on one core: plain frames, frames under the timeout overlay and
-// frames with the point-alert badge. The data changes every frame (points roll on their springs,
-// the timeout clock and bar run down, the badge pulses), so every frame draws moving digits.
+// Frame times of the projector's match designs (Classic, Digital, Broadcast, World Cup) at
+// 1920 × 1080, drawn into an image as the scoreboard window draws it, on one core: plain frames,
+// frames under the timeout overlay and frames with the point-alert badge. The data changes every
+// frame (points roll on their springs, the timeout clock and bar run down, the badge pulses), so
+// every frame draws moving digits.
 //
 //   bench_projector [--all-cores] [frames per run, default 600]
 // Pinned to one core unless --all-cores: Qt's raster engine splits large blends over a thread
@@ -78,14 +79,14 @@ struct Figures
     double worst = 0;
 };
 
-Figures measure(Run run, int frames)
+Figures measure(TVLayoutMode layout, Run run, int frames)
 {
     const QSize size(1920, 1080);
-    const ProjectorTheme theme(TVLayoutMode::Preset1,
-                               ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1));
+    const ProjectorTheme theme(layout, ScoreboardModel::builtInCustomization(layout));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     ManualClock clock;
     ProjectorAnimator animator(clock);
+    animator.setNumberSpring(ProjectorAnimator::numberSpringFor(layout));
     ProjectorPainting::clearCaches();
 
     const auto frame = [&](int index) {
@@ -137,19 +138,29 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     ProjectorFonts::registerFonts();
 
-    std::printf("Classic design at 1920x1080 into an image, %s, %d frames per run\n",
+    std::printf("Match designs at 1920x1080 into an image, %s, %d frames per run\n",
                 allCores ? "all cores" : "one core", frames);
     bool met = true;
+    const struct
+    {
+        TVLayoutMode layout;
+        const char *name;
+    } designs[] = {{TVLayoutMode::Preset1, "classic"},
+                   {TVLayoutMode::Preset2, "digital"},
+                   {TVLayoutMode::Preset3, "broadcast"},
+                   {TVLayoutMode::Preset4, "worldcup"}};
     const struct
     {
         Run run;
         const char *name;
     } runs[] = {{Run::Plain, "plain"}, {Run::Timeout, "timeout"}, {Run::Badge, "badge"}};
-    for (const auto &[run, name] : runs) {
-        const Figures f = measure(run, frames);
-        std::printf("%-8s cold %7.2f ms  median %6.2f ms  p99 %6.2f ms  worst %6.2f ms\n", name,
-                    f.cold, f.median, f.p99, f.worst);
-        met = met && f.p99 < 8.0;
+    for (const auto &[layout, design] : designs) {
+        for (const auto &[run, name] : runs) {
+            const Figures f = measure(layout, run, frames);
+            std::printf("%-9s %-8s cold %7.2f ms  median %6.2f ms  p99 %6.2f ms  worst %6.2f ms\n",
+                        design, name, f.cold, f.median, f.p99, f.worst);
+            met = met && f.p99 < 8.0;
+        }
     }
     std::printf("Target: p99 under 8 ms per frame: %s\n", met ? "met" : "MISSED");
     return !met && qEnvironmentVariable("VELMORA_BENCH_STRICT") == QLatin1String("1") ? 1 : 0;

@@ -22,7 +22,8 @@
 int main(int argc, char *argv[])
 {
     QTemporaryDir scratch;
-    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+    for (const char *name :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         setenv(name, qPrintable(scratch.path()), 1);
     QApplication app(argc, argv);
 

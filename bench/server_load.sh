@@ -11,7 +11,11 @@
 # clients send "Connection: close" and nginx runs with keepalive_timeout 0 and one worker process
 # (our server runs on one thread), so every request costs a new TCP connection on both sides.
 #
-#   bench/server_load.sh [build dir, default ./build] [seconds, default 10]
+#   bench/server_load.sh [--scoreboard] [build dir, default ./build] [seconds, default 10]
+# With --scoreboard our server runs in velmora_scoreboard_load_host instead, on the GUI thread of
+# a program that shows the scoreboard window full size (1920 × 1080) and animating, on a private
+# Xvfb display when xvfb-run is installed (offscreen otherwise), in both the quiet and the
+# crowded run.
 # Prints requests per second, latency percentiles and errors for each run, then the targets, for
 # the quiet and the crowded run alike: at least half of nginx's rate, p99 under 20 ms, no request
 # lost or refused. Exits non-zero when a request was lost or refused; a missed rate or latency
@@ -19,21 +23,41 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+scoreboard=0
+if [ "${1:-}" = "--scoreboard" ]; then
+    scoreboard=1
+    shift
+fi
 build="${1:-$root/build}"
 seconds="${2:-10}"
-host="$build/bench/velmora_server_bench_host"
+# The plain host also plays the crowd and finds free ports.
+bench_host="$build/bench/velmora_server_bench_host"
+host="$bench_host"
+[ "$scoreboard" = 1 ] && host="$build/bench/velmora_scoreboard_load_host"
+run_host=("$host")
+if [ "$scoreboard" = 1 ]; then
+    if command -v xvfb-run >/dev/null; then
+        run_host=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$host")
+    else
+        run_host=(env QT_QPA_PLATFORM=offscreen "$host")
+    fi
+fi
 for tool in wrk nginx; do
     command -v "$tool" >/dev/null || { echo "server_load: $tool is not installed" >&2; exit 1; }
 done
-[ -x "$host" ] || { echo "server_load: build $host first" >&2; exit 1; }
+for program in "$bench_host" "$host"; do
+    [ -x "$program" ] || { echo "server_load: build $program first" >&2; exit 1; }
+done
 
 work="$(mktemp -d)"
 # nginx's worker drops root rights and must still read the page.
 chmod 755 "$work"
 host_pid=""
+server_pid=""
 crowd_pid=""
 nginx_pid=""
 cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
     [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
     [ -n "$crowd_pid" ] && kill "$crowd_pid" 2>/dev/null || true
     [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null || true
@@ -80,24 +104,29 @@ to_ms() {
 
 field() { awk -v key="$2" '$0 ~ key { print $(NF) }' "$1"; }
 
-# start_host <label>: our server on a free port; sets host_pid and port.
+# start_host <label>: our server on a free port; sets host_pid (the host or its xvfb-run),
+# server_pid (the host itself) and port.
 start_host() {
-    "$host" --port 0 --seconds $((seconds + 4)) --state-file "$work/state.json" \
+    "${run_host[@]}" --port 0 --seconds $((seconds + 4)) --state-file "$work/state.json" \
         --data-folder "$work/data" >"$work/$1-host.txt" &
     host_pid=$!
-    for _ in $(seq 100); do
+    # The scoreboard host shows its window for a few seconds before it listens.
+    for _ in $(seq 200); do
         grep -q '^listening ' "$work/$1-host.txt" 2>/dev/null && break
         sleep 0.1
     done
     port="$(awk '/^listening/ { print $2 }' "$work/$1-host.txt")"
+    server_pid="$(awk '/^pid/ { print $2 }' "$work/$1-host.txt")"
     [ -n "$port" ] || { echo "server_load: the bench host did not start" >&2; exit 1; }
 }
 
-# stop_host: asks the host to stop; it then prints its counts.
+# stop_host: asks the host itself to stop (xvfb-run then closes its display); it then prints its
+# counts.
 stop_host() {
-    kill -TERM "$host_pid" 2>/dev/null || true
+    kill -TERM "${server_pid:-$host_pid}" 2>/dev/null || true
     wait "$host_pid" 2>/dev/null || true
     host_pid=""
+    server_pid=""
 }
 
 mkdir -p "$work/data/slides"
@@ -110,7 +139,7 @@ stop_host
 
 # Our server with the crowd of other devices, given a second to gather first.
 start_host crowd
-"$host" --crowd --port "$port" --seconds $((seconds + 2)) --idle 300 --slow-readers 64 \
+"$bench_host" --crowd --port "$port" --seconds $((seconds + 2)) --idle 300 --slow-readers 64 \
     >"$work/crowd.txt" &
 crowd_pid=$!
 sleep 1
@@ -123,7 +152,7 @@ stop_host
 mkdir -p "$work/www" "$work/nginx"
 cp "$work/state.json" "$work/www/state"
 printf 'OK' >"$work/www/addPointLeft"
-nginx_port="$("$host" --free-port)"
+nginx_port="$("$bench_host" --free-port)"
 cat >"$work/nginx.conf" <<CONF
 worker_processes 1;
 daemon off;
@@ -157,7 +186,9 @@ kill -TERM "$nginx_pid" 2>/dev/null || true
 wait "$nginx_pid" 2>/dev/null || true
 nginx_pid=""
 
-echo "Local server load, ${seconds} s, /state body $(wc -c <"$work/state.json") bytes, one request per connection"
+beside=""
+[ "$scoreboard" = 1 ] && beside=", beside the scoreboard window (1920x1080, animating)"
+echo "Local server load${beside}, ${seconds} s, /state body $(wc -c <"$work/state.json") bytes, one request per connection"
 report "$work/velmora-state.txt" "velmora /state (64 c)"
 report "$work/velmora-command.txt" "velmora command (4 c)"
 report "$work/crowded-state.txt" "crowded /state (64 c)"

@@ -268,6 +268,10 @@
         <source>Biblioteca multimedia</source>
         <translation>Medienbibliothek</translation>
     </message>
+<message>
+        <source>El panel de control aún no está disponible.</source>
+        <translation>Das Bedienfeld ist noch nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>DesignRowStandIn</name>
@@ -2154,7 +2158,11 @@
         <source>Encuentro completo</source>
         <translation>Ganze Begegnung</translation>
     </message>
-</context>
+<message>
+        <source>Este ordenador</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    </context>
 <context>
     <name>PanelToolbar</name>
     <message>
@@ -2240,7 +2248,7 @@
         <translation>Mein Verein</translation>
     </message>
     <message>
-        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como "CSV UTF-8" o "CSV (delimitado por comas)".</source>
         <translation>Die Datei konnte nicht gelesen werden. Speichern Sie sie in Excel als „CSV UTF-8“ oder „CSV (Trennzeichen-getrennt)“.</translation>
     </message>
     <message>
@@ -2476,7 +2484,7 @@
 <context>
     <name>PlayerFormView</name>
     <message>
-        <source>Usar &quot;%1&quot;</source>
+        <source>Usar "%1"</source>
         <translation>„%1“ verwenden</translation>
     </message>
     <message>
@@ -3487,6 +3495,13 @@
     <message>
         <source>Pone tus imágenes debajo del reloj mientras dura el tiempo muerto</source>
         <translation>Zeigt deine Bilder unter der Uhr, solange die Auszeit dauert</translation>
+    </message>
+</context>
+<context>
+    <name>WorldCupScoreboard</name>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
     </message>
 </context>
 </TS>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Cargar los escudos de los dos equipos (también arrastrándolos)</source>
-        <translation>Load both teams&apos; shields (dragging them in works too)</translation>
+        <translation>Load both teams' shields (dragging them in works too)</translation>
     </message>
     <message>
         <source>Mando</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Muestra u oculta los parciales de cada set en el marcador</source>
-        <translation>Shows or hides each set&apos;s score on the scoreboard</translation>
+        <translation>Shows or hides each set's score on the scoreboard</translation>
     </message>
     <message>
         <source>Mostrar u ocultar sets en pantalla</source>
@@ -267,6 +267,10 @@
     <message>
         <source>Biblioteca multimedia</source>
         <translation>Media library</translation>
+    </message>
+<message>
+        <source>El panel de control aún no está disponible.</source>
+        <translation>The control panel is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -590,7 +594,7 @@
     </message>
     <message>
         <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
-        <translation>This computer&apos;s Wi-Fi network is not detected. Connect it to the hall&apos;s Wi-Fi to use the phone.</translation>
+        <translation>This computer's Wi-Fi network is not detected. Connect it to the hall's Wi-Fi to use the phone.</translation>
     </message>
     <message>
         <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
@@ -606,7 +610,7 @@
     </message>
     <message>
         <source>Dirección del ordenador</source>
-        <translation>Computer&apos;s address</translation>
+        <translation>Computer's address</translation>
     </message>
     <message>
         <source>Código de acceso</source>
@@ -630,7 +634,7 @@
     </message>
     <message>
         <source>Todos los atajos de la app:</source>
-        <translation>All the app&apos;s shortcuts:</translation>
+        <translation>All the app's shortcuts:</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -1177,7 +1181,7 @@
     </message>
     <message>
         <source>Superdivisión Femenina</source>
-        <translation>Women&apos;s Premier League</translation>
+        <translation>Women's Premier League</translation>
     </message>
     <message>
         <source>Grupo</source>
@@ -1656,7 +1660,7 @@
     </message>
     <message>
         <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
-        <translation>This computer is not connected to any network: the phone will not be able to open the link. Connect it to the hall&apos;s Wi-Fi and open this window again.</translation>
+        <translation>This computer is not connected to any network: the phone will not be able to open the link. Connect it to the hall's Wi-Fi and open this window again.</translation>
     </message>
     <message>
         <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
@@ -1672,7 +1676,7 @@
     </message>
     <message>
         <source>Dirección de este ordenador</source>
-        <translation>This computer&apos;s address</translation>
+        <translation>This computer's address</translation>
     </message>
     <message>
         <source>Dirección</source>
@@ -1708,7 +1712,7 @@
     </message>
     <message>
         <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
-        <translation>Open the remote in this computer&apos;s browser, to try it</translation>
+        <translation>Open the remote in this computer's browser, to try it</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1920,7 @@
     </message>
     <message>
         <source>Intercambia el lado de los jugadores en el marcador (%1)</source>
-        <translation>Swaps the players&apos; sides on the scoreboard (%1)</translation>
+        <translation>Swaps the players' sides on the scoreboard (%1)</translation>
     </message>
     <message>
         <source>Empezar set  %1</source>
@@ -1948,7 +1952,7 @@
     </message>
     <message>
         <source>Presenta en OBS a los jugadores del siguiente partido mientras calientan</source>
-        <translation>Introduces the next match&apos;s players in OBS while they warm up</translation>
+        <translation>Introduces the next match's players in OBS while they warm up</translation>
     </message>
     <message>
         <source>Se activa cuando hay un partido preparado o acaba de terminar uno</source>
@@ -2120,11 +2124,11 @@
     </message>
     <message>
         <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
-        <translation>Open the quick-match remote in this computer&apos;s browser</translation>
+        <translation>Open the quick-match remote in this computer's browser</translation>
     </message>
     <message>
         <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
-        <translation>Open the encounter remote in this computer&apos;s browser</translation>
+        <translation>Open the encounter remote in this computer's browser</translation>
     </message>
     <message>
         <source>¿Seguro que quieres reiniciar el encuentro?</source>
@@ -2154,7 +2158,11 @@
         <source>Encuentro completo</source>
         <translation>Full encounter</translation>
     </message>
-</context>
+<message>
+        <source>Este ordenador</source>
+        <translation>This computer</translation>
+    </message>
+    </context>
 <context>
     <name>PanelToolbar</name>
     <message>
@@ -2240,8 +2248,8 @@
         <translation>My club</translation>
     </message>
     <message>
-        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
-        <translation>The file could not be read. Save it from Excel as &quot;CSV UTF-8&quot; or &quot;CSV (Comma delimited)&quot;.</translation>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como "CSV UTF-8" o "CSV (delimitado por comas)".</source>
+        <translation>The file could not be read. Save it from Excel as "CSV UTF-8" or "CSV (Comma delimited)".</translation>
     </message>
     <message>
         <source>No se encuentra la columna del nombre. La primera fila tiene que llevar los títulos (por ejemplo LIC., NOMBRE, CATEGORÍA, ESTATUS).</source>
@@ -2476,8 +2484,8 @@
 <context>
     <name>PlayerFormView</name>
     <message>
-        <source>Usar &quot;%1&quot;</source>
-        <translation>Use &quot;%1&quot;</translation>
+        <source>Usar "%1"</source>
+        <translation>Use "%1"</translation>
     </message>
     <message>
         <source>Añadir jugador</source>
@@ -2926,7 +2934,7 @@
     </message>
     <message>
         <source>Pide el tiempo muerto de este jugador (uno por partido)</source>
-        <translation>Calls this player&apos;s timeout (one per match)</translation>
+        <translation>Calls this player's timeout (one per match)</translation>
     </message>
     <message>
         <source>Amarilla</source>
@@ -2949,35 +2957,35 @@
     <name>PlayerStatus</name>
     <message>
         <source>Superdivisión masculina</source>
-        <translation>Men&apos;s Superdivision</translation>
+        <translation>Men's Superdivision</translation>
     </message>
     <message>
         <source>Superdivisión femenina</source>
-        <translation>Women&apos;s Superdivision</translation>
+        <translation>Women's Superdivision</translation>
     </message>
     <message>
         <source>División de Honor masculina</source>
-        <translation>Men&apos;s Honour Division</translation>
+        <translation>Men's Honour Division</translation>
     </message>
     <message>
         <source>División de Honor femenina</source>
-        <translation>Women&apos;s Honour Division</translation>
+        <translation>Women's Honour Division</translation>
     </message>
     <message>
         <source>Primera División masculina</source>
-        <translation>Men&apos;s First Division</translation>
+        <translation>Men's First Division</translation>
     </message>
     <message>
         <source>Primera División femenina</source>
-        <translation>Women&apos;s First Division</translation>
+        <translation>Women's First Division</translation>
     </message>
     <message>
         <source>Segunda División masculina</source>
-        <translation>Men&apos;s Second Division</translation>
+        <translation>Men's Second Division</translation>
     </message>
     <message>
         <source>Segunda División femenina</source>
-        <translation>Women&apos;s Second Division</translation>
+        <translation>Women's Second Division</translation>
     </message>
     <message>
         <source>OTROS</source>
@@ -3285,7 +3293,7 @@
     </message>
     <message>
         <source>Toca para corregir el resultado de este set</source>
-        <translation>Click to correct this set&apos;s score</translation>
+        <translation>Click to correct this set's score</translation>
     </message>
 </context>
 <context>
@@ -3487,6 +3495,13 @@
     <message>
         <source>Pone tus imágenes debajo del reloj mientras dura el tiempo muerto</source>
         <translation>Shows your images under the clock while the timeout lasts</translation>
+    </message>
+</context>
+<context>
+    <name>WorldCupScoreboard</name>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
     </message>
 </context>
 </TS>

@@ -83,8 +83,24 @@ FittedText fitText(const QString &text, const QFont &font, double maxWidth, doub
             scale = std::max(minScale, scale * maxWidth / width * 0.999);
             shrunk = scaledFont(font, scale, tracking);
         }
-        const QFontMetricsF metrics = ProjectorPainting::metrics(shrunk);
-        return finish({metrics.elidedText(text, Qt::ElideRight, maxWidth)}, shrunk, scale,
+        // Sizes come in steps, so the guesses may stop just short: a text is cut only when
+        // even the smallest size allowed is too wide, else it takes the largest size that fits.
+        const auto widthAt = [&](double at) {
+            return ProjectorPainting::metrics(scaledFont(font, at, tracking))
+                .horizontalAdvance(text);
+        };
+        if (widthAt(minScale) <= maxWidth + 0.01) {
+            double low = minScale;
+            double high = scale;
+            for (int i = 0; i < 12; ++i) {
+                const double middle = (low + high) / 2;
+                (widthAt(middle) <= maxWidth + 0.01 ? low : high) = middle;
+            }
+            return finish({text}, scaledFont(font, low, tracking), low, FittedText::Fit::Shrunk);
+        }
+        const QFont smallest = scaledFont(font, minScale, tracking);
+        const QFontMetricsF metrics = ProjectorPainting::metrics(smallest);
+        return finish({metrics.elidedText(text, Qt::ElideRight, maxWidth)}, smallest, minScale,
                       FittedText::Fit::Cut);
     }
 

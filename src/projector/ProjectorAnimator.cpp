@@ -104,16 +104,26 @@ void ProjectorAnimator::reset()
     m_started = false;
 }
 
+void ProjectorAnimator::setNumberSpring(Spring spring)
+{
+    m_numberSpring = spring;
+}
+
+Spring ProjectorAnimator::numberSpringFor(TVLayoutMode layout)
+{
+    return layout == TVLayoutMode::Preset2 ? digitalNumberSpring : numberSpring;
+}
+
 void ProjectorAnimator::setData(const ProjectorData &data)
 {
     const ModelClock::Time now = m_clock.now();
     const QString clock = ProjectorMotion::clockText(data.timeoutSeconds);
     if (!m_started) {
         m_started = true;
-        m_pointsLeft = numberTrack(numberSpring, data.left.points);
-        m_pointsRight = numberTrack(numberSpring, data.right.points);
-        m_setsLeft = numberTrack(numberSpring, data.left.setsWon);
-        m_setsRight = numberTrack(numberSpring, data.right.setsWon);
+        m_pointsLeft = numberTrack(m_numberSpring, data.left.points);
+        m_pointsRight = numberTrack(m_numberSpring, data.right.points);
+        m_setsLeft = numberTrack(m_numberSpring, data.left.setsWon);
+        m_setsRight = numberTrack(m_numberSpring, data.right.setsWon);
         m_matchesLeft = numberTrack(numberSpring, data.left.matchesWon);
         m_matchesRight = numberTrack(numberSpring, data.right.matchesWon);
         m_ballLeft = springTrack(ballSpring, data.left.isServing ? 1 : 0);
@@ -131,6 +141,10 @@ void ProjectorAnimator::setData(const ProjectorData &data)
         return;
     }
 
+    for (NumberTrack *track : {&m_pointsLeft, &m_pointsRight, &m_setsLeft, &m_setsRight}) {
+        if (track->settled(now))
+            track->spring = m_numberSpring;
+    }
     m_pointsLeft.moveTo(data.left.points, now);
     m_pointsRight.moveTo(data.right.points, now);
     m_setsLeft.moveTo(data.left.setsWon, now);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModelClock.h"
+#include "app/ModelTypes.h"
 #include "projector/ProjectorAnimation.h"
 #include "projector/ProjectorData.h"
 #include "projector/ProjectorMotion.h"
@@ -19,6 +20,9 @@ public:
 
     // The snapshot of the frame about to be drawn. The first one is taken at rest.
     void setData(const ProjectorData &data);
+    // The spring the points and sets roll on from their next change: each design has its own.
+    void setNumberSpring(Spring spring);
+    static Spring numberSpringFor(TVLayoutMode layout);
     // Forgets the motion: the next snapshot is taken at rest.
     void reset();
 
@@ -27,6 +31,7 @@ public:
     bool isAnimating() const;
 
     static constexpr Spring numberSpring {0.4, 0.8};
+    static constexpr Spring digitalNumberSpring {0.4, 0.85};
     static constexpr Spring countdownSpring {0.5, 0.85};
     static constexpr Spring ballSpring {0.35, 0.75};
     static constexpr double timeoutFadeSeconds = 0.3;
@@ -71,6 +76,7 @@ private:
 
     ModelClock &m_clock;
     bool m_started = false;
+    Spring m_numberSpring = numberSpring;
 
     NumberTrack m_pointsLeft;
     NumberTrack m_pointsRight;

@@ -1,6 +1,7 @@
 #include "projector/ProjectorBackground.h"
 
 #include "app/HexColor.h"
+#include "projector/DigitalBackdrop.h"
 #include "projector/ProjectorPainting.h"
 #include "projector/ProjectorPalette.h"
 
@@ -18,6 +19,28 @@ QString colorKey(const QColor &color)
     return QString::number(color.rgba64(), 16);
 }
 
+// A picture scaled to fill the whole area, keeping its shape and centred, over black.
+void paintPicture(QPainter &painter, const QRectF &area, const QImage &image)
+{
+    // Scaled once per size: a photograph is far larger than the screen.
+    ProjectorPainting::drawPicture(
+        painter, QStringLiteral("bg-image|") + QString::number(image.cacheKey()), area,
+        [&](QPainter &p) {
+            p.fillRect(area, Qt::black);
+            const QSizeF filled
+                = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
+            const double scale = ProjectorPainting::imageScale(p);
+            QImage scaled = image.scaled((filled * scale).toSize(), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(scale);
+            p.setClipRect(area);
+            p.drawImage(
+                QRectF(area.center() - QPointF(filled.width(), filled.height()) / 2, filled),
+                scaled);
+        },
+        1, true);
+}
+
 } // namespace
 
 ProjectorBackground::ProjectorBackground(TVLayoutMode layout, const ProjectorTheme &theme)
@@ -31,6 +54,27 @@ ProjectorBackground::Stripe ProjectorBackground::classicStripe(int index, QSizeF
             QSizeF(0.11 * size.width(), 2 * size.height()), 0.035 + 0.015 * (index % 3)};
 }
 
+QString ProjectorBackground::key() const
+{
+    switch (m_theme.backgroundMode) {
+    case ProjectorBackgroundMode::Color:
+        return QStringLiteral("color|") + colorKey(m_theme.background);
+    case ProjectorBackgroundMode::Image:
+        if (!m_theme.backgroundImage.isNull())
+            return QStringLiteral("image|") + QString::number(m_theme.backgroundImage.cacheKey());
+        break;
+    case ProjectorBackgroundMode::Original:
+        break;
+    }
+    return builtInKey();
+}
+
+QString ProjectorBackground::builtInKey() const
+{
+    return QStringLiteral("bg|") + rawValue(m_layout) + u'|' + colorKey(m_theme.background) + u'|'
+        + colorKey(m_theme.accent) + u'|' + colorKey(m_theme.accent2);
+}
+
 void ProjectorBackground::paint(QPainter &painter, const QRectF &area) const
 {
     switch (m_theme.backgroundMode) {
@@ -39,24 +83,7 @@ void ProjectorBackground::paint(QPainter &painter, const QRectF &area) const
         return;
     case ProjectorBackgroundMode::Image:
         if (!m_theme.backgroundImage.isNull()) {
-            const QImage &image = m_theme.backgroundImage;
-            // Scaled once per size: a photograph is far larger than the screen.
-            ProjectorPainting::drawPicture(
-                painter, QStringLiteral("bg-image|") + QString::number(image.cacheKey()), area,
-                [&](QPainter &p) {
-                    p.fillRect(area, Qt::black);
-                    const QSizeF filled
-                        = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
-                    const double scale = ProjectorPainting::imageScale(p);
-                    QImage scaled = image.scaled((filled * scale).toSize(), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation);
-                    scaled.setDevicePixelRatio(scale);
-                    p.setClipRect(area);
-                    p.drawImage(QRectF(area.center() - QPointF(filled.width(), filled.height()) / 2,
-                                       filled),
-                                scaled);
-                },
-                1, true);
+            paintPicture(painter, area, m_theme.backgroundImage);
             return;
         }
         break;
@@ -68,11 +95,12 @@ void ProjectorBackground::paint(QPainter &painter, const QRectF &area) const
 
 void ProjectorBackground::paintBuiltIn(QPainter &painter, const QRectF &area) const
 {
-    const QString key = QStringLiteral("bg|") + rawValue(m_layout) + u'|'
-        + colorKey(m_theme.background) + u'|' + colorKey(m_theme.accent) + u'|'
-        + colorKey(m_theme.accent2);
+    if (m_layout == TVLayoutMode::Preset2) {
+        paintPicture(painter, area, digitalBackdrop());
+        return;
+    }
     ProjectorPainting::drawPicture(
-        painter, key, area,
+        painter, builtInKey(), area,
         [&](QPainter &p) {
             const double w = area.width();
             const double h = area.height();
@@ -97,7 +125,7 @@ void ProjectorBackground::paintBuiltIn(QPainter &painter, const QRectF &area) co
                 break;
             }
             case TVLayoutMode::Preset2:
-                p.fillRect(area, Qt::black);
+                // Its picture, drawn above.
                 break;
             case TVLayoutMode::Preset3: {
                 p.fillRect(area, colorFromHex(QStringLiteral("#05060C")));

@@ -3,6 +3,7 @@
 #include "projector/ProjectorTheme.h"
 
 #include <QRectF>
+#include <QString>
 
 class QPainter;
 
@@ -14,6 +15,8 @@ public:
     ProjectorBackground(TVLayoutMode layout, const ProjectorTheme &theme);
 
     void paint(QPainter &painter, const QRectF &area) const;
+    // What tells this background's picture from any other's, for the pictures kept with it.
+    QString key() const;
 
     // The built-in Classic background's light stripes: stripe i's centre and opacity for an
     // area of `size`. Each is 0.11 W wide and 2 H tall, turned 28 degrees clockwise.
@@ -27,6 +30,7 @@ public:
 
 private:
     void paintBuiltIn(QPainter &painter, const QRectF &area) const;
+    QString builtInKey() const;
 
     TVLayoutMode m_layout;
     ProjectorTheme m_theme;

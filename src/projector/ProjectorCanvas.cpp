@@ -1,9 +1,13 @@
 #include "projector/ProjectorCanvas.h"
 
+#include "projector/BroadcastScoreboard.h"
 #include "projector/ClassicScoreboard.h"
+#include "projector/DigitalScoreboard.h"
 #include "projector/ProjectorBackground.h"
+#include "projector/ProjectorPainting.h"
 #include "projector/ProjectorPointAlertBadge.h"
 #include "projector/ProjectorTimeoutOverlay.h"
+#include "projector/WorldCupScoreboard.h"
 
 #include <QPainter>
 
@@ -27,16 +31,37 @@ QRegion designMovingRegion(const ProjectorData &data, const ProjectorTheme &them
     return Painter(data, theme, size).movingRegion(motion);
 }
 
+template<typename Painter>
+QString designStillKey(const ProjectorData &data, const ProjectorTheme &theme, QSizeF size)
+{
+    return Painter(data, theme, size).stillKey();
+}
+
+template<typename Painter>
+void paintDesignStill(QPainter &painter, const ProjectorData &data, const ProjectorTheme &theme,
+                      QSizeF size)
+{
+    Painter(data, theme, size).paintStill(painter);
+}
+
 template<typename Painter> constexpr ProjectorCanvas::Design designOf()
 {
-    return {&paintDesign<Painter>, &designMovingRegion<Painter>};
+    if constexpr (requires(const Painter &design, QPainter &painter) {
+                      design.stillKey();
+                      design.paintStill(painter);
+                  }) {
+        return {&paintDesign<Painter>, &designMovingRegion<Painter>, &designStillKey<Painter>,
+                &paintDesignStill<Painter>};
+    } else {
+        return {&paintDesign<Painter>, &designMovingRegion<Painter>};
+    }
 }
 
 constexpr std::array<std::pair<TVLayoutMode, ProjectorCanvas::Design>, 4> designs {{
     {TVLayoutMode::Preset1, designOf<ClassicScoreboard>()},
-    {TVLayoutMode::Preset2, designOf<ClassicScoreboard>()},
-    {TVLayoutMode::Preset3, designOf<ClassicScoreboard>()},
-    {TVLayoutMode::Preset4, designOf<ClassicScoreboard>()},
+    {TVLayoutMode::Preset2, designOf<DigitalScoreboard>()},
+    {TVLayoutMode::Preset3, designOf<BroadcastScoreboard>()},
+    {TVLayoutMode::Preset4, designOf<WorldCupScoreboard>()},
 }};
 
 } // namespace
@@ -103,8 +128,22 @@ void ProjectorCanvas::paint(QPainter &painter, const ProjectorMotion &motion) co
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    ProjectorBackground(m_layout, m_theme).paint(painter, area);
-    design(m_layout).paint(painter, m_data, m_theme, m_size, motion);
+    const ProjectorBackground background(m_layout, m_theme);
+    const Design drawn = design(m_layout);
+    if (drawn.paintStill) {
+        const QString key = QStringLiteral("still|") + rawValue(m_layout) + u'|' + background.key()
+            + u'|' + drawn.stillKey(m_data, m_theme, m_size);
+        ProjectorPainting::drawPicture(
+            painter, key, area,
+            [&](QPainter &p) {
+                background.paint(p, area);
+                drawn.paintStill(p, m_data, m_theme, m_size);
+            },
+            1, true);
+    } else {
+        background.paint(painter, area);
+    }
+    drawn.paint(painter, m_data, m_theme, m_size, motion);
 
     if (motion.badgeAlert && motion.badgeOpacity > 0.001) {
         const double scale = 0.92 + 0.08 * std::clamp(motion.badgeOpacity, 0.0, 1.0);

@@ -7,6 +7,7 @@
 
 #include <QRegion>
 #include <QSizeF>
+#include <QString>
 
 class QPainter;
 
@@ -28,14 +29,19 @@ public:
     // more. Empty when nothing moves.
     QRegion movingRegion(const ProjectorMotion &motion) const;
 
-    // The design drawn for a layout (the designs still to come draw as Classic): how it paints
-    // and where its moving pieces are.
+    // The design drawn for a layout: how it paints and where its moving pieces are.
     struct Design
     {
         void (*paint)(QPainter &, const ProjectorData &, const ProjectorTheme &, QSizeF,
                       const ProjectorMotion &);
         QRegion (*movingRegion)(const ProjectorData &, const ProjectorTheme &, QSizeF,
                                 const ProjectorMotion &);
+        // A design's still layer (its panels and frames), drawn under paint() together with
+        // the background as one picture and kept while its key stays the same; a frame then
+        // copies it instead of blending every panel. Null where a design has none.
+        QString (*stillKey)(const ProjectorData &, const ProjectorTheme &, QSizeF) = nullptr;
+        void (*paintStill)(QPainter &, const ProjectorData &, const ProjectorTheme &, QSizeF)
+            = nullptr;
     };
     static Design design(TVLayoutMode layout);
 

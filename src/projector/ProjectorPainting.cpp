@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -31,19 +32,39 @@ QCache<QString, Sprite> &spriteCache()
     return cache;
 }
 
-// A sprite too large for the cache lives here until the next one.
-Sprite &uncachedSprite()
+// Sprites too large for the cache (a whole picture on a large or dense screen): the last two,
+// by key, so such a screen's background and still layer are made once, not every frame.
+struct LargeSprite
 {
-    static Sprite sprite;
-    return sprite;
+    QString key;
+    Sprite sprite;
+};
+
+std::array<LargeSprite, 2> &largeSprites()
+{
+    static std::array<LargeSprite, 2> kept;
+    return kept;
 }
 
+const Sprite *findSprite(const QString &key)
+{
+    if (const Sprite *kept = spriteCache().object(key))
+        return kept;
+    std::array<LargeSprite, 2> &large = largeSprites();
+    if (large[1].key == key && !key.isEmpty())
+        std::swap(large[0], large[1]);
+    return large[0].key == key && !key.isEmpty() ? &large[0].sprite : nullptr;
+}
+
+// The sprite stays valid until the next one is kept.
 const Sprite &keep(const QString &key, Sprite sprite)
 {
     const qsizetype cost = std::max<qsizetype>(sprite.image.sizeInBytes(), 1);
     if (cost > cacheBytes / 4) {
-        uncachedSprite() = std::move(sprite);
-        return uncachedSprite();
+        std::array<LargeSprite, 2> &large = largeSprites();
+        large[1] = std::move(large[0]);
+        large[0] = {key, std::move(sprite)};
+        return large[0].sprite;
     }
     auto *kept = new Sprite(std::move(sprite));
     spriteCache().insert(key, kept, cost);
@@ -126,7 +147,7 @@ QString textSpriteKey(const QString &text, const TextStyle &style, double scale)
 const Sprite &textSprite(const QString &text, const TextStyle &style, double scale)
 {
     const QString key = textSpriteKey(text, style, scale);
-    if (const Sprite *kept = spriteCache().object(key))
+    if (const Sprite *kept = findSprite(key))
         return *kept;
 
     const QFont font = trackedFont(style.font, style.tracking);
@@ -322,7 +343,7 @@ void drawShadow(QPainter &painter, const QPainterPath &shape, const ShadowStyle 
         + QString::number(pathHash(shape, bounds.topLeft()), 16) + u'|' + number(bounds.width())
         + u'|' + number(bounds.height()) + u'|' + colorKey(shadow.color) + u'|'
         + number(shadow.radius) + u'|' + number(scale);
-    const Sprite *sprite = spriteCache().object(key);
+    const Sprite *sprite = findSprite(key);
     if (!sprite) {
         const QPainterPath local = shape.translated(-bounds.topLeft());
         Sprite made = shadowSprite(QRectF(QPointF(0, 0), bounds.size()), scale, shadow,
@@ -347,7 +368,7 @@ void drawPicture(QPainter &painter, const QString &key, const QRectF &bounds,
     const double scale = imageScale(painter);
     const QString fullKey = QStringLiteral("p|") + key + u'|' + number(bounds.width()) + u'|'
         + number(bounds.height()) + u'|' + number(scale);
-    const Sprite *sprite = spriteCache().object(fullKey);
+    const Sprite *sprite = findSprite(fullKey);
     if (!sprite) {
         QImage image = newImage(
             int(std::ceil(bounds.width() * scale)), int(std::ceil(bounds.height() * scale)),
@@ -376,7 +397,7 @@ double imageScale(const QPainter &painter)
 void clearCaches()
 {
     spriteCache().clear();
-    uncachedSprite() = {};
+    largeSprites() = {};
 }
 
 int cachedImageCount()

@@ -50,6 +50,7 @@ void ProjectorScoreboardView::paintEvent(QPaintEvent *)
 {
     const ProjectorTheme theme = ProjectorTheme::forModel(m_model);
     ProjectorData snapshot = ProjectorData::fromModel(m_model, m_engine, m_swapped);
+    m_animator.setNumberSpring(ProjectorAnimator::numberSpringFor(theme.layout));
     m_animator.setData(snapshot);
     const ProjectorMotion motion = m_animator.motion();
     const ProjectorCanvas canvas(theme.layout, theme, snapshot, QSizeF(size()));

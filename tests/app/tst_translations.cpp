@@ -85,7 +85,8 @@ bool mayStayUntranslated(const QString &source)
         QStringLiteral("OBS"),    QStringLiteral("Stream Deck"), QStringLiteral("OK"),
         QStringLiteral("Sets"),   QStringLiteral("Set %1"),      QStringLiteral("Timeout"),
         QStringLiteral("1 set"),  QStringLiteral("%1 sets"),     QStringLiteral("T")};
-    return same.contains(source);
+    // The scoreboard's "VS" between two teams reads the same in every language.
+    return same.contains(source) || source == QLatin1String("VS");
 }
 
 } // namespace

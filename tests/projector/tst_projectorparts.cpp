@@ -524,6 +524,26 @@ private Q_SLOTS:
         QVERIFY(edge.red() < far.red());
         QCOMPARE(far, QColor(Qt::white));
     }
+
+    // Pictures as large as a dense screen (a whole 4K canvas) are made once and reused, like
+    // small ones: the two latest are kept.
+    void largePicturesAreKept()
+    {
+        ProjectorPainting::clearCaches();
+        const QRectF area(0, 0, 3840, 2160);
+        QImage image(area.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        int made = 0;
+        const auto draw = [&made, &area](QPainter &p) {
+            ++made;
+            p.fillRect(area, Qt::darkBlue);
+        };
+        for (const char *key : {"background", "still", "background", "still"})
+            ProjectorPainting::drawPicture(painter, QString::fromLatin1(key), area, draw, 1, true);
+        QCOMPARE(made, 2);
+        painter.end();
+        QCOMPARE(image.pixelColor(100, 100), QColor(Qt::darkBlue));
+    }
 };
 
 VELMORA_TEST_MAIN(TestProjectorParts)

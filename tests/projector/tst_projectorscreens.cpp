@@ -1,9 +1,12 @@
 #include "ProjectorSamples.h"
 
+#include "app/AppAppearance.h"
 #include "app/HexColor.h"
 #include "projector/ClassicScoreboard.h"
+#include "projector/DigitalBackdrop.h"
 #include "projector/ProjectorCanvas.h"
 #include "projector/ProjectorMotion.h"
+#include "projector/ProjectorPainting.h"
 #include "projector/ProjectorPointAlertBadge.h"
 #include "projector/ProjectorTimeoutOverlay.h"
 
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -23,7 +27,7 @@ namespace {
 
 struct Screen
 {
-    const char *name;
+    QString name;
     std::function<ProjectorData()> data;
     std::function<ProjectorTheme()> theme;
 };
@@ -47,18 +51,23 @@ ProjectorData encounter()
     return data;
 }
 
-const std::vector<Screen> &screens()
+ProjectorTheme builtInTheme(TVLayoutMode layout)
 {
-    static const std::vector<Screen> list {
-        {"mid-set", midSet, classicTheme},
+    return ProjectorTheme(layout, ScoreboardModel::builtInCustomization(layout));
+}
+
+// The states every design is shown in.
+const std::vector<std::pair<const char *, std::function<ProjectorData()>>> &states()
+{
+    static const std::vector<std::pair<const char *, std::function<ProjectorData()>>> list {
+        {"mid-set", midSet},
         {"pending-set",
          [] {
              ProjectorData data = midSet();
              data.left.points = 11;
              data.right.points = 8;
              return data;
-         },
-         classicTheme},
+         }},
         {"set-break",
          [] {
              ProjectorData data = midSet();
@@ -71,8 +80,7 @@ const std::vector<Screen> &screens()
              data.right.partials.append(QStringLiteral("8"));
              data.right.rivalPartials.append(QStringLiteral("11"));
              return data;
-         },
-         classicTheme},
+         }},
         {"timeout",
          [] {
              ProjectorData data = midSet();
@@ -80,10 +88,8 @@ const std::vector<Screen> &screens()
              data.timeoutSeconds = 42;
              data.left.timeoutUsed = true;
              return data;
-         },
-         classicTheme},
-        {"set-point", [] { return withAlert(midSet(), ScorePointAlertKind::Set, true); },
-         classicTheme},
+         }},
+        {"set-point", [] { return withAlert(midSet(), ScorePointAlertKind::Set, true); }},
         {"match-point",
          [] {
              ProjectorData data = midSet();
@@ -91,10 +97,9 @@ const std::vector<Screen> &screens()
              data.right.points = 10;
              data.right.setsWon = 2;
              return withAlert(data, ScorePointAlertKind::Match, false);
-         },
-         classicTheme},
+         }},
         {"encounter-point",
-         [] { return withAlert(encounter(), ScorePointAlertKind::Encounter, true); }, classicTheme},
+         [] { return withAlert(encounter(), ScorePointAlertKind::Encounter, true); }},
         {"long-names",
          [] {
              ProjectorData data = midSet();
@@ -108,27 +113,92 @@ const std::vector<Screen> &screens()
              data.left.yellowCards = 3;
              data.left.redCard = true;
              return withAlert(data, ScorePointAlertKind::Set, false);
-         },
-         classicTheme},
-        {"encounter", encounter, classicTheme},
-        {"mirrored", [] { return mirrored(midSet()); }, classicTheme},
-        {"color-background", midSet,
-         [] {
-             TVThemeCustomization custom
-                 = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
-             custom.backgroundMode = ProjectorBackgroundMode::Color;
-             custom.backgroundHex = QStringLiteral("#1D2A3A");
-             return ProjectorTheme(TVLayoutMode::Preset1, custom);
          }},
-        {"image-background", midSet,
-         [] {
-             TVThemeCustomization custom
-                 = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
-             custom.backgroundMode = ProjectorBackgroundMode::Image;
-             return ProjectorTheme(TVLayoutMode::Preset1, custom, hallPicture());
-         }},
+        {"encounter", encounter},
+        {"mirrored", [] { return mirrored(midSet()); }},
     };
     return list;
+}
+
+const std::vector<Screen> &screens()
+{
+    static const std::vector<Screen> list = [] {
+        std::vector<Screen> all;
+        const std::pair<TVLayoutMode, const char *> designs[] = {
+            {TVLayoutMode::Preset1, "classic"},
+            {TVLayoutMode::Preset2, "digital"},
+            {TVLayoutMode::Preset3, "broadcast"},
+            {TVLayoutMode::Preset4, "worldcup"},
+        };
+        for (const auto &[layout, design] : designs) {
+            for (const auto &[state, data] : states()) {
+                all.push_back({QString::fromLatin1(design) + u'-' + QString::fromLatin1(state),
+                               data, [layout = layout] { return builtInTheme(layout); }});
+            }
+        }
+        all.push_back({QStringLiteral("classic-color-background"), midSet, [] {
+                           TVThemeCustomization custom
+                               = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
+                           custom.backgroundMode = ProjectorBackgroundMode::Color;
+                           custom.backgroundHex = QStringLiteral("#1D2A3A");
+                           return ProjectorTheme(TVLayoutMode::Preset1, custom);
+                       }});
+        all.push_back({QStringLiteral("classic-image-background"), midSet, [] {
+                           TVThemeCustomization custom
+                               = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset1);
+                           custom.backgroundMode = ProjectorBackgroundMode::Image;
+                           return ProjectorTheme(TVLayoutMode::Preset1, custom, hallPicture());
+                       }});
+        // A hundred is wider than the unlit "88" behind it.
+        all.push_back({QStringLiteral("digital-hundred"),
+                       [] {
+                           ProjectorData data = midSet();
+                           data.left.points = 100;
+                           data.right.points = 99;
+                           return data;
+                       },
+                       [] { return builtInTheme(TVLayoutMode::Preset2); }});
+        return all;
+    }();
+    return list;
+}
+
+// The largest difference of one channel between two pictures of the same size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(left[x]) - qRed(right[x])),
+                                std::abs(qGreen(left[x]) - qGreen(right[x])),
+                                std::abs(qBlue(left[x]) - qBlue(right[x])),
+                                std::abs(qAlpha(left[x]) - qAlpha(right[x]))});
+        }
+    }
+    return largest;
+}
+
+// The average colour of a region.
+QColor meanColor(const QImage &image, const QRect &region)
+{
+    const QRect area = region.intersected(image.rect());
+    qint64 red = 0;
+    qint64 green = 0;
+    qint64 blue = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const qint64 count = std::max<qint64>(qint64(area.width()) * area.height(), 1);
+    return QColor(int(red / count), int(green / count), int(blue / count));
 }
 
 QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size)
@@ -153,28 +223,39 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (int i = 0; i < int(screens().size()); ++i) {
             for (const QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
-                QTest::addRow("%s %dx%d", screens()[size_t(i)].name, size.width(), size.height())
+                QTest::addRow("%s %dx%d", qPrintable(screens()[size_t(i)].name), size.width(),
+                              size.height())
                     << i << size;
             }
         }
     }
 
-    // Every screen is drawn, kept as an artifact, and is a real picture: no clear pixel, many
-    // colours.
+    // Every screen is drawn, kept as an artifact, and is a real picture: no clear pixel. The
+    // program's dark appearance gives the same picture as its light one, drawn again from
+    // nothing kept: the projector's colours are its own. (Glyph edges drawn afresh may differ by
+    // a few levels, as the font rasteriser's state differs; a colour taken from the appearance
+    // would differ by far more.)
     void screenshots()
     {
         QFETCH(int, index);
         QFETCH(QSize, size);
         const Screen &screen = screens()[size_t(index)];
+        applyAppearance(AppAppearance::Light);
         const QImage image = render(screen.data(), screen.theme(), size);
+        applyAppearance(AppAppearance::Dark);
+        ProjectorPainting::clearCaches();
+        const QImage dark = render(screen.data(), screen.theme(), size);
+        applyAppearance(AppAppearance::System);
         QVERIFY(!velmora::test::saveArtifact(image,
                                              QStringLiteral("projector-%1-%2x%3")
-                                                 .arg(QString::fromLatin1(screen.name))
+                                                 .arg(screen.name)
                                                  .arg(size.width())
                                                  .arg(size.height()))
                      .isEmpty());
         QCOMPARE(image.pixelColor(0, 0).alpha(), 255);
         QCOMPARE(image.pixelColor(size.width() - 1, size.height() - 1).alpha(), 255);
+        QVERIFY2(largestDifference(image, dark) <= 24,
+                 qPrintable(QString::number(largestDifference(image, dark))));
     }
 
     void pictureFacts_data()
@@ -243,15 +324,111 @@ private Q_SLOTS:
                  0.0);
     }
 
+    void designFacts_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QSize>("size");
+        for (const int layout : {1, 2, 3}) {
+            const char *name = layout == 1 ? "digital" : layout == 2 ? "broadcast" : "worldcup";
+            QTest::addRow("%s 1920x1080", name) << layout << QSize(1920, 1080);
+            QTest::addRow("%s 1280x720", name) << layout << QSize(1280, 720);
+            QTest::addRow("%s 4:3", name) << layout << QSize(1024, 768);
+        }
+    }
+
+    // Facts of each design's picture that hold on any machine: its own background, its fixed
+    // colours, and the side a card is drawn on, swapped in the mirrored view.
+    void designFacts()
+    {
+        QFETCH(int, layout);
+        QFETCH(QSize, size);
+        const double w = size.width();
+        const double h = size.height();
+        const ProjectorTheme theme = builtInTheme(TVLayoutMode(layout));
+        const QImage plain = render(midSet(), theme, size);
+        const QImage swapped = render(mirrored(midSet()), theme, size);
+        const QColor yellow = colorFromHex(QStringLiteral("#FACC15"));
+        const QColor blue = colorFromHex(QStringLiteral("#3A7BFF"));
+        // Where the right side's card is, and where it goes when the sides change ends.
+        QRect cardsHere;
+        QRect cardsMirrored;
+        switch (TVLayoutMode(layout)) {
+        case TVLayoutMode::Preset2: {
+            // The columns keep their frame colours; the card changes column.
+            cardsHere = QRect(int(0.515 * w), int(0.8 * h), int(0.455 * w), int(0.15 * h));
+            cardsMirrored = QRect(int(0.03 * w), int(0.8 * h), int(0.455 * w), int(0.15 * h));
+            const QRect leftRim(int(0.02 * w), int(0.05 * h), int(0.03 * w), int(0.15 * h));
+            QVERIFY(share(plain, leftRim, blue, 40) > 0.01);
+            QCOMPARE(share(plain, leftRim, colorFromHex(QStringLiteral("#FF3B4E")), 40), 0.0);
+            QVERIFY(share(swapped, leftRim, blue, 40) > 0.01);
+            // The built-in picture fills the canvas over black, keeping its shape: a 4:3
+            // canvas shows its middle, cut at the sides. The gap between the columns shows it.
+            const QImage picture = digitalBackdrop();
+            const double scale = std::max(w / picture.width(), h / picture.height());
+            const QPointF offset((w - picture.width() * scale) / 2,
+                                 (h - picture.height() * scale) / 2);
+            const QRect gap(int(0.49 * w), int(0.35 * h), int(0.02 * w), int(0.3 * h));
+            const QRect source
+                = QRectF((QPointF(gap.topLeft()) - offset) / scale, QSizeF(gap.size()) / scale)
+                      .toRect();
+            QVERIFY(near(meanColor(plain, gap), meanColor(picture, source), 4));
+            break;
+        }
+        case TVLayoutMode::Preset3: {
+            // The upper bar is the left side's; both bars run from blue to red.
+            cardsHere = QRect(int(0.03 * w), int(0.55 * h), int(0.3 * w), int(0.3 * h));
+            cardsMirrored = QRect(int(0.03 * w), int(0.15 * h), int(0.3 * w), int(0.3 * h));
+            for (const QImage *image : {&plain, &swapped}) {
+                const QColor leftEnd = image->pixelColor(int(0.031 * w), int(0.3 * h));
+                const QColor rightEnd = image->pixelColor(int(0.969 * w), int(0.3 * h));
+                QVERIFY(leftEnd.blue() > leftEnd.red());
+                QVERIFY(rightEnd.red() > rightEnd.blue());
+            }
+            // The fixed dark fill, glowing blue on the left and red on the right, each glow
+            // 900 pixels out whatever the size: beyond both, the fill shows as it is.
+            if (std::hypot(0.5 * w, 0.5 * h) > 900) {
+                QVERIFY(near(plain.pixelColor(int(0.5 * w), 1),
+                             colorFromHex(QStringLiteral("#05060C")), 2));
+            }
+            const QColor left = plain.pixelColor(1, int(0.5 * h));
+            const QColor right = plain.pixelColor(int(w) - 2, int(0.5 * h));
+            QVERIFY(left.blue() > left.red() + 20);
+            QVERIFY(right.red() > right.blue() + 20);
+            break;
+        }
+        default: {
+            cardsHere = QRect(int(0.515 * w), int(0.77 * h), int(0.44 * w), int(0.2 * h));
+            cardsMirrored = QRect(int(0.045 * w), int(0.77 * h), int(0.44 * w), int(0.2 * h));
+            // Its background runs from the second accent at the top and bottom to the
+            // background colour in the middle.
+            QVERIFY(near(plain.pixelColor(int(0.5 * w), 1), colorFromHex(QStringLiteral("#041257")),
+                         8));
+            QVERIFY(near(plain.pixelColor(2, int(0.5 * h)), colorFromHex(QStringLiteral("#0A2FD6")),
+                         8));
+            // The white points, and the rule's light line.
+            QVERIFY(share(plain, QRect(int(0.15 * w), int(0.3 * h), int(0.2 * w), int(0.3 * h)),
+                          Qt::white, 10)
+                    > 0.1);
+            const QColor rule = plain.pixelColor(int(0.5 * w), int(0.72 * h));
+            QVERIFY(rule.red() > 150 && rule.green() > 150);
+            break;
+        }
+        }
+        QVERIFY(share(plain, cardsHere, yellow, 16) > 0.001);
+        QCOMPARE(share(plain, cardsMirrored, yellow, 16), 0.0);
+        QVERIFY(share(swapped, cardsMirrored, yellow, 16) > 0.001);
+        QCOMPARE(share(swapped, cardsHere, yellow, 16), 0.0);
+    }
+
     void backgrounds()
     {
         const QSize size(1280, 720);
         const Screen *color = nullptr;
         const Screen *image = nullptr;
         for (const Screen &screen : screens()) {
-            if (QByteArray(screen.name) == "color-background")
+            if (screen.name == QLatin1String("classic-color-background"))
                 color = &screen;
-            if (QByteArray(screen.name) == "image-background")
+            if (screen.name == QLatin1String("classic-image-background"))
                 image = &screen;
         }
         QVERIFY(color && image);
