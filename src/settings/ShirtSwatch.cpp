@@ -1,5 +1,7 @@
 #include "settings/ShirtSwatch.h"
 
+#include "projector/ShirtShape.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,9 +23,7 @@ void ShirtSwatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(1, 2, -1, -2);
-    QPainterPath shape;
-    shape.addRoundedRect(box, 6, 6);
+    const QPainterPath shape = shirtShape(QRectF(rect()).adjusted(1, 1, -1, -1));
     QColor outline = palette().color(QPalette::WindowText);
     outline.setAlphaF(0.35f);
     painter.setPen(QPen(outline, 1));

@@ -393,6 +393,7 @@ private Q_SLOTS:
     void theOpenScoreboardWindowFollowsWithoutReopening()
     {
         PanelFlow flow(*m_model, &m_clock);
+        flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
         ScoreboardWindow board(flow, *m_model, flow.engine(), &m_clock);
         board.resize(640, 360);
         board.show();
