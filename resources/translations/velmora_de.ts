@@ -268,10 +268,6 @@
         <source>Biblioteca multimedia</source>
         <translation>Medienbibliothek</translation>
     </message>
-<message>
-        <source>El panel de control aún no está disponible.</source>
-        <translation>Das Bedienfeld ist noch nicht verfügbar.</translation>
-    </message>
 </context>
 <context>
     <name>DesignRowStandIn</name>
@@ -2158,11 +2154,7 @@
         <source>Encuentro completo</source>
         <translation>Ganze Begegnung</translation>
     </message>
-<message>
-        <source>Este ordenador</source>
-        <translation>Dieser Computer</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PanelToolbar</name>
     <message>
@@ -2248,7 +2240,7 @@
         <translation>Mein Verein</translation>
     </message>
     <message>
-        <source>No se ha podido leer el archivo. Guárdalo desde Excel como "CSV UTF-8" o "CSV (delimitado por comas)".</source>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
         <translation>Die Datei konnte nicht gelesen werden. Speichern Sie sie in Excel als „CSV UTF-8“ oder „CSV (Trennzeichen-getrennt)“.</translation>
     </message>
     <message>
@@ -2484,7 +2476,7 @@
 <context>
     <name>PlayerFormView</name>
     <message>
-        <source>Usar "%1"</source>
+        <source>Usar &quot;%1&quot;</source>
         <translation>„%1“ verwenden</translation>
     </message>
     <message>

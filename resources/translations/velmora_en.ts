@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Cargar los escudos de los dos equipos (también arrastrándolos)</source>
-        <translation>Load both teams' shields (dragging them in works too)</translation>
+        <translation>Load both teams&apos; shields (dragging them in works too)</translation>
     </message>
     <message>
         <source>Mando</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Muestra u oculta los parciales de cada set en el marcador</source>
-        <translation>Shows or hides each set's score on the scoreboard</translation>
+        <translation>Shows or hides each set&apos;s score on the scoreboard</translation>
     </message>
     <message>
         <source>Mostrar u ocultar sets en pantalla</source>
@@ -267,10 +267,6 @@
     <message>
         <source>Biblioteca multimedia</source>
         <translation>Media library</translation>
-    </message>
-<message>
-        <source>El panel de control aún no está disponible.</source>
-        <translation>The control panel is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -594,7 +590,7 @@
     </message>
     <message>
         <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
-        <translation>This computer's Wi-Fi network is not detected. Connect it to the hall's Wi-Fi to use the phone.</translation>
+        <translation>This computer&apos;s Wi-Fi network is not detected. Connect it to the hall&apos;s Wi-Fi to use the phone.</translation>
     </message>
     <message>
         <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
@@ -610,7 +606,7 @@
     </message>
     <message>
         <source>Dirección del ordenador</source>
-        <translation>Computer's address</translation>
+        <translation>Computer&apos;s address</translation>
     </message>
     <message>
         <source>Código de acceso</source>
@@ -634,7 +630,7 @@
     </message>
     <message>
         <source>Todos los atajos de la app:</source>
-        <translation>All the app's shortcuts:</translation>
+        <translation>All the app&apos;s shortcuts:</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -1181,7 +1177,7 @@
     </message>
     <message>
         <source>Superdivisión Femenina</source>
-        <translation>Women's Premier League</translation>
+        <translation>Women&apos;s Premier League</translation>
     </message>
     <message>
         <source>Grupo</source>
@@ -1660,7 +1656,7 @@
     </message>
     <message>
         <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
-        <translation>This computer is not connected to any network: the phone will not be able to open the link. Connect it to the hall's Wi-Fi and open this window again.</translation>
+        <translation>This computer is not connected to any network: the phone will not be able to open the link. Connect it to the hall&apos;s Wi-Fi and open this window again.</translation>
     </message>
     <message>
         <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
@@ -1676,7 +1672,7 @@
     </message>
     <message>
         <source>Dirección de este ordenador</source>
-        <translation>This computer's address</translation>
+        <translation>This computer&apos;s address</translation>
     </message>
     <message>
         <source>Dirección</source>
@@ -1712,7 +1708,7 @@
     </message>
     <message>
         <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
-        <translation>Open the remote in this computer's browser, to try it</translation>
+        <translation>Open the remote in this computer&apos;s browser, to try it</translation>
     </message>
 </context>
 <context>
@@ -1920,7 +1916,7 @@
     </message>
     <message>
         <source>Intercambia el lado de los jugadores en el marcador (%1)</source>
-        <translation>Swaps the players' sides on the scoreboard (%1)</translation>
+        <translation>Swaps the players&apos; sides on the scoreboard (%1)</translation>
     </message>
     <message>
         <source>Empezar set  %1</source>
@@ -1952,7 +1948,7 @@
     </message>
     <message>
         <source>Presenta en OBS a los jugadores del siguiente partido mientras calientan</source>
-        <translation>Introduces the next match's players in OBS while they warm up</translation>
+        <translation>Introduces the next match&apos;s players in OBS while they warm up</translation>
     </message>
     <message>
         <source>Se activa cuando hay un partido preparado o acaba de terminar uno</source>
@@ -2124,11 +2120,11 @@
     </message>
     <message>
         <source>Abrir el mando del partido rápido en el navegador de este ordenador</source>
-        <translation>Open the quick-match remote in this computer's browser</translation>
+        <translation>Open the quick-match remote in this computer&apos;s browser</translation>
     </message>
     <message>
         <source>Abrir el mando del encuentro en el navegador de este ordenador</source>
-        <translation>Open the encounter remote in this computer's browser</translation>
+        <translation>Open the encounter remote in this computer&apos;s browser</translation>
     </message>
     <message>
         <source>¿Seguro que quieres reiniciar el encuentro?</source>
@@ -2158,11 +2154,7 @@
         <source>Encuentro completo</source>
         <translation>Full encounter</translation>
     </message>
-<message>
-        <source>Este ordenador</source>
-        <translation>This computer</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PanelToolbar</name>
     <message>
@@ -2248,8 +2240,8 @@
         <translation>My club</translation>
     </message>
     <message>
-        <source>No se ha podido leer el archivo. Guárdalo desde Excel como "CSV UTF-8" o "CSV (delimitado por comas)".</source>
-        <translation>The file could not be read. Save it from Excel as "CSV UTF-8" or "CSV (Comma delimited)".</translation>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
+        <translation>The file could not be read. Save it from Excel as &quot;CSV UTF-8&quot; or &quot;CSV (Comma delimited)&quot;.</translation>
     </message>
     <message>
         <source>No se encuentra la columna del nombre. La primera fila tiene que llevar los títulos (por ejemplo LIC., NOMBRE, CATEGORÍA, ESTATUS).</source>
@@ -2484,8 +2476,8 @@
 <context>
     <name>PlayerFormView</name>
     <message>
-        <source>Usar "%1"</source>
-        <translation>Use "%1"</translation>
+        <source>Usar &quot;%1&quot;</source>
+        <translation>Use &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Añadir jugador</source>
@@ -2934,7 +2926,7 @@
     </message>
     <message>
         <source>Pide el tiempo muerto de este jugador (uno por partido)</source>
-        <translation>Calls this player's timeout (one per match)</translation>
+        <translation>Calls this player&apos;s timeout (one per match)</translation>
     </message>
     <message>
         <source>Amarilla</source>
@@ -2957,35 +2949,35 @@
     <name>PlayerStatus</name>
     <message>
         <source>Superdivisión masculina</source>
-        <translation>Men's Superdivision</translation>
+        <translation>Men&apos;s Superdivision</translation>
     </message>
     <message>
         <source>Superdivisión femenina</source>
-        <translation>Women's Superdivision</translation>
+        <translation>Women&apos;s Superdivision</translation>
     </message>
     <message>
         <source>División de Honor masculina</source>
-        <translation>Men's Honour Division</translation>
+        <translation>Men&apos;s Honour Division</translation>
     </message>
     <message>
         <source>División de Honor femenina</source>
-        <translation>Women's Honour Division</translation>
+        <translation>Women&apos;s Honour Division</translation>
     </message>
     <message>
         <source>Primera División masculina</source>
-        <translation>Men's First Division</translation>
+        <translation>Men&apos;s First Division</translation>
     </message>
     <message>
         <source>Primera División femenina</source>
-        <translation>Women's First Division</translation>
+        <translation>Women&apos;s First Division</translation>
     </message>
     <message>
         <source>Segunda División masculina</source>
-        <translation>Men's Second Division</translation>
+        <translation>Men&apos;s Second Division</translation>
     </message>
     <message>
         <source>Segunda División femenina</source>
-        <translation>Women's Second Division</translation>
+        <translation>Women&apos;s Second Division</translation>
     </message>
     <message>
         <source>OTROS</source>
@@ -3293,7 +3285,7 @@
     </message>
     <message>
         <source>Toca para corregir el resultado de este set</source>
-        <translation>Click to correct this set's score</translation>
+        <translation>Click to correct this set&apos;s score</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Volver al inicio</source>
-        <translation>Retour à l'accueil</translation>
+        <translation>Retour à l&apos;accueil</translation>
     </message>
     <message>
         <source>Base de datos de jugadores</source>
@@ -107,15 +107,15 @@
     </message>
     <message>
         <source>Ocultar pantalla de partido</source>
-        <translation>Masquer l'écran du match</translation>
+        <translation>Masquer l&apos;écran du match</translation>
     </message>
     <message>
         <source>Mostrar pantalla de partido</source>
-        <translation>Afficher l'écran du match</translation>
+        <translation>Afficher l&apos;écran du match</translation>
     </message>
     <message>
         <source>Mostrar u ocultar marcador en pantalla</source>
-        <translation>Afficher ou masquer le tableau de score à l'écran</translation>
+        <translation>Afficher ou masquer le tableau de score à l&apos;écran</translation>
     </message>
     <message>
         <source>Desactivar salida OBS</source>
@@ -267,10 +267,6 @@
     <message>
         <source>Biblioteca multimedia</source>
         <translation>Médiathèque</translation>
-    </message>
-<message>
-        <source>El panel de control aún no está disponible.</source>
-        <translation>Le panneau de contrôle n'est pas encore disponible.</translation>
     </message>
 </context>
 <context>
@@ -522,15 +518,15 @@
     </message>
     <message>
         <source>Escuchando en el puerto %1</source>
-        <translation>À l'écoute sur le port %1</translation>
+        <translation>À l&apos;écoute sur le port %1</translation>
     </message>
     <message>
         <source>El puerto %1 lo tiene otro programa. ¿Hay otra copia de la app abierta?</source>
-        <translation>Un autre programme occupe le port %1. Une autre copie de l'app est-elle ouverte ?</translation>
+        <translation>Un autre programme occupe le port %1. Une autre copie de l&apos;app est-elle ouverte ?</translation>
     </message>
     <message>
         <source>No escucha en el puerto %1. Cierra la app y ábrela otra vez.</source>
-        <translation>Pas à l'écoute sur le port %1. Fermez l'app et rouvrez-la.</translation>
+        <translation>Pas à l&apos;écoute sur le port %1. Fermez l&apos;app et rouvrez-la.</translation>
     </message>
     <message>
         <source>Comprobando el puerto %1…</source>
@@ -542,7 +538,7 @@
     </message>
     <message>
         <source>La dirección %1 no responde en el puerto %2.</source>
-        <translation>L'adresse %1 ne répond pas sur le port %2.</translation>
+        <translation>L&apos;adresse %1 ne répond pas sur le port %2.</translation>
     </message>
     <message>
         <source>Ordenador en %1</source>
@@ -550,7 +546,7 @@
     </message>
     <message>
         <source>Teclas globales activas: funcionan aunque la app esté detrás.</source>
-        <translation>Touches globales actives : elles fonctionnent même avec l'app en arrière-plan.</translation>
+        <translation>Touches globales actives : elles fonctionnent même avec l&apos;app en arrière-plan.</translation>
     </message>
     <message>
         <source>Otro programa usa algunas de estas combinaciones.</source>
@@ -558,11 +554,11 @@
     </message>
     <message>
         <source>Teclas globales no disponibles en esta sesión: solo funcionan con la app delante.</source>
-        <translation>Touches globales indisponibles dans cette session : elles ne fonctionnent qu'avec l'app au premier plan.</translation>
+        <translation>Touches globales indisponibles dans cette session : elles ne fonctionnent qu&apos;avec l&apos;app au premier plan.</translation>
     </message>
     <message>
         <source>Abre el QR con el enlace y el código de acceso</source>
-        <translation>Ouvre le QR code avec le lien et le code d'accès</translation>
+        <translation>Ouvre le QR code avec le lien et le code d&apos;accès</translation>
     </message>
     <message>
         <source>Dirección copiada</source>
@@ -582,19 +578,19 @@
     </message>
     <message>
         <source>Pega la dirección de arriba y pon 1920 × 1080.</source>
-        <translation>Collez l'adresse ci-dessus et réglez 1920 × 1080.</translation>
+        <translation>Collez l&apos;adresse ci-dessus et réglez 1920 × 1080.</translation>
     </message>
     <message>
         <source>Listo: la página cambia sola entre marcador, fin de set, fin de partido, tiempo muerto y presentación.</source>
-        <translation>C'est prêt : la page passe d'elle-même entre tableau de score, fin de set, fin de match, temps mort et présentation.</translation>
+        <translation>C&apos;est prêt : la page passe d&apos;elle-même entre tableau de score, fin de set, fin de match, temps mort et présentation.</translation>
     </message>
     <message>
         <source>Con la salida OBS desactivada en el panel no se ve nada. Estas direcciones no necesitan código.</source>
-        <translation>Avec la sortie OBS désactivée dans le panneau, rien ne s'affiche. Ces adresses n'ont pas besoin de code.</translation>
+        <translation>Avec la sortie OBS désactivée dans le panneau, rien ne s&apos;affiche. Ces adresses n&apos;ont pas besoin de code.</translation>
     </message>
     <message>
         <source>No se detecta la red WiFi de este ordenador. Conéctalo a la WiFi del pabellón para usar el móvil.</source>
-        <translation>Le réseau Wi-Fi de cet ordinateur n'est pas détecté. Connectez-le au Wi-Fi de la salle pour utiliser le téléphone.</translation>
+        <translation>Le réseau Wi-Fi de cet ordinateur n&apos;est pas détecté. Connectez-le au Wi-Fi de la salle pour utiliser le téléphone.</translation>
     </message>
     <message>
         <source>El móvil tiene que estar en la misma WiFi que este ordenador.</source>
@@ -602,7 +598,7 @@
     </message>
     <message>
         <source>Elige el mando y escanea el QR con la cámara.</source>
-        <translation>Choisissez la télécommande et scannez le QR code avec l'appareil photo.</translation>
+        <translation>Choisissez la télécommande et scannez le QR code avec l&apos;appareil photo.</translation>
     </message>
     <message>
         <source>El enlace ya lleva el código: no hay que escribir nada.</source>
@@ -610,19 +606,19 @@
     </message>
     <message>
         <source>Dirección del ordenador</source>
-        <translation>Adresse de l'ordinateur</translation>
+        <translation>Adresse de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Código de acceso</source>
-        <translation>Code d'accès</translation>
+        <translation>Code d&apos;accès</translation>
     </message>
     <message>
         <source>El código cambia cada vez que abres la app: así nadie más de la WiFi puede tocar el marcador.</source>
-        <translation>Le code change à chaque ouverture de l'app : ainsi personne d'autre sur le Wi-Fi ne peut toucher au tableau de score.</translation>
+        <translation>Le code change à chaque ouverture de l&apos;app : ainsi personne d&apos;autre sur le Wi-Fi ne peut toucher au tableau de score.</translation>
     </message>
     <message>
         <source>En el Stream Deck, usa la acción «Sitio web» con «Solicitud GET en segundo plano» y pega cada dirección. Desde este ordenador no hace falta código.</source>
-        <translation>Sur le Stream Deck, utilisez l'action « Site web » avec « Requête GET en arrière-plan » et collez chaque adresse. Depuis cet ordinateur, aucun code n'est nécessaire.</translation>
+        <translation>Sur le Stream Deck, utilisez l&apos;action « Site web » avec « Requête GET en arrière-plan » et collez chaque adresse. Depuis cet ordinateur, aucun code n&apos;est nécessaire.</translation>
     </message>
     <message>
         <source>Volver a intentar</source>
@@ -630,11 +626,11 @@
     </message>
     <message>
         <source>Pide otra vez las combinaciones, por si el otro programa ya las soltó</source>
-        <translation>Redemande les combinaisons, au cas où l'autre programme les aurait libérées</translation>
+        <translation>Redemande les combinaisons, au cas où l&apos;autre programme les aurait libérées</translation>
     </message>
     <message>
         <source>Todos los atajos de la app:</source>
-        <translation>Tous les raccourcis de l'app :</translation>
+        <translation>Tous les raccourcis de l&apos;app :</translation>
     </message>
     <message>
         <source>Ctrl</source>
@@ -642,7 +638,7 @@
     </message>
     <message>
         <source>Servidor de la app</source>
-        <translation>Serveur de l'app</translation>
+        <translation>Serveur de l&apos;app</translation>
     </message>
     <message>
         <source>Red WiFi</source>
@@ -650,15 +646,15 @@
     </message>
     <message>
         <source>Teclas con la app detrás</source>
-        <translation>Touches avec l'app en arrière-plan</translation>
+        <translation>Touches avec l&apos;app en arrière-plan</translation>
     </message>
     <message>
         <source>Si OBS no enseña nada: comprueba que la fuente Navegador apunta a /obs y que la salida OBS está activada.</source>
-        <translation>Si OBS n'affiche rien : vérifiez que la source Navigateur pointe vers /obs et que la sortie OBS est activée.</translation>
+        <translation>Si OBS n&apos;affiche rien : vérifiez que la source Navigateur pointe vers /obs et que la sortie OBS est activée.</translation>
     </message>
     <message>
         <source>Si el móvil no conecta: misma WiFi que este ordenador y vuelve a escanear el QR (el código cambia al abrir la app).</source>
-        <translation>Si le téléphone ne se connecte pas : même Wi-Fi que cet ordinateur, puis scannez à nouveau le QR code (le code change à l'ouverture de l'app).</translation>
+        <translation>Si le téléphone ne se connecte pas : même Wi-Fi que cet ordinateur, puis scannez à nouveau le QR code (le code change à l&apos;ouverture de l&apos;app).</translation>
     </message>
     <message>
         <source>Si las teclas no responden: mira la página Teclado; si otro programa usa las combinaciones, ciérralo y pulsa «Volver a intentar».</source>
@@ -670,7 +666,7 @@
     </message>
     <message>
         <source>Para comprobar que la página se ve bien antes de ir a OBS</source>
-        <translation>Pour vérifier que la page s'affiche bien avant de passer à OBS</translation>
+        <translation>Pour vérifier que la page s&apos;affiche bien avant de passer à OBS</translation>
     </message>
 </context>
 <context>
@@ -700,7 +696,7 @@
     </message>
     <message>
         <source>Marcador · funcionan aunque la app esté detrás</source>
-        <translation>Tableau de score · fonctionnent même avec l'app en arrière-plan</translation>
+        <translation>Tableau de score · fonctionnent même avec l&apos;app en arrière-plan</translation>
     </message>
     <message>
         <source>Punto para la izquierda</source>
@@ -776,7 +772,7 @@
     </message>
     <message>
         <source>Volver al inicio</source>
-        <translation>Retour à l'accueil</translation>
+        <translation>Retour à l&apos;accueil</translation>
     </message>
     <message>
         <source>Base de datos de jugadores</source>
@@ -1660,7 +1656,7 @@
     </message>
     <message>
         <source>Este ordenador no está conectado a ninguna red: el móvil no podrá abrir el enlace. Conéctalo a la WiFi del pabellón y vuelve a abrir esta ventana.</source>
-        <translation>Cet ordinateur n'est connecté à aucun réseau : le téléphone ne pourra pas ouvrir le lien. Connectez-le au Wi-Fi de la salle et rouvrez cette fenêtre.</translation>
+        <translation>Cet ordinateur n&apos;est connecté à aucun réseau : le téléphone ne pourra pas ouvrir le lien. Connectez-le au Wi-Fi de la salle et rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <source>Conecta el móvil a la misma WiFi que este ordenador.</source>
@@ -1668,11 +1664,11 @@
     </message>
     <message>
         <source>Abre la cámara y apunta al código.</source>
-        <translation>Ouvrez l'appareil photo et visez le code.</translation>
+        <translation>Ouvrez l&apos;appareil photo et visez le code.</translation>
     </message>
     <message>
         <source>Toca el enlace: el mando se abre ya conectado.</source>
-        <translation>Touchez le lien : la télécommande s'ouvre déjà connectée.</translation>
+        <translation>Touchez le lien : la télécommande s&apos;ouvre déjà connectée.</translation>
     </message>
     <message>
         <source>Dirección de este ordenador</source>
@@ -1684,19 +1680,19 @@
     </message>
     <message>
         <source>Si el móvil no se conecta, prueba con la otra: este ordenador está en dos redes a la vez</source>
-        <translation>Si le téléphone ne se connecte pas, essayez l'autre : cet ordinateur est sur deux réseaux à la fois</translation>
+        <translation>Si le téléphone ne se connecte pas, essayez l&apos;autre : cet ordinateur est sur deux réseaux à la fois</translation>
     </message>
     <message>
         <source>Si el móvil no conecta, prueba con la otra.</source>
-        <translation>Si le téléphone ne se connecte pas, essayez l'autre.</translation>
+        <translation>Si le téléphone ne se connecte pas, essayez l&apos;autre.</translation>
     </message>
     <message>
         <source>Código de acceso</source>
-        <translation>Code d'accès</translation>
+        <translation>Code d&apos;accès</translation>
     </message>
     <message>
         <source>Va dentro del enlace. Cambia cada vez que abres la app.</source>
-        <translation>Il est inclus dans le lien. Il change à chaque ouverture de l'app.</translation>
+        <translation>Il est inclus dans le lien. Il change à chaque ouverture de l&apos;app.</translation>
     </message>
     <message>
         <source>Copiar</source>
@@ -1712,7 +1708,7 @@
     </message>
     <message>
         <source>Abrir el mando en el navegador de este ordenador, para probarlo</source>
-        <translation>Ouvrir la télécommande dans le navigateur de cet ordinateur, pour l'essayer</translation>
+        <translation>Ouvrir la télécommande dans le navigateur de cet ordinateur, pour l&apos;essayer</translation>
     </message>
 </context>
 <context>
@@ -2044,7 +2040,7 @@
     </message>
     <message>
         <source>No se ha podido guardar: %1</source>
-        <translation>Impossible d'enregistrer : %1</translation>
+        <translation>Impossible d&apos;enregistrer : %1</translation>
     </message>
     <message>
         <source>Hay una sesión guardada</source>
@@ -2158,11 +2154,7 @@
         <source>Encuentro completo</source>
         <translation>Rencontre complète</translation>
     </message>
-<message>
-        <source>Este ordenador</source>
-        <translation>Cet ordinateur</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PanelToolbar</name>
     <message>
@@ -2248,7 +2240,7 @@
         <translation>Mon club</translation>
     </message>
     <message>
-        <source>No se ha podido leer el archivo. Guárdalo desde Excel como "CSV UTF-8" o "CSV (delimitado por comas)".</source>
+        <source>No se ha podido leer el archivo. Guárdalo desde Excel como &quot;CSV UTF-8&quot; o &quot;CSV (delimitado por comas)&quot;.</source>
         <translation>Impossible de lire le fichier. Enregistrez-le depuis Excel au format « CSV UTF-8 » ou « CSV (délimité par des virgules) ».</translation>
     </message>
     <message>
@@ -2484,7 +2476,7 @@
 <context>
     <name>PlayerFormView</name>
     <message>
-        <source>Usar "%1"</source>
+        <source>Usar &quot;%1&quot;</source>
         <translation>Utiliser « %1 »</translation>
     </message>
     <message>
@@ -2965,11 +2957,11 @@
     </message>
     <message>
         <source>División de Honor masculina</source>
-        <translation>Division d'honneur masculine</translation>
+        <translation>Division d&apos;honneur masculine</translation>
     </message>
     <message>
         <source>División de Honor femenina</source>
-        <translation>Division d'honneur féminine</translation>
+        <translation>Division d&apos;honneur féminine</translation>
     </message>
     <message>
         <source>Primera División masculina</source>

@@ -84,9 +84,9 @@ bool mayStayUntranslated(const QString &source)
         QStringLiteral("Ctrl"),   QStringLiteral("CLUB"),        QStringLiteral("Club"),
         QStringLiteral("OBS"),    QStringLiteral("Stream Deck"), QStringLiteral("OK"),
         QStringLiteral("Sets"),   QStringLiteral("Set %1"),      QStringLiteral("Timeout"),
-        QStringLiteral("1 set"),  QStringLiteral("%1 sets"),     QStringLiteral("T")};
-    // The scoreboard's "VS" between two teams reads the same in every language.
-    return same.contains(source) || source == QLatin1String("VS");
+        QStringLiteral("1 set"),  QStringLiteral("%1 sets"),     QStringLiteral("T"),
+        QStringLiteral("VS")};
+    return same.contains(source);
 }
 
 } // namespace
