@@ -129,7 +129,7 @@ ProjectorSettingsPage::ProjectorSettingsPage(ScoreboardModel &model,
         }
     }
     // 24 between the two columns of wells.
-    grid->setColumnMinimumWidth(2, 24 - 2 * grid->horizontalSpacing());
+    grid->setColumnMinimumWidth(2, 24 - grid->horizontalSpacing());
     grid->setColumnStretch(5, 1);
     colours->addLayout(grid);
     column->addLayout(colours);

@@ -38,7 +38,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -619,13 +621,24 @@ private Q_SLOTS:
     void everyPageLooksRight_data()
     {
         QTest::addColumn<AppAppearance>("appearance");
-        QTest::newRow("light") << AppAppearance::Light;
-        QTest::newRow("dark") << AppAppearance::Dark;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("light") << AppAppearance::Light << QString();
+        QTest::newRow("dark") << AppAppearance::Dark << QString();
+        // The longest texts of the four languages.
+        QTest::newRow("light-de") << AppAppearance::Light << QStringLiteral("de");
     }
 
     void everyPageLooksRight()
     {
         QFETCH(AppAppearance, appearance);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/velmora_") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         UserDefaults::standard().setValue(QStringLiteral("appAppearance"), rawValue(appearance));
         applyAppearance(appearance);
         QDir().mkpath(logosFolder());
