@@ -312,13 +312,14 @@ public:
     void reloadLogos();
 
     // Slides: files in the data folder's "slides" folder, named by a fresh identifier.
-    // Returns how many of the picked files were added.
-    int importSlides(const QStringList &filePaths);
+    // Returns how many of the picked files were added; those that were not (no image, not
+    // decodable here, not written) are appended to `notAdded` in their order.
+    int importSlides(const QStringList &filePaths, QStringList *notAdded = nullptr);
     void removeSlides(const QSet<QString> &names);
     // The path of the "slides" folder, created when missing.
     static QString slidesFolderURL();
-    // The slide with its logical size set to `height` pixels high (its device pixel ratio
-    // changes, its pixels do not); a null image when it does not load.
+    // The slide decoded at twice `height` pixels high (never enlarged), with its logical size set
+    // to `height` pixels high through its device pixel ratio; a null image when it does not load.
     static QImage loadSlideImage(const QString &name, double height);
     // Whether the file's extension names an image type. The content is not read.
     static bool isImageFile(const QString &filePath);

@@ -4,6 +4,7 @@
 #include "app/ScoreboardModel.h"
 
 #include "app/UserDefaults.h"
+#include "settings/TeamCodeText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,22 +67,7 @@ QString ScoreboardModel::teamCode(bool left) const
     const QString typed = trimmed(left ? m_teamCodeLeft : m_teamCodeRight);
     if (!typed.isEmpty())
         return typed.toUpper();
-    // Folding: decompose, then drop the combining marks.
-    const QString decomposed
-        = (left ? m_teamNameLeft : m_teamNameRight).normalized(QString::NormalizationForm_D);
-    QString folded;
-    for (const QChar character : decomposed) {
-        if (!character.isMark())
-            folded.append(character);
-    }
-    QString code;
-    for (const QChar character : folded.toUpper()) {
-        if (code.size() == 3)
-            break;
-        if (character.isLetter())
-            code.append(character);
-    }
-    return code;
+    return derivedTeamCode(left ? m_teamNameLeft : m_teamNameRight);
 }
 
 bool ScoreboardModel::hasBadge(const QString &element) const

@@ -8,6 +8,7 @@
 #include "engine/DataFolder.h"
 #include "engine/FileBytes.h"
 #include "engine/StrictJson.h"
+#include "projector/ImageDecoding.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,11 +22,15 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr qint64 largestReencodedPixels = 60'000'000;
 constexpr int longestSlideSide = 2560;
+// Thumbnails are decoded at twice the height they are shown at, sharp on a high-density screen.
+constexpr double thumbnailPixelsPerPoint = 2.0;
+constexpr int anyWidth = 1 << 20;
 
 QString dataSubfolder(const QString &name)
 {
@@ -86,12 +91,12 @@ SlideData prepareSlideData(const QByteArray &bytes, const QString &extension)
     if (qint64(size.width()) * qint64(size.height()) > largestReencodedPixels)
         return {bytes, extension};
 
-    QImage image = reader.read();
+    // Decoded straight at the stored size: a full decode of a large photo is more than Qt
+    // allows in memory.
+    const int longest = std::min(std::max(size.width(), size.height()), longestSlideSide);
+    const QImage image = decodeImageData(bytes, QSize(longest, longest)).image;
     if (image.isNull())
         return {bytes, extension};
-    const int longest = std::min(std::max(size.width(), size.height()), longestSlideSide);
-    if (std::max(image.width(), image.height()) > longest)
-        image = image.scaled(longest, longest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     QByteArray png;
     QBuffer output(&png);
@@ -101,6 +106,11 @@ SlideData prepareSlideData(const QByteArray &bytes, const QString &extension)
     if (!writer.write(image))
         return {bytes, extension};
     return {png, QStringLiteral("png")};
+}
+
+bool isShowableSlide(const QByteArray &bytes)
+{
+    return !decodeImageData(bytes, QSize(longestSlideSide, longestSlideSide)).isNull();
 }
 
 QString backgroundFilePath(const QString &key)
@@ -133,23 +143,29 @@ bool ScoreboardModel::isImageFile(const QString &filePath)
     });
 }
 
-int ScoreboardModel::importSlides(const QStringList &filePaths)
+int ScoreboardModel::importSlides(const QStringList &filePaths, QStringList *notAdded)
 {
     QStringList added;
     for (const QString &path : filePaths) {
-        if (!isImageFile(path))
+        const auto bytes = isImageFile(path) ? readWholeFile(path) : std::nullopt;
+        // A slide must show somewhere: bytes that no reader here decodes (a broken file, a
+        // format without a decoder) are left out rather than kept as a slide that shows nothing.
+        if (!bytes || !isShowableSlide(*bytes)) {
+            if (notAdded)
+                notAdded->append(path);
             continue;
-        const auto bytes = readWholeFile(path);
-        if (!bytes)
-            continue;
+        }
         const SlideData slide = prepareSlideData(*bytes, QFileInfo(path).suffix().toLower());
         const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
             + QLatin1Char('.') + slide.extension;
         // A slide that could not be stored is left out; the monitor tells the panel why.
         const auto failure
             = AtomicFile::write(slidesFolderURL() + QLatin1Char('/') + name, slide.bytes);
-        if (failure)
+        if (failure) {
+            if (notAdded)
+                notAdded->append(path);
             continue;
+        }
         added.append(name);
     }
     if (added.isEmpty())
@@ -177,11 +193,14 @@ QImage ScoreboardModel::loadSlideImage(const QString &name, double height)
 {
     if (!isPlainFileName(name))
         return {};
-    QImage image = loadImageFile(slidesFolderURL() + QLatin1Char('/') + name);
+    const QString path = slidesFolderURL() + QLatin1Char('/') + name;
+    if (height <= 0.0)
+        return loadImageFile(path);
+    const int pixelHeight = std::max(1, int(std::ceil(height * thumbnailPixelsPerPoint)));
+    QImage image = decodeImageFile(path, QSize(anyWidth, pixelHeight)).image;
     if (image.isNull())
         return {};
-    if (height > 0.0)
-        image.setDevicePixelRatio(std::max(1, image.height()) / height);
+    image.setDevicePixelRatio(std::max(1, image.height()) / height);
     return image;
 }
 

@@ -2,91 +2,31 @@
 #include "app/ScoreboardModel.h"
 #include "app/UserDefaults.h"
 
+#include "ImageSamples.h"
 #include "IsolatedHome.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (QByteArray(format) == "tiff")
-        writer.setCompression(1);
-    writer.write(image);
-    return bytes;
-}
-
-QImage filled(int width, int height, Qt::GlobalColor color)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
-}
-
-// A JPEG, left half red and right half blue, whose EXIF orientation says "turn 90° clockwise".
-QByteArray rotatedJpeg()
-{
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 20; x < 40; ++x)
-            image.setPixel(x, y, qRgb(0, 0, 255));
-    }
-    QByteArray jpeg = encoded(image, "jpeg");
-    const QByteArray tiff = QByteArray::fromHex("4d4d002a00000008" // big-endian header
-                                                "0001" // one entry
-                                                "011200030000000100060000" // orientation 6
-                                                "00000000"); // no next IFD
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray segment = QByteArray::fromHex("ffe1");
-    const quint16 length = quint16(payload.size() + 2);
-    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
-    return jpeg.insert(2, segment); // right after the start-of-image marker
-}
-
-// Only the header of a 12,000 × 6,000 BMP: enough to be measured, far too big to decode.
-QByteArray hugeBmpHeader()
-{
-    QByteArray header(54, '\0');
-    auto put32
-        = [&header](int offset, quint32 value) { qToLittleEndian(value, header.data() + offset); };
-    header[0] = 'B';
-    header[1] = 'M';
-    put32(2, 54 + 12000u * 6000u * 3u);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 12000);
-    put32(22, 6000);
-    qToLittleEndian(quint16(1), header.data() + 26);
-    qToLittleEndian(quint16(24), header.data() + 28);
-    return header;
-}
+using velmora::test::encoded;
+using velmora::test::fileBytes;
+using velmora::test::filled;
+using velmora::test::hugeBmpHeader;
+using velmora::test::rotatedJpeg;
 
 QSize pngSize(const QString &path)
 {
     QImageReader reader(path);
     return reader.format() == "png" ? reader.size() : QSize();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -151,12 +91,21 @@ private Q_SLOTS:
             m_picked.filePath(QStringLiteral("missing.png")),
             pick(QStringLiteral("photo.jpe"), jpeg),
             pick(QStringLiteral("huge.bmp"), huge),
+            pick(QStringLiteral("broken.png"), bigPng.left(100)),
+            pick(QStringLiteral("IMG_0001.heic"), "....ftypheic not decodable here"),
+            pick(QStringLiteral("tall.gif"), encoded(filled(30, 60, Qt::red), "png")),
         };
         m_model->setSlideFiles({QStringLiteral("OLD.png")});
         QSignalSpy spy(m_model.get(), &ScoreboardModel::slideFilesChanged);
 
-        QCOMPARE(m_model->importSlides(picked), 6);
+        QStringList notAdded;
+        QCOMPARE(m_model->importSlides(picked, &notAdded), 6);
 
+        // Only what decodes here becomes a slide: a broken file, a format without a decoder or
+        // a picture too large to decode would show nowhere.
+        QCOMPARE(
+            notAdded,
+            (QStringList {picked.at(2), picked.at(5), picked.at(7), picked.at(8), picked.at(9)}));
         QCOMPARE(spy.count(), 1);
         const QStringList files = m_model->slideFiles();
         QCOMPARE(files.size(), 7);
@@ -167,14 +116,14 @@ private Q_SLOTS:
             QVERIFY2(uuidName.match(name).hasMatch(), qPrintable(name));
         const QStringList extensions {QStringLiteral("png"), QStringLiteral("png"),
                                       QStringLiteral("png"), QStringLiteral("jpg"),
-                                      QStringLiteral("png"), QStringLiteral("bmp")};
+                                      QStringLiteral("png"), QStringLiteral("gif")};
         for (int i = 0; i < extensions.size(); ++i)
             QCOMPARE(QFileInfo(files.at(i + 1)).suffix(), extensions.at(i));
 
-        // Kept formats and images too large to decode are stored byte for byte.
+        // Kept formats are stored byte for byte, even when their content is of another format.
         QCOMPARE(fileBytes(slidePath(files.at(1))), bigPng);
         QCOMPARE(fileBytes(slidePath(files.at(4))), jpeg);
-        QCOMPARE(fileBytes(slidePath(files.at(6))), huge);
+        QCOMPARE(fileBytes(slidePath(files.at(6))), fileBytes(picked.at(10)));
         // Others become a PNG, at most 2560 pixels long and never enlarged.
         QCOMPARE(pngSize(slidePath(files.at(2))), QSize(2560, 1920));
         QCOMPARE(pngSize(slidePath(files.at(3))), QSize(800, 600));
@@ -228,9 +177,14 @@ private Q_SLOTS:
         const QString png
             = pick(QStringLiteral("w.png"), encoded(filled(400, 200, Qt::red), "png"));
         QCOMPARE(m_model->importSlides({png}), 1);
+        // Decoded at twice the height shown, not at its own size.
         const QImage image = ScoreboardModel::loadSlideImage(m_model->slideFiles().first(), 50);
-        QCOMPARE(image.size(), QSize(400, 200));
+        QCOMPARE(image.size(), QSize(200, 100));
         QCOMPARE(image.deviceIndependentSize(), QSizeF(100, 50));
+        // A small slide is never enlarged.
+        const QImage tall = ScoreboardModel::loadSlideImage(m_model->slideFiles().first(), 400);
+        QCOMPARE(tall.size(), QSize(400, 200));
+        QCOMPARE(tall.deviceIndependentSize(), QSizeF(800, 400));
         QVERIFY(ScoreboardModel::loadSlideImage(QStringLiteral("none.png"), 50).isNull());
         QVERIFY(ScoreboardModel::loadSlideImage(QStringLiteral("../w.png"), 50).isNull());
     }

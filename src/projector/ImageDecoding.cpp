@@ -1,0 +1,59 @@
+#include "projector/ImageDecoding.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageIOHandler>
+#include <QImageReader>
+
+QSize fittedImageSize(QSize source, QSize bound)
+{
+    if (!source.isValid() || !bound.isValid() || bound.isEmpty())
+        return source;
+    if (source.width() <= bound.width() && source.height() <= bound.height())
+        return source;
+    return source.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+DecodedImage decodeImage(QIODevice &device, QSize bound)
+{
+    DecodedImage result;
+    QImageReader reader(&device);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    result.sourceSize = turned ? stored.transposed() : stored;
+    if (stored.isValid() && bound.isValid()) {
+        // The reader scales before it turns the picture upright.
+        const QSize target = fittedImageSize(result.sourceSize, bound);
+        if (target != result.sourceSize)
+            reader.setScaledSize(turned ? target.transposed() : target);
+    }
+    result.image = reader.read();
+    if (!result.image.isNull()) {
+        result.error = ImageDecodeError::None;
+        return result;
+    }
+    // What the reader would have had to hold at full size, at four bytes a pixel.
+    const qint64 fullBytes = stored.isValid() ? qint64(stored.width()) * stored.height() * 4 : 0;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    result.error = limit > 0 && fullBytes > limit ? ImageDecodeError::TooLarge
+                                                  : ImageDecodeError::Unreadable;
+    return result;
+}
+
+DecodedImage decodeImageData(const QByteArray &bytes, QSize bound)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    return decodeImage(buffer, bound);
+}
+
+DecodedImage decodeImageFile(const QString &path, QSize bound)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeImage(file, bound);
+}

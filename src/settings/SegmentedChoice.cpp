@@ -1,0 +1,106 @@
+#include "settings/SegmentedChoice.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+QString rgba(const QColor &color, double alpha = 1.0)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF() * alpha, 0, 'f', 3);
+}
+
+} // namespace
+
+SegmentedChoice::SegmentedChoice(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void SegmentedChoice::setLabel(const QString &label)
+{
+    setAccessibleName(label);
+}
+
+void SegmentedChoice::addSegment(const QString &value, const QString &title)
+{
+    auto *button = new QPushButton(title, this);
+    button->setAccessibleName(title);
+    button->setCheckable(true);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout()->addWidget(button);
+    m_segments.append({value, button});
+    connect(button, &QPushButton::clicked, this, [this, value] {
+        setValue(value);
+        Q_EMIT activated(value);
+    });
+    setValue(m_value);
+    restyle();
+}
+
+void SegmentedChoice::setSegmentTitle(const QString &value, const QString &title)
+{
+    if (QPushButton *button = segment(value)) {
+        button->setText(title);
+        button->setAccessibleName(title);
+    }
+}
+
+QPushButton *SegmentedChoice::segment(const QString &value) const
+{
+    for (const Segment &segment : m_segments) {
+        if (segment.value == value)
+            return segment.button;
+    }
+    return nullptr;
+}
+
+void SegmentedChoice::setValue(const QString &value)
+{
+    m_value = segment(value) ? value : QString();
+    for (const Segment &segment : std::as_const(m_segments))
+        segment.button->setChecked(!m_value.isEmpty() && segment.value == m_value);
+}
+
+void SegmentedChoice::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        restyle();
+    QWidget::changeEvent(event);
+}
+
+void SegmentedChoice::restyle()
+{
+    const QPalette colors = palette();
+    const QColor text = colors.color(QPalette::WindowText);
+    const bool dark = colors.color(QPalette::Window).lightness() < 128;
+    const QColor track = dark ? QColor(255, 255, 255, 26) : QColor(0, 0, 0, 15);
+    const QColor chosen = dark ? QColor(0x63, 0x63, 0x66) : QColor(Qt::white);
+    for (qsizetype i = 0; i < m_segments.size(); ++i) {
+        const bool first = i == 0;
+        const bool last = i == m_segments.size() - 1;
+        m_segments.at(i).button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                           " border-left-width: %4px; padding: 4px 12px; min-height: 18px;"
+                           " border-top-left-radius: %5px; border-bottom-left-radius: %5px;"
+                           " border-top-right-radius: %6px; border-bottom-right-radius: %6px; }"
+                           "QPushButton:checked { background: %7; font-weight: 600; }"
+                           "QPushButton:focus { border-color: %8; }")
+                .arg(rgba(track), rgba(text), rgba(text, 0.14),
+                     first ? QStringLiteral("1") : QStringLiteral("0"),
+                     first ? QStringLiteral("6") : QStringLiteral("0"),
+                     last ? QStringLiteral("6") : QStringLiteral("0"), rgba(chosen),
+                     rgba(colors.color(QPalette::Highlight), 0.8)));
+    }
+}

@@ -1,0 +1,129 @@
+#include "settings/SettingsStyle.h"
+
+#include "app/ViewPainting.h"
+#include "panel/PanelPalette.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace settingsstyle {
+
+namespace {
+
+const char *const roleProperty = "velmoraSettingsButtonRole";
+const char *const noteProperty = "velmoraSettingsNote";
+
+QString rgba(const QColor &color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF(), 0, 'f', 3);
+}
+
+void apply(QPushButton *button)
+{
+    const auto role = ButtonRole(button->property(roleProperty).toInt());
+    const QPalette colors = button->window()->palette();
+    if (role == ButtonRole::Prominent) {
+        const QColor fill = PanelPalette::resolveColor(PanelPalette::primaryButton, colors);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %1;"
+                           " border-radius: 6px; padding: 5px 18px; font-weight: 600; }"
+                           "QPushButton:hover { background: %3; border-color: %3; }"
+                           "QPushButton:pressed { background: %4; border-color: %4; }")
+                .arg(rgba(fill),
+                     rgba(PanelPalette::resolveColor(PanelPalette::primaryButtonText, colors)),
+                     rgba(fill.lighter(110)), rgba(fill.darker(115))));
+    } else {
+        const QColor red = PanelPalette::resolveColor(PanelPalette::red, colors);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; }"
+                           "QPushButton:disabled { color: %2; }")
+                .arg(rgba(red), rgba(secondaryTextColor(colors.color(QPalette::WindowText)))));
+    }
+}
+
+void applyNote(QLabel *label)
+{
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::WindowText,
+                    secondaryTextColor(label->window()->palette().color(QPalette::WindowText)));
+    label->setPalette(colors);
+}
+
+} // namespace
+
+QFont titleFont(const QFont &base)
+{
+    QFont font = base;
+    font.setPixelSize(18);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QFont noteFont(const QFont &base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QLabel *note(QWidget *parent, int pixels, bool wrap)
+{
+    auto *label = new QLabel(parent);
+    label->setFont(noteFont(label->font(), pixels));
+    label->setWordWrap(wrap);
+    label->setTextFormat(Qt::PlainText);
+    label->setProperty(noteProperty, true);
+    applyNote(label);
+    return label;
+}
+
+void styleButton(QPushButton *button, ButtonRole role)
+{
+    button->setProperty(roleProperty, int(role));
+    apply(button);
+}
+
+void restyle(QWidget *root)
+{
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (button->property(roleProperty).isValid())
+            apply(button);
+    }
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->property(noteProperty).isValid())
+            applyNote(label);
+    }
+}
+
+} // namespace settingsstyle
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace settingsstyle {
+
+QMessageBox *openFailureAlert(QWidget *parent, const QString &title, const QString &message)
+{
+    auto *box = new QMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(title);
+    box->setText(title);
+    box->setInformativeText(message);
+    QPushButton *ok = box->addButton(QCoreApplication::translate("SettingsStyle", "Aceptar"),
+                                     QMessageBox::RejectRole);
+    ok->setAccessibleName(ok->text());
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    box->open();
+    return box;
+}
+
+} // namespace settingsstyle

@@ -1,0 +1,224 @@
+#include "projector/ImageCache.h"
+#include "projector/ImageDecoding.h"
+
+#include "ImageSamples.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora::test;
+
+namespace {
+
+// Qt's allocation limit lowered for one test, so a modest picture stands in for a 45-megapixel
+// photo without the test holding hundreds of megabytes.
+class AllocationLimit
+{
+public:
+    explicit AllocationLimit(int megabytes)
+        : m_previous(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+
+private:
+    int m_previous;
+};
+
+qint64 bytesOf(int width, int height)
+{
+    return filled(width, height, Qt::black).sizeInBytes();
+}
+
+} // namespace
+
+class TestImageCache final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_folder.filePath(name);
+        if (!writeBytes(path, bytes))
+            qFatal("cannot write a sample file");
+        return path;
+    }
+
+    QString png(const QString &name, int width, int height, const QColor &color)
+    {
+        return file(name, encoded(filled(width, height, color), "png"));
+    }
+
+    // Moves the file's modification time on, as a later save would.
+    static void touchLater(const QString &path, int seconds)
+    {
+        QFile handle(path);
+        QVERIFY(handle.open(QIODevice::ReadWrite));
+        QVERIFY(handle.setFileTime(QDateTime::currentDateTimeUtc().addSecs(seconds),
+                                   QFileDevice::FileModificationTime));
+    }
+
+private Q_SLOTS:
+    void decodesAtTheSizeShown_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("bound");
+        QTest::addColumn<QSize>("expected");
+        QTest::addColumn<QSize>("source");
+
+        const QByteArray jpeg = encoded(filled(1600, 900, Qt::darkGreen), "jpeg");
+        QTest::newRow("own size without a bound")
+            << jpeg << QSize() << QSize(1600, 900) << QSize(1600, 900);
+        QTest::newRow("fitted inside a smaller box")
+            << jpeg << QSize(400, 400) << QSize(400, 225) << QSize(1600, 900);
+        QTest::newRow("never enlarged")
+            << jpeg << QSize(3840, 2160) << QSize(1600, 900) << QSize(1600, 900);
+        QTest::newRow("png fitted") << encoded(filled(300, 600, Qt::red), "png") << QSize(100, 100)
+                                    << QSize(50, 100) << QSize(300, 600);
+        // Stored 40 × 20 and turned upright: the bound applies to the upright picture.
+        QTest::newRow("orientation applied before fitting")
+            << rotatedJpeg(400, 200) << QSize(100, 100) << QSize(50, 100) << QSize(200, 400);
+    }
+
+    void decodesAtTheSizeShown()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, bound);
+        QFETCH(QSize, expected);
+        QFETCH(QSize, source);
+        const DecodedImage decoded = decodeImageData(bytes, bound);
+        QCOMPARE(decoded.error, ImageDecodeError::None);
+        QCOMPARE(decoded.image.size(), expected);
+        QCOMPARE(decoded.sourceSize, source);
+    }
+
+    void aPictureBeyondTheAllocationLimitDecodesAtDisplaySize()
+    {
+        const AllocationLimit limit(1);
+        const QByteArray jpeg = encoded(filled(1200, 900, Qt::blue), "jpeg");
+        QCOMPARE(decodeImageData(jpeg).error, ImageDecodeError::TooLarge);
+        const DecodedImage shown = decodeImageData(jpeg, QSize(480, 270));
+        QCOMPARE(shown.error, ImageDecodeError::None);
+        QCOMPARE(shown.image.size(), QSize(360, 270));
+    }
+
+    void failuresSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<ImageDecodeError>("error");
+        QTest::newRow("text") << QByteArray("just words") << ImageDecodeError::Unreadable;
+        QTest::newRow("truncated png")
+            << encoded(filled(64, 64, Qt::red), "png").left(60) << ImageDecodeError::Unreadable;
+        QTest::newRow("header of a 72 MP bitmap") << hugeBmpHeader() << ImageDecodeError::TooLarge;
+    }
+
+    void failuresSayWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(ImageDecodeError, error);
+        const DecodedImage decoded = decodeImageData(bytes, QSize(1920, 1080));
+        QVERIFY(decoded.isNull());
+        QCOMPARE(decoded.error, error);
+    }
+
+    void aSecondLookUpIsAHit()
+    {
+        ImageCache cache;
+        const QString path = png(QStringLiteral("hit.png"), 64, 32, Qt::red);
+        const QImage first = cache.image(path, QSize(1920, 1080));
+        QCOMPARE(first.size(), QSize(64, 32));
+        QCOMPARE(cache.image(path, QSize(1920, 1080)).cacheKey(), first.cacheKey());
+        // A smaller display needs no new decode either.
+        QCOMPARE(cache.image(path, QSize(32, 32)).cacheKey(), first.cacheKey());
+        QCOMPARE(cache.decodeCount(), 1);
+        QCOMPARE(cache.cost(), first.sizeInBytes());
+    }
+
+    void aLargerDisplayDecodesTheFileAgainLarger()
+    {
+        ImageCache cache;
+        const QString path
+            = file(QStringLiteral("photo.jpg"), encoded(filled(1600, 1200, Qt::gray), "jpeg"));
+        QCOMPARE(cache.image(path, QSize(160, 120)).size(), QSize(160, 120));
+        QCOMPARE(cache.image(path, QSize(800, 600)).size(), QSize(800, 600));
+        QCOMPARE(cache.decodeCount(), 2);
+        QCOMPARE(cache.count(), 1);
+        QCOMPARE(cache.cost(), bytesOf(800, 600));
+    }
+
+    void theLeastRecentlyUsedGoPastTheCapacity()
+    {
+        ImageCache cache(3 * bytesOf(100, 100));
+        const QString a = png(QStringLiteral("a.png"), 100, 100, Qt::red);
+        const QString b = png(QStringLiteral("b.png"), 100, 100, Qt::green);
+        const QString c = png(QStringLiteral("c.png"), 100, 100, Qt::blue);
+        const QString d = png(QStringLiteral("d.png"), 100, 100, Qt::yellow);
+        cache.image(a);
+        cache.image(b);
+        cache.image(c);
+        cache.image(a); // a is used again: b is now the oldest
+        cache.image(d);
+        QCOMPARE(cache.count(), 3);
+        QVERIFY(cache.contains(a));
+        QVERIFY(!cache.contains(b));
+        QVERIFY(cache.contains(c));
+        QVERIFY(cache.contains(d));
+        QVERIFY(cache.cost() <= cache.capacity());
+
+        // One picture larger than the whole cache is shown, not kept, and pushes nothing out.
+        const QString poster = png(QStringLiteral("poster.png"), 400, 400, Qt::white);
+        QCOMPARE(cache.image(poster).size(), QSize(400, 400));
+        QVERIFY(!cache.contains(poster));
+        QCOMPARE(cache.count(), 3);
+    }
+
+    void aFileChangedUnderTheSamePathShowsTheNewPicture()
+    {
+        ImageCache cache;
+        const QString path = png(QStringLiteral("still.png"), 20, 20, Qt::red);
+        QCOMPARE(cache.image(path).pixelColor(5, 5), QColor(Qt::red));
+        // Same size, same name, new content.
+        QVERIFY(writeBytes(path, encoded(filled(20, 20, Qt::blue), "png")));
+        touchLater(path, 5);
+        QCOMPARE(cache.image(path).pixelColor(5, 5), QColor(Qt::blue));
+        QCOMPARE(cache.count(), 1);
+        QCOMPARE(cache.cost(), bytesOf(20, 20));
+    }
+
+    void aFailureIsRememberedUntilTheFileChanges()
+    {
+        ImageCache cache;
+        const QString path = file(QStringLiteral("broken.png"), "not a picture");
+        QVERIFY(cache.image(path).isNull());
+        QVERIFY(cache.image(path).isNull());
+        QCOMPARE(cache.decodeCount(), 1);
+
+        QVERIFY(writeBytes(path, encoded(filled(8, 8, Qt::green), "png")));
+        touchLater(path, 5);
+        QCOMPARE(cache.image(path).size(), QSize(8, 8));
+        QCOMPARE(cache.decodeCount(), 2);
+
+        // A missing file costs no decode at all; once it appears it is read.
+        const QString later = m_folder.filePath(QStringLiteral("later.png"));
+        QVERIFY(cache.image(later).isNull());
+        QCOMPARE(cache.decodeCount(), 2);
+        png(QStringLiteral("later.png"), 4, 4, Qt::red);
+        QCOMPARE(cache.image(later).size(), QSize(4, 4));
+    }
+
+    void theSharedCacheIsOne()
+    {
+        QCOMPARE(&sharedImageCache(), &sharedImageCache());
+        QCOMPARE(sharedImageCache().capacity(), ImageCache::defaultCapacity);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImageCache)
+#include "tst_imagecache.moc"

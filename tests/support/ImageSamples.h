@@ -1,0 +1,86 @@
+#pragma once
+
+// Small image files made in memory for the tests of image stores, decoders and drop targets.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QString>
+#include <QtEndian>
+
+namespace velmora::test {
+
+inline QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (QByteArray(format) == "tiff")
+        writer.setCompression(1);
+    writer.write(image);
+    return bytes;
+}
+
+inline QImage filled(int width, int height, const QColor &color,
+                     QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, format);
+    image.fill(color);
+    return image;
+}
+
+// A JPEG, left half red and right half blue, whose EXIF orientation says "turn 90° clockwise".
+inline QByteArray rotatedJpeg(int width = 40, int height = 20)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < height; ++y) {
+        for (int x = width / 2; x < width; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    }
+    QByteArray jpeg = encoded(image, "jpeg");
+    const QByteArray tiff = QByteArray::fromHex("4d4d002a00000008" // big-endian header
+                                                "0001" // one entry
+                                                "011200030000000100060000" // orientation 6
+                                                "00000000"); // no next IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment = QByteArray::fromHex("ffe1");
+    const quint16 length = quint16(payload.size() + 2);
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
+    return jpeg.insert(2, segment); // right after the start-of-image marker
+}
+
+// Only the header of a 12,000 × 6,000 BMP: enough to be measured, far too big to decode.
+inline QByteArray hugeBmpHeader()
+{
+    QByteArray header(54, '\0');
+    auto put32
+        = [&header](int offset, quint32 value) { qToLittleEndian(value, header.data() + offset); };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, 54 + 12000u * 6000u * 3u);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 12000);
+    put32(22, 6000);
+    qToLittleEndian(quint16(1), header.data() + 26);
+    qToLittleEndian(quint16(24), header.data() + 28);
+    return header;
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace velmora::test
