@@ -11,7 +11,7 @@ BUILD_PACKAGES=(
     qt6-multimedia-dev qt6-svg-dev libgl-dev bootstrap-icons
     nlohmann-json3-dev libqrencode-dev libxkbcommon-dev libx11-dev
     libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev
-    fonts-roboto-unhinted
+    fonts-roboto-unhinted fonts-dseg
 )
 
 # What the program needs at run time besides the libraries above.

@@ -8,6 +8,7 @@ namespace {
 
 const QString condensedFamily = QStringLiteral("Roboto Condensed");
 const QString systemFamily = QStringLiteral("Roboto");
+const QString segmentFamily = QStringLiteral("DSEG7 Classic");
 
 // Logical pixels are points at 72 dots per inch.
 constexpr double logicalDpi = 72.0;
@@ -70,9 +71,9 @@ void registerFonts()
 {
     static const bool registered = [] {
         static const char *const files[]
-            = {":/fonts/RobotoCondensed-Medium.ttf", ":/fonts/RobotoCondensed-Bold.ttf",
+            = {":/fonts/RobotoCondensed-Medium.ttf",   ":/fonts/RobotoCondensed-Bold.ttf",
                ":/fonts/RobotoTTF/Roboto-Regular.ttf", ":/fonts/RobotoTTF/Roboto-Bold.ttf",
-               ":/fonts/RobotoTTF/Roboto-Black.ttf"};
+               ":/fonts/RobotoTTF/Roboto-Black.ttf",   ":/fonts/DSEG7Classic-Bold.ttf"};
         bool all = true;
         for (const char *file : files)
             all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
@@ -109,6 +110,11 @@ QFont condensedFont(double size, FontWeight weight)
 QFont systemFont(double size, FontWeight weight)
 {
     return makeFont(systemFamily, size, systemQtWeight(weight));
+}
+
+QFont segmentFont(double size)
+{
+    return makeFont(segmentFamily, size, QFont::Bold);
 }
 
 double logicalSize(const QFont &font)

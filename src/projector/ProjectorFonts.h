@@ -26,6 +26,9 @@ CondensedFace condensedFace(FontWeight weight);
 QFont condensedFont(double size, FontWeight weight);
 // Roboto, the designs' "system font", whose digits all share one advance.
 QFont systemFont(double size, FontWeight weight);
+// DSEG7 Classic Bold at `size`: the digits of an electronic scoreboard, whose 8 lights every
+// segment, so an unlit "88" under a score covers all a score can light.
+QFont segmentFont(double size);
 
 // The logical size a font from this module was made with.
 double logicalSize(const QFont &font);

@@ -11,6 +11,7 @@
 #include "IsolatedHome.h"
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -357,28 +358,68 @@ private Q_SLOTS:
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("style");
+        QTest::addColumn<QStringList>("licences");
+        const QStringList roboto {QStringLiteral(":/fonts/COPYRIGHT-Roboto.txt"),
+                                  QStringLiteral(":/fonts/LICENSE-Apache-2.0.txt")};
         QTest::newRow("condensed heavy")
             << ProjectorFonts::condensedFont(40, FontWeight::Heavy) << "Roboto Condensed"
-            << "Bold";
+            << "Bold" << roboto;
         QTest::newRow("condensed medium")
             << ProjectorFonts::condensedFont(40, FontWeight::Medium) << "Roboto Condensed"
-            << "Medium";
+            << "Medium" << roboto;
         QTest::newRow("system heavy")
             << ProjectorFonts::systemFont(40, FontWeight::Heavy) << "Roboto"
-            << "Black";
+            << "Black" << roboto;
         QTest::newRow("system regular")
             << ProjectorFonts::systemFont(40, FontWeight::Regular) << "Roboto"
-            << "Regular";
+            << "Regular" << roboto;
+        QTest::newRow("seven segments")
+            << ProjectorFonts::segmentFont(40) << "DSEG7 Classic"
+            << "Bold" << QStringList {QStringLiteral(":/fonts/COPYRIGHT-DSEG.txt")};
     }
 
     void bundledFonts()
     {
         QFETCH(QFont, font);
+        QFETCH(QStringList, licences);
         const QFontInfo info(font);
         QTEST(info.family(), "family");
         QTEST(info.styleName(), "style");
-        QVERIFY(QFile::exists(QStringLiteral(":/fonts/COPYRIGHT-Roboto.txt")));
-        QVERIFY(QFile::exists(QStringLiteral(":/fonts/LICENSE-Apache-2.0.txt")));
+        for (const QString &licence : licences)
+            QVERIFY2(QFile::exists(licence), qPrintable(licence));
+    }
+
+    // The seven-segment face draws, and its 8 lights every segment any digit lights, so the
+    // unlit "88" behind a score hides nothing a score can show.
+    void segmentEightCoversEveryDigit()
+    {
+        const QFont font = ProjectorFonts::segmentFont(60);
+        const auto draw = [&font](QChar digit) {
+            QImage image(80, 100, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(QPointF(4, 86), QString(digit));
+            return image;
+        };
+        const QImage eight = draw(u'8');
+        for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+            const QImage shown = draw(QChar(digit));
+            int lit = 0;
+            int uncovered = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (qAlpha(shown.pixel(x, y)) < 160)
+                        continue;
+                    ++lit;
+                    if (qAlpha(eight.pixel(x, y)) < 96)
+                        ++uncovered;
+                }
+            }
+            QVERIFY2(lit > 150, qPrintable(QString(QChar(digit))));
+            QVERIFY2(uncovered == 0, qPrintable(QString(QChar(digit))));
+        }
     }
 };
 
