@@ -1,0 +1,45 @@
+#pragma once
+
+#include "projector/FitText.h"
+#include "projector/ProjectorPainting.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+// What the five team-encounter designs share besides the crest, the grid and the counts.
+namespace GeneralDesignKit {
+
+// The side labels of the designs that name the sides.
+QString homeLabel();
+QString awayLabel();
+
+// A club name as the designs show it: upper-cased, fitted to `width` on up to `maxLines`
+// lines, shrinking to half its size before it is cut short.
+FittedText clubName(const QString &team, const QFont &font, double width, int maxLines = 1);
+
+// Where a count drawn in `font` around `centre` changes while it rolls, its glow or shadow
+// (`reach`) included; empty when it stands still.
+QRect rollingRect(const NumberTransition &number, const QFont &font, QPointF centre, double reach);
+
+// A key that tells one picture of a design's still parts from another: the design, the canvas
+// size, and every text, shield and number the parts show.
+QString stillKey(const char *design, const QStringList &texts, const QImage &leftLogo,
+                 const QImage &rightLogo);
+
+// Draws the still parts of a design (`draw`, covering the whole canvas) once per key and keeps
+// them, so a frame copies one picture and draws only the counts over it.
+void drawStill(QPainter &painter, const QString &key, QSizeF size,
+               const std::function<void(QPainter &)> &draw);
+
+QRectF centred(QPointF centre, QSizeF size);
+
+} // namespace GeneralDesignKit
