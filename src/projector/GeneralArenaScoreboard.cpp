@@ -161,11 +161,6 @@ void GeneralArenaScoreboard::paintStill(QPainter &p) const
     QPainterPath box;
     box.addRoundedRect(l.matchNumberBox, 0.008 * w, 0.008 * w);
     p.fillPath(box, Qt::black);
-    ProjectorPainting::drawTextCentered(
-        p, QString::number(matchNumber(m_data.leftScore, m_data.rightScore)),
-        {ProjectorFonts::segmentFont(0.06 * w), colorFromHex(QStringLiteral("#FFB000")),
-         std::nullopt, 0},
-        l.matchNumberBox.center());
     ProjectorPainting::drawTextCentered(p, ofSeven(), ofSevenStyle(w), l.ofSevenCentre);
 }
 
@@ -175,10 +170,15 @@ void GeneralArenaScoreboard::paint(QPainter &painter, const GeneralMotion &motio
     drawStill(painter,
               stillKey("arena",
                        {m_data.leftTeam, m_data.rightTeam, matchLabel(), ofSeven(),
-                        QString::number(matchNumber(m_data.leftScore, m_data.rightScore)),
                         QString::number(m_home.rgba64(), 16), QString::number(m_away.rgba64(), 16)},
                        m_data.leftLogo, m_data.rightLogo),
               l.size, [this](QPainter &p) { paintStill(p); });
+    // The match number changes with the counts, without a roll.
+    ProjectorPainting::drawTextCentered(
+        painter, QString::number(matchNumber(m_data.leftScore, m_data.rightScore)),
+        {ProjectorFonts::segmentFont(0.06 * l.size.width()),
+         colorFromHex(QStringLiteral("#FFB000")), std::nullopt, 0},
+        l.matchNumberBox.center());
     const TextStyle count {countFont(l.countFontSize), Qt::white, std::nullopt, 0};
     painter.save();
     painter.setClipRect(l.leftPanel);
