@@ -1,7 +1,6 @@
 #include "projector/GeneralArenaScoreboard.h"
 
 #include "app/HexColor.h"
-#include "projector/GeneralCrest.h"
 #include "projector/GeneralDesignKit.h"
 #include "projector/ProjectorFonts.h"
 #include "projector/ProjectorPalette.h"
@@ -80,22 +79,16 @@ GeneralArenaScoreboard::GeneralArenaScoreboard(const GeneralScoreData &data, QSi
     const double plateGap = 0.014 * w;
     const QFont nameFont = ProjectorFonts::condensedFont(0.036 * w, FontWeight::Heavy);
     const double nameRoom = sideWidth - 2 * platePadding - l.crestSize - plateGap;
-    l.leftName = clubName(data.leftTeam, nameFont, nameRoom);
-    l.rightName = clubName(data.rightTeam, nameFont, nameRoom);
-    const auto side = [&](const QRectF &column, const FittedText &name, QRectF &plate,
-                          QPointF &crest, QPointF &nameCentre, QRectF &panel) {
+    // A side column: the name plate over the count panel, which takes the rest.
+    const auto side = [&](const QRectF &column, const QString &team, QRectF &plate, QRectF &panel) {
         plate = QRectF(column.left(), column.top(), column.width(), plateHeight);
-        const double width = l.crestSize + plateGap + name.size.width();
-        const double left = plate.center().x() - width / 2;
-        crest = QPointF(left + l.crestSize / 2, plate.center().y());
-        nameCentre
-            = QPointF(left + l.crestSize + plateGap + name.size.width() / 2, plate.center().y());
         const double panelTop = plate.bottom() + 0.03 * h;
         panel = QRectF(column.left(), panelTop, column.width(), column.bottom() - panelTop);
+        return crestBesideName(plate.center(), l.crestSize, plateGap,
+                               clubName(team, nameFont, nameRoom));
     };
-    side(leftColumn, l.leftName, l.leftPlate, l.leftCrestCentre, l.leftNameCentre, l.leftPanel);
-    side(rightColumn, l.rightName, l.rightPlate, l.rightCrestCentre, l.rightNameCentre,
-         l.rightPanel);
+    l.left = side(leftColumn, data.leftTeam, l.leftPlate, l.leftPanel);
+    l.right = side(rightColumn, data.rightTeam, l.rightPlate, l.rightPanel);
     l.countFontSize = 0.24 * w;
 
     // The centre column: label, number box and "of 7", centred as a block.
@@ -144,18 +137,14 @@ void GeneralArenaScoreboard::paintStill(QPainter &p) const
         QPainterPath plate;
         plate.addRoundedRect(leftSide ? l.leftPlate : l.rightPlate, 0.008 * w, 0.008 * w);
         p.fillPath(plate, colour);
-        GeneralCrest(leftSide ? m_data.leftLogo : m_data.rightLogo,
-                     leftSide ? m_data.leftTeam : m_data.rightTeam, l.crestSize, Qt::white,
-                     Qt::black)
-            .paint(p, leftSide ? l.leftCrestCentre : l.rightCrestCentre);
-        drawFittedText(p, leftSide ? l.leftName : l.rightName, Qt::white,
-                       leftSide ? l.leftNameCentre : l.rightNameCentre);
 
         QPainterPath panel;
         panel.addRoundedRect(leftSide ? l.leftPanel : l.rightPanel, 0.01 * w, 0.01 * w);
         p.fillPath(panel, Qt::black);
         p.strokePath(panel, QPen(ProjectorPalette::withOpacity(colour, 0.6), 2));
     }
+    drawClubs(p, m_data, l.left, l.right,
+              {l.crestSize, Qt::white, Qt::black, Qt::white, std::nullopt});
 
     ProjectorPainting::drawTextCentered(p, matchLabel(), matchLabelStyle(w), l.matchLabelCentre);
     QPainterPath box;
@@ -190,11 +179,5 @@ void GeneralArenaScoreboard::paint(QPainter &painter, const GeneralMotion &motio
 
 QRegion GeneralArenaScoreboard::movingRegion(const GeneralMotion &motion) const
 {
-    const GeneralArenaLayout &l = m_layout;
-    QRegion region;
-    if (motion.left.isMoving())
-        region += l.leftPanel.toAlignedRect();
-    if (motion.right.isMoving())
-        region += l.rightPanel.toAlignedRect();
-    return region;
+    return rollingParts(motion, m_layout.leftPanel, m_layout.rightPanel);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projector/FitText.h"
+#include "projector/GeneralDesignKit.h"
 #include "projector/GeneralMotion.h"
 #include "projector/GeneralScoreData.h"
 
@@ -23,12 +23,8 @@ struct GeneralArenaLayout
     double crestSize = 0;
     QRectF leftPlate;
     QRectF rightPlate;
-    QPointF leftCrestCentre;
-    QPointF rightCrestCentre;
-    FittedText leftName;
-    FittedText rightName;
-    QPointF leftNameCentre;
-    QPointF rightNameCentre;
+    GeneralDesignKit::ClubPlacement left;
+    GeneralDesignKit::ClubPlacement right;
     QRectF leftPanel;
     QRectF rightPanel;
     double countFontSize = 0;

@@ -2,7 +2,6 @@
 
 #include "app/HexColor.h"
 #include "projector/DiagonalHalf.h"
-#include "projector/GeneralCrest.h"
 #include "projector/GeneralDesignKit.h"
 #include "projector/ProjectorFonts.h"
 #include "projector/ProjectorPalette.h"
@@ -76,19 +75,12 @@ GeneralBroadcastScoreboard::GeneralBroadcastScoreboard(const GeneralScoreData &d
     const QFont nameFont = ProjectorFonts::condensedFont(0.036 * w, FontWeight::Heavy);
     // A little air between a long name, the canvas's edge and the box.
     const double nameRoom = blockWidth - 0.04 * w;
-    l.leftName = clubName(data.leftTeam, nameFont, nameRoom, 2);
-    l.rightName = clubName(data.rightTeam, nameFont, nameRoom, 2);
     // Every item of the row is centred on the canvas's middle.
     const double centreY = h / 2;
-    const auto block
-        = [&](double centreX, const FittedText &name, QPointF &crest, QPointF &nameCentre) {
-              const double height = l.crestSize + gap + name.size.height();
-              const double top = centreY - height / 2;
-              crest = QPointF(centreX, top + l.crestSize / 2);
-              nameCentre = QPointF(centreX, top + l.crestSize + gap + name.size.height() / 2);
-          };
-    block(blockWidth / 2, l.leftName, l.leftCrestCentre, l.leftNameCentre);
-    block(w - blockWidth / 2, l.rightName, l.rightCrestCentre, l.rightNameCentre);
+    l.left = crestOverName(QPointF(blockWidth / 2, centreY), l.crestSize, gap,
+                           clubName(data.leftTeam, nameFont, nameRoom, 2));
+    l.right = crestOverName(QPointF(w - blockWidth / 2, centreY), l.crestSize, gap,
+                            clubName(data.rightTeam, nameFont, nameRoom, 2));
 
     l.box = centred(QPointF(w / 2, centreY), box);
     double x = l.box.left() + 0.04 * w;
@@ -125,14 +117,8 @@ void GeneralBroadcastScoreboard::paintStill(QPainter &p) const
     shade.setColorAt(1, QColor(0, 0, 0, 115));
     p.fillRect(area, shade);
 
-    for (const bool leftSide : {true, false}) {
-        GeneralCrest(leftSide ? m_data.leftLogo : m_data.rightLogo,
-                     leftSide ? m_data.leftTeam : m_data.rightTeam, l.crestSize, Qt::white,
-                     Qt::black)
-            .paint(p, leftSide ? l.leftCrestCentre : l.rightCrestCentre);
-        drawFittedText(p, leftSide ? l.leftName : l.rightName, Qt::white,
-                       leftSide ? l.leftNameCentre : l.rightNameCentre, nameShadow);
-    }
+    drawClubs(p, m_data, l.left, l.right,
+              {l.crestSize, Qt::white, Qt::black, Qt::white, nameShadow});
 
     QPainterPath box;
     box.addRoundedRect(l.box, 0.02 * w, 0.02 * w);

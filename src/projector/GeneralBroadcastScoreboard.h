@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projector/FitText.h"
+#include "projector/GeneralDesignKit.h"
 #include "projector/GeneralMotion.h"
 #include "projector/GeneralScoreData.h"
 
@@ -17,12 +17,8 @@ struct GeneralBroadcastLayout
 {
     QSizeF size;
     double crestSize = 0;
-    QPointF leftCrestCentre;
-    QPointF rightCrestCentre;
-    FittedText leftName;
-    FittedText rightName;
-    QPointF leftNameCentre;
-    QPointF rightNameCentre;
+    GeneralDesignKit::ClubPlacement left;
+    GeneralDesignKit::ClubPlacement right;
     QRectF box;
     double countFontSize = 0;
     QPointF leftCountCentre;

@@ -1,5 +1,7 @@
 #include "projector/GeneralDesignKit.h"
 
+#include "projector/GeneralCrest.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -20,6 +22,43 @@ QString awayLabel()
 FittedText clubName(const QString &team, const QFont &font, double width, int maxLines)
 {
     return fitText(team.toUpper(), font, std::max(width, 1.0), 0.5, maxLines);
+}
+
+ClubPlacement crestBesideName(QPointF centre, double crestSize, double gap, const FittedText &name)
+{
+    const double left = centre.x() - (crestSize + gap + name.size.width()) / 2;
+    return {QPointF(left + crestSize / 2, centre.y()), name,
+            QPointF(left + crestSize + gap + name.size.width() / 2, centre.y())};
+}
+
+ClubPlacement crestOverName(QPointF centre, double crestSize, double gap, const FittedText &name)
+{
+    const double top = centre.y() - (crestSize + gap + name.size.height()) / 2;
+    return {QPointF(centre.x(), top + crestSize / 2), name,
+            QPointF(centre.x(), top + crestSize + gap + name.size.height() / 2)};
+}
+
+void drawClubs(QPainter &painter, const GeneralScoreData &data, const ClubPlacement &left,
+               const ClubPlacement &right, const ClubStyle &style)
+{
+    for (const bool leftSide : {true, false}) {
+        const ClubPlacement &club = leftSide ? left : right;
+        GeneralCrest(leftSide ? data.leftLogo : data.rightLogo,
+                     leftSide ? data.leftTeam : data.rightTeam, style.crestSize, style.plate,
+                     style.ink)
+            .paint(painter, club.crestCentre);
+        drawFittedText(painter, club.name, style.name, club.nameCentre, style.nameShadow);
+    }
+}
+
+QRegion rollingParts(const GeneralMotion &motion, const QRectF &left, const QRectF &right)
+{
+    QRegion region;
+    if (motion.left.isMoving())
+        region += left.toAlignedRect();
+    if (motion.right.isMoving())
+        region += right.toAlignedRect();
+    return region;
 }
 
 QRect rollingRect(const NumberTransition &number, const QFont &font, QPointF centre, double reach)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "projector/FitText.h"
+#include "projector/GeneralMotion.h"
+#include "projector/GeneralScoreData.h"
 #include "projector/ProjectorPainting.h"
 
 #include <QColor>
@@ -8,6 +10,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -25,6 +28,37 @@ QString awayLabel();
 // A club name as the designs show it: upper-cased, fitted to `width` on up to `maxLines`
 // lines, shrinking to half its size before it is cut short.
 FittedText clubName(const QString &team, const QFont &font, double width, int maxLines = 1);
+
+// Where a design puts one club: its crest, and its name fitted to the room it has.
+struct ClubPlacement
+{
+    QPointF crestCentre;
+    FittedText name;
+    QPointF nameCentre;
+};
+
+// The crest with the name `gap` to its right, the pair centred on `centre`.
+ClubPlacement crestBesideName(QPointF centre, double crestSize, double gap, const FittedText &name);
+// The crest with the name `gap` below it, the pair centred on `centre`.
+ClubPlacement crestOverName(QPointF centre, double crestSize, double gap, const FittedText &name);
+
+// How a design draws its clubs: the crests' plate and ink, the names' colour and shadow.
+struct ClubStyle
+{
+    double crestSize = 0;
+    QColor plate;
+    QColor ink;
+    QColor name;
+    std::optional<ShadowStyle> nameShadow;
+};
+
+// Both clubs of `data` where they are placed: the left one at `left`, the right at `right`.
+void drawClubs(QPainter &painter, const GeneralScoreData &data, const ClubPlacement &left,
+               const ClubPlacement &right, const ClubStyle &style);
+
+// The parts of a design that change while `motion` plays: the left count's part while the
+// left count rolls, the right one's while it rolls.
+QRegion rollingParts(const GeneralMotion &motion, const QRectF &left, const QRectF &right);
 
 // Where a count drawn in `font` around `centre` changes while it rolls, its glow or shadow
 // (`reach`) included; empty when it stands still.

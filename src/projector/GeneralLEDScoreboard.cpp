@@ -1,7 +1,6 @@
 #include "projector/GeneralLEDScoreboard.h"
 
 #include "app/HexColor.h"
-#include "projector/GeneralCrest.h"
 #include "projector/GeneralDesignKit.h"
 #include "projector/ProjectorFonts.h"
 #include "projector/ProjectorPalette.h"
@@ -44,8 +43,8 @@ GeneralLEDScoreboard::GeneralLEDScoreboard(const GeneralScoreData &data, QSizeF 
     l.countFontSize = 0.3 * w;
     l.glowRadius = 0.01 * w;
     const QFont nameFont = ProjectorFonts::condensedFont(0.022 * w, FontWeight::Bold);
-    l.leftName = clubName(data.leftTeam, nameFont, l.columnWidth);
-    l.rightName = clubName(data.rightTeam, nameFont, l.columnWidth);
+    const FittedText leftName = clubName(data.leftTeam, nameFont, l.columnWidth);
+    const FittedText rightName = clubName(data.rightTeam, nameFont, l.columnWidth);
 
     const QFont font = countFont(l.countFontSize);
     const double leftCount = ProjectorPainting::numberSize(data.leftScore, font).width();
@@ -56,21 +55,20 @@ GeneralLEDScoreboard::GeneralLEDScoreboard(const GeneralScoreData &data, QSizeF 
     double x = (w - row) / 2;
 
     // A club column: the crest over the name, centred as a block on the row's middle.
-    const auto column = [&](const FittedText &name, QPointF &crest, QPointF &nameCentre) {
-        const double height = l.crestSize + 0.03 * h + name.size.height();
-        const double top = centreY - height / 2;
-        crest = QPointF(x + l.columnWidth / 2, top + l.crestSize / 2);
-        nameCentre = QPointF(crest.x(), top + l.crestSize + 0.03 * h + name.size.height() / 2);
+    const auto column = [&](const FittedText &name) {
+        const ClubPlacement club
+            = crestOverName(QPointF(x + l.columnWidth / 2, centreY), l.crestSize, 0.03 * h, name);
         x += l.columnWidth + l.spacing;
+        return club;
     };
-    column(l.leftName, l.leftCrestCentre, l.leftNameCentre);
+    l.left = column(leftName);
     l.leftCountCentre = QPointF(x + leftCount / 2, centreY);
     x += leftCount + l.spacing;
     l.dash = centred(QPointF(x + dash.width() / 2, centreY), dash);
     x += dash.width() + l.spacing;
     l.rightCountCentre = QPointF(x + rightCount / 2, centreY);
     x += rightCount + l.spacing;
-    column(l.rightName, l.rightCrestCentre, l.rightNameCentre);
+    l.right = column(rightName);
 }
 
 void GeneralLEDScoreboard::paintStill(QPainter &p) const
@@ -86,15 +84,9 @@ void GeneralLEDScoreboard::paintStill(QPainter &p) const
         p.drawImage(centred(area.center(), filled), picture);
         p.restore();
     }
-    for (const bool leftSide : {true, false}) {
-        GeneralCrest(leftSide ? m_data.leftLogo : m_data.rightLogo,
-                     leftSide ? m_data.leftTeam : m_data.rightTeam, l.crestSize, Qt::white,
-                     Qt::black)
-            .paint(p, leftSide ? l.leftCrestCentre : l.rightCrestCentre);
-        drawFittedText(p, leftSide ? l.leftName : l.rightName,
-                       ProjectorPalette::withOpacity(Qt::white, 0.85),
-                       leftSide ? l.leftNameCentre : l.rightNameCentre);
-    }
+    drawClubs(p, m_data, l.left, l.right,
+              {l.crestSize, Qt::white, Qt::black, ProjectorPalette::withOpacity(Qt::white, 0.85),
+               std::nullopt});
     p.fillRect(l.dash, ledRed());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projector/FitText.h"
+#include "projector/GeneralDesignKit.h"
 #include "projector/GeneralMotion.h"
 #include "projector/GeneralScoreData.h"
 
@@ -22,12 +22,8 @@ struct GeneralLEDLayout
     double columnWidth = 0;
     double countFontSize = 0;
     double glowRadius = 0;
-    QPointF leftCrestCentre;
-    QPointF rightCrestCentre;
-    QPointF leftNameCentre;
-    QPointF rightNameCentre;
-    FittedText leftName;
-    FittedText rightName;
+    GeneralDesignKit::ClubPlacement left;
+    GeneralDesignKit::ClubPlacement right;
     QPointF leftCountCentre;
     QPointF rightCountCentre;
     QRectF dash;

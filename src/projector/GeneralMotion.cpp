@@ -11,37 +11,6 @@ void animatedScoreText(QPainter &painter, const NumberTransition &number, const 
     ProjectorPainting::drawNumber(painter, number, style, centre);
 }
 
-namespace {
-
-double secondsBetween(ModelClock::Time from, ModelClock::Time to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-} // namespace
-
-NumberTransition GeneralAnimator::Track::at(ModelClock::Time now) const
-{
-    if (settled(now))
-        return NumberTransition::still(to);
-    return {from, to, scoreSpring.progress(secondsBetween(start, now)), false};
-}
-
-bool GeneralAnimator::Track::settled(ModelClock::Time now) const
-{
-    return from == to || secondsBetween(start, now) >= scoreSpring.settleTime();
-}
-
-void GeneralAnimator::Track::moveTo(int64_t target, ModelClock::Time now)
-{
-    if (target == to)
-        return;
-    // A count changed again mid-way rolls on from the value it was heading for.
-    from = to;
-    to = target;
-    start = now;
-}
-
 GeneralAnimator::GeneralAnimator(ModelClock &clock)
     : m_clock(clock)
 { }
@@ -56,8 +25,8 @@ void GeneralAnimator::setData(const GeneralScoreData &data)
     const ModelClock::Time now = m_clock.now();
     if (!m_started) {
         m_started = true;
-        m_left = {data.leftScore, data.leftScore, now};
-        m_right = {data.rightScore, data.rightScore, now};
+        m_left = NumberTrack::still(scoreSpring, data.leftScore);
+        m_right = NumberTrack::still(scoreSpring, data.rightScore);
         return;
     }
     m_left.moveTo(data.leftScore, now);

@@ -2,6 +2,7 @@
 
 #include "app/ModelClock.h"
 #include "projector/GeneralScoreData.h"
+#include "projector/NumberTrack.h"
 #include "projector/ProjectorAnimation.h"
 #include "projector/ProjectorPainting.h"
 
@@ -42,19 +43,8 @@ public:
     bool isAnimating() const;
 
 private:
-    struct Track
-    {
-        int64_t from = 0;
-        int64_t to = 0;
-        ModelClock::Time start {0};
-
-        NumberTransition at(ModelClock::Time now) const;
-        bool settled(ModelClock::Time now) const;
-        void moveTo(int64_t target, ModelClock::Time now);
-    };
-
     ModelClock &m_clock;
     bool m_started = false;
-    Track m_left;
-    Track m_right;
+    NumberTrack m_left = NumberTrack::still(scoreSpring, 0);
+    NumberTrack m_right = NumberTrack::still(scoreSpring, 0);
 };

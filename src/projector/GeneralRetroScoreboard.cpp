@@ -1,7 +1,6 @@
 #include "projector/GeneralRetroScoreboard.h"
 
 #include "app/HexColor.h"
-#include "projector/GeneralCrest.h"
 #include "projector/GeneralDesignKit.h"
 #include "projector/ProjectorFonts.h"
 #include "projector/ProjectorPalette.h"
@@ -54,10 +53,10 @@ GeneralRetroScoreboard::GeneralRetroScoreboard(const GeneralScoreData &data, QSi
     const double gap = 0.016 * w;
     const QFont nameFont = ProjectorFonts::condensedFont(0.046 * w, FontWeight::Heavy);
     const double nameRoom = half - 2 * 0.02 * w - l.crestSize - gap;
-    l.leftName = clubName(data.leftTeam, nameFont, nameRoom);
-    l.rightName = clubName(data.rightTeam, nameFont, nameRoom);
+    const FittedText leftName = clubName(data.leftTeam, nameFont, nameRoom);
+    const FittedText rightName = clubName(data.rightTeam, nameFont, nameRoom);
     const double clubsHeight
-        = std::max({l.crestSize, l.leftName.size.height(), l.rightName.size.height()});
+        = std::max({l.crestSize, leftName.size.height(), rightName.size.height()});
     // Row 3: the cards.
     const QSizeF card(0.2 * w, 0.38 * h);
     l.countFontSize = 0.2 * w;
@@ -69,15 +68,10 @@ GeneralRetroScoreboard::GeneralRetroScoreboard(const GeneralScoreData &data, QSi
     l.awayLabelCentre = QPointF(content.left() + 1.5 * half, y + labelHeight / 2);
     y += labelHeight + spacing;
     const double clubsCentre = y + clubsHeight / 2;
-    const auto block
-        = [&](double halfLeft, const FittedText &name, QPointF &crest, QPointF &nameCentre) {
-              const double width = l.crestSize + gap + name.size.width();
-              const double left = halfLeft + half / 2 - width / 2;
-              crest = QPointF(left + l.crestSize / 2, clubsCentre);
-              nameCentre = QPointF(left + l.crestSize + gap + name.size.width() / 2, clubsCentre);
-          };
-    block(content.left(), l.leftName, l.leftCrestCentre, l.leftNameCentre);
-    block(content.left() + half, l.rightName, l.rightCrestCentre, l.rightNameCentre);
+    l.left = crestBesideName(QPointF(content.left() + half / 2, clubsCentre), l.crestSize, gap,
+                             leftName);
+    l.right = crestBesideName(QPointF(content.left() + 1.5 * half, clubsCentre), l.crestSize, gap,
+                              rightName);
     y += clubsHeight + spacing;
     const double cardsGap = 0.08 * w;
     l.leftCard = QRectF(w / 2 - cardsGap / 2 - card.width(), y, card.width(), card.height());
@@ -104,13 +98,7 @@ void GeneralRetroScoreboard::paintStill(QPainter &p) const
     const TextStyle label = labelStyle(w, m_cream);
     ProjectorPainting::drawTextCentered(p, homeLabel(), label, l.homeLabelCentre);
     ProjectorPainting::drawTextCentered(p, awayLabel(), label, l.awayLabelCentre);
-    for (const bool leftSide : {true, false}) {
-        GeneralCrest(leftSide ? m_data.leftLogo : m_data.rightLogo,
-                     leftSide ? m_data.leftTeam : m_data.rightTeam, l.crestSize, m_cream, m_paint)
-            .paint(p, leftSide ? l.leftCrestCentre : l.rightCrestCentre);
-        drawFittedText(p, leftSide ? l.leftName : l.rightName, m_cream,
-                       leftSide ? l.leftNameCentre : l.rightNameCentre);
-    }
+    drawClubs(p, m_data, l.left, l.right, {l.crestSize, m_cream, m_paint, m_cream, std::nullopt});
 
     for (const QRectF &card : {l.leftCard, l.rightCard}) {
         QPainterPath shape;
@@ -165,11 +153,5 @@ void GeneralRetroScoreboard::paint(QPainter &painter, const GeneralMotion &motio
 
 QRegion GeneralRetroScoreboard::movingRegion(const GeneralMotion &motion) const
 {
-    const GeneralRetroLayout &l = m_layout;
-    QRegion region;
-    if (motion.left.isMoving())
-        region += l.leftCard.toAlignedRect();
-    if (motion.right.isMoving())
-        region += l.rightCard.toAlignedRect();
-    return region;
+    return rollingParts(motion, m_layout.leftCard, m_layout.rightCard);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projector/FitText.h"
+#include "projector/GeneralDesignKit.h"
 #include "projector/GeneralMotion.h"
 #include "projector/GeneralScoreData.h"
 
@@ -21,12 +21,8 @@ struct GeneralRetroLayout
     QPointF homeLabelCentre;
     QPointF awayLabelCentre;
     double crestSize = 0;
-    QPointF leftCrestCentre;
-    QPointF rightCrestCentre;
-    FittedText leftName;
-    FittedText rightName;
-    QPointF leftNameCentre;
-    QPointF rightNameCentre;
+    GeneralDesignKit::ClubPlacement left;
+    GeneralDesignKit::ClubPlacement right;
     QRectF leftCard;
     QRectF rightCard;
     double countFontSize = 0;

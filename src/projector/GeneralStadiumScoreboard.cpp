@@ -1,7 +1,6 @@
 #include "projector/GeneralStadiumScoreboard.h"
 
 #include "app/HexColor.h"
-#include "projector/GeneralCrest.h"
 #include "projector/GeneralDesignKit.h"
 #include "projector/LEDGrid.h"
 #include "projector/ProjectorFonts.h"
@@ -65,17 +64,10 @@ GeneralStadiumScoreboard::GeneralStadiumScoreboard(const GeneralScoreData &data,
     const double gap = 0.02 * w;
     const QFont nameFont = ProjectorFonts::condensedFont(0.045 * w, FontWeight::Heavy);
     const double nameRoom = w / 2 - 2 * padding - l.crestSize - gap;
-    l.leftName = clubName(data.leftTeam, nameFont, nameRoom, 2);
-    l.rightName = clubName(data.rightTeam, nameFont, nameRoom, 2);
-    const auto block
-        = [&](double halfLeft, const FittedText &name, QPointF &crest, QPointF &nameCentre) {
-              const double width = l.crestSize + gap + name.size.width();
-              const double left = halfLeft + w / 4 - width / 2;
-              crest = QPointF(left + l.crestSize / 2, l.clubs.center().y());
-              nameCentre = QPointF(left + l.crestSize + gap + name.size.width() / 2, crest.y());
-          };
-    block(0, l.leftName, l.leftCrestCentre, l.leftNameCentre);
-    block(w / 2, l.rightName, l.rightCrestCentre, l.rightNameCentre);
+    l.left = crestBesideName(QPointF(w / 4, l.clubs.center().y()), l.crestSize, gap,
+                             clubName(data.leftTeam, nameFont, nameRoom, 2));
+    l.right = crestBesideName(QPointF(3 * w / 4, l.clubs.center().y()), l.crestSize, gap,
+                              clubName(data.rightTeam, nameFont, nameRoom, 2));
 
     // The caption keeps 0.05 H below it; the counts take what is left between it and the clubs.
     const TextStyle captionText = captionStyle(w, amber);
@@ -126,14 +118,8 @@ void GeneralStadiumScoreboard::paintStill(QPainter &p) const
     ProjectorPainting::drawTextCentered(p, awayLabel(), label,
                                         QPointF(3 * w / 4, l.header.center().y()));
 
-    for (const bool leftSide : {true, false}) {
-        GeneralCrest(leftSide ? m_data.leftLogo : m_data.rightLogo,
-                     leftSide ? m_data.leftTeam : m_data.rightTeam, l.crestSize, Qt::white,
-                     Qt::black)
-            .paint(p, leftSide ? l.leftCrestCentre : l.rightCrestCentre);
-        drawFittedText(p, leftSide ? l.leftName : l.rightName, Qt::white,
-                       leftSide ? l.leftNameCentre : l.rightNameCentre);
-    }
+    drawClubs(p, m_data, l.left, l.right,
+              {l.crestSize, Qt::white, Qt::black, Qt::white, std::nullopt});
 
     const QFont countFont = ProjectorFonts::segmentFont(l.countFontSize);
     const TextStyle unlit {countFont, ProjectorPalette::withOpacity(m_amber, 0.07), std::nullopt,
@@ -177,11 +163,5 @@ void GeneralStadiumScoreboard::paint(QPainter &painter, const GeneralMotion &mot
 
 QRegion GeneralStadiumScoreboard::movingRegion(const GeneralMotion &motion) const
 {
-    const GeneralStadiumLayout &l = m_layout;
-    QRegion region;
-    if (motion.left.isMoving())
-        region += l.leftBox.toAlignedRect();
-    if (motion.right.isMoving())
-        region += l.rightBox.toAlignedRect();
-    return region;
+    return rollingParts(motion, m_layout.leftBox, m_layout.rightBox);
 }

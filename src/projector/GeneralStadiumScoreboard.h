@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projector/FitText.h"
+#include "projector/GeneralDesignKit.h"
 #include "projector/GeneralMotion.h"
 #include "projector/GeneralScoreData.h"
 
@@ -21,12 +21,8 @@ struct GeneralStadiumLayout
     double headerLine = 0; // height of the line along the band's bottom edge
     QRectF clubs;
     double crestSize = 0;
-    QPointF leftCrestCentre;
-    QPointF rightCrestCentre;
-    FittedText leftName;
-    FittedText rightName;
-    QPointF leftNameCentre;
-    QPointF rightNameCentre;
+    GeneralDesignKit::ClubPlacement left;
+    GeneralDesignKit::ClubPlacement right;
     double countFontSize = 0;
     double glowRadius = 0;
     QRectF leftBox;

@@ -7,19 +7,12 @@
 #include <QPainter>
 
 #include <array>
-#include <chrono>
-
-namespace {
-
-// About sixty frames a second while a count rolls.
-constexpr std::chrono::milliseconds frameInterval {16};
-
-} // namespace
 
 SimpleScoreboardView::SimpleScoreboardView(ScoreboardModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_animator(model.clock())
+    , m_frames(*this, model.clock())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -34,11 +27,6 @@ SimpleScoreboardView::SimpleScoreboardView(ScoreboardModel &model, QWidget *pare
         connect(&m_model, signal, this, [this] { update(); });
 }
 
-SimpleScoreboardView::~SimpleScoreboardView()
-{
-    m_nextFrame.reset();
-}
-
 void SimpleScoreboardView::paintEvent(QPaintEvent *)
 {
     GeneralScoreData snapshot = GeneralScoreData::fromModel(m_model);
@@ -47,14 +35,9 @@ void SimpleScoreboardView::paintEvent(QPaintEvent *)
     const GeneralCanvas canvas(m_model.generalLayoutMode(), snapshot, QSizeF(size()));
     QPainter painter(this);
     canvas.paint(painter, motion);
-    // The next frame repaints what moves now and what moved a frame ago, so a count that has
-    // just come to rest is drawn at rest.
-    const QRegion moving = canvas.movingRegion(motion);
-    m_nextFrameRegion = moving.united(m_moving);
-    m_moving = moving;
+    m_frames.drawn(canvas.movingRegion(motion), m_animator.isAnimating());
     m_painted = std::move(snapshot);
     ++m_paintCount;
-    scheduleFrame();
 }
 
 void SimpleScoreboardView::showEvent(QShowEvent *event)
@@ -67,7 +50,7 @@ void SimpleScoreboardView::showEvent(QShowEvent *event)
 
 void SimpleScoreboardView::hideEvent(QHideEvent *event)
 {
-    m_nextFrame.reset();
+    m_frames.stop();
     QWidget::hideEvent(event);
 }
 
@@ -77,18 +60,4 @@ void SimpleScoreboardView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         update();
     QWidget::changeEvent(event);
-}
-
-void SimpleScoreboardView::scheduleFrame()
-{
-    if (m_nextFrame || !m_animator.isAnimating() || !isVisible())
-        return;
-    ModelClock &clock = m_model.clock();
-    m_nextFrame = clock.callAt(clock.now() + frameInterval, [this] {
-        m_nextFrame.reset();
-        if (m_nextFrameRegion.isEmpty())
-            update();
-        else
-            update(m_nextFrameRegion);
-    });
 }

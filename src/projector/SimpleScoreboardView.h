@@ -1,9 +1,9 @@
 #pragma once
 
+#include "projector/AnimationFrames.h"
 #include "projector/GeneralMotion.h"
 #include "projector/GeneralScoreData.h"
 
-#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -21,7 +21,6 @@ class SimpleScoreboardView final : public QWidget
 public:
     // The model must outlive the view.
     explicit SimpleScoreboardView(ScoreboardModel &model, QWidget *parent = nullptr);
-    ~SimpleScoreboardView() override;
 
     // The snapshot of the last frame drawn, and how many frames were drawn.
     const GeneralScoreData &paintedData() const { return m_painted; }
@@ -34,13 +33,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void scheduleFrame();
-
     ScoreboardModel &m_model;
     GeneralAnimator m_animator;
-    std::unique_ptr<ModelClock::Call> m_nextFrame;
-    QRegion m_moving;
-    QRegion m_nextFrameRegion;
+    AnimationFrames m_frames;
     GeneralScoreData m_painted;
     int m_paintCount = 0;
 };

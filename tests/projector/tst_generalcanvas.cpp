@@ -101,7 +101,7 @@ std::pair<QRect, QRect> crestRects(GeneralLayoutMode layout, const GeneralScoreD
     const GeneralCanvas::Colors c = GeneralCanvas::colors(layout);
     const auto rects = [](const auto &l) {
         const double half = l.crestSize / 2;
-        return std::pair {around(l.leftCrestCentre, half), around(l.rightCrestCentre, half)};
+        return std::pair {around(l.left.crestCentre, half), around(l.right.crestCentre, half)};
     };
     switch (layout) {
     case GeneralLayoutMode::Led:
@@ -393,45 +393,46 @@ private Q_SLOTS:
                 && name.scale >= 0.5;
         };
         const GeneralLEDLayout led = GeneralLEDScoreboard(data, size).layout();
-        QVERIFY(fitsOn(led.leftName, led.columnWidth, 1));
-        QVERIFY(led.leftName.fit != FittedText::Fit::Full);
+        QVERIFY(fitsOn(led.left.name, led.columnWidth, 1));
+        QVERIFY(led.left.name.fit != FittedText::Fit::Full);
 
         const GeneralCanvas::Colors amber = GeneralCanvas::colors(GeneralLayoutMode::Stadium);
         const GeneralStadiumLayout stadium
             = GeneralStadiumScoreboard(data, size, amber.first).layout();
-        QCOMPARE(stadium.leftName.lines.size(), 2);
-        QVERIFY(stadium.leftNameCentre.x() + stadium.leftName.size.width() / 2 < 960);
-        QVERIFY(stadium.rightNameCentre.x() + stadium.rightName.size.width() / 2 <= 1920);
+        QCOMPARE(stadium.left.name.lines.size(), 2);
+        QVERIFY(stadium.left.nameCentre.x() + stadium.left.name.size.width() / 2 < 960);
+        QVERIFY(stadium.right.nameCentre.x() + stadium.right.name.size.width() / 2 <= 1920);
         // A name that fits on two lines at full size keeps its size.
         const GeneralStadiumLayout twoLines
             = GeneralStadiumScoreboard({QStringLiteral("Club Tenis Mesa Ribera"), {}, 0, 0, {}, {}},
                                        size, amber.first)
                   .layout();
-        QCOMPARE(twoLines.leftName.lines.size(), 2);
-        QCOMPARE(twoLines.leftName.scale, 1.0);
+        QCOMPARE(twoLines.left.name.lines.size(), 2);
+        QCOMPARE(twoLines.left.name.scale, 1.0);
 
         const GeneralCanvas::Colors arenaColors = GeneralCanvas::colors(GeneralLayoutMode::Arena);
         const GeneralArenaLayout arena
             = GeneralArenaScoreboard(data, size, arenaColors.first, arenaColors.second).layout();
-        QCOMPARE(arena.leftName.lines.size(), 1);
+        QCOMPARE(arena.left.name.lines.size(), 1);
         QVERIFY(arena.leftPlate.contains(
-            QRectF(arena.leftNameCentre - QPointF(arena.leftName.size.width() / 2, 0),
-                   QSizeF(arena.leftName.size.width(), 1))));
+            QRectF(arena.left.nameCentre - QPointF(arena.left.name.size.width() / 2, 0),
+                   QSizeF(arena.left.name.size.width(), 1))));
 
         const GeneralCanvas::Colors retroColors = GeneralCanvas::colors(GeneralLayoutMode::Retro);
         const GeneralRetroLayout retro
             = GeneralRetroScoreboard(data, size, retroColors.first, retroColors.second).layout();
-        QCOMPARE(retro.rightName.lines.size(), 1);
-        QVERIFY(retro.rightNameCentre.x() + retro.rightName.size.width() / 2 < retro.board.right());
+        QCOMPARE(retro.right.name.lines.size(), 1);
+        QVERIFY(retro.right.nameCentre.x() + retro.right.name.size.width() / 2
+                < retro.board.right());
 
         const GeneralCanvas::Colors tv = GeneralCanvas::colors(GeneralLayoutMode::Broadcast);
         const GeneralBroadcastLayout wide
             = GeneralBroadcastScoreboard(data, size, tv.first, tv.second).layout();
         const GeneralBroadcastLayout narrow
             = GeneralBroadcastScoreboard(brief, size, tv.first, tv.second).layout();
-        QCOMPARE(wide.leftName.lines.size(), 2);
+        QCOMPARE(wide.left.name.lines.size(), 2);
         QCOMPARE(wide.box, narrow.box);
-        QVERIFY(wide.leftNameCentre.x() + wide.leftName.size.width() / 2 <= wide.box.left());
+        QVERIFY(wide.left.nameCentre.x() + wide.left.name.size.width() / 2 <= wide.box.left());
     }
 
     void screenshots_data()
