@@ -86,6 +86,23 @@ struct Figures
     double worst = 0;
 };
 
+// The figures of `frames` frames after a cold first one; `frame` draws frame i and returns its
+// milliseconds.
+Figures timeFrames(const std::function<double(int)> &frame, int frames)
+{
+    Figures figures;
+    figures.cold = frame(0);
+    std::vector<double> times;
+    times.reserve(size_t(frames));
+    for (int i = 1; i <= frames; ++i)
+        times.push_back(frame(i));
+    std::sort(times.begin(), times.end());
+    figures.median = times[times.size() / 2];
+    figures.p99 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.99))];
+    figures.worst = times.back();
+    return figures;
+}
+
 Figures measure(Run run, int frames)
 {
     const QSize size(1920, 1080);
@@ -106,36 +123,13 @@ Figures measure(Run run, int frames)
         painter.end();
         return double(timer.nsecsElapsed()) / 1e6;
     };
-    Figures figures;
-    figures.cold = frame(0);
-    std::vector<double> times;
-    times.reserve(size_t(frames));
-    for (int i = 1; i <= frames; ++i) {
-        clock.advanceBy(16ms);
-        times.push_back(frame(i));
-    }
-    std::sort(times.begin(), times.end());
-    figures.median = times[times.size() / 2];
-    figures.p99 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.99))];
-    figures.worst = times.back();
-    return figures;
-}
-
-// The figures of `frames` frames after a cold first one; `frame` draws frame i and returns its
-// milliseconds.
-Figures timeFrames(const std::function<double(int)> &frame, int frames)
-{
-    Figures figures;
-    figures.cold = frame(0);
-    std::vector<double> times;
-    times.reserve(size_t(frames));
-    for (int i = 1; i <= frames; ++i)
-        times.push_back(frame(i));
-    std::sort(times.begin(), times.end());
-    figures.median = times[times.size() / 2];
-    figures.p99 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.99))];
-    figures.worst = times.back();
-    return figures;
+    return timeFrames(
+        [&](int index) {
+            if (index > 0)
+                clock.advanceBy(16ms);
+            return frame(index);
+        },
+        frames);
 }
 
 // The team-encounter count in one design: a match is won every 30 frames, on alternate sides,

@@ -169,12 +169,7 @@ void GeneralArenaScoreboard::paint(QPainter &painter, const GeneralMotion &motio
          colorFromHex(QStringLiteral("#FFB000")), std::nullopt, 0},
         l.matchNumberBox.center());
     const TextStyle count {countFont(l.countFontSize), Qt::white, std::nullopt, 0};
-    painter.save();
-    painter.setClipRect(l.leftPanel);
-    animatedScoreText(painter, motion.left, count, l.leftPanel.center());
-    painter.setClipRect(l.rightPanel);
-    animatedScoreText(painter, motion.right, count, l.rightPanel.center());
-    painter.restore();
+    drawCountsIn(painter, motion, count, l.leftPanel, l.rightPanel);
 }
 
 QRegion GeneralArenaScoreboard::movingRegion(const GeneralMotion &motion) const

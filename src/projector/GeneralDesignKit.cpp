@@ -51,6 +51,17 @@ void drawClubs(QPainter &painter, const GeneralScoreData &data, const ClubPlacem
     }
 }
 
+void drawCountsIn(QPainter &painter, const GeneralMotion &motion, const TextStyle &style,
+                  const QRectF &left, const QRectF &right)
+{
+    painter.save();
+    painter.setClipRect(left);
+    animatedScoreText(painter, motion.left, style, left.center());
+    painter.setClipRect(right);
+    animatedScoreText(painter, motion.right, style, right.center());
+    painter.restore();
+}
+
 QRegion rollingParts(const GeneralMotion &motion, const QRectF &left, const QRectF &right)
 {
     QRegion region;

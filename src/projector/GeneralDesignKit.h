@@ -56,6 +56,11 @@ struct ClubStyle
 void drawClubs(QPainter &painter, const GeneralScoreData &data, const ClubPlacement &left,
                const ClubPlacement &right, const ClubStyle &style);
 
+// Draws each count centred in its part (the left count in `left`), cut to it: a rolling digit
+// does not leave its box.
+void drawCountsIn(QPainter &painter, const GeneralMotion &motion, const TextStyle &style,
+                  const QRectF &left, const QRectF &right);
+
 // The parts of a design that change while `motion` plays: the left count's part while the
 // left count rolls, the right one's while it rolls.
 QRegion rollingParts(const GeneralMotion &motion, const QRectF &left, const QRectF &right);

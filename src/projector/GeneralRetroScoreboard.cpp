@@ -141,14 +141,9 @@ void GeneralRetroScoreboard::paint(QPainter &painter, const GeneralMotion &motio
         l.size, [this](QPainter &p) { paintStill(p); });
     const TextStyle count {countFont(l.countFontSize), colorFromHex(QStringLiteral("#15171A")),
                            std::nullopt, 0};
-    for (const bool leftSide : {true, false}) {
-        const QRectF &card = leftSide ? l.leftCard : l.rightCard;
-        painter.save();
-        painter.setClipRect(card);
-        animatedScoreText(painter, leftSide ? motion.left : motion.right, count, card.center());
-        painter.restore();
-        paintCardFront(painter, card);
-    }
+    drawCountsIn(painter, motion, count, l.leftCard, l.rightCard);
+    paintCardFront(painter, l.leftCard);
+    paintCardFront(painter, l.rightCard);
 }
 
 QRegion GeneralRetroScoreboard::movingRegion(const GeneralMotion &motion) const

@@ -153,12 +153,7 @@ void GeneralStadiumScoreboard::paint(QPainter &painter, const GeneralMotion &mot
         ProjectorFonts::segmentFont(l.countFontSize), m_amber,
         ShadowStyle {ProjectorPalette::withOpacity(m_amber, 0.5), l.glowRadius, QPointF()}, 0};
     // Lit segments cover the unlit 8 exactly: the digits share its cell.
-    painter.save();
-    painter.setClipRect(l.leftBox);
-    animatedScoreText(painter, motion.left, lit, l.leftBox.center());
-    painter.setClipRect(l.rightBox);
-    animatedScoreText(painter, motion.right, lit, l.rightBox.center());
-    painter.restore();
+    drawCountsIn(painter, motion, lit, l.leftBox, l.rightBox);
 }
 
 QRegion GeneralStadiumScoreboard::movingRegion(const GeneralMotion &motion) const
