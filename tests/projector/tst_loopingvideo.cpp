@@ -103,6 +103,12 @@ private Q_SLOTS:
         QVERIFY(allBlack(frame.copy(0, 0, 230, 1080)));
         QVERIFY(allBlack(frame.copy(1690, 0, 230, 1080)));
         QVERIFY(share(frame, QRect(300, 100, 1320, 600), Qt::black, 30) < 0.5);
+        view.resize(1280, 720);
+        QCoreApplication::processEvents();
+        const QImage smaller = grabbed(view);
+        velmora::test::saveArtifact(smaller, QStringLiteral("media-video-frame-1280x720"));
+        QVERIFY(allBlack(smaller.copy(0, 0, 150, 720)));
+        QVERIFY(allBlack(smaller.copy(1130, 0, 150, 720)));
 
         // Round again: the position falls back after being near the end.
         qint64 furthest = 0;
