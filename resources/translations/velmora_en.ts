@@ -415,6 +415,68 @@
     </message>
 </context>
 <context>
+    <name>GeneralArenaScoreboard</name>
+    <message>
+        <source>PARTIDO</source>
+        <translation>MATCH</translation>
+    </message>
+    <message>
+        <source>DE 7</source>
+        <translation>OF 7</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralBroadcastScoreboard</name>
+    <message>
+        <source>PARTIDOS</source>
+        <translation>MATCHES</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCanvas</name>
+    <message>
+        <source>LOCAL</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>VISITANTE</source>
+        <translation>AWAY</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralLayoutMode</name>
+    <message>
+        <source>Estadio</source>
+        <translation>Stadium</translation>
+    </message>
+    <message>
+        <source>Pabellón</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>Videomarcador</source>
+        <translation>TV graphic</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreData</name>
+    <message>
+        <source>Local</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Away</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralStadiumScoreboard</name>
+    <message>
+        <source>PARTIDOS GANADOS</source>
+        <translation>MATCHES WON</translation>
+    </message>
+</context>
+<context>
     <name>HelpOBSView</name>
     <message>
         <source>OBS</source>
@@ -1440,6 +1502,25 @@
     <message>
         <source>Completar ahora</source>
         <translation>Complete now</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFullScreenView</name>
+    <message>
+        <source>Elige una imagen con Editar</source>
+        <translation>Choose an image with Edit</translation>
+    </message>
+    <message>
+        <source>Añade imágenes al pase con Editar</source>
+        <translation>Add images to the slideshow with Edit</translation>
+    </message>
+    <message>
+        <source>Elige un vídeo con Editar</source>
+        <translation>Choose a video with Edit</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la imagen</source>
+        <translation>The image could not be loaded</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,68 @@
     </message>
 </context>
 <context>
+    <name>GeneralArenaScoreboard</name>
+    <message>
+        <source>PARTIDO</source>
+        <translation>MATCH</translation>
+    </message>
+    <message>
+        <source>DE 7</source>
+        <translation>SUR 7</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralBroadcastScoreboard</name>
+    <message>
+        <source>PARTIDOS</source>
+        <translation>MATCHS</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCanvas</name>
+    <message>
+        <source>LOCAL</source>
+        <translation>DOMICILE</translation>
+    </message>
+    <message>
+        <source>VISITANTE</source>
+        <translation>VISITEUR</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralLayoutMode</name>
+    <message>
+        <source>Estadio</source>
+        <translation>Stade</translation>
+    </message>
+    <message>
+        <source>Pabellón</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Videomarcador</source>
+        <translation>Habillage TV</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreData</name>
+    <message>
+        <source>Local</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Visiteur</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralStadiumScoreboard</name>
+    <message>
+        <source>PARTIDOS GANADOS</source>
+        <translation>MATCHS GAGNÉS</translation>
+    </message>
+</context>
+<context>
     <name>HelpOBSView</name>
     <message>
         <source>OBS</source>
@@ -1440,6 +1502,25 @@
     <message>
         <source>Completar ahora</source>
         <translation>Compléter maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFullScreenView</name>
+    <message>
+        <source>Elige una imagen con Editar</source>
+        <translation>Choisissez une image avec Modifier</translation>
+    </message>
+    <message>
+        <source>Añade imágenes al pase con Editar</source>
+        <translation>Ajoutez des images au diaporama avec Modifier</translation>
+    </message>
+    <message>
+        <source>Elige un vídeo con Editar</source>
+        <translation>Choisissez une vidéo avec Modifier</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la imagen</source>
+        <translation>Impossible de charger l&apos;image</translation>
     </message>
 </context>
 <context>
