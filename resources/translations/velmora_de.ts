@@ -415,6 +415,61 @@
     </message>
 </context>
 <context>
+    <name>GeneralArenaScoreboard</name>
+    <message>
+        <source>PARTIDO</source>
+        <translation>SPIEL</translation>
+    </message>
+    <message>
+        <source>DE 7</source>
+        <translation>VON 7</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralBroadcastScoreboard</name>
+    <message>
+        <source>PARTIDOS</source>
+        <translation>SPIELE</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCanvas</name>
+    <message>
+        <source>LOCAL</source>
+        <translation>HEIM</translation>
+    </message>
+    <message>
+        <source>VISITANTE</source>
+        <translation>GAST</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralLayoutMode</name>
+    <message>
+        <source>Estadio</source>
+        <translation>Stadion</translation>
+    </message>
+    <message>
+        <source>Pabellón</source>
+        <translation>Halle</translation>
+    </message>
+    <message>
+        <source>Videomarcador</source>
+        <translation>TV-Grafik</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreData</name>
+    <message>
+        <source>Local</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Gast</translation>
+    </message>
+</context>
+<context>
     <name>GeneralScoreboardPage</name>
     <message>
         <source>Marcador General</source>
@@ -486,6 +541,13 @@
     <message>
         <source>La app se queda siempre en modo oscuro</source>
         <translation>Die App bleibt immer dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralStadiumScoreboard</name>
+    <message>
+        <source>PARTIDOS GANADOS</source>
+        <translation>GEWONNENE SPIELE</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1576,25 @@
     <message>
         <source>Completar ahora</source>
         <translation>Jetzt ergänzen</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFullScreenView</name>
+    <message>
+        <source>Elige una imagen con Editar</source>
+        <translation>Wählen Sie mit Bearbeiten ein Bild aus</translation>
+    </message>
+    <message>
+        <source>Añade imágenes al pase con Editar</source>
+        <translation>Fügen Sie mit Bearbeiten Bilder zur Diashow hinzu</translation>
+    </message>
+    <message>
+        <source>Elige un vídeo con Editar</source>
+        <translation>Wählen Sie mit Bearbeiten ein Video aus</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la imagen</source>
+        <translation>Das Bild konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,61 @@
     </message>
 </context>
 <context>
+    <name>GeneralArenaScoreboard</name>
+    <message>
+        <source>PARTIDO</source>
+        <translation>MATCH</translation>
+    </message>
+    <message>
+        <source>DE 7</source>
+        <translation>OF 7</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralBroadcastScoreboard</name>
+    <message>
+        <source>PARTIDOS</source>
+        <translation>MATCHES</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCanvas</name>
+    <message>
+        <source>LOCAL</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>VISITANTE</source>
+        <translation>AWAY</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralLayoutMode</name>
+    <message>
+        <source>Estadio</source>
+        <translation>Stadium</translation>
+    </message>
+    <message>
+        <source>Pabellón</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>Videomarcador</source>
+        <translation>TV graphic</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreData</name>
+    <message>
+        <source>Local</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Away</translation>
+    </message>
+</context>
+<context>
     <name>GeneralScoreboardPage</name>
     <message>
         <source>Marcador General</source>
@@ -422,7 +477,7 @@
     </message>
     <message>
         <source>El resultado del encuentro por equipos, para la pantalla del pabellón entre partidos.</source>
-        <translation>The team encounter's result, for the hall's screen between matches.</translation>
+        <translation>The team encounter&apos;s result, for the hall&apos;s screen between matches.</translation>
     </message>
     <message>
         <source>Diseño</source>
@@ -461,7 +516,7 @@
     </message>
     <message>
         <source>Solo cambia las ventanas de la app. El marcador del proyector y el overlay de OBS mantienen sus colores.</source>
-        <translation>Only the app's windows change. The projector scoreboard and the OBS overlay keep their colours.</translation>
+        <translation>Only the app&apos;s windows change. The projector scoreboard and the OBS overlay keep their colours.</translation>
     </message>
     <message>
         <source>Idioma</source>
@@ -469,7 +524,7 @@
     </message>
     <message>
         <source>También cambia el acta, el proyector y OBS. El mando del móvil sale en el idioma de cada teléfono.</source>
-        <translation>It also changes the match sheet, the projector and OBS. The phone remote follows each phone's language.</translation>
+        <translation>It also changes the match sheet, the projector and OBS. The phone remote follows each phone&apos;s language.</translation>
     </message>
     <message>
         <source>Idioma de la app, del acta, del proyector y de OBS</source>
@@ -477,7 +532,7 @@
     </message>
     <message>
         <source>La app cambia sola cuando cambias el modo de este ordenador</source>
-        <translation>The app changes by itself when you change this computer's mode</translation>
+        <translation>The app changes by itself when you change this computer&apos;s mode</translation>
     </message>
     <message>
         <source>La app se queda siempre en modo claro</source>
@@ -486,6 +541,13 @@
     <message>
         <source>La app se queda siempre en modo oscuro</source>
         <translation>The app always stays in dark mode</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralStadiumScoreboard</name>
+    <message>
+        <source>PARTIDOS GANADOS</source>
+        <translation>MATCHES WON</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1579,25 @@
     </message>
 </context>
 <context>
+    <name>MediaFullScreenView</name>
+    <message>
+        <source>Elige una imagen con Editar</source>
+        <translation>Choose an image with Edit</translation>
+    </message>
+    <message>
+        <source>Añade imágenes al pase con Editar</source>
+        <translation>Add images to the slideshow with Edit</translation>
+    </message>
+    <message>
+        <source>Elige un vídeo con Editar</source>
+        <translation>Choose a video with Edit</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la imagen</source>
+        <translation>The image could not be loaded</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>1 imagen</source>
@@ -1889,7 +1970,7 @@
     </message>
     <message>
         <source>Marca lo que quieras al lado del nombre de cada jugador: una cosa, varias o ninguna</source>
-        <translation>Tick what you want next to each player's name: one thing, several or none</translation>
+        <translation>Tick what you want next to each player&apos;s name: one thing, several or none</translation>
     </message>
     <message>
         <source>País local</source>
@@ -1917,7 +1998,7 @@
     </message>
     <message>
         <source>Nada marcado: solo sale el nombre del jugador.</source>
-        <translation>Nothing ticked: only the player's name shows.</translation>
+        <translation>Nothing ticked: only the player&apos;s name shows.</translation>
     </message>
 </context>
 <context>
@@ -3262,7 +3343,7 @@
     </message>
     <message>
         <source>Sale en OBS antes del partido, con el botón Pantalla de presentación del panel.</source>
-        <translation>It shows in OBS before the match, with the panel's Presentation screen button.</translation>
+        <translation>It shows in OBS before the match, with the panel&apos;s Presentation screen button.</translation>
     </message>
 </context>
 <context>
@@ -3303,7 +3384,7 @@
     </message>
     <message>
         <source>El fondo propio del diseño %1.</source>
-        <translation>The %1 design's own background.</translation>
+        <translation>The %1 design&apos;s own background.</translation>
     </message>
     <message>
         <source>Imagen cargada</source>
@@ -3315,7 +3396,7 @@
     </message>
     <message>
         <source>Deja los colores y el fondo de %1 como venían</source>
-        <translation>Puts %1's colours and background back as they came</translation>
+        <translation>Puts %1&apos;s colours and background back as they came</translation>
     </message>
     <message>
         <source>Marcador del proyector o la tele</source>
@@ -3355,7 +3436,7 @@
     </message>
     <message>
         <source>Es lo mismo que el botón Mostrar sets del panel</source>
-        <translation>The same as the panel's Show sets button</translation>
+        <translation>The same as the panel&apos;s Show sets button</translation>
     </message>
     <message>
         <source>Nombres</source>
@@ -3399,7 +3480,7 @@
     </message>
     <message>
         <source>Elegir la imagen de fondo de este diseño (mejor 1920 × 1080)</source>
-        <translation>Choose this design's background image (best 1920 × 1080)</translation>
+        <translation>Choose this design&apos;s background image (best 1920 × 1080)</translation>
     </message>
     <message>
         <source>Volver al diseño original</source>

@@ -415,6 +415,61 @@
     </message>
 </context>
 <context>
+    <name>GeneralArenaScoreboard</name>
+    <message>
+        <source>PARTIDO</source>
+        <translation>MATCH</translation>
+    </message>
+    <message>
+        <source>DE 7</source>
+        <translation>SUR 7</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralBroadcastScoreboard</name>
+    <message>
+        <source>PARTIDOS</source>
+        <translation>MATCHS</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCanvas</name>
+    <message>
+        <source>LOCAL</source>
+        <translation>DOMICILE</translation>
+    </message>
+    <message>
+        <source>VISITANTE</source>
+        <translation>VISITEUR</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralLayoutMode</name>
+    <message>
+        <source>Estadio</source>
+        <translation>Stade</translation>
+    </message>
+    <message>
+        <source>Pabellón</source>
+        <translation>Salle</translation>
+    </message>
+    <message>
+        <source>Videomarcador</source>
+        <translation>Habillage TV</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreData</name>
+    <message>
+        <source>Local</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Visiteur</translation>
+    </message>
+</context>
+<context>
     <name>GeneralScoreboardPage</name>
     <message>
         <source>Marcador General</source>
@@ -422,7 +477,7 @@
     </message>
     <message>
         <source>El resultado del encuentro por equipos, para la pantalla del pabellón entre partidos.</source>
-        <translation>Le résultat de la rencontre par équipes, pour l'écran de la salle entre les matchs.</translation>
+        <translation>Le résultat de la rencontre par équipes, pour l&apos;écran de la salle entre les matchs.</translation>
     </message>
     <message>
         <source>Diseño</source>
@@ -437,11 +492,11 @@
     <name>GeneralSettingsPage</name>
     <message>
         <source>Reinicia la app para cambiar el idioma</source>
-        <translation>Redémarrez l'app pour changer de langue</translation>
+        <translation>Redémarrez l&apos;app pour changer de langue</translation>
     </message>
     <message>
         <source>No se pierde nada: el partido y los ajustes están guardados.</source>
-        <translation>Rien n'est perdu : le match et les réglages sont enregistrés.</translation>
+        <translation>Rien n&apos;est perdu : le match et les réglages sont enregistrés.</translation>
     </message>
     <message>
         <source>Reiniciar ahora</source>
@@ -461,7 +516,7 @@
     </message>
     <message>
         <source>Solo cambia las ventanas de la app. El marcador del proyector y el overlay de OBS mantienen sus colores.</source>
-        <translation>Seules les fenêtres de l'app changent. Le tableau du projecteur et l'overlay OBS gardent leurs couleurs.</translation>
+        <translation>Seules les fenêtres de l&apos;app changent. Le tableau du projecteur et l&apos;overlay OBS gardent leurs couleurs.</translation>
     </message>
     <message>
         <source>Idioma</source>
@@ -473,19 +528,26 @@
     </message>
     <message>
         <source>Idioma de la app, del acta, del proyector y de OBS</source>
-        <translation>Langue de l'app, de la feuille de match, du projecteur et d'OBS</translation>
+        <translation>Langue de l&apos;app, de la feuille de match, du projecteur et d&apos;OBS</translation>
     </message>
     <message>
         <source>La app cambia sola cuando cambias el modo de este ordenador</source>
-        <translation>L'app change d'elle-même quand vous changez le mode de cet ordinateur</translation>
+        <translation>L&apos;app change d&apos;elle-même quand vous changez le mode de cet ordinateur</translation>
     </message>
     <message>
         <source>La app se queda siempre en modo claro</source>
-        <translation>L'app reste toujours en mode clair</translation>
+        <translation>L&apos;app reste toujours en mode clair</translation>
     </message>
     <message>
         <source>La app se queda siempre en modo oscuro</source>
-        <translation>L'app reste toujours en mode sombre</translation>
+        <translation>L&apos;app reste toujours en mode sombre</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralStadiumScoreboard</name>
+    <message>
+        <source>PARTIDOS GANADOS</source>
+        <translation>MATCHS GAGNÉS</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1579,25 @@
     </message>
 </context>
 <context>
+    <name>MediaFullScreenView</name>
+    <message>
+        <source>Elige una imagen con Editar</source>
+        <translation>Choisissez une image avec Modifier</translation>
+    </message>
+    <message>
+        <source>Añade imágenes al pase con Editar</source>
+        <translation>Ajoutez des images au diaporama avec Modifier</translation>
+    </message>
+    <message>
+        <source>Elige un vídeo con Editar</source>
+        <translation>Choisissez une vidéo avec Modifier</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la imagen</source>
+        <translation>Impossible de charger l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>1 imagen</source>
@@ -1789,11 +1870,11 @@
     <name>ObsOverlayPage</name>
     <message>
         <source>Local: sin escudo (cárgalo en Escudos)</source>
-        <translation>Domicile : pas d'écusson (chargez-le dans Écussons)</translation>
+        <translation>Domicile : pas d&apos;écusson (chargez-le dans Écussons)</translation>
     </message>
     <message>
         <source>Visitante: sin escudo (cárgalo en Escudos)</source>
-        <translation>Visiteur : pas d'écusson (chargez-le dans Écussons)</translation>
+        <translation>Visiteur : pas d&apos;écusson (chargez-le dans Écussons)</translation>
     </message>
     <message>
         <source>Escudo local</source>
@@ -1853,7 +1934,7 @@
     </message>
     <message>
         <source>Fondo del overlay</source>
-        <translation>Fond de l'overlay</translation>
+        <translation>Fond de l&apos;overlay</translation>
     </message>
     <message>
         <source>Color de las cajas del marcador de OBS</source>
@@ -1869,7 +1950,7 @@
     </message>
     <message>
         <source>Cada modelo lleva sus propios colores, pensados para que se lea bien en cualquier vídeo.</source>
-        <translation>Chaque modèle a ses propres couleurs, pensées pour rester lisibles sur n'importe quelle vidéo.</translation>
+        <translation>Chaque modèle a ses propres couleurs, pensées pour rester lisibles sur n&apos;importe quelle vidéo.</translation>
     </message>
     <message>
         <source>Junto al nombre</source>
@@ -1917,7 +1998,7 @@
     </message>
     <message>
         <source>Nada marcado: solo sale el nombre del jugador.</source>
-        <translation>Rien de coché : seul le nom du joueur s'affiche.</translation>
+        <translation>Rien de coché : seul le nom du joueur s&apos;affiche.</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2178,7 @@
     </message>
     <message>
         <source>Los cambios se ven al momento en OBS y en la pantalla.</source>
-        <translation>Les changements s'affichent aussitôt dans OBS et à l'écran.</translation>
+        <translation>Les changements s&apos;affichent aussitôt dans OBS et à l&apos;écran.</translation>
     </message>
     <message>
         <source>Listo</source>
@@ -3262,7 +3343,7 @@
     </message>
     <message>
         <source>Sale en OBS antes del partido, con el botón Pantalla de presentación del panel.</source>
-        <translation>S'affiche dans OBS avant le match, avec le bouton Écran de présentation du panneau.</translation>
+        <translation>S&apos;affiche dans OBS avant le match, avec le bouton Écran de présentation du panneau.</translation>
     </message>
 </context>
 <context>
@@ -3295,7 +3376,7 @@
     </message>
     <message>
         <source>El archivo no es una imagen que se pueda abrir.</source>
-        <translation>Le fichier n'est pas une image lisible.</translation>
+        <translation>Le fichier n&apos;est pas une image lisible.</translation>
     </message>
     <message>
         <source>Colores de %1</source>
@@ -3311,11 +3392,11 @@
     </message>
     <message>
         <source>Sin imagen: se ve el fondo original</source>
-        <translation>Pas d'image : le fond d'origine s'affiche</translation>
+        <translation>Pas d&apos;image : le fond d&apos;origine s&apos;affiche</translation>
     </message>
     <message>
         <source>Deja los colores y el fondo de %1 como venían</source>
-        <translation>Remet les couleurs et le fond de %1 comme à l'origine</translation>
+        <translation>Remet les couleurs et le fond de %1 comme à l&apos;origine</translation>
     </message>
     <message>
         <source>Marcador del proyector o la tele</source>
@@ -3331,7 +3412,7 @@
     </message>
     <message>
         <source>Qué se enseña</source>
-        <translation>Ce qui s'affiche</translation>
+        <translation>Ce qui s&apos;affiche</translation>
     </message>
     <message>
         <source>Escudos de los equipos</source>
@@ -3347,7 +3428,7 @@
     </message>
     <message>
         <source>Solo aparecen en los encuentros por equipos</source>
-        <translation>N'apparaissent que dans les rencontres par équipes</translation>
+        <translation>N&apos;apparaissent que dans les rencontres par équipes</translation>
     </message>
     <message>
         <source>Tanteos de los sets ya jugados</source>
@@ -3383,7 +3464,7 @@
     </message>
     <message>
         <source>Original</source>
-        <translation>D'origine</translation>
+        <translation>D&apos;origine</translation>
     </message>
     <message>
         <source>Color</source>
@@ -3399,11 +3480,11 @@
     </message>
     <message>
         <source>Elegir la imagen de fondo de este diseño (mejor 1920 × 1080)</source>
-        <translation>Choisir l'image de fond de ce style (idéalement 1920 × 1080)</translation>
+        <translation>Choisir l&apos;image de fond de ce style (idéalement 1920 × 1080)</translation>
     </message>
     <message>
         <source>Volver al diseño original</source>
-        <translation>Revenir au style d'origine</translation>
+        <translation>Revenir au style d&apos;origine</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,9 @@ public:
     explicit ScoreboardModel(QObject *parent = nullptr);
     ~ScoreboardModel() override;
 
+    // The clock the model's countdowns run on; screens that tick (the slideshow) share it.
+    ModelClock &clock() const { return *m_clock; }
+
     // Fields. Those with a setting are written under their key on every change.
 
     // The score as the panel copies it from the engine. The service side and the set's first
