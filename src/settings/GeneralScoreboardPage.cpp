@@ -2,6 +2,8 @@
 
 #include "app/HelpTip.h"
 #include "app/ScoreboardModel.h"
+#include "projector/GeneralCanvas.h"
+#include "projector/GeneralScoreData.h"
 #include "settings/DesignPreview.h"
 #include "settings/SegmentedChoice.h"
 #include "settings/SettingsStyle.h"
@@ -18,8 +20,10 @@ GeneralScoreboardPage::GeneralScoreboardPage(ScoreboardModel &model, int spacing
     , m_note(settingsstyle::note(this, 12))
     , m_design(new SegmentedChoice(this))
     , m_preview(new DesignPreview(
-          [](QPainter &painter, QSizeF size) {
-              painter.fillRect(QRectF(QPointF(0, 0), size), QColor(0x10, 0x12, 0x18));
+          [this](QPainter &painter, QSizeF size) {
+              GeneralCanvas(m_model.generalLayoutMode(), GeneralScoreData::fromModel(m_model),
+                            size)
+                  .paint(painter);
           },
           0.5, this))
 {
@@ -29,7 +33,7 @@ GeneralScoreboardPage::GeneralScoreboardPage(ScoreboardModel &model, int spacing
     column->addWidget(m_title);
     column->addWidget(m_note);
     for (const GeneralLayoutMode design : allGeneralLayoutModes)
-        m_design->addSegment(rawValue(design), rawValue(design));
+        m_design->addSegment(rawValue(design), title(design));
     column->addWidget(m_design);
     column->addWidget(m_preview, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -63,6 +67,8 @@ void GeneralScoreboardPage::retranslate()
     m_note->setText(tr("El resultado del encuentro por equipos, para la pantalla del pabellón "
                        "entre partidos."));
     m_design->setLabel(tr("Diseño"));
+    for (const GeneralLayoutMode design : allGeneralLayoutModes)
+        m_design->setSegmentTitle(rawValue(design), title(design));
     HelpTip::attach(m_design, tr("Diseño del marcador General"));
     readModel();
 }

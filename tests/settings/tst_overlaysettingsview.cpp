@@ -321,6 +321,13 @@ private Q_SLOTS:
                })
             << QJsonValue("preset2") << "tvCustomizations"
             << QJsonValue(QJsonObject {{"preset2", digitalNames}}) << QString() << QJsonValue();
+        QTest::newRow("encounter design")
+            << none << SettingsPage::GeneralScoreboard << QStringList {QStringLiteral("press:Retro")}
+            << Reading([](const Outputs &out) {
+                   return QJsonValue(rawValue(out.model.generalLayoutMode()));
+               })
+            << QJsonValue("retro") << "generalLayoutMode" << QJsonValue("retro") << QString()
+            << QJsonValue();
         QTest::newRow("dark appearance")
             << none << SettingsPage::General << QStringList {QStringLiteral("press:Oscuro")}
             << Reading([](const Outputs &) {
