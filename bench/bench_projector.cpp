@@ -10,9 +10,14 @@
 // Prints, for each run, the first frame with nothing kept (cold), then the median, p99 and
 // worst of the frames that follow. The target is a p99 under 8 ms; a miss makes the exit code
 // non-zero only with VELMORA_BENCH_STRICT=1.
+// Then the same for the team-encounter count in its five designs (a count rolling half of the
+// time) and for the media screen's still image.
 
 #include "app/ManualClock.h"
 #include "app/ScoreboardModel.h"
+#include "projector/GeneralCanvas.h"
+#include "projector/ImageCache.h"
+#include "projector/MediaPainting.h"
 #include "projector/ProjectorAnimator.h"
 #include "projector/ProjectorCanvas.h"
 #include "projector/ProjectorFonts.h"
@@ -22,7 +27,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <sched.h>
 
@@ -31,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -79,6 +87,23 @@ struct Figures
     double worst = 0;
 };
 
+// The figures of `frames` frames after a cold first one; `frame` draws frame i and returns its
+// milliseconds.
+Figures timeFrames(const std::function<double(int)> &frame, int frames)
+{
+    Figures figures;
+    figures.cold = frame(0);
+    std::vector<double> times;
+    times.reserve(size_t(frames));
+    for (int i = 1; i <= frames; ++i)
+        times.push_back(frame(i));
+    std::sort(times.begin(), times.end());
+    figures.median = times[times.size() / 2];
+    figures.p99 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.99))];
+    figures.worst = times.back();
+    return figures;
+}
+
 Figures measure(TVLayoutMode layout, Run run, int frames)
 {
     const QSize size(1920, 1080);
@@ -99,19 +124,85 @@ Figures measure(TVLayoutMode layout, Run run, int frames)
         painter.end();
         return double(timer.nsecsElapsed()) / 1e6;
     };
-    Figures figures;
-    figures.cold = frame(0);
-    std::vector<double> times;
-    times.reserve(size_t(frames));
-    for (int i = 1; i <= frames; ++i) {
-        clock.advanceBy(16ms);
-        times.push_back(frame(i));
+    return timeFrames(
+        [&](int index) {
+            if (index > 0)
+                clock.advanceBy(16ms);
+            return frame(index);
+        },
+        frames);
+}
+
+// The team-encounter count in one design: a match is won every 30 frames, on alternate sides,
+// so a count is rolling half of the time.
+Figures measureGeneral(GeneralLayoutMode layout, int frames)
+{
+    const QSize size(1920, 1080);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    ManualClock clock;
+    GeneralAnimator animator(clock);
+    ProjectorPainting::clearCaches();
+    const QImage logo = [] {
+        QImage shield(400, 460, QImage::Format_ARGB32_Premultiplied);
+        shield.fill(Qt::transparent);
+        QPainter painter(&shield);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0xC6, 0x28, 0x28));
+        painter.drawRoundedRect(QRectF(20, 20, 360, 420), 60, 60);
+        return shield;
+    }();
+    return timeFrames(
+        [&](int index) {
+            clock.advanceBy(16ms);
+            QElapsedTimer timer;
+            timer.start();
+            const int won = index / 30;
+            const GeneralScoreData data {QStringLiteral("CTM Ribera"),
+                                         QStringLiteral("Club Deportivo Olivar"),
+                                         (won + 1) / 2 % 5,
+                                         won / 2 % 5,
+                                         logo,
+                                         {}};
+            animator.setData(data);
+            QPainter painter(&image);
+            GeneralCanvas(layout, data, size).paint(painter, animator.motion());
+            painter.end();
+            return double(timer.nsecsElapsed()) / 1e6;
+        },
+        frames);
+}
+
+// The media screen's still image: a 12-megapixel photo, decoded once at the screen's size
+// (the cold frame), then drawn from the shared cache.
+Figures measureStillImage(int frames)
+{
+    const QSize size(1920, 1080);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.jpg"));
+    {
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient sky(0, 0, 0, 3000);
+        sky.setColorAt(0, QColor(0x2B, 0x1F, 0x4A));
+        sky.setColorAt(1, QColor(0xC2, 0x5B, 0x2E));
+        painter.fillRect(photo.rect(), sky);
+        painter.end();
+        photo.save(path, "JPG", 85);
     }
-    std::sort(times.begin(), times.end());
-    figures.median = times[times.size() / 2];
-    figures.p99 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.99))];
-    figures.worst = times.back();
-    return figures;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    ProjectorPainting::clearCaches();
+    sharedImageCache().clear();
+    return timeFrames(
+        [&](int) {
+            QElapsedTimer timer;
+            timer.start();
+            QPainter painter(&image);
+            MediaPainting::paintStillImage(painter, QRectF(QPointF(0, 0), size), path, {},
+                                           sharedImageCache());
+            painter.end();
+            return double(timer.nsecsElapsed()) / 1e6;
+        },
+        frames);
 }
 
 } // namespace
@@ -161,6 +252,20 @@ int main(int argc, char *argv[])
                         design, name, f.cold, f.median, f.p99, f.worst);
             met = met && f.p99 < 8.0;
         }
+    }
+    // The team-encounter count in its five designs, and the media screen's still image.
+    for (const GeneralLayoutMode layout : allGeneralLayoutModes) {
+        const Figures f = measureGeneral(layout, frames);
+        std::printf("count %-9s cold %7.2f ms  median %6.2f ms  p99 %6.2f ms  worst %6.2f ms\n",
+                    qPrintable(rawValue(layout)), f.cold, f.median, f.p99, f.worst);
+        met = met && f.p99 < 8.0;
+    }
+    {
+        const Figures f = measureStillImage(frames);
+        std::printf(
+            "still image     cold %7.2f ms  median %6.2f ms  p99 %6.2f ms  worst %6.2f ms\n",
+            f.cold, f.median, f.p99, f.worst);
+        met = met && f.p99 < 8.0;
     }
     std::printf("Target: p99 under 8 ms per frame: %s\n", met ? "met" : "MISSED");
     return !met && qEnvironmentVariable("VELMORA_BENCH_STRICT") == QLatin1String("1") ? 1 : 0;

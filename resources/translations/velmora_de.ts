@@ -231,13 +231,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Ajustes</source>
-        <translation>Einstellungen</translation>
-    </message>
-</context>
-<context>
     <name>DoublesPairSelectorView</name>
     <message>
         <source>Jugador %1</source>
@@ -379,6 +372,35 @@
     </message>
 </context>
 <context>
+    <name>GeneralArenaScoreboard</name>
+    <message>
+        <source>PARTIDO</source>
+        <translation>SPIEL</translation>
+    </message>
+    <message>
+        <source>DE 7</source>
+        <translation>VON 7</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralBroadcastScoreboard</name>
+    <message>
+        <source>PARTIDOS</source>
+        <translation>SPIELE</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCanvas</name>
+    <message>
+        <source>LOCAL</source>
+        <translation>HEIM</translation>
+    </message>
+    <message>
+        <source>VISITANTE</source>
+        <translation>GAST</translation>
+    </message>
+</context>
+<context>
     <name>GeneralLayoutMode</name>
     <message>
         <source>Estadio</source>
@@ -391,6 +413,98 @@
     <message>
         <source>Videomarcador</source>
         <translation>Videowand</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreData</name>
+    <message>
+        <source>Local</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Gast</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreboardPage</name>
+    <message>
+        <source>Marcador General</source>
+        <translation>Begegnungsanzeige</translation>
+    </message>
+    <message>
+        <source>El resultado del encuentro por equipos, para la pantalla del pabellón entre partidos.</source>
+        <translation>Das Ergebnis der Mannschaftsbegegnung, für die Hallenanzeige zwischen den Spielen.</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Diseño del marcador General</source>
+        <translation>Design der Begegnungsanzeige</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Reinicia la app para cambiar el idioma</source>
+        <translation>Starte die App neu, um die Sprache zu wechseln</translation>
+    </message>
+    <message>
+        <source>No se pierde nada: el partido y los ajustes están guardados.</source>
+        <translation>Nichts geht verloren: Spiel und Einstellungen sind gespeichert.</translation>
+    </message>
+    <message>
+        <source>Reiniciar ahora</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Más tarde</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Solo cambia las ventanas de la app. El marcador del proyector y el overlay de OBS mantienen sus colores.</source>
+        <translation>Nur die Fenster der App ändern sich. Die Projektoranzeige und das OBS-Overlay behalten ihre Farben.</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>También cambia el acta, el proyector y OBS. El mando del móvil sale en el idioma de cada teléfono.</source>
+        <translation>Ändert auch den Spielbericht, den Projektor und OBS. Die Handy-Fernbedienung folgt der Sprache des jeweiligen Telefons.</translation>
+    </message>
+    <message>
+        <source>Idioma de la app, del acta, del proyector y de OBS</source>
+        <translation>Sprache der App, des Spielberichts, des Projektors und von OBS</translation>
+    </message>
+    <message>
+        <source>La app cambia sola cuando cambias el modo de este ordenador</source>
+        <translation>Die App wechselt von selbst, wenn du den Modus dieses Computers änderst</translation>
+    </message>
+    <message>
+        <source>La app se queda siempre en modo claro</source>
+        <translation>Die App bleibt immer hell</translation>
+    </message>
+    <message>
+        <source>La app se queda siempre en modo oscuro</source>
+        <translation>Die App bleibt immer dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralStadiumScoreboard</name>
+    <message>
+        <source>PARTIDOS GANADOS</source>
+        <translation>GEWONNENE SPIELE</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1517,25 @@
     </message>
 </context>
 <context>
+    <name>MediaFullScreenView</name>
+    <message>
+        <source>Elige una imagen con Editar</source>
+        <translation>Wählen Sie mit Bearbeiten ein Bild aus</translation>
+    </message>
+    <message>
+        <source>Añade imágenes al pase con Editar</source>
+        <translation>Fügen Sie mit Bearbeiten Bilder zur Diashow hinzu</translation>
+    </message>
+    <message>
+        <source>Elige un vídeo con Editar</source>
+        <translation>Wählen Sie mit Bearbeiten ein Video aus</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la imagen</source>
+        <translation>Das Bild konnte nicht geladen werden</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>1 imagen</source>
@@ -1672,6 +1805,141 @@
     </message>
 </context>
 <context>
+    <name>ObsOverlayPage</name>
+    <message>
+        <source>Local: sin escudo (cárgalo en Escudos)</source>
+        <translation>Heim: kein Wappen (unter Wappen laden)</translation>
+    </message>
+    <message>
+        <source>Visitante: sin escudo (cárgalo en Escudos)</source>
+        <translation>Gast: kein Wappen (unter Wappen laden)</translation>
+    </message>
+    <message>
+        <source>Escudo local</source>
+        <translation>Heimwappen</translation>
+    </message>
+    <message>
+        <source>Escudo visitante</source>
+        <translation>Gastwappen</translation>
+    </message>
+    <message>
+        <source>Overlay de OBS</source>
+        <translation>OBS-Overlay</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Cristal</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <source>Televisión</source>
+        <translation>Fernsehen</translation>
+    </message>
+    <message>
+        <source>En línea</source>
+        <translation>In einer Zeile</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Forma del marcador que sale en OBS durante el juego</source>
+        <translation>Form der Anzeige, die während des Spiels in OBS erscheint</translation>
+    </message>
+    <message>
+        <source>Colores</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Por defecto</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Personalizados</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Por defecto: cada modelo con sus colores. Personalizados: los eliges tú</source>
+        <translation>Standard: jeder Stil mit seinen Farben. Eigene: du wählst sie</translation>
+    </message>
+    <message>
+        <source>Fondo del overlay</source>
+        <translation>Overlay-Hintergrund</translation>
+    </message>
+    <message>
+        <source>Color de las cajas del marcador de OBS</source>
+        <translation>Farbe der Kästen der OBS-Anzeige</translation>
+    </message>
+    <message>
+        <source>Nombres y números</source>
+        <translation>Namen und Zahlen</translation>
+    </message>
+    <message>
+        <source>Color de los nombres, los puntos, los sets y los equipos. Elige uno que se lea bien sobre el fondo</source>
+        <translation>Farbe der Namen, Punkte, Sätze und Mannschaften. Wähle eine, die sich auf dem Hintergrund gut liest</translation>
+    </message>
+    <message>
+        <source>Cada modelo lleva sus propios colores, pensados para que se lea bien en cualquier vídeo.</source>
+        <translation>Jeder Stil hat eigene Farben, die auf jedem Video gut lesbar sind.</translation>
+    </message>
+    <message>
+        <source>Junto al nombre</source>
+        <translation>Neben dem Namen</translation>
+    </message>
+    <message>
+        <source>Escudo</source>
+        <translation>Wappen</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Camiseta</source>
+        <translation>Trikot</translation>
+    </message>
+    <message>
+        <source>Marca lo que quieras al lado del nombre de cada jugador: una cosa, varias o ninguna</source>
+        <translation>Wähle, was neben dem Namen jedes Spielers stehen soll: eines, mehreres oder nichts</translation>
+    </message>
+    <message>
+        <source>País local</source>
+        <translation>Land Heim</translation>
+    </message>
+    <message>
+        <source>País visitante</source>
+        <translation>Land Gast</translation>
+    </message>
+    <message>
+        <source>Bandera que sale junto al jugador local</source>
+        <translation>Flagge neben dem Heimspieler</translation>
+    </message>
+    <message>
+        <source>Bandera que sale junto al jugador visitante</source>
+        <translation>Flagge neben dem Gastspieler</translation>
+    </message>
+    <message>
+        <source>Camiseta local</source>
+        <translation>Heimtrikot</translation>
+    </message>
+    <message>
+        <source>Camiseta visitante</source>
+        <translation>Gasttrikot</translation>
+    </message>
+    <message>
+        <source>Nada marcado: solo sale el nombre del jugador.</source>
+        <translation>Nichts gewählt: Nur der Name des Spielers erscheint.</translation>
+    </message>
+</context>
+<context>
     <name>OverlayAdsSection</name>
     <message>
         <source>Publicidad en OBS</source>
@@ -1818,6 +2086,45 @@
     <message>
         <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
         <translation>Zeigt deine Bilder in OBS, neben dem, was gerade zu sehen ist</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettingsView</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Overlay de OBS</source>
+        <translation>OBS-Overlay</translation>
+    </message>
+    <message>
+        <source>Presentación</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Proyector o tele</source>
+        <translation>Projektor oder TV</translation>
+    </message>
+    <message>
+        <source>Marcador General</source>
+        <translation>Begegnungsanzeige</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven al momento en OBS y en la pantalla.</source>
+        <translation>Änderungen erscheinen sofort in OBS und auf der Anzeige.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Dieses Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +3274,17 @@
     </message>
 </context>
 <context>
+    <name>PresentationPage</name>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Sale en OBS antes del partido, con el botón Pantalla de presentación del panel.</source>
+        <translation>Erscheint vor dem Spiel in OBS, mit der Schaltfläche Präsentation im Bedienfeld.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCard</name>
     <message>
         <source>General</source>
@@ -3026,6 +3344,125 @@
     <message>
         <source>PUNTO DE ENCUENTRO</source>
         <translation>BEGEGNUNGSBALL</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorSettingsPage</name>
+    <message>
+        <source>No se ha podido cargar el fondo</source>
+        <translation>Der Hintergrund konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Die Datei ist kein Bild, das sich öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>Colores de %1</source>
+        <translation>Farben von %1</translation>
+    </message>
+    <message>
+        <source>El fondo propio del diseño %1.</source>
+        <translation>Der eigene Hintergrund des Designs %1.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Bild geladen</translation>
+    </message>
+    <message>
+        <source>Sin imagen: se ve el fondo original</source>
+        <translation>Kein Bild: Der ursprüngliche Hintergrund erscheint</translation>
+    </message>
+    <message>
+        <source>Deja los colores y el fondo de %1 como venían</source>
+        <translation>Setzt Farben und Hintergrund von %1 auf den Ausgangszustand zurück</translation>
+    </message>
+    <message>
+        <source>Marcador del proyector o la tele</source>
+        <translation>Anzeige für Projektor oder TV</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Elige el diseño que se ve en el proyector o la tele</source>
+        <translation>Wähle das Design für Projektor oder TV</translation>
+    </message>
+    <message>
+        <source>Qué se enseña</source>
+        <translation>Was angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Escudos de los equipos</source>
+        <translation>Mannschaftswappen</translation>
+    </message>
+    <message>
+        <source>Los escudos se cargan en Logos</source>
+        <translation>Wappen werden unter Wappen geladen</translation>
+    </message>
+    <message>
+        <source>Partidos ganados por cada equipo</source>
+        <translation>Gewonnene Spiele jeder Mannschaft</translation>
+    </message>
+    <message>
+        <source>Solo aparecen en los encuentros por equipos</source>
+        <translation>Erscheinen nur bei Mannschaftsbegegnungen</translation>
+    </message>
+    <message>
+        <source>Tanteos de los sets ya jugados</source>
+        <translation>Ergebnisse der bereits gespielten Sätze</translation>
+    </message>
+    <message>
+        <source>Es lo mismo que el botón Mostrar sets del panel</source>
+        <translation>Dasselbe wie die Schaltfläche Sätze einblenden im Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Nombres</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Puntos</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Sets ganados</source>
+        <translation>Gewonnene Sätze</translation>
+    </message>
+    <message>
+        <source>Partidos ganados</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Color de fondo</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Fondo</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Imagen</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Elegir imagen…</source>
+        <translation>Bild wählen…</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen de fondo de este diseño (mejor 1920 × 1080)</source>
+        <translation>Hintergrundbild dieses Designs wählen (am besten 1920 × 1080)</translation>
+    </message>
+    <message>
+        <source>Volver al diseño original</source>
+        <translation>Zurück zum ursprünglichen Design</translation>
     </message>
 </context>
 <context>
@@ -3293,17 +3730,6 @@
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>StandInSheet</name>
-    <message>
-        <source>Esta ventana llegará en una próxima versión.</source>
-        <translation>Dieses Fenster kommt in einer kommenden Version.</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -231,13 +231,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Ajustes</source>
-        <translation>Settings</translation>
-    </message>
-</context>
-<context>
     <name>DoublesPairSelectorView</name>
     <message>
         <source>Jugador %1</source>
@@ -379,6 +372,35 @@
     </message>
 </context>
 <context>
+    <name>GeneralArenaScoreboard</name>
+    <message>
+        <source>PARTIDO</source>
+        <translation>MATCH</translation>
+    </message>
+    <message>
+        <source>DE 7</source>
+        <translation>OF 7</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralBroadcastScoreboard</name>
+    <message>
+        <source>PARTIDOS</source>
+        <translation>MATCHES</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCanvas</name>
+    <message>
+        <source>LOCAL</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>VISITANTE</source>
+        <translation>AWAY</translation>
+    </message>
+</context>
+<context>
     <name>GeneralLayoutMode</name>
     <message>
         <source>Estadio</source>
@@ -391,6 +413,98 @@
     <message>
         <source>Videomarcador</source>
         <translation>Video board</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreData</name>
+    <message>
+        <source>Local</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Away</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreboardPage</name>
+    <message>
+        <source>Marcador General</source>
+        <translation>Team scoreboard</translation>
+    </message>
+    <message>
+        <source>El resultado del encuentro por equipos, para la pantalla del pabellón entre partidos.</source>
+        <translation>The team encounter&apos;s result, for the hall&apos;s screen between matches.</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Diseño del marcador General</source>
+        <translation>Design of the team scoreboard</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Reinicia la app para cambiar el idioma</source>
+        <translation>Restart the app to change the language</translation>
+    </message>
+    <message>
+        <source>No se pierde nada: el partido y los ajustes están guardados.</source>
+        <translation>Nothing is lost: the match and the settings are saved.</translation>
+    </message>
+    <message>
+        <source>Reiniciar ahora</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Más tarde</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Solo cambia las ventanas de la app. El marcador del proyector y el overlay de OBS mantienen sus colores.</source>
+        <translation>Only the app&apos;s windows change. The projector scoreboard and the OBS overlay keep their colours.</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>También cambia el acta, el proyector y OBS. El mando del móvil sale en el idioma de cada teléfono.</source>
+        <translation>It also changes the match sheet, the projector and OBS. The phone remote follows each phone&apos;s language.</translation>
+    </message>
+    <message>
+        <source>Idioma de la app, del acta, del proyector y de OBS</source>
+        <translation>Language of the app, the match sheet, the projector and OBS</translation>
+    </message>
+    <message>
+        <source>La app cambia sola cuando cambias el modo de este ordenador</source>
+        <translation>The app changes by itself when you change this computer&apos;s mode</translation>
+    </message>
+    <message>
+        <source>La app se queda siempre en modo claro</source>
+        <translation>The app always stays in light mode</translation>
+    </message>
+    <message>
+        <source>La app se queda siempre en modo oscuro</source>
+        <translation>The app always stays in dark mode</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralStadiumScoreboard</name>
+    <message>
+        <source>PARTIDOS GANADOS</source>
+        <translation>MATCHES WON</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1517,25 @@
     </message>
 </context>
 <context>
+    <name>MediaFullScreenView</name>
+    <message>
+        <source>Elige una imagen con Editar</source>
+        <translation>Choose an image with Edit</translation>
+    </message>
+    <message>
+        <source>Añade imágenes al pase con Editar</source>
+        <translation>Add images to the slideshow with Edit</translation>
+    </message>
+    <message>
+        <source>Elige un vídeo con Editar</source>
+        <translation>Choose a video with Edit</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la imagen</source>
+        <translation>The image could not be loaded</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>1 imagen</source>
@@ -1672,6 +1805,141 @@
     </message>
 </context>
 <context>
+    <name>ObsOverlayPage</name>
+    <message>
+        <source>Local: sin escudo (cárgalo en Escudos)</source>
+        <translation>Home: no shield (load it in Shields)</translation>
+    </message>
+    <message>
+        <source>Visitante: sin escudo (cárgalo en Escudos)</source>
+        <translation>Away: no shield (load it in Shields)</translation>
+    </message>
+    <message>
+        <source>Escudo local</source>
+        <translation>Home shield</translation>
+    </message>
+    <message>
+        <source>Escudo visitante</source>
+        <translation>Away shield</translation>
+    </message>
+    <message>
+        <source>Overlay de OBS</source>
+        <translation>OBS overlay</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Cristal</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Televisión</source>
+        <translation>Television</translation>
+    </message>
+    <message>
+        <source>En línea</source>
+        <translation>In line</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Tournament</translation>
+    </message>
+    <message>
+        <source>Forma del marcador que sale en OBS durante el juego</source>
+        <translation>Shape of the scoreboard shown in OBS during play</translation>
+    </message>
+    <message>
+        <source>Colores</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Por defecto</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Personalizados</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Por defecto: cada modelo con sus colores. Personalizados: los eliges tú</source>
+        <translation>Default: each style with its own colours. Custom: you choose them</translation>
+    </message>
+    <message>
+        <source>Fondo del overlay</source>
+        <translation>Overlay background</translation>
+    </message>
+    <message>
+        <source>Color de las cajas del marcador de OBS</source>
+        <translation>Colour of the boxes of the OBS scoreboard</translation>
+    </message>
+    <message>
+        <source>Nombres y números</source>
+        <translation>Names and numbers</translation>
+    </message>
+    <message>
+        <source>Color de los nombres, los puntos, los sets y los equipos. Elige uno que se lea bien sobre el fondo</source>
+        <translation>Colour of the names, points, sets and teams. Choose one that reads well on the background</translation>
+    </message>
+    <message>
+        <source>Cada modelo lleva sus propios colores, pensados para que se lea bien en cualquier vídeo.</source>
+        <translation>Each style has its own colours, made to read well on any video.</translation>
+    </message>
+    <message>
+        <source>Junto al nombre</source>
+        <translation>Next to the name</translation>
+    </message>
+    <message>
+        <source>Escudo</source>
+        <translation>Shield</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Camiseta</source>
+        <translation>Shirt</translation>
+    </message>
+    <message>
+        <source>Marca lo que quieras al lado del nombre de cada jugador: una cosa, varias o ninguna</source>
+        <translation>Tick what you want next to each player&apos;s name: one thing, several or none</translation>
+    </message>
+    <message>
+        <source>País local</source>
+        <translation>Home country</translation>
+    </message>
+    <message>
+        <source>País visitante</source>
+        <translation>Away country</translation>
+    </message>
+    <message>
+        <source>Bandera que sale junto al jugador local</source>
+        <translation>Flag shown next to the home player</translation>
+    </message>
+    <message>
+        <source>Bandera que sale junto al jugador visitante</source>
+        <translation>Flag shown next to the away player</translation>
+    </message>
+    <message>
+        <source>Camiseta local</source>
+        <translation>Home shirt</translation>
+    </message>
+    <message>
+        <source>Camiseta visitante</source>
+        <translation>Away shirt</translation>
+    </message>
+    <message>
+        <source>Nada marcado: solo sale el nombre del jugador.</source>
+        <translation>Nothing ticked: only the player&apos;s name shows.</translation>
+    </message>
+</context>
+<context>
     <name>OverlayAdsSection</name>
     <message>
         <source>Publicidad en OBS</source>
@@ -1818,6 +2086,45 @@
     <message>
         <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
         <translation>Puts your images in OBS, next to whatever is on screen</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettingsView</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Overlay de OBS</source>
+        <translation>OBS overlay</translation>
+    </message>
+    <message>
+        <source>Presentación</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Proyector o tele</source>
+        <translation>Projector or TV</translation>
+    </message>
+    <message>
+        <source>Marcador General</source>
+        <translation>Team scoreboard</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven al momento en OBS y en la pantalla.</source>
+        <translation>Changes show at once in OBS and on the screen.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Close this window</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +3274,17 @@
     </message>
 </context>
 <context>
+    <name>PresentationPage</name>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Presentation screen</translation>
+    </message>
+    <message>
+        <source>Sale en OBS antes del partido, con el botón Pantalla de presentación del panel.</source>
+        <translation>It shows in OBS before the match, with the panel&apos;s Presentation screen button.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCard</name>
     <message>
         <source>General</source>
@@ -3026,6 +3344,125 @@
     <message>
         <source>PUNTO DE ENCUENTRO</source>
         <translation>TIE POINT</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorSettingsPage</name>
+    <message>
+        <source>No se ha podido cargar el fondo</source>
+        <translation>The background could not be loaded</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>The file is not an image that can be opened.</translation>
+    </message>
+    <message>
+        <source>Colores de %1</source>
+        <translation>%1 colours</translation>
+    </message>
+    <message>
+        <source>El fondo propio del diseño %1.</source>
+        <translation>The %1 design&apos;s own background.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Image loaded</translation>
+    </message>
+    <message>
+        <source>Sin imagen: se ve el fondo original</source>
+        <translation>No image: the original background shows</translation>
+    </message>
+    <message>
+        <source>Deja los colores y el fondo de %1 como venían</source>
+        <translation>Puts %1&apos;s colours and background back as they came</translation>
+    </message>
+    <message>
+        <source>Marcador del proyector o la tele</source>
+        <translation>Projector or TV scoreboard</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Elige el diseño que se ve en el proyector o la tele</source>
+        <translation>Choose the design shown on the projector or TV</translation>
+    </message>
+    <message>
+        <source>Qué se enseña</source>
+        <translation>What shows</translation>
+    </message>
+    <message>
+        <source>Escudos de los equipos</source>
+        <translation>Team shields</translation>
+    </message>
+    <message>
+        <source>Los escudos se cargan en Logos</source>
+        <translation>Shields are loaded in Shields</translation>
+    </message>
+    <message>
+        <source>Partidos ganados por cada equipo</source>
+        <translation>Matches won by each team</translation>
+    </message>
+    <message>
+        <source>Solo aparecen en los encuentros por equipos</source>
+        <translation>They only show in team encounters</translation>
+    </message>
+    <message>
+        <source>Tanteos de los sets ya jugados</source>
+        <translation>Scores of the sets already played</translation>
+    </message>
+    <message>
+        <source>Es lo mismo que el botón Mostrar sets del panel</source>
+        <translation>The same as the panel&apos;s Show sets button</translation>
+    </message>
+    <message>
+        <source>Nombres</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Puntos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Sets ganados</source>
+        <translation>Sets won</translation>
+    </message>
+    <message>
+        <source>Partidos ganados</source>
+        <translation>Matches won</translation>
+    </message>
+    <message>
+        <source>Color de fondo</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Fondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Imagen</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Elegir imagen…</source>
+        <translation>Choose image…</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen de fondo de este diseño (mejor 1920 × 1080)</source>
+        <translation>Choose this design&apos;s background image (best 1920 × 1080)</translation>
+    </message>
+    <message>
+        <source>Volver al diseño original</source>
+        <translation>Back to the original design</translation>
     </message>
 </context>
 <context>
@@ -3293,17 +3730,6 @@
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>StandInSheet</name>
-    <message>
-        <source>Esta ventana llegará en una próxima versión.</source>
-        <translation>This window comes in a coming version.</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
     </message>
 </context>
 <context>

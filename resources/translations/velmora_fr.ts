@@ -231,13 +231,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Ajustes</source>
-        <translation>Réglages</translation>
-    </message>
-</context>
-<context>
     <name>DoublesPairSelectorView</name>
     <message>
         <source>Jugador %1</source>
@@ -379,6 +372,35 @@
     </message>
 </context>
 <context>
+    <name>GeneralArenaScoreboard</name>
+    <message>
+        <source>PARTIDO</source>
+        <translation>MATCH</translation>
+    </message>
+    <message>
+        <source>DE 7</source>
+        <translation>SUR 7</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralBroadcastScoreboard</name>
+    <message>
+        <source>PARTIDOS</source>
+        <translation>MATCHS</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralCanvas</name>
+    <message>
+        <source>LOCAL</source>
+        <translation>DOMICILE</translation>
+    </message>
+    <message>
+        <source>VISITANTE</source>
+        <translation>VISITEUR</translation>
+    </message>
+</context>
+<context>
     <name>GeneralLayoutMode</name>
     <message>
         <source>Estadio</source>
@@ -391,6 +413,98 @@
     <message>
         <source>Videomarcador</source>
         <translation>Écran géant</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreData</name>
+    <message>
+        <source>Local</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Visitante</source>
+        <translation>Visiteur</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralScoreboardPage</name>
+    <message>
+        <source>Marcador General</source>
+        <translation>Tableau des rencontres</translation>
+    </message>
+    <message>
+        <source>El resultado del encuentro por equipos, para la pantalla del pabellón entre partidos.</source>
+        <translation>Le résultat de la rencontre par équipes, pour l&apos;écran de la salle entre les matchs.</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Diseño del marcador General</source>
+        <translation>Style du tableau des rencontres</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Reinicia la app para cambiar el idioma</source>
+        <translation>Redémarrez l&apos;app pour changer de langue</translation>
+    </message>
+    <message>
+        <source>No se pierde nada: el partido y los ajustes están guardados.</source>
+        <translation>Rien n&apos;est perdu : le match et les réglages sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Reiniciar ahora</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Más tarde</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Apariencia</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Solo cambia las ventanas de la app. El marcador del proyector y el overlay de OBS mantienen sus colores.</source>
+        <translation>Seules les fenêtres de l&apos;app changent. Le tableau du projecteur et l&apos;overlay OBS gardent leurs couleurs.</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>También cambia el acta, el proyector y OBS. El mando del móvil sale en el idioma de cada teléfono.</source>
+        <translation>Change aussi la feuille de match, le projecteur et OBS. La télécommande du mobile suit la langue de chaque téléphone.</translation>
+    </message>
+    <message>
+        <source>Idioma de la app, del acta, del proyector y de OBS</source>
+        <translation>Langue de l&apos;app, de la feuille de match, du projecteur et d&apos;OBS</translation>
+    </message>
+    <message>
+        <source>La app cambia sola cuando cambias el modo de este ordenador</source>
+        <translation>L&apos;app change d&apos;elle-même quand vous changez le mode de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>La app se queda siempre en modo claro</source>
+        <translation>L&apos;app reste toujours en mode clair</translation>
+    </message>
+    <message>
+        <source>La app se queda siempre en modo oscuro</source>
+        <translation>L&apos;app reste toujours en mode sombre</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralStadiumScoreboard</name>
+    <message>
+        <source>PARTIDOS GANADOS</source>
+        <translation>MATCHS GAGNÉS</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1517,25 @@
     </message>
 </context>
 <context>
+    <name>MediaFullScreenView</name>
+    <message>
+        <source>Elige una imagen con Editar</source>
+        <translation>Choisissez une image avec Modifier</translation>
+    </message>
+    <message>
+        <source>Añade imágenes al pase con Editar</source>
+        <translation>Ajoutez des images au diaporama avec Modifier</translation>
+    </message>
+    <message>
+        <source>Elige un vídeo con Editar</source>
+        <translation>Choisissez une vidéo avec Modifier</translation>
+    </message>
+    <message>
+        <source>No se pudo cargar la imagen</source>
+        <translation>Impossible de charger l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>1 imagen</source>
@@ -1672,6 +1805,141 @@
     </message>
 </context>
 <context>
+    <name>ObsOverlayPage</name>
+    <message>
+        <source>Local: sin escudo (cárgalo en Escudos)</source>
+        <translation>Domicile : pas d&apos;écusson (chargez-le dans Écussons)</translation>
+    </message>
+    <message>
+        <source>Visitante: sin escudo (cárgalo en Escudos)</source>
+        <translation>Visiteur : pas d&apos;écusson (chargez-le dans Écussons)</translation>
+    </message>
+    <message>
+        <source>Escudo local</source>
+        <translation>Écusson domicile</translation>
+    </message>
+    <message>
+        <source>Escudo visitante</source>
+        <translation>Écusson visiteur</translation>
+    </message>
+    <message>
+        <source>Overlay de OBS</source>
+        <translation>Overlay OBS</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Cristal</source>
+        <translation>Verre</translation>
+    </message>
+    <message>
+        <source>Televisión</source>
+        <translation>Télévision</translation>
+    </message>
+    <message>
+        <source>En línea</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Claro</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Torneo</source>
+        <translation>Tournoi</translation>
+    </message>
+    <message>
+        <source>Forma del marcador que sale en OBS durante el juego</source>
+        <translation>Forme du tableau affiché dans OBS pendant le jeu</translation>
+    </message>
+    <message>
+        <source>Colores</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Por defecto</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Personalizados</source>
+        <translation>Personnalisées</translation>
+    </message>
+    <message>
+        <source>Por defecto: cada modelo con sus colores. Personalizados: los eliges tú</source>
+        <translation>Par défaut : chaque modèle avec ses couleurs. Personnalisées : vous les choisissez</translation>
+    </message>
+    <message>
+        <source>Fondo del overlay</source>
+        <translation>Fond de l&apos;overlay</translation>
+    </message>
+    <message>
+        <source>Color de las cajas del marcador de OBS</source>
+        <translation>Couleur des cases du tableau OBS</translation>
+    </message>
+    <message>
+        <source>Nombres y números</source>
+        <translation>Noms et chiffres</translation>
+    </message>
+    <message>
+        <source>Color de los nombres, los puntos, los sets y los equipos. Elige uno que se lea bien sobre el fondo</source>
+        <translation>Couleur des noms, des points, des sets et des équipes. Choisissez-en une bien lisible sur le fond</translation>
+    </message>
+    <message>
+        <source>Cada modelo lleva sus propios colores, pensados para que se lea bien en cualquier vídeo.</source>
+        <translation>Chaque modèle a ses propres couleurs, pensées pour rester lisibles sur n&apos;importe quelle vidéo.</translation>
+    </message>
+    <message>
+        <source>Junto al nombre</source>
+        <translation>À côté du nom</translation>
+    </message>
+    <message>
+        <source>Escudo</source>
+        <translation>Écusson</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Camiseta</source>
+        <translation>Maillot</translation>
+    </message>
+    <message>
+        <source>Marca lo que quieras al lado del nombre de cada jugador: una cosa, varias o ninguna</source>
+        <translation>Cochez ce que vous voulez à côté du nom de chaque joueur : un élément, plusieurs ou aucun</translation>
+    </message>
+    <message>
+        <source>País local</source>
+        <translation>Pays domicile</translation>
+    </message>
+    <message>
+        <source>País visitante</source>
+        <translation>Pays visiteur</translation>
+    </message>
+    <message>
+        <source>Bandera que sale junto al jugador local</source>
+        <translation>Drapeau affiché à côté du joueur à domicile</translation>
+    </message>
+    <message>
+        <source>Bandera que sale junto al jugador visitante</source>
+        <translation>Drapeau affiché à côté du joueur visiteur</translation>
+    </message>
+    <message>
+        <source>Camiseta local</source>
+        <translation>Maillot domicile</translation>
+    </message>
+    <message>
+        <source>Camiseta visitante</source>
+        <translation>Maillot visiteur</translation>
+    </message>
+    <message>
+        <source>Nada marcado: solo sale el nombre del jugador.</source>
+        <translation>Rien de coché : seul le nom du joueur s&apos;affiche.</translation>
+    </message>
+</context>
+<context>
     <name>OverlayAdsSection</name>
     <message>
         <source>Publicidad en OBS</source>
@@ -1818,6 +2086,45 @@
     <message>
         <source>Pone tus imágenes en OBS, junto a los datos que haya en pantalla</source>
         <translation>Affiche vos images dans OBS, à côté de ce qui est à l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>OverlaySettingsView</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Overlay de OBS</source>
+        <translation>Overlay OBS</translation>
+    </message>
+    <message>
+        <source>Presentación</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Proyector o tele</source>
+        <translation>Projecteur ou télé</translation>
+    </message>
+    <message>
+        <source>Marcador General</source>
+        <translation>Tableau des rencontres</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Los cambios se ven al momento en OBS y en la pantalla.</source>
+        <translation>Les changements s&apos;affichent aussitôt dans OBS et à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Cerrar esta ventana</source>
+        <translation>Fermer cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +3274,17 @@
     </message>
 </context>
 <context>
+    <name>PresentationPage</name>
+    <message>
+        <source>Pantalla de presentación</source>
+        <translation>Écran de présentation</translation>
+    </message>
+    <message>
+        <source>Sale en OBS antes del partido, con el botón Pantalla de presentación del panel.</source>
+        <translation>S&apos;affiche dans OBS avant le match, avec le bouton Écran de présentation du panneau.</translation>
+    </message>
+</context>
+<context>
     <name>PreviewCard</name>
     <message>
         <source>General</source>
@@ -2983,7 +3301,7 @@
     </message>
     <message>
         <source>Elegir el diseño &quot;%1&quot; para la ventana del marcador</source>
-        <translation>Afficher « %1 » dans la fenêtre du tableau d'affichage</translation>
+        <translation>Afficher « %1 » dans la fenêtre du tableau d&apos;affichage</translation>
     </message>
     <message>
         <source>Elegir el diseño del marcador General</source>
@@ -3026,6 +3344,125 @@
     <message>
         <source>PUNTO DE ENCUENTRO</source>
         <translation>BALLE DE RENCONTRE</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorSettingsPage</name>
+    <message>
+        <source>No se ha podido cargar el fondo</source>
+        <translation>Impossible de charger le fond</translation>
+    </message>
+    <message>
+        <source>El archivo no es una imagen que se pueda abrir.</source>
+        <translation>Le fichier n&apos;est pas une image lisible.</translation>
+    </message>
+    <message>
+        <source>Colores de %1</source>
+        <translation>Couleurs de %1</translation>
+    </message>
+    <message>
+        <source>El fondo propio del diseño %1.</source>
+        <translation>Le fond propre au style %1.</translation>
+    </message>
+    <message>
+        <source>Imagen cargada</source>
+        <translation>Image chargée</translation>
+    </message>
+    <message>
+        <source>Sin imagen: se ve el fondo original</source>
+        <translation>Pas d&apos;image : le fond d&apos;origine s&apos;affiche</translation>
+    </message>
+    <message>
+        <source>Deja los colores y el fondo de %1 como venían</source>
+        <translation>Remet les couleurs et le fond de %1 comme à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>Marcador del proyector o la tele</source>
+        <translation>Tableau du projecteur ou de la télé</translation>
+    </message>
+    <message>
+        <source>Diseño</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Elige el diseño que se ve en el proyector o la tele</source>
+        <translation>Choisissez le style affiché sur le projecteur ou la télé</translation>
+    </message>
+    <message>
+        <source>Qué se enseña</source>
+        <translation>Ce qui s&apos;affiche</translation>
+    </message>
+    <message>
+        <source>Escudos de los equipos</source>
+        <translation>Écussons des équipes</translation>
+    </message>
+    <message>
+        <source>Los escudos se cargan en Logos</source>
+        <translation>Les écussons se chargent dans Écussons</translation>
+    </message>
+    <message>
+        <source>Partidos ganados por cada equipo</source>
+        <translation>Matchs gagnés par chaque équipe</translation>
+    </message>
+    <message>
+        <source>Solo aparecen en los encuentros por equipos</source>
+        <translation>N&apos;apparaissent que dans les rencontres par équipes</translation>
+    </message>
+    <message>
+        <source>Tanteos de los sets ya jugados</source>
+        <translation>Scores des sets déjà joués</translation>
+    </message>
+    <message>
+        <source>Es lo mismo que el botón Mostrar sets del panel</source>
+        <translation>Comme le bouton Afficher les sets du panneau</translation>
+    </message>
+    <message>
+        <source>Nombres</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Puntos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Sets ganados</source>
+        <translation>Sets gagnés</translation>
+    </message>
+    <message>
+        <source>Partidos ganados</source>
+        <translation>Matchs gagnés</translation>
+    </message>
+    <message>
+        <source>Color de fondo</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Fondo</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>D&apos;origine</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Imagen</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Elegir imagen…</source>
+        <translation>Choisir une image…</translation>
+    </message>
+    <message>
+        <source>Elegir la imagen de fondo de este diseño (mejor 1920 × 1080)</source>
+        <translation>Choisir l&apos;image de fond de ce style (idéalement 1920 × 1080)</translation>
+    </message>
+    <message>
+        <source>Volver al diseño original</source>
+        <translation>Revenir au style d&apos;origine</translation>
     </message>
 </context>
 <context>
@@ -3293,17 +3730,6 @@
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>StandInSheet</name>
-    <message>
-        <source>Esta ventana llegará en una próxima versión.</source>
-        <translation>Cette fenêtre arrivera dans une prochaine version.</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>

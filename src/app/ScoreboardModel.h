@@ -59,6 +59,9 @@ public:
     explicit ScoreboardModel(QObject *parent = nullptr);
     ~ScoreboardModel() override;
 
+    // The clock the model's countdowns run on; screens that tick (the slideshow) share it.
+    ModelClock &clock() const { return *m_clock; }
+
     // Fields. Those with a setting are written under their key on every change.
 
     // The score as the panel copies it from the engine. The service side and the set's first
@@ -329,13 +332,25 @@ public:
     TVThemeCustomization themeCustomization(TVLayoutMode design) const;
     // Writes the whole tvCustomizations map; setting the map does not write it.
     void saveCustomizations();
+    // The design settings' edits. Each stores the design's effective customisation with one
+    // field changed (the first edit creates the entry, with the built-in values elsewhere), or
+    // removes the entry, and saves the map. A colour with no hex form changes nothing.
+    void setThemeColor(TVLayoutMode design, QString TVThemeCustomization::*field,
+                       const QColor &color);
+    void setThemeBackgroundMode(TVLayoutMode design, ProjectorBackgroundMode mode);
+    // Back to the built-in colours and background. The background file and its cached image
+    // stay, so choosing the image again shows it without a new import.
+    void resetThemeCustomization(TVLayoutMode design);
+    // Pictures longer than this are decoded scaled down to it: a full decode of a large photo is
+    // more than Qt allows in memory, and no screen shows more.
+    static constexpr int longestBackgroundSide = 3840;
     // The design's background image, or a null image. A missing file is remembered until
     // importBackgroundImage() succeeds for the design.
     QImage backgroundImage(TVLayoutMode design);
     // Copies the picked file, bytes unchanged, as the design's background once it decodes, and
-    // switches the design to its background image. The old background stays when the new one
-    // cannot be read, decoded or written.
-    void importBackgroundImage(const QString &filePath, TVLayoutMode design);
+    // switches the design to its background image. False, with the old background kept, when
+    // the new one cannot be read, decoded or written.
+    bool importBackgroundImage(const QString &filePath, TVLayoutMode design);
 
 Q_SIGNALS:
     void teamNameLeftChanged();
@@ -437,6 +452,7 @@ private:
     void hideAutoAdPanel();
 
     void cacheBackground(const QString &key, const QImage &image);
+    void storeCustomization(TVLayoutMode design, const TVThemeCustomization &customization);
 
     void startCountdown(Countdown which, int64_t seconds);
     void countdownTick(Countdown which);

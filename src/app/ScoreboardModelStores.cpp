@@ -3,6 +3,7 @@
 
 #include "app/ScoreboardModel.h"
 
+#include "app/HexColor.h"
 #include "app/UserDefaults.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
@@ -111,6 +112,11 @@ SlideData prepareSlideData(const QByteArray &bytes, const QString &extension)
 bool isShowableSlide(const QByteArray &bytes)
 {
     return !decodeImageData(bytes, QSize(longestSlideSide, longestSlideSide)).isNull();
+}
+
+QSize backgroundBound()
+{
+    return {ScoreboardModel::longestBackgroundSide, ScoreboardModel::longestBackgroundSide};
 }
 
 QString backgroundFilePath(const QString &key)
@@ -246,6 +252,41 @@ void ScoreboardModel::saveCustomizations()
     writeSetting(QStringLiteral("tvCustomizations"), document.object());
 }
 
+void ScoreboardModel::storeCustomization(TVLayoutMode design,
+                                         const TVThemeCustomization &customization)
+{
+    TVCustomizationMap customizations = m_tvCustomizations;
+    customizations.insert(rawValue(design), customization);
+    setTvCustomizations(customizations);
+    saveCustomizations();
+}
+
+void ScoreboardModel::setThemeColor(TVLayoutMode design, QString TVThemeCustomization::*field,
+                                    const QColor &color)
+{
+    const std::optional<QString> hex = hexString(color);
+    if (!hex)
+        return;
+    TVThemeCustomization customization = themeCustomization(design);
+    customization.*field = *hex;
+    storeCustomization(design, customization);
+}
+
+void ScoreboardModel::setThemeBackgroundMode(TVLayoutMode design, ProjectorBackgroundMode mode)
+{
+    TVThemeCustomization customization = themeCustomization(design);
+    customization.backgroundMode = mode;
+    storeCustomization(design, customization);
+}
+
+void ScoreboardModel::resetThemeCustomization(TVLayoutMode design)
+{
+    TVCustomizationMap customizations = m_tvCustomizations;
+    customizations.remove(rawValue(design));
+    setTvCustomizations(customizations);
+    saveCustomizations();
+}
+
 void ScoreboardModel::cacheBackground(const QString &key, const QImage &image)
 {
     m_tvBackgroundImages.insert(key, image);
@@ -261,7 +302,7 @@ QImage ScoreboardModel::backgroundImage(TVLayoutMode design)
     }
     if (m_missingBackgrounds.contains(key))
         return {};
-    const QImage image = loadImageFile(backgroundFilePath(key));
+    const QImage image = decodeImageFile(backgroundFilePath(key), backgroundBound()).image;
     if (image.isNull()) {
         m_missingBackgrounds.insert(key);
         return {};
@@ -278,28 +319,24 @@ QImage ScoreboardModel::backgroundImage(TVLayoutMode design)
     return image;
 }
 
-void ScoreboardModel::importBackgroundImage(const QString &filePath, TVLayoutMode design)
+bool ScoreboardModel::importBackgroundImage(const QString &filePath, TVLayoutMode design)
 {
     const auto bytes = readWholeFile(filePath);
     if (!bytes)
-        return;
-    const QImage image = decodeImage(*bytes);
+        return false;
+    const QImage image = decodeImageData(*bytes, backgroundBound()).image;
     if (image.isNull())
-        return;
+        return false;
     const QString key = rawValue(design);
     QDir().mkpath(dataSubfolder(QStringLiteral("backgrounds")));
     const auto failure = AtomicFile::write(backgroundFilePath(key), *bytes);
     if (failure)
-        return;
+        return false;
 
     cacheBackground(key, image);
     m_missingBackgrounds.remove(key);
-    TVThemeCustomization customization = themeCustomization(design);
-    customization.backgroundMode = ProjectorBackgroundMode::Image;
-    TVCustomizationMap customizations = m_tvCustomizations;
-    customizations.insert(key, customization);
-    setTvCustomizations(customizations);
-    saveCustomizations();
+    setThemeBackgroundMode(design, ProjectorBackgroundMode::Image);
+    return true;
 }
 
 // Shields

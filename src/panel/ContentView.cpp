@@ -20,7 +20,6 @@
 #include "panel/ScoreboardWindowController.h"
 #include "panel/SettleCover.h"
 #include "panel/SheetHost.h"
-#include "panel/StandInSheet.h"
 #include "panel/TimeoutPopup.h"
 #include "panel/WindowFit.h"
 #include "panel/WindowSettle.h"
@@ -33,6 +32,7 @@
 #include "server/ui/MobileConnectionView.h"
 #include "settings/LogoManagerView.h"
 #include "settings/MediaLibraryView.h"
+#include "settings/OverlaySettingsView.h"
 #include "settings/StartScreenForm.h"
 #include "settings/VideoProbe.h"
 #include "sheet/MatchSheetView.h"
@@ -284,8 +284,10 @@ void ContentView::registerSheets()
     m_sheets->addSheet(
         QStringLiteral("overlaySettings"), flow, &PanelFlow::showOverlaySettings,
         &PanelFlow::showOverlaySettingsChanged, &PanelFlow::setShowOverlaySettings,
-        // The design window stands in until it is built.
-        [](QWidget *window) -> QDialog * { return new StandInSheet(tr("Ajustes"), window); });
+        [model, options](QWidget *window) -> QDialog * {
+            return new OverlaySettingsView(*model, options->mediaFileChooser, options->relaunch,
+                                           window);
+        });
     m_sheets->addSheet(QStringLiteral("playerManager"), flow, &PanelFlow::showPlayerManager,
                        &PanelFlow::showPlayerManagerChanged, &PanelFlow::setShowPlayerManager,
                        [flow, options](QWidget *window) -> QDialog * {

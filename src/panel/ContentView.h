@@ -58,6 +58,8 @@ public:
         std::function<std::unique_ptr<PlayerFileChooser>()> playerFileChooser;
         std::shared_ptr<FileChooser> mediaFileChooser;
         std::function<std::unique_ptr<VideoProbe>()> videoProbe;
+        // Restarts the program after a change of language in the settings window.
+        std::function<void()> relaunch;
     };
 
     explicit ContentView(ScoreboardModel &model, QWidget *parent = nullptr);

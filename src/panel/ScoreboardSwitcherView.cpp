@@ -2,8 +2,10 @@
 
 #include "app/ScoreboardModel.h"
 #include "app/SystemClock.h"
+#include "projector/MediaFullScreenView.h"
 #include "projector/ProjectorAnimation.h"
 #include "projector/ScoreboardWindowView.h"
+#include "projector/SimpleScoreboardView.h"
 #include "projector/SwappedScoreboardWindowView.h"
 
 #include <QGraphicsOpacityEffect>
@@ -12,18 +14,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds frameInterval {16};
-
-// The team-encounter count and the media screen are drawn by screens still to come: until
-// then the hall sees black, not a stale score.
-QWidget *blackScreen(QWidget *parent)
-{
-    auto *screen = new QWidget(parent);
-    QPalette palette = screen->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    screen->setPalette(palette);
-    screen->setAutoFillBackground(true);
-    return screen;
-}
 
 } // namespace
 
@@ -85,8 +75,10 @@ QWidget *ScoreboardSwitcherView::makeScreen(const QString &id)
         screen = new ScoreboardWindowView(m_model, m_engine, m_clock, this);
     else if (id == QLatin1String("full-swapped"))
         screen = new SwappedScoreboardWindowView(m_model, m_engine, m_clock, this);
+    else if (id == QLatin1String("simple"))
+        screen = new SimpleScoreboardView(m_model, this);
     else
-        screen = blackScreen(this);
+        screen = new MediaFullScreenView(m_model, false, this);
     screen->setObjectName(id);
     screen->setGeometry(rect());
     return screen;

@@ -134,3 +134,17 @@ FittedText fitText(const QString &text, const QFont &font, double maxWidth, doub
     kept.append(metrics.elidedText(lines.mid(maxLines - 1).join(u' '), Qt::ElideRight, maxWidth));
     return finish(kept, smallest, minScale, FittedText::Fit::Cut);
 }
+
+void drawFittedText(QPainter &painter, const FittedText &text, const QColor &color, QPointF centre,
+                    const std::optional<ShadowStyle> &shadow, double opacity)
+{
+    const QFontMetricsF metrics = ProjectorPainting::metrics(text.font);
+    const TextStyle style {text.font, color, shadow, 0};
+    double top = centre.y() - text.size.height() / 2;
+    for (const QString &line : text.lines) {
+        const double width = metrics.horizontalAdvance(line);
+        ProjectorPainting::drawText(painter, line, style, QPointF(centre.x() - width / 2, top),
+                                    opacity);
+        top += metrics.ascent() + metrics.descent() + metrics.leading();
+    }
+}

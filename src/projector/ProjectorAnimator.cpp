@@ -41,29 +41,6 @@ void ProjectorAnimator::Track::moveTo(double target, ModelClock::Time now)
     start = now;
 }
 
-NumberTransition ProjectorAnimator::NumberTrack::at(ModelClock::Time now) const
-{
-    if (settled(now))
-        return NumberTransition::still(to);
-    const double elapsed = std::chrono::duration<double>(now - start).count();
-    return {from, to, spring.progress(elapsed), false};
-}
-
-bool ProjectorAnimator::NumberTrack::settled(ModelClock::Time now) const
-{
-    return from == to || std::chrono::duration<double>(now - start).count() >= spring.settleTime();
-}
-
-void ProjectorAnimator::NumberTrack::moveTo(int64_t target, ModelClock::Time now)
-{
-    if (target == to)
-        return;
-    // A number changed again mid-way rolls on from the value it was heading for.
-    from = to;
-    to = target;
-    start = now;
-}
-
 ProjectorAnimator::Track ProjectorAnimator::springTrack(Spring spring, double value)
 {
     Track track;
@@ -82,12 +59,9 @@ ProjectorAnimator::Track ProjectorAnimator::timedTrack(Curve curve, double secon
     return track;
 }
 
-ProjectorAnimator::NumberTrack ProjectorAnimator::numberTrack(Spring spring, int64_t value)
+NumberTrack ProjectorAnimator::numberTrack(Spring spring, int64_t value)
 {
-    NumberTrack track;
-    track.from = track.to = value;
-    track.spring = spring;
-    return track;
+    return NumberTrack::still(spring, value);
 }
 
 ProjectorAnimator::ProjectorAnimator(ModelClock &clock)

@@ -2,6 +2,7 @@
 
 #include "app/ModelClock.h"
 #include "app/ModelTypes.h"
+#include "projector/NumberTrack.h"
 #include "projector/ProjectorAnimation.h"
 #include "projector/ProjectorData.h"
 #include "projector/ProjectorMotion.h"
@@ -55,18 +56,6 @@ private:
         double value(ModelClock::Time now) const;
         bool settled(ModelClock::Time now) const;
         void moveTo(double target, ModelClock::Time now);
-    };
-
-    struct NumberTrack
-    {
-        int64_t from = 0;
-        int64_t to = 0;
-        ModelClock::Time start {0};
-        Spring spring;
-
-        NumberTransition at(ModelClock::Time now) const;
-        bool settled(ModelClock::Time now) const;
-        void moveTo(int64_t target, ModelClock::Time now);
     };
 
     static Track springTrack(Spring spring, double value);

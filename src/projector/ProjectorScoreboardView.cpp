@@ -9,12 +9,7 @@
 
 #include <QPainter>
 
-#include <chrono>
-
 namespace {
-
-// About sixty frames a second while something moves.
-constexpr std::chrono::milliseconds frameInterval {16};
 
 std::unique_ptr<ModelClock> ownClock(ModelClock *clock)
 {
@@ -34,17 +29,14 @@ ProjectorScoreboardView::ProjectorScoreboardView(ScoreboardModel &model, ScoreEn
     , m_ownedClock(ownClock(clock))
     , m_clock(clock ? clock : m_ownedClock.get())
     , m_animator(*m_clock)
+    , m_frames(*this, *m_clock)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     connectProjectorInputs(m_model, m_engine, this, [this] { update(); });
 }
 
-ProjectorScoreboardView::~ProjectorScoreboardView()
-{
-    // The frame call goes before the clock it was planned on.
-    m_nextFrame.reset();
-}
+ProjectorScoreboardView::~ProjectorScoreboardView() = default;
 
 void ProjectorScoreboardView::paintEvent(QPaintEvent *)
 {
@@ -56,14 +48,9 @@ void ProjectorScoreboardView::paintEvent(QPaintEvent *)
     const ProjectorCanvas canvas(theme.layout, theme, snapshot, QSizeF(size()));
     QPainter painter(this);
     canvas.paint(painter, motion);
-    // The next animation frame repaints what moves now and what moved a frame ago (so a piece
-    // that has just come to rest is drawn at rest).
-    const QRegion moving = canvas.movingRegion(motion);
-    m_nextFrameRegion = moving.united(m_moving);
-    m_moving = moving;
+    m_frames.drawn(canvas.movingRegion(motion), m_animator.isAnimating());
     m_painted = std::move(snapshot);
     ++m_paintCount;
-    scheduleFrame();
 }
 
 void ProjectorScoreboardView::showEvent(QShowEvent *event)
@@ -76,19 +63,6 @@ void ProjectorScoreboardView::showEvent(QShowEvent *event)
 
 void ProjectorScoreboardView::hideEvent(QHideEvent *event)
 {
-    m_nextFrame.reset();
+    m_frames.stop();
     QWidget::hideEvent(event);
-}
-
-void ProjectorScoreboardView::scheduleFrame()
-{
-    if (m_nextFrame || !m_animator.isAnimating() || !isVisible())
-        return;
-    m_nextFrame = m_clock->callAt(m_clock->now() + frameInterval, [this] {
-        m_nextFrame.reset();
-        if (m_nextFrameRegion.isEmpty())
-            update();
-        else
-            update(m_nextFrameRegion);
-    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModelClock.h"
+#include "projector/AnimationFrames.h"
 #include "projector/ProjectorAnimator.h"
 #include "projector/ProjectorData.h"
 
@@ -39,18 +40,13 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void scheduleFrame();
-
     ScoreboardModel &m_model;
     ScoreEngine &m_engine;
     bool m_swapped;
     std::unique_ptr<ModelClock> m_ownedClock;
     ModelClock *m_clock;
     ProjectorAnimator m_animator;
-    std::unique_ptr<ModelClock::Call> m_nextFrame;
-    // What the last frame had moving, and what the next animation frame repaints.
-    QRegion m_moving;
-    QRegion m_nextFrameRegion;
+    AnimationFrames m_frames;
     ProjectorData m_painted;
     int m_paintCount = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/RawValueTable.h"
 
+#include <QCoreApplication>
+
 using namespace strictjson;
 
 namespace {
@@ -40,6 +42,23 @@ QString rawValue(GeneralLayoutMode mode)
 std::optional<GeneralLayoutMode> generalLayoutModeFromRaw(const QString &text)
 {
     return valueFromRaw(generalLayoutModes, text);
+}
+
+QString title(GeneralLayoutMode mode)
+{
+    switch (mode) {
+    case GeneralLayoutMode::Led:
+        return QStringLiteral("LED");
+    case GeneralLayoutMode::Stadium:
+        return QCoreApplication::translate("GeneralLayoutMode", "Estadio");
+    case GeneralLayoutMode::Arena:
+        return QCoreApplication::translate("GeneralLayoutMode", "Pabellón");
+    case GeneralLayoutMode::Broadcast:
+        return QCoreApplication::translate("GeneralLayoutMode", "Videomarcador");
+    case GeneralLayoutMode::Retro:
+        break;
+    }
+    return QStringLiteral("Retro");
 }
 
 Json TVThemeCustomization::toJson() const

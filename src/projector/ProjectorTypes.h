@@ -24,6 +24,8 @@ std::optional<ProjectorBackgroundMode> projectorBackgroundModeFromRaw(const QStr
 
 QString rawValue(GeneralLayoutMode mode);
 std::optional<GeneralLayoutMode> generalLayoutModeFromRaw(const QString &text);
+// The name a design picker shows: "LED" and "Retro" in every language, the others translated.
+QString title(GeneralLayoutMode mode);
 
 // One match design's overrides: its background and seven colours ("#" and six hex digits).
 struct TVThemeCustomization

@@ -1,6 +1,7 @@
 #include "settings/SegmentedChoice.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -54,6 +55,7 @@ void SegmentedChoice::setSegmentTitle(const QString &value, const QString &title
     if (QPushButton *button = segment(value)) {
         button->setText(title);
         button->setAccessibleName(title);
+        restyle();
     }
 }
 
@@ -82,6 +84,17 @@ void SegmentedChoice::changeEvent(QEvent *event)
 
 void SegmentedChoice::restyle()
 {
+    // The chosen segment's title is semibold: each segment is wide enough for its title so, and
+    // choosing one never clips it.
+    QFont chosenFont = font();
+    chosenFont.setWeight(QFont::DemiBold);
+    const QFontMetrics chosenMetrics(chosenFont);
+    for (const Segment &segment : std::as_const(m_segments)) {
+        constexpr int padding = 2 * 12 + 2;
+        segment.button->setMinimumWidth(chosenMetrics.horizontalAdvance(segment.button->text())
+                                        + padding);
+    }
+
     const QPalette colors = palette();
     const QColor text = colors.color(QPalette::WindowText);
     const bool dark = colors.color(QPalette::Window).lightness() < 128;

@@ -3,6 +3,7 @@
 #include "app/ViewPainting.h"
 #include "panel/PanelPalette.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -84,6 +85,37 @@ QLabel *note(QWidget *parent, int pixels, bool wrap)
     label->setProperty(noteProperty, true);
     applyNote(label);
     return label;
+}
+
+QLabel *pageTitle(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    QFont font = titleFont(label->font());
+    font.setPixelSize(20);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *heading(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    QFont font = label->font();
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    line->setFixedHeight(1);
+    return line;
 }
 
 void styleButton(QPushButton *button, ButtonRole role)

@@ -19,6 +19,13 @@ QFont noteFont(const QFont &base, int pixels);
 // A note: `pixels` high, in the secondary text colour, wrapping when `wrap`.
 QLabel *note(QWidget *parent, int pixels, bool wrap = true);
 
+// The title of a page of the settings window: 20 px bold.
+QLabel *pageTitle(QWidget *parent);
+// A heading inside a page: 13 px semibold, in the text colour.
+QLabel *heading(QWidget *parent);
+// A thin line across a page, between its groups.
+QWidget *divider(QWidget *parent);
+
 enum class ButtonRole { Prominent, Destructive };
 void styleButton(QPushButton *button, ButtonRole role);
 // Styles again every button under `root` that styleButton() styled, and every note.

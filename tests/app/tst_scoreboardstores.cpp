@@ -241,8 +241,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_model->backgroundImage(TVLayoutMode::Preset3).isNull());
         const QByteArray jpeg = encoded(filled(64, 36, Qt::blue), "jpeg");
-        m_model->importBackgroundImage(pick(QStringLiteral("hall.jpg"), jpeg),
-                                       TVLayoutMode::Preset3);
+        QVERIFY(m_model->importBackgroundImage(pick(QStringLiteral("hall.jpg"), jpeg),
+                                               TVLayoutMode::Preset3));
 
         QCOMPARE(fileBytes(backgroundPath(QStringLiteral("preset3"))), jpeg);
         QVERIFY(!m_model->missingBackgrounds().contains(QStringLiteral("preset3")));
@@ -267,19 +267,63 @@ private Q_SLOTS:
     void aBackgroundThatDoesNotDecodeLeavesTheOldOne()
     {
         const QByteArray png = encoded(filled(16, 9, Qt::green), "png");
-        m_model->importBackgroundImage(pick(QStringLiteral("ok.png"), png), TVLayoutMode::Preset2);
+        QVERIFY(m_model->importBackgroundImage(pick(QStringLiteral("ok.png"), png),
+                                               TVLayoutMode::Preset2));
         QSignalSpy imagesSpy(m_model.get(), &ScoreboardModel::tvBackgroundImagesChanged);
         QSignalSpy customSpy(m_model.get(), &ScoreboardModel::tvCustomizationsChanged);
 
-        m_model->importBackgroundImage(pick(QStringLiteral("broken.png"), "PNG? no"),
-                                       TVLayoutMode::Preset2);
-        m_model->importBackgroundImage(m_picked.filePath(QStringLiteral("absent.png")),
-                                       TVLayoutMode::Preset2);
+        QVERIFY(!m_model->importBackgroundImage(pick(QStringLiteral("broken.png"), "PNG? no"),
+                                                TVLayoutMode::Preset2));
+        QVERIFY(!m_model->importBackgroundImage(m_picked.filePath(QStringLiteral("absent.png")),
+                                                TVLayoutMode::Preset2));
 
         QCOMPARE(fileBytes(backgroundPath(QStringLiteral("preset2"))), png);
         QCOMPARE(m_model->backgroundImage(TVLayoutMode::Preset2).size(), QSize(16, 9));
         QCOMPARE(imagesSpy.count(), 0);
         QCOMPARE(customSpy.count(), 0);
+    }
+
+    void aLargePhotoIsTakenAndDecodedAtScreenSize()
+    {
+        // A 5000-pixel-wide photo stands in for a 45-megapixel one: with the limit lowered, its
+        // full decode is refused just as Qt refuses the real one.
+        const velmora::test::AllocationLimit limit(20);
+        const QByteArray jpeg = encoded(filled(5000, 1250, Qt::darkGreen), "jpeg");
+        QVERIFY(m_model->importBackgroundImage(pick(QStringLiteral("big.jpg"), jpeg),
+                                               TVLayoutMode::Preset1));
+        const QSize screen(ScoreboardModel::longestBackgroundSide, 960);
+        QCOMPARE(m_model->backgroundImage(TVLayoutMode::Preset1).size(), screen);
+        QCOMPARE(fileBytes(backgroundPath(QStringLiteral("preset1"))), jpeg);
+        // The next launch reads the stored file at the same size.
+        QCOMPARE(launch()->backgroundImage(TVLayoutMode::Preset1).size(), screen);
+    }
+
+    void designEditsChangeOneFieldAndAreSavedEachTime()
+    {
+        const auto stored = [this] { return launch()->tvCustomizations(); };
+        TVThemeCustomization expected
+            = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset2);
+
+        // A colour with no hex form changes nothing and writes nothing.
+        m_model->setThemeColor(TVLayoutMode::Preset2, &TVThemeCustomization::nameHex, QColor());
+        QVERIFY(m_model->tvCustomizations().isEmpty());
+        QVERIFY(!m_store->contains(QStringLiteral("tvCustomizations")));
+
+        m_model->setThemeColor(TVLayoutMode::Preset2, &TVThemeCustomization::nameHex,
+                               QColor(0x12, 0xAB, 0xEF));
+        expected.nameHex = QStringLiteral("#12ABEF");
+        QCOMPARE(m_model->themeCustomization(TVLayoutMode::Preset2), expected);
+        QCOMPARE(stored().value(QStringLiteral("preset2")), expected);
+
+        m_model->setThemeBackgroundMode(TVLayoutMode::Preset2, ProjectorBackgroundMode::Color);
+        expected.backgroundMode = ProjectorBackgroundMode::Color;
+        QCOMPARE(stored().value(QStringLiteral("preset2")), expected);
+        QCOMPARE(stored().size(), 1);
+
+        m_model->resetThemeCustomization(TVLayoutMode::Preset2);
+        QVERIFY(m_model->tvCustomizations().isEmpty());
+        QVERIFY(stored().isEmpty());
+        QVERIFY(m_store->contains(QStringLiteral("tvCustomizations")));
     }
 
     void reloadLogosReadsTheShieldFiles()

@@ -81,11 +81,11 @@ bool mayStayUntranslated(const QString &source)
 {
     // Key names, the names of products and words the other languages write the same.
     static const QStringList same {
-        QStringLiteral("Ctrl"),   QStringLiteral("CLUB"),        QStringLiteral("Club"),
-        QStringLiteral("OBS"),    QStringLiteral("Stream Deck"), QStringLiteral("OK"),
-        QStringLiteral("Sets"),   QStringLiteral("Set %1"),      QStringLiteral("Timeout"),
-        QStringLiteral("1 set"),  QStringLiteral("%1 sets"),     QStringLiteral("T"),
-        QStringLiteral("VS")};
+        QStringLiteral("Ctrl"),  QStringLiteral("CLUB"),        QStringLiteral("Club"),
+        QStringLiteral("OBS"),   QStringLiteral("Stream Deck"), QStringLiteral("OK"),
+        QStringLiteral("Sets"),  QStringLiteral("Set %1"),      QStringLiteral("Timeout"),
+        QStringLiteral("1 set"), QStringLiteral("%1 sets"),     QStringLiteral("T"),
+        QStringLiteral("VS"),    QStringLiteral("General"),     QStringLiteral("Original")};
     return same.contains(source);
 }
 

@@ -14,6 +14,7 @@
 #include "players/DoublesPairSelectorView.h"
 #include "players/PlayerManagerView.h"
 #include "settings/MediaLibraryView.h"
+#include "settings/OverlaySettingsView.h"
 #include "sheet/MatchSheetView.h"
 
 #include "IsolatedHome.h"
@@ -120,13 +121,13 @@ private Q_SLOTS:
                                                 << "HelpOBSView";
         QTest::newRow("home tile, design") << Start::Home << "home:Diseño y colores"
                                            << "overlaySettings"
-                                           << "StandInSheet";
+                                           << "OverlaySettingsView";
         QTest::newRow("toolbar, phone") << Start::Quick << "toolbar:Conectar móvil"
                                         << "remoteQR"
                                         << "MobileConnectionView";
         QTest::newRow("toolbar, settings") << Start::Quick << "toolbar:Ajustes"
                                            << "overlaySettings"
-                                           << "StandInSheet";
+                                           << "OverlaySettingsView";
         QTest::newRow("toolbar, match sheet") << Start::Team << "toolbar:Acta"
                                               << "matchSheet"
                                               << "MatchSheetView";
@@ -570,6 +571,9 @@ private Q_SLOTS:
         QCOMPARE(UserDefaults::standard().stringValue(QLatin1String(PanelFlow::settingsPageKey)),
                  QStringLiteral("Proyector o tele"));
         QCOMPARE(fx.dialogName(), QStringLiteral("overlaySettings"));
+        auto *settings = qobject_cast<OverlaySettingsView *>(fx.dialog());
+        QVERIFY(settings);
+        QCOMPARE(settings->currentPage(), SettingsPage::Projector);
         QVERIFY(fx.key(Qt::Key_Escape));
         fx.settle(100ms);
 

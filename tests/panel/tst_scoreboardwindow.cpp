@@ -8,7 +8,9 @@
 #include "panel/ScoreboardSwitcherView.h"
 #include "panel/ScoreboardWindow.h"
 #include "panel/ScoreboardWindowController.h"
+#include "projector/MediaFullScreenView.h"
 #include "projector/ProjectorScoreboardView.h"
+#include "projector/SimpleScoreboardView.h"
 
 #include "IsolatedHome.h"
 #include "ManualFrames.h"
@@ -138,6 +140,8 @@ private Q_SLOTS:
         panel.controller.openScoreboardWindow();
         QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
         QTEST(panel.shown(), "identity");
+        QCOMPARE(qobject_cast<SimpleScoreboardView *>(panel.switcher().currentScreen()) != nullptr,
+                 !quickMatch);
         QCOMPARE(panel.window()->windowTitle(), QStringLiteral("Marcador"));
         QCOMPARE(panel.window()->size(), QSize(1280, 720));
         QVERIFY(!panel.switcher().outgoingScreen());
@@ -168,6 +172,7 @@ private Q_SLOTS:
         // The media screen and back: the orientation last set comes back.
         panel.flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Image);
         QCOMPARE(panel.shown(), QStringLiteral("media"));
+        QVERIFY(qobject_cast<MediaFullScreenView *>(panel.switcher().currentScreen()));
         panel.run(1s);
         // The orientation changes only the match screen, later.
         panel.flow.setSelectedFullViewType(PanelFlow::FullScoreboardViewType::Standard);

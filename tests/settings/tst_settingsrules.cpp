@@ -4,6 +4,7 @@
 #include "engine/DataFolder.h"
 #include "settings/LogoFiles.h"
 #include "settings/MediaLibraryRules.h"
+#include "settings/OverlaySettingsRules.h"
 #include "settings/StartScreenPreview.h"
 #include "settings/TeamCodeText.h"
 #include "settings/VideoProbe.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImageReader>
+#include <QJsonValue>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -426,6 +428,64 @@ private Q_SLOTS:
         QCOMPARE(cut.font.pixelSize(), 20);
         QVERIFY(cut.text.endsWith(QChar(0x2026)));
         QVERIFY(QFontMetricsF(cut.font).horizontalAdvance(cut.text) <= full * 0.3);
+    }
+
+    void theWindowOpensOnTheStoredPage_data()
+    {
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::addColumn<SettingsPage>("page");
+        QTest::newRow("nothing stored")
+            << QJsonValue(QJsonValue::Undefined) << SettingsPage::General;
+        for (const SettingsPage page : allSettingsPages)
+            QTest::newRow(qPrintable(rawValue(page))) << QJsonValue(rawValue(page)) << page;
+        // A text that names no page opens the overlay's page.
+        QTest::newRow("empty text") << QJsonValue(QString()) << SettingsPage::Obs;
+        QTest::newRow("lower case") << QJsonValue(QStringLiteral("general")) << SettingsPage::Obs;
+        QTest::newRow("translated name")
+            << QJsonValue(QStringLiteral("Projector or TV")) << SettingsPage::Obs;
+        // A stored value that is no text at all reads as nothing stored.
+        QTest::newRow("a number") << QJsonValue(3) << SettingsPage::General;
+    }
+
+    void theWindowOpensOnTheStoredPage()
+    {
+        QFETCH(QJsonValue, stored);
+        QFETCH(SettingsPage, page);
+        QCOMPARE(pageFromStored(stored), page);
+    }
+
+    void theResetHasSomethingToUndo_data()
+    {
+        QTest::addColumn<QString>("nameHex");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("enabled");
+        // Empty texts: no entry for the design.
+        QTest::newRow("no entry") << QString() << QString() << false;
+        QTest::newRow("a changed colour")
+            << QStringLiteral("#123456") << QStringLiteral("original") << true;
+        QTest::newRow("a colour set back by hand")
+            << QStringLiteral("#FFFFFF") << QStringLiteral("original") << false;
+        QTest::newRow("the same colour written otherwise")
+            << QStringLiteral("#ffffff") << QStringLiteral("original") << true;
+        QTest::newRow("image chosen without a file")
+            << QStringLiteral("#FFFFFF") << QStringLiteral("image") << true;
+    }
+
+    void theResetHasSomethingToUndo()
+    {
+        QFETCH(QString, nameHex);
+        QFETCH(QString, mode);
+        QFETCH(bool, enabled);
+        if (!mode.isEmpty()) {
+            TVThemeCustomization entry
+                = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset2);
+            entry.nameHex = nameHex;
+            entry.backgroundMode = *projectorBackgroundModeFromRaw(mode);
+            m_model->setTvCustomizations({{QStringLiteral("preset2"), entry}});
+        }
+        QCOMPARE(canResetDesign(*m_model, TVLayoutMode::Preset2), enabled);
+        // Another design's entry is not this one's.
+        QVERIFY(!canResetDesign(*m_model, TVLayoutMode::Preset1));
     }
 };
 

@@ -1,0 +1,116 @@
+#include "projector/LoopingVideoView.h"
+
+#include "projector/MediaPainting.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLoggingCategory>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+Q_LOGGING_CATEGORY(lcVideo, "velmora.projector.video", QtInfoMsg)
+
+LoopingVideoView::LoopingVideoView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+LoopingVideoView::~LoopingVideoView()
+{
+    teardown();
+}
+
+bool LoopingVideoView::isMuted() const
+{
+    return m_audio ? m_audio->isMuted() : true;
+}
+
+void LoopingVideoView::load(const QString &path, bool muted)
+{
+    // The sound follows at once, on the running video.
+    if (m_audio)
+        m_audio->setMuted(muted);
+    if (path == m_loadedPath)
+        return;
+    m_loadedPath = path;
+    m_failure.clear();
+    teardown();
+    // A missing file stays black, and is not tried again until the path changes.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(m_player);
+    m_audio->setMuted(muted);
+    m_player->setAudioOutput(m_audio);
+    m_sink = new QVideoSink(m_player);
+    m_player->setVideoSink(m_sink);
+    m_player->setLoops(QMediaPlayer::Infinite);
+    connect(m_sink, &QVideoSink::videoFrameChanged, this,
+            [this](const QVideoFrame &frame) { takeFrame(frame); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &message) { fail(message); });
+    // A file removed while it plays would go on from the open file: the hall sees it go.
+    m_watcher = new QFileSystemWatcher({path}, m_player);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &changed) {
+        if (!QFileInfo::exists(changed))
+            fail(QStringLiteral("the file was removed"));
+    });
+    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->play();
+}
+
+void LoopingVideoView::teardown()
+{
+    if (m_player) {
+        QMediaPlayer *player = m_player;
+        disconnect(player, nullptr, this, nullptr);
+        if (m_sink)
+            disconnect(m_sink, nullptr, this, nullptr);
+        if (m_watcher)
+            disconnect(m_watcher, nullptr, this, nullptr);
+        player->stop();
+        player->setSource(QUrl());
+        // The player may be the one reporting the failure: it goes once its signal is done.
+        player->deleteLater();
+    }
+    m_player = nullptr;
+    m_audio = nullptr;
+    m_sink = nullptr;
+    m_watcher = nullptr;
+    if (!m_frame.isNull()) {
+        m_frame = QImage();
+        emit frameChanged();
+    }
+    update();
+}
+
+void LoopingVideoView::fail(const QString &reason)
+{
+    if (!m_player)
+        return;
+    qCWarning(lcVideo).noquote() << "Video stopped:" << m_loadedPath << '-' << reason;
+    m_failure = reason.isEmpty() ? QStringLiteral("playback error") : reason;
+    teardown();
+    emit failed(m_failure);
+}
+
+void LoopingVideoView::takeFrame(const QVideoFrame &frame)
+{
+    if (!m_player)
+        return;
+    m_frame = frame.isValid() ? frame.toImage() : QImage();
+    emit frameChanged();
+    update();
+}
+
+void LoopingVideoView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    MediaPainting::paintFrame(painter, QRectF(rect()), m_frame);
+}

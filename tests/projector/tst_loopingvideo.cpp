@@ -1,0 +1,237 @@
+#include "ProjectorSamples.h"
+
+#include "app/ManualClock.h"
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+#include "projector/LoopingVideoView.h"
+#include "projector/MediaFullScreenView.h"
+
+#include "ImageSamples.h"
+#include "IsolatedHome.h"
+#include "WidgetTesting.h"
+
+#include <QFile>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace projectortest;
+
+namespace {
+
+// The player works in real time: long enough for a second of video to play through twice.
+constexpr int playbackTimeout = 8000;
+
+QImage grabbed(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void show(QWidget &widget, QSize size)
+{
+    widget.resize(size);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+}
+
+bool allBlack(const QImage &image)
+{
+    return share(image, image.rect(), Qt::black, 0) == 1.0;
+}
+
+// Runs the deletions the player's teardown left for the event loop.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+const QRegularExpression stoppedMessage(QStringLiteral("^Video stopped"));
+
+} // namespace
+
+class TestLoopingVideo final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    QString m_clip;
+
+    // A copy of the project's one-second clip, which a test may remove.
+    QString clipCopy(const QString &name)
+    {
+        const QString path = m_folder.filePath(name);
+        QFile::remove(path);
+        if (!QFile::copy(m_clip, path))
+            qFatal("cannot copy the clip");
+        return path;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_clip = QStringLiteral(VELMORA_LOOP_CLIP);
+        QVERIFY(QFile::exists(m_clip));
+        QMediaPlayer probe;
+        if (!probe.isAvailable())
+            QSKIP("No Qt Multimedia backend here (the GStreamer plugins are missing): the video "
+                  "cannot be played.");
+    }
+
+    // The clip plays scaled to fit on black, past its end and round again; the same path
+    // again goes on where it is, and the sound switches on and off on the running video.
+    void playsAndLoops()
+    {
+        LoopingVideoView view;
+        show(view, QSize(1920, 1080));
+        const QString clip = clipCopy(QStringLiteral("loop.avi"));
+        view.load(clip, true);
+        QMediaPlayer *player = view.player();
+        QVERIFY(player);
+        QCOMPARE(player->loops(), int(QMediaPlayer::Infinite));
+        QVERIFY(view.isMuted());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.frame().isNull(), playbackTimeout);
+
+        // A 4:3 picture in a 16:9 screen: black bars at the sides, the bars' colours between.
+        const QImage frame = grabbed(view);
+        velmora::test::saveArtifact(frame, QStringLiteral("media-video-frame-1920x1080"));
+        QVERIFY(allBlack(frame.copy(0, 0, 230, 1080)));
+        QVERIFY(allBlack(frame.copy(1690, 0, 230, 1080)));
+        QVERIFY(share(frame, QRect(300, 100, 1320, 600), Qt::black, 30) < 0.5);
+        view.resize(1280, 720);
+        QCoreApplication::processEvents();
+        const QImage smaller = grabbed(view);
+        velmora::test::saveArtifact(smaller, QStringLiteral("media-video-frame-1280x720"));
+        QVERIFY(allBlack(smaller.copy(0, 0, 150, 720)));
+        QVERIFY(allBlack(smaller.copy(1130, 0, 150, 720)));
+
+        // Round again: the position falls back after being near the end.
+        qint64 furthest = 0;
+        bool looped = false;
+        connect(player, &QMediaPlayer::positionChanged, this, [&](qint64 position) {
+            if (position + 300 < furthest && furthest > 600)
+                looped = true;
+            furthest = std::max(furthest, position);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(looped, playbackTimeout);
+        QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+
+        const qint64 before = player->position();
+        view.load(clip, false);
+        QCOMPARE(view.player(), player);
+        QVERIFY(!view.isMuted());
+        QVERIFY(player->position() >= before);
+        view.load(clip, true);
+        QCOMPARE(view.player(), player);
+        QVERIFY(view.isMuted());
+    }
+
+    // A path with no file behind it stays black and is not tried again until it changes.
+    void missingVideo()
+    {
+        LoopingVideoView view;
+        show(view, QSize(320, 180));
+        const QString path = m_folder.filePath(QStringLiteral("later.avi"));
+        view.load(path, true);
+        QVERIFY(!view.player());
+        QCOMPARE(view.loadedPath(), path);
+        QVERIFY(allBlack(grabbed(view)));
+        QVERIFY(QFile::copy(m_clip, path));
+        view.load(path, true);
+        QVERIFY(!view.player());
+        view.load({}, true);
+        view.load(path, true);
+        QVERIFY(view.player());
+        // (A pipeline stopped before its first frame holds the thread longer.)
+        QTRY_VERIFY_WITH_TIMEOUT(!view.frame().isNull(), playbackTimeout);
+    }
+
+    void failuresTurnBlack_data()
+    {
+        QTest::addColumn<bool>("removeWhilePlaying");
+        QTest::newRow("random bytes") << false;
+        QTest::newRow("file removed while playing") << true;
+    }
+
+    // A video that fails, or whose file goes while it plays, leaves no frozen frame: the
+    // player is torn down, the screen is black and the failure is logged.
+    void failuresTurnBlack()
+    {
+        QFETCH(bool, removeWhilePlaying);
+        LoopingVideoView view;
+        show(view, QSize(320, 180));
+        QSignalSpy failed(&view, &LoopingVideoView::failed);
+        QString path;
+        if (removeWhilePlaying) {
+            path = clipCopy(QStringLiteral("doomed.avi"));
+        } else {
+            path = m_folder.filePath(QStringLiteral("noise.mp4"));
+            QByteArray noise(64 * 1024, Qt::Uninitialized);
+            QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()),
+                                          noise.size() / 4);
+            QVERIFY(velmora::test::writeBytes(path, noise));
+        }
+        QTest::ignoreMessage(QtWarningMsg, stoppedMessage);
+        view.load(path, true);
+        QPointer<QMediaPlayer> player = view.player();
+        QVERIFY(player);
+        if (removeWhilePlaying) {
+            QTRY_VERIFY_WITH_TIMEOUT(!view.frame().isNull(), playbackTimeout);
+            QVERIFY(QFile::remove(path));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, playbackTimeout);
+        QVERIFY(!view.player());
+        QVERIFY(view.frame().isNull());
+        QVERIFY(allBlack(grabbed(view)));
+        settle();
+        QVERIFY(!player);
+        // Remembered: the same path is not tried again.
+        view.load(path, true);
+        QVERIFY(!view.player());
+    }
+
+    // Leaving the media screen, or choosing another kind of content, stops the video.
+    void leavingTheScreenStopsIt()
+    {
+        QTemporaryDir dir;
+        ManualClock clock;
+        UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")));
+        ScoreboardModel model(defaults, &clock);
+        model.setMediaMode(MediaMode::Video);
+        model.setVideoPath(clipCopy(QStringLiteral("screen.avi")));
+        model.setVideoSound(false);
+        auto screen = std::make_unique<MediaFullScreenView>(model, false);
+        show(*screen, QSize(320, 180));
+        auto *video = qobject_cast<LoopingVideoView *>(screen->contentWidget());
+        QVERIFY(video);
+        QPointer<QMediaPlayer> player = video->player();
+        QVERIFY(player);
+        QVERIFY(video->isMuted());
+        QTRY_VERIFY_WITH_TIMEOUT(!video->frame().isNull(), playbackTimeout);
+        model.setVideoSound(true);
+        QCOMPARE(video->player(), player.data());
+        QVERIFY(!video->isMuted());
+
+        model.setMediaMode(MediaMode::Imagen);
+        settle();
+        QVERIFY(!player);
+
+        model.setMediaMode(MediaMode::Video);
+        video = qobject_cast<LoopingVideoView *>(screen->contentWidget());
+        QVERIFY(video);
+        player = video->player();
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(!video->frame().isNull(), playbackTimeout);
+        screen.reset();
+        settle();
+        QVERIFY(!player);
+    }
+};
+
+VELMORA_TEST_MAIN(TestLoopingVideo)
+#include "tst_loopingvideo.moc"
