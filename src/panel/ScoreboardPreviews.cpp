@@ -2,6 +2,11 @@
 
 #include "app/ScoreboardModel.h"
 #include "engine/ScoreEngine.h"
+#include "projector/GeneralCanvas.h"
+#include "projector/GeneralScoreData.h"
+#include "projector/ImageCache.h"
+#include "projector/MediaContent.h"
+#include "projector/MediaPainting.h"
 #include "projector/ProjectorCanvas.h"
 #include "projector/ProjectorData.h"
 #include "projector/ProjectorInputs.h"
@@ -9,7 +14,11 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
+
+constexpr double mediaLayoutWidth = 560;
 
 int indexOf(ScoreboardPreviews::Screen screen)
 {
@@ -85,30 +94,74 @@ void ScoreboardPreviews::render()
 
 void ScoreboardPreviews::paintScreen(Screen screen)
 {
+    const QSize pixels = (QSizeF(m_size) * m_devicePixelRatio).toSize();
+    if (pixels.isEmpty()) {
+        m_images[indexOf(screen)] = QImage();
+        return;
+    }
+    ScoreboardModel &model = m_flow.model();
+    if (screen == Screen::Image) {
+        // The media screen is drawn at the miniature's own size: its pictures are fitted anyway,
+        // and its texts would shrink to nothing from 1280 pixels.
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(m_devicePixelRatio);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Laid out as on a small screen of about 560 pixels, so its texts read at the size the
+        // settings' own preview shows them.
+        const double scale = std::min(1.0, m_size.width() / mediaLayoutWidth);
+        painter.scale(scale, scale);
+        paintMedia(painter, QRectF(QPointF(), QSizeF(m_size) / scale));
+        painter.end();
+        m_images[indexOf(screen)] = std::move(image);
+        return;
+    }
+
     m_canvas.fill(Qt::black);
     {
         QPainter painter(&m_canvas);
         painter.setRenderHint(QPainter::Antialiasing);
-        switch (screen) {
-        case Screen::Full: {
-            ScoreboardModel &model = m_flow.model();
+        if (screen == Screen::Full) {
             const ProjectorTheme theme = ProjectorTheme::forModel(model);
             const bool swapped
                 = m_flow.selectedFullViewType() == PanelFlow::FullScoreboardViewType::Swapped;
             const ProjectorData data = ProjectorData::fromModel(model, m_flow.engine(), swapped);
             ProjectorCanvas(theme.layout, theme, data, QSizeF(canvasSize)).paint(painter);
-            break;
-        }
-        case Screen::Simple:
-        case Screen::Image:
-            // Drawn black, as the window shows them, until their screens are built.
-            break;
+        } else {
+            GeneralCanvas(model.generalLayoutMode(), GeneralScoreData::fromModel(model),
+                          QSizeF(canvasSize))
+                .paint(painter);
         }
     }
-    const QSize pixels = (QSizeF(m_size) * m_devicePixelRatio).toSize();
-    QImage scaled = pixels.isEmpty()
-        ? QImage()
-        : m_canvas.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = m_canvas.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(m_devicePixelRatio);
     m_images[indexOf(screen)] = std::move(scaled);
+}
+
+void ScoreboardPreviews::paintMedia(QPainter &painter, const QRectF &area) const
+{
+    const ScoreboardModel &model = m_flow.model();
+    const MediaContent content = mediaContent(model.mediaMode(), model.selectedImagePath(),
+                                              model.slideFiles(), model.videoPath(), true);
+    switch (content.kind) {
+    case MediaContent::Kind::StillImage:
+        MediaPainting::paintStillImage(painter, area, content.path, content.text,
+                                       sharedImageCache());
+        return;
+    case MediaContent::Kind::Slideshow:
+        // The slideshow stands still on its first picture.
+        MediaPainting::paintStillImage(
+            painter, area, ScoreboardModel::slidesFolderURL() + u'/' + model.slideFiles().first(),
+            {}, sharedImageCache());
+        return;
+    case MediaContent::Kind::Video:
+    case MediaContent::Kind::VideoCard:
+        MediaPainting::paintVideoCard(painter, area, content.text);
+        return;
+    case MediaContent::Kind::Message:
+        break;
+    }
+    MediaPainting::paintMessage(painter, area, content.text);
 }

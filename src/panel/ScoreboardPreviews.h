@@ -5,7 +5,10 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRectF>
 #include <QSize>
+
+class QPainter;
 
 #include <array>
 #include <chrono>
@@ -13,8 +16,10 @@
 
 // The live miniatures of the scoreboard window's three screens, for the panel's preview cards.
 // Each is the very screen the window would show for the same state (the match in its
-// orientation, the encounter count, the media screen as a preview), drawn at the window's own
-// 1280 × 720 into one offscreen picture and scaled down to the miniature's size.
+// orientation, the encounter count, the media screen as a preview). The two scoreboards are drawn
+// at the window's own 1280 × 720 into one offscreen picture and scaled down to the miniature's
+// size; the media screen, whose pictures are fitted and whose texts must stay legible, is drawn
+// at the miniature's size (a slideshow on its first picture, a video as its card).
 //
 // They follow the model, the engine and the panel's choices, but are drawn again at most every
 // 100 ms: a change starts the wait, and everything that changes during it is drawn in one go.
@@ -56,6 +61,7 @@ Q_SIGNALS:
 private:
     void changed();
     void paintScreen(Screen screen);
+    void paintMedia(QPainter &painter, const QRectF &area) const;
 
     PanelFlow &m_flow;
     ModelClock &m_clock;

@@ -112,6 +112,30 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(PanelFlow::savedEncounterFileURL()));
     }
 
+    // The snapshot follows the clubs' names; the names shown over the points are the engine's
+    // and save nothing of the encounter.
+    void onlyTeamNamesSaveTheSnapshot()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        fx.fillEncounter();
+        fx.warmUpAndStart();
+        const auto readSnapshot = [] {
+            QFile file(PanelFlow::savedEncounterFileURL());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = readSnapshot();
+        QVERIFY(!before.isEmpty());
+
+        fx.m().setNameLeft(QStringLiteral("Otra"));
+        fx.m().setNameRight(QStringLiteral("Otro"));
+        QCOMPARE(readSnapshot(), before);
+
+        fx.m().setTeamNameRight(QStringLiteral("Club Sur B"));
+        QCOMPARE(storedSnapshot()->state.teamNameRight, QStringLiteral("Club Sur B"));
+    }
+
     void threeAllLeadsToTheDoublesDecider()
     {
         QTemporaryDir settings;

@@ -24,6 +24,7 @@
 #include "IsolatedHome.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace paneltest;
@@ -275,23 +276,31 @@ private Q_SLOTS:
             QVERIFY(qobject_cast<MatchSheetView *>(fx.dialog()));
     }
 
-    // "Cancelar" in the three bottom-bar questions changes nothing.
+    // "Cancelar" in the three bottom-bar questions and in "Nuevo encuentro" changes nothing.
     void bottomBarCancelsChangeNothing_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("confirm");
         QTest::newRow("score") << "Resetear Marcador"
-                               << "resetScore";
+                               << "resetScore"
+                               << "Resetear";
         QTest::newRow("sets") << "Resetear Sets"
-                              << "resetSets";
+                              << "resetSets"
+                              << "Resetear";
         QTest::newRow("cards") << "Borrar Tarjetas"
-                               << "clearCards";
+                               << "clearCards"
+                               << "Borrar";
+        QTest::newRow("new encounter") << "Nuevo encuentro"
+                                       << "resetPlayers"
+                                       << "Sí, reiniciar";
     }
 
     void bottomBarCancelsChangeNothing()
     {
         QFETCH(QString, button);
         QFETCH(QString, question);
+        QFETCH(QString, confirm);
         PanelFixture fx;
         startPlaying(fx);
         for (int i = 0; i < 11; ++i)
@@ -309,14 +318,16 @@ private Q_SLOTS:
         QCOMPARE(fx.engine().state(), before);
         QCOMPARE(sessionBytes(), stored);
         QCOMPARE(fx.m().yellowCardsLeft(), 1);
+        const QString nameLeft = fx.m().nameLeft();
+        QVERIFY(!nameLeft.isEmpty());
 
         // Escape is the same "Cancelar"; the confirming answer acts.
         QVERIFY(fx.press(button));
         QVERIFY(fx.key(Qt::Key_Escape));
         QCOMPARE(fx.engine().state(), before);
+        QCOMPARE(fx.m().nameLeft(), nameLeft);
         QVERIFY(fx.press(button));
-        QVERIFY(fx.press(question == QLatin1String("clearCards") ? QStringLiteral("Borrar")
-                                                                 : QStringLiteral("Resetear")));
+        QVERIFY(fx.press(confirm));
         QCOMPARE(fx.dialog(), nullptr);
         if (question == QLatin1String("clearCards"))
             QCOMPARE(fx.m().yellowCardsLeft(), 0);
@@ -498,6 +509,23 @@ private Q_SLOTS:
         fx.settle();
         QCOMPARE(fx.v().frameGeometry().size(), QSize(920, 640));
         QCOMPARE(fx.v().homeScreen()->isVisible(), true);
+    }
+
+    // A display that changes its free area (a dock, a new resolution) fits the panel again.
+    void aChangedDisplayFitsTheWindowAgain()
+    {
+        PanelFixture fx({1920, 1055});
+        fx.flow().requestStart(Mode::TeamMatch);
+        fx.settle();
+        const int tallHeight = fx.v().frameGeometry().height();
+        QCOMPARE(fx.v().metrics().size, ScreenMetrics::Size::Regular);
+
+        fx.visibleSize = {1200, 860};
+        QScreen *screen = fx.v().screen();
+        Q_EMIT screen->availableGeometryChanged(screen->availableGeometry());
+        fx.settle();
+        QCOMPARE(fx.v().metrics().size, ScreenMetrics::Size::Compact);
+        QVERIFY(fx.v().frameGeometry().height() < tallHeight);
     }
 };
 

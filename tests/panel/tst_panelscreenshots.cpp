@@ -209,11 +209,11 @@ private Q_SLOTS:
             PreviewThumbnail *thumbnail = card->thumbnail();
             const QPoint centre = thumbnail->mapTo(&section, thumbnail->rect().center());
             const QColor middle = row.pixelColor(centre * row.devicePixelRatio());
-            if (card->screen() == PanelFlow::ScoreboardType::Full) {
+            if (card->screen() == PanelFlow::ScoreboardType::Full)
                 QVERIFY(card->isSelected());
-                // The match is drawn, not black.
+            // The match and the encounter count are drawn, not black.
+            if (card->screen() != PanelFlow::ScoreboardType::Image)
                 QVERIFY(middle != QColor(Qt::black));
-            }
             // The miniature's box is black around the picture.
             const QPoint corner = thumbnail->mapTo(&section, QPoint(4, thumbnail->height() / 2));
             QCOMPARE(row.pixelColor(corner * row.devicePixelRatio()), QColor(Qt::black));

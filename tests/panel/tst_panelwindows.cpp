@@ -601,7 +601,9 @@ private Q_SLOTS:
         fx.settle();
         QTemporaryDir files;
         const QString image = files.filePath(QStringLiteral("cartel.png"));
-        QImage(64, 36, QImage::Format_RGB32).save(image);
+        QImage poster(64, 36, QImage::Format_RGB32);
+        poster.fill(QColor(0x20, 0xA0, 0x60));
+        QVERIFY(poster.save(image));
         PreviewCard *target = nullptr;
         for (PreviewCard *each : fx.v().designSection().previewCards()) {
             if (each->screen() == card)
@@ -624,6 +626,12 @@ private Q_SLOTS:
         QCOMPARE(drop.isAccepted(), card == Screen::Image);
         QCOMPARE(fx.m().selectedImagePath(), card == Screen::Image ? image : QString());
         QCOMPARE(fx.flow().selectedScoreboard(), card == Screen::Image ? Screen::Image : before);
+
+        // The media miniature shows the poster once the miniatures are drawn again.
+        fx.settle(ScoreboardPreviews::refreshInterval * 2);
+        const QImage miniature = fx.v().designSection().previews()->image(Screen::Image);
+        const QColor middle = miniature.pixelColor(miniature.rect().center());
+        QCOMPARE(middle == poster.pixelColor(0, 0), card == Screen::Image);
     }
 };
 
