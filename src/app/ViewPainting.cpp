@@ -116,3 +116,12 @@ QColor secondaryTextColor(const QColor &primary)
     color.setAlphaF(0.55f);
     return color;
 }
+
+QString cssColor(const QColor &color, double alpha)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alphaF() * alpha, 0, 'f', 3);
+}

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 #include <functional>
 
@@ -32,6 +33,9 @@ BlurredShadow blurredShadow(const QRectF &bounds, double scale, const QColor &co
 // `offset`, drawn under whatever is painted next.
 void drawShadow(QPainter &painter, const QPainterPath &shape, const QColor &color,
                 double blurRadius, QPointF offset);
+
+// A colour for a style sheet, "rgba(r, g, b, a)", its alpha multiplied by `alpha`.
+QString cssColor(const QColor &color, double alpha = 1.0);
 
 // The platform's secondary text colour: the primary text colour, faded.
 QColor secondaryTextColor(const QColor &primary);

@@ -678,6 +678,8 @@ private:
     void stopSetBreakCountdown();
     void stopWarmUpCountdown(bool clearSeconds);
     void clearMatchFlowFlags();
+    // The names over the points and the doubles pairs, all empty.
+    void clearShownPlayerNames();
     bool isEncounterOver() const;
     void restoreMatchesWonFromRecords();
     ScoreSide sideAsShown(ScoreSide side) const;

@@ -197,6 +197,16 @@ void PanelFlow::confirmResetByMode()
         resetEncounter();
 }
 
+void PanelFlow::clearShownPlayerNames()
+{
+    m_model.setNameLeft(QString());
+    m_model.setNameRight(QString());
+    m_model.setDoublesNameLeft1(QString());
+    m_model.setDoublesNameLeft2(QString());
+    m_model.setDoublesNameRight1(QString());
+    m_model.setDoublesNameRight2(QString());
+}
+
 void PanelFlow::resetQuickMatch()
 {
     setShowSetFinishedAlert(false);
@@ -205,12 +215,7 @@ void PanelFlow::resetQuickMatch()
     setHasHandledCurrentMatchFinish(false);
     setHandledSetCount(0);
     m_engine->apply(ScoreAction::resetSession());
-    m_model.setNameLeft(QString());
-    m_model.setNameRight(QString());
-    m_model.setDoublesNameLeft1(QString());
-    m_model.setDoublesNameLeft2(QString());
-    m_model.setDoublesNameRight1(QString());
-    m_model.setDoublesNameRight2(QString());
+    clearShownPlayerNames();
     m_model.setIsDoublesMatch(false);
     const qsizetype sets = setsOfFormat(m_model.matchFormat());
     m_model.setSetsLeft(QStringList(sets, QString()));
@@ -235,14 +240,9 @@ void PanelFlow::resetEncounter()
     setIsButtonEnabled(true);
     setLeftPlayerNames({QString(), QString(), QString()});
     setRightPlayerNames({QString(), QString(), QString()});
-    m_model.setNameLeft(QString());
-    m_model.setNameRight(QString());
+    clearShownPlayerNames();
     m_model.setTeamNameLeft(QString());
     m_model.setTeamNameRight(QString());
-    m_model.setDoublesNameLeft1(QString());
-    m_model.setDoublesNameLeft2(QString());
-    m_model.setDoublesNameRight1(QString());
-    m_model.setDoublesNameRight2(QString());
     m_model.setIsDoublesMatch(false);
     m_model.setMatchesWonLeft(0);
     m_model.setMatchesWonRight(0);

@@ -64,12 +64,7 @@ void PanelFlow::startMode(AppMode mode)
         setSelectedRightPlayerIndex(std::nullopt);
         setIsButtonEnabled(true);
     }
-    m_model.setNameLeft(QString());
-    m_model.setNameRight(QString());
-    m_model.setDoublesNameLeft1(QString());
-    m_model.setDoublesNameLeft2(QString());
-    m_model.setDoublesNameRight1(QString());
-    m_model.setDoublesNameRight2(QString());
+    clearShownPlayerNames();
     m_model.setMatchesWonLeft(0);
     m_model.setMatchesWonRight(0);
     m_model.setIsDoublesMatch(false);

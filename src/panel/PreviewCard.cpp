@@ -6,6 +6,8 @@
 #include "panel/EditCapsuleButton.h"
 #include "panel/PanelLabel.h"
 #include "panel/ScoreboardPreviews.h"
+#include "projector/ProjectorTypes.h"
+#include "settings/OverlaySettingsRules.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -27,32 +29,6 @@ namespace {
 constexpr double cardRadius = 12;
 constexpr double thumbnailRadius = 10;
 constexpr int cardMargin = 10;
-
-// The match designs under their fixed names, in the order of the menu.
-const std::array<std::pair<TVLayoutMode, const char *>, 4> matchDesigns {{
-    {TVLayoutMode::Preset1, "Classic"},
-    {TVLayoutMode::Preset2, "Digital"},
-    {TVLayoutMode::Preset3, "Broadcast"},
-    {TVLayoutMode::Preset4, "World Cup"},
-}};
-
-// The encounter designs' names: "LED" and "Retro" in every language, the others translated.
-QString generalDesignTitle(GeneralLayoutMode mode)
-{
-    switch (mode) {
-    case GeneralLayoutMode::Led:
-        return QStringLiteral("LED");
-    case GeneralLayoutMode::Stadium:
-        return QCoreApplication::translate("GeneralLayoutMode", "Estadio");
-    case GeneralLayoutMode::Arena:
-        return QCoreApplication::translate("GeneralLayoutMode", "Pabellón");
-    case GeneralLayoutMode::Broadcast:
-        return QCoreApplication::translate("GeneralLayoutMode", "Videomarcador");
-    case GeneralLayoutMode::Retro:
-        break;
-    }
-    return QStringLiteral("Retro");
-}
 
 QString objectNameOf(PanelFlow::ScoreboardType screen)
 {
@@ -209,17 +185,17 @@ void PreviewCard::buildMenu()
     m_designs->setExclusive(true);
     ScoreboardModel &model = m_flow.model();
     if (m_screen == Screen::Full) {
-        for (const auto &[mode, name] : matchDesigns) {
-            QAction *action = m_designs->addAction(QString::fromUtf8(name));
+        for (TVLayoutMode mode : allTVLayoutModes) {
+            QAction *action = m_designs->addAction(designName(mode));
             action->setCheckable(true);
             action->setData(static_cast<int>(mode));
             connect(action, &QAction::triggered, &model,
-                    [&model, mode = mode] { model.setTvLayoutMode(mode); });
+                    [&model, mode] { model.setTvLayoutMode(mode); });
         }
         connect(&model, &ScoreboardModel::tvLayoutModeChanged, this, &PreviewCard::showDesign);
     } else {
         for (GeneralLayoutMode mode : allGeneralLayoutModes) {
-            QAction *action = m_designs->addAction(generalDesignTitle(mode));
+            QAction *action = m_designs->addAction(::title(mode));
             action->setCheckable(true);
             action->setData(static_cast<int>(mode));
             connect(action, &QAction::triggered, &model,
@@ -284,8 +260,7 @@ void PreviewCard::retranslate()
         m_menu->actions().first()->setText(tr("Diseño"));
         if (m_screen == Screen::Simple) {
             for (QAction *action : m_designs->actions())
-                action->setText(
-                    generalDesignTitle(static_cast<GeneralLayoutMode>(action->data().toInt())));
+                action->setText(::title(static_cast<GeneralLayoutMode>(action->data().toInt())));
         }
     }
     if (m_colorsAction)

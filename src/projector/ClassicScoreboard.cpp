@@ -1,6 +1,7 @@
 #include "projector/ClassicScoreboard.h"
 
 #include "projector/ClassicBand.h"
+#include "projector/DesignPainting.h"
 #include "projector/ProjectorCardsView.h"
 #include "projector/ProjectorFonts.h"
 #include "projector/ProjectorLogoTile.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-QRectF centred(QPointF centre, QSizeF size)
-{
-    return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
-            size.height()};
-}
+using DesignPainting::centred;
 
 } // namespace
 

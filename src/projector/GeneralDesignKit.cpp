@@ -99,10 +99,4 @@ void drawStill(QPainter &painter, const QString &key, QSizeF size,
     ProjectorPainting::drawPicture(painter, key, QRectF(QPointF(0, 0), size), draw, 1, true);
 }
 
-QRectF centred(QPointF centre, QSizeF size)
-{
-    return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
-            size.height()};
-}
-
 } // namespace GeneralDesignKit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "projector/DesignPainting.h"
 #include "projector/FitText.h"
 #include "projector/GeneralMotion.h"
 #include "projector/GeneralScoreData.h"
@@ -79,6 +80,7 @@ QString stillKey(const char *design, const QStringList &texts, const QImage &lef
 void drawStill(QPainter &painter, const QString &key, QSizeF size,
                const std::function<void(QPainter &)> &draw);
 
-QRectF centred(QPointF centre, QSizeF size);
+// The rectangle of `size` around `centre`.
+using DesignPainting::centred;
 
 } // namespace GeneralDesignKit

@@ -32,15 +32,6 @@ const QString crest = QStringLiteral("crest");
 const QString flag = QStringLiteral("flag");
 const QString shirt = QStringLiteral("shirt");
 
-QString rgba(const QColor &color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alphaF(), 0, 'f', 3);
-}
-
 QHBoxLayout *bareRow(QWidget *owner, int spacing)
 {
     auto *row = new QHBoxLayout(owner);
@@ -318,8 +309,8 @@ void ObsOverlayPage::restyleToggles()
                          " border-radius: 6px; padding: 5px 12px; }"
                          "QPushButton:checked { background: %4; color: %5; border-color: %4; }"
                          "QPushButton:focus { border-color: %4; }")
-              .arg(rgba(colors.color(QPalette::Button)), rgba(text), rgba(edge), rgba(accent),
-                   rgba(colors.color(QPalette::HighlightedText)));
+              .arg(cssColor(colors.color(QPalette::Button)), cssColor(text), cssColor(edge),
+                   cssColor(accent), cssColor(colors.color(QPalette::HighlightedText)));
     for (Badge &badge : m_badges) {
         QIcon icon;
         const QString symbol = QString::fromLatin1(badge.symbol);

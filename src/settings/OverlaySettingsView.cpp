@@ -29,15 +29,6 @@ namespace {
 const QString pageKey = QStringLiteral("settings.page");
 constexpr int pageInset = 24;
 
-QString rgba(const QColor &color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alphaF(), 0, 'f', 3);
-}
-
 QFrame *line(QWidget *parent, QFrame::Shape shape)
 {
     auto *frame = new QFrame(parent);
@@ -191,8 +182,8 @@ void OverlaySettingsView::restyleSidebar()
                        "QListWidget::item { color: %2; border-radius: 6px; padding-left: 6px; }"
                        "QListWidget::item:selected { background: %3; color: %2; }"
                        "QListWidget::item:hover:!selected { background: %4; }")
-            .arg(rgba(sidebar), rgba(text), rgba(selected),
-                 rgba(QColor(text.red(), text.green(), text.blue(), 12))));
+            .arg(cssColor(sidebar), cssColor(text), cssColor(selected),
+                 cssColor(QColor(text.red(), text.green(), text.blue(), 12))));
     const QColor accent = colors.color(QPalette::Highlight);
     for (int row = 0; row < m_sidebar->count(); ++row) {
         const Page page = allSettingsPages.at(std::size_t(row));

@@ -1,20 +1,13 @@
 #include "settings/SegmentedChoice.h"
 
+#include "app/ViewPainting.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
-
-QString rgba(const QColor &color, double alpha = 1.0)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alphaF() * alpha, 0, 'f', 3);
-}
 
 } // namespace
 
@@ -110,10 +103,10 @@ void SegmentedChoice::restyle()
                            " border-top-right-radius: %6px; border-bottom-right-radius: %6px; }"
                            "QPushButton:checked { background: %7; font-weight: 600; }"
                            "QPushButton:focus { border-color: %8; }")
-                .arg(rgba(track), rgba(text), rgba(text, 0.14),
+                .arg(cssColor(track), cssColor(text), cssColor(text, 0.14),
                      first ? QStringLiteral("1") : QStringLiteral("0"),
                      first ? QStringLiteral("6") : QStringLiteral("0"),
-                     last ? QStringLiteral("6") : QStringLiteral("0"), rgba(chosen),
-                     rgba(colors.color(QPalette::Highlight), 0.8)));
+                     last ? QStringLiteral("6") : QStringLiteral("0"), cssColor(chosen),
+                     cssColor(colors.color(QPalette::Highlight), 0.8)));
     }
 }

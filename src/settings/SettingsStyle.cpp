@@ -15,15 +15,6 @@ namespace {
 const char *const roleProperty = "velmoraSettingsButtonRole";
 const char *const noteProperty = "velmoraSettingsNote";
 
-QString rgba(const QColor &color)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alphaF(), 0, 'f', 3);
-}
-
 void apply(QPushButton *button)
 {
     const auto role = ButtonRole(button->property(roleProperty).toInt());
@@ -35,9 +26,9 @@ void apply(QPushButton *button)
                            " border-radius: 6px; padding: 5px 18px; font-weight: 600; }"
                            "QPushButton:hover { background: %3; border-color: %3; }"
                            "QPushButton:pressed { background: %4; border-color: %4; }")
-                .arg(rgba(fill),
-                     rgba(PanelPalette::resolveColor(PanelPalette::primaryButtonText, colors)),
-                     rgba(fill.lighter(110)), rgba(fill.darker(115))));
+                .arg(cssColor(fill),
+                     cssColor(PanelPalette::resolveColor(PanelPalette::primaryButtonText, colors)),
+                     cssColor(fill.lighter(110)), cssColor(fill.darker(115))));
     } else {
         // The platform's own button, with its title in red.
         const QColor red = PanelPalette::resolveColor(PanelPalette::red, colors);

@@ -1,6 +1,7 @@
 #include "sheet/SheetStyle.h"
 
 #include "app/Symbols.h"
+#include "app/ViewPainting.h"
 
 #include <QPalette>
 #include <QPushButton>
@@ -12,15 +13,6 @@ namespace {
 
 const char *const kindProperty = "velmoraSheetButtonKind";
 const char *const symbolProperty = "velmoraSheetButtonSymbol";
-
-QString rgba(QColor color, double alpha = 1.0)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alphaF() * alpha, 0, 'f', 3);
-}
 
 void apply(QPushButton *button)
 {
@@ -34,15 +26,17 @@ void apply(QPushButton *button)
     QString sheet;
     switch (kind) {
     case ButtonKind::Standard:
-        sheet = QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
-                               " border-radius: 6px; padding: 5px 12px; }"
-                               "QPushButton:hover { background: %4; }"
-                               "QPushButton:pressed { background: %5; }"
-                               "QPushButton:focus { border-color: %6; }")
-                    .arg(rgba(palette.color(QPalette::Button)), rgba(text), rgba(text, 0.16),
-                         rgba(palette.color(QPalette::Button).darker(isDark(palette) ? 80 : 104)),
-                         rgba(palette.color(QPalette::Button).darker(isDark(palette) ? 70 : 112)),
-                         rgba(accent, 0.8));
+        sheet
+            = QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                             " border-radius: 6px; padding: 5px 12px; }"
+                             "QPushButton:hover { background: %4; }"
+                             "QPushButton:pressed { background: %5; }"
+                             "QPushButton:focus { border-color: %6; }")
+                  .arg(cssColor(palette.color(QPalette::Button)), cssColor(text),
+                       cssColor(text, 0.16),
+                       cssColor(palette.color(QPalette::Button).darker(isDark(palette) ? 80 : 104)),
+                       cssColor(palette.color(QPalette::Button).darker(isDark(palette) ? 70 : 112)),
+                       cssColor(accent, 0.8));
         break;
     case ButtonKind::Prominent:
         iconColor = palette.color(QPalette::HighlightedText);
@@ -51,15 +45,16 @@ void apply(QPushButton *button)
                                "QPushButton:hover { background: %3; border-color: %3; }"
                                "QPushButton:pressed { background: %4; border-color: %4; }"
                                "QPushButton:focus { border-color: %5; }")
-                    .arg(rgba(accent), rgba(iconColor), rgba(accent.lighter(110)),
-                         rgba(accent.darker(115)), rgba(accent.darker(isDark(palette) ? 70 : 140)));
+                    .arg(cssColor(accent), cssColor(iconColor), cssColor(accent.lighter(110)),
+                         cssColor(accent.darker(115)),
+                         cssColor(accent.darker(isDark(palette) ? 70 : 140)));
         break;
     case ButtonKind::Link:
         iconColor = palette.color(QPalette::Link);
         sheet = QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
                                " padding: 2px 4px; font-weight: 600; }"
                                "QPushButton:hover { text-decoration: underline; }")
-                    .arg(rgba(iconColor));
+                    .arg(cssColor(iconColor));
         break;
     }
     button->setStyleSheet(sheet);
