@@ -54,6 +54,10 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
     , m_footerCtrl(new KeyCap(QString(), this))
 {
     setObjectName(QStringLiteral("mainDashboard"));
+    // The cards at rest stand 14 apart, flush with the texts above and 28 from the parts around
+    // them; their widgets reach past that on every side by the room a hovered card grows into,
+    // which the screen's margins and spacings give back to every other part.
+    constexpr int room = StartCard::growthRoom;
 
     QFont titleFont = sizedFont(m_title->font(), 26, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
@@ -63,6 +67,7 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
     m_subtitle->setWordWrap(true);
 
     auto *header = new QVBoxLayout;
+    header->setContentsMargins(room, 0, room, 0);
     header->setSpacing(6);
     header->addWidget(m_title);
     header->addWidget(m_subtitle);
@@ -73,7 +78,7 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
         new StartCard(QStringLiteral("arrow.counterclockwise"), HomePalette::green, this),
     };
     auto *cards = new QHBoxLayout;
-    cards->setSpacing(14);
+    cards->setSpacing(14 - 2 * room);
     for (StartCard *card : std::as_const(m_cards)) {
         cards->addWidget(card, 1);
         connect(card, &StartCard::hoverProgressChanged, this, [this] { update(); });
@@ -118,6 +123,7 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
     }
 
     auto *tools = new QVBoxLayout;
+    tools->setContentsMargins(room, 0, room, room);
     tools->setSpacing(10);
     tools->addWidget(m_toolsHeader);
     tools->addLayout(tiles);
@@ -125,6 +131,7 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
     m_footerText->setFont(sizedFont(m_footerText->font(), 11));
     m_footerText->setForegroundRole(QPalette::PlaceholderText);
     auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(room, room, room, 0);
     footer->setSpacing(4);
     footer->addStretch(1);
     footer->addWidget(m_footerText);
@@ -133,8 +140,8 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
     footer->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(28);
+    layout->setContentsMargins(24 - room, 24, 24 - room, 24);
+    layout->setSpacing(28 - room);
     layout->addLayout(header);
     layout->addLayout(cards);
     layout->addLayout(tools);

@@ -101,7 +101,7 @@ QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCusto
     });
     connect(m_defaultsButton, &QPushButton::clicked, this, [this] {
         m_settings.restoreDefaults();
-        refresh();
+        refresh(true);
     });
     connect(m_cancelButton, &QPushButton::clicked, this, &QuickMatchSetupView::reject);
     connect(m_startButton, &QPushButton::clicked, this, &QuickMatchSetupView::start);
@@ -136,11 +136,11 @@ void QuickMatchSetupView::start()
         m_onStartCustom(m_settings.isDoubles(), m_settings.pointsToWin(), m_settings.bestOfSets());
 }
 
-void QuickMatchSetupView::refresh()
+void QuickMatchSetupView::refresh(bool animated)
 {
-    m_typePicker->setValue(m_settings.isDoubles() ? 1 : 0);
-    m_pointsPicker->setValue(m_settings.pointsToWin());
-    m_setsPicker->setValue(m_settings.bestOfSets());
+    m_typePicker->setValue(m_settings.isDoubles() ? 1 : 0, animated);
+    m_pointsPicker->setValue(m_settings.pointsToWin(), animated);
+    m_setsPicker->setValue(m_settings.bestOfSets(), animated);
     m_summary->setText(m_settings.summary());
     m_defaultsButton->setVisible(!m_settings.isDefaultConfiguration());
 }

@@ -49,8 +49,8 @@ protected:
 
 private:
     void retranslate();
-    // Shows the stored choices.
-    void refresh();
+    // Shows the stored choices; `animated` lets the pickers' selections slide to them.
+    void refresh(bool animated = false);
     void start();
 
     QuickMatchSettings m_settings;

@@ -5,9 +5,11 @@
 #include "home/HomePalette.h"
 
 #include <QAbstractButton>
+#include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -16,7 +18,14 @@ constexpr int inset = 2;
 constexpr double outerRadius = 7;
 constexpr double segmentRadius = 5.5;
 
-// One segment: its label, with the selected one raised on a lighter pill.
+QRectF lerp(const QRectF &from, const QRectF &to, double progress)
+{
+    const auto between = [progress](double a, double b) { return a + progress * (b - a); };
+    return {between(from.x(), to.x()), between(from.y(), to.y()), between(from.width(), to.width()),
+            between(from.height(), to.height())};
+}
+
+// One segment: its label, the selected one in a heavier weight (the picker draws its pill).
 class PickerSegment final : public QAbstractButton
 {
 public:
@@ -48,10 +57,7 @@ protected:
         const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath shape;
         shape.addRoundedRect(frame, segmentRadius, segmentRadius);
-        if (isChecked()) {
-            drawShadow(painter, shape, QColor(0, 0, 0, 40), 1.5, QPointF(0, 0.5));
-            painter.fillPath(shape, PanelPalette::resolveColor(HomePalette::selectedSegment, this));
-        } else if (isDown()) {
+        if (!isChecked() && isDown()) {
             QColor pressed = palette().color(QPalette::WindowText);
             pressed.setAlphaF(0.08f);
             painter.fillPath(shape, pressed);
@@ -73,7 +79,13 @@ protected:
 SegmentedPicker::SegmentedPicker(QWidget *parent)
     : QWidget(parent)
     , m_layout(new QHBoxLayout(this))
+    , m_slide(new QVariantAnimation(this))
 {
+    m_slide->setStartValue(0.0);
+    m_slide->setEndValue(1.0);
+    m_slide->setDuration(slideMilliseconds);
+    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_slide, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     setFixedHeight(pickerHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_layout->setContentsMargins(inset, inset, inset, inset);
@@ -106,11 +118,24 @@ void SegmentedPicker::setSegments(const QList<Segment> &segments)
         setValue(*m_value);
 }
 
-void SegmentedPicker::setValue(int64_t value)
+void SegmentedPicker::setValue(int64_t value, bool animated)
 {
+    // From wherever the pill is now, so a change in the middle of a slide turns smoothly.
+    const QRectF from = selectionRect();
+    const double fromOpacity = selectionOpacity();
+    const std::optional<int64_t> before = selectedValue();
     m_value = value;
     for (qsizetype i = 0; i < m_segments.size(); ++i)
         m_buttons.at(i)->setChecked(m_segments.at(i).second == value);
+    if (selectedValue() == before)
+        return;
+    m_slide->stop();
+    if (animated && isVisible()) {
+        m_slideFrom = from;
+        m_slideFromOpacity = fromOpacity;
+        m_slide->start();
+    }
+    update();
 }
 
 std::optional<int64_t> SegmentedPicker::selectedValue() const
@@ -127,6 +152,36 @@ QAbstractButton *SegmentedPicker::segmentButton(qsizetype index) const
     return m_buttons.value(index);
 }
 
+std::optional<QRectF> SegmentedPicker::restingRect() const
+{
+    for (const QAbstractButton *button : m_buttons) {
+        if (button->isChecked())
+            return QRectF(button->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+    }
+    return std::nullopt;
+}
+
+QRectF SegmentedPicker::selectionRect() const
+{
+    const std::optional<QRectF> resting = restingRect();
+    if (m_slide->state() != QAbstractAnimation::Running)
+        return resting.value_or(QRectF());
+    if (!resting)
+        return m_slideFrom;
+    if (m_slideFrom.isEmpty())
+        return *resting;
+    return lerp(m_slideFrom, *resting, m_slide->currentValue().toDouble());
+}
+
+double SegmentedPicker::selectionOpacity() const
+{
+    const double target = restingRect() ? 1.0 : 0.0;
+    if (m_slide->state() != QAbstractAnimation::Running)
+        return target;
+    const double progress = m_slide->currentValue().toDouble();
+    return m_slideFromOpacity + progress * (target - m_slideFromOpacity);
+}
+
 void SegmentedPicker::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -136,4 +191,14 @@ void SegmentedPicker::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), outerRadius, outerRadius);
     painter.fillPath(shape, track);
+
+    const QRectF pill = selectionRect();
+    const double opacity = selectionOpacity();
+    if (pill.isEmpty() || opacity <= 0)
+        return;
+    painter.setOpacity(opacity);
+    QPainterPath raised;
+    raised.addRoundedRect(pill, segmentRadius, segmentRadius);
+    drawShadow(painter, raised, QColor(0, 0, 0, 40), 1.5, QPointF(0, 0.5));
+    painter.fillPath(raised, PanelPalette::resolveColor(HomePalette::selectedSegment, this));
 }

@@ -13,14 +13,15 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int padding = 16;
 constexpr int badgeSide = 38;
 constexpr int minimumSpacerHeight = 18;
 constexpr int subtitleLines = 2;
-// Hovered, the card grows by a hundredth about its centre; at rest it is drawn that much smaller
-// inside its own rectangle.
+// Hovered, the card grows by a hundredth about its centre, into the widget's growth room.
 constexpr double hoverScale = 1.01;
 
 QColor mix(const QColor &from, const QColor &to, double progress)
@@ -55,7 +56,7 @@ StartCard::StartCard(const QString &symbol, PanelColor tint, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     // Set before the layout is installed: the layout only sets a minimum of its own on a widget
     // that has none.
-    setMinimumHeight(minimumCardHeight);
+    setMinimumHeight(minimumCardHeight + 2 * growthRoom);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 
@@ -66,7 +67,8 @@ StartCard::StartCard(const QString &symbol, PanelColor tint, QWidget *parent)
     m_subtitle->setMaximumHeight(subtitleLines * m_subtitle->fontMetrics().lineSpacing());
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setContentsMargins(padding + growthRoom, padding + growthRoom, padding + growthRoom,
+                               padding + growthRoom);
     layout->setSpacing(0);
     layout->addWidget(m_badge, 0, Qt::AlignLeft);
     layout->addSpacing(minimumSpacerHeight);
@@ -117,11 +119,18 @@ QString StartCard::subtitle() const
     return m_subtitle->text();
 }
 
+QRectF StartCard::restingRect() const
+{
+    return QRectF(rect()).adjusted(growthRoom, growthRoom, -growthRoom, -growthRoom);
+}
+
 QPainterPath StartCard::cardShape() const
 {
-    const double shrink = (1.0 - 1.0 / hoverScale) / 2.0 * (1.0 - hoverProgress());
-    const QRectF frame = QRectF(rect()).adjusted(width() * shrink, height() * shrink,
-                                                 -width() * shrink, -height() * shrink);
+    const QRectF rest = restingRect();
+    const double grow = (hoverScale - 1.0) / 2.0 * hoverProgress();
+    const double dx = std::min<double>(growthRoom, rest.width() * grow);
+    const double dy = std::min<double>(growthRoom, rest.height() * grow);
+    const QRectF frame = rest.adjusted(-dx, -dy, dx, dy);
     QPainterPath shape;
     shape.addRoundedRect(frame, cornerRadius, cornerRadius);
     return shape;
@@ -129,12 +138,14 @@ QPainterPath StartCard::cardShape() const
 
 QSize StartCard::sizeHint() const
 {
-    return {240, std::max(minimumCardHeight, layout()->sizeHint().height())};
+    return {240 + 2 * growthRoom,
+            std::max(minimumCardHeight + 2 * growthRoom, layout()->sizeHint().height())};
 }
 
 QSize StartCard::minimumSizeHint() const
 {
-    return {160, std::max(minimumCardHeight, layout()->minimumSize().height())};
+    return {160 + 2 * growthRoom,
+            std::max(minimumCardHeight + 2 * growthRoom, layout()->minimumSize().height())};
 }
 
 void StartCard::paintEvent(QPaintEvent *)

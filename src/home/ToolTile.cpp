@@ -8,8 +8,8 @@
 #include "home/HoverFade.h"
 #include "panel/PanelPalette.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -48,14 +48,75 @@ private:
     QString m_symbol;
 };
 
+// The tile's key caps, drawn at 85 % about the row's centre. The caps are the shared key-cap
+// widgets, kept hidden at their full-size places (so they take no clicks and a click on one
+// lands on the tile) and painted here through a scaled painter, which keeps the text sharp.
+class KeyCapRow final : public QWidget
+{
+public:
+    static constexpr double scale = 0.85;
+    static constexpr int spacing = 2;
+
+    explicit KeyCapRow(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedHeight(keyRowHeight);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void setKeys(const QStringList &keys)
+    {
+        qDeleteAll(m_caps);
+        m_caps.clear();
+        for (const QString &key : keys) {
+            auto *cap = new KeyCap(key, this);
+            cap->hide();
+            m_caps.append(cap);
+        }
+        placeCaps();
+        update();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { placeCaps(); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
+        for (KeyCap *cap : std::as_const(m_caps))
+            cap->render(&painter, cap->pos(), QRegion(), {});
+    }
+
+private:
+    // Full size, centred, as a row of caps 2 points apart would stand before the scaling.
+    void placeCaps()
+    {
+        int rowWidth = 0;
+        for (const KeyCap *cap : std::as_const(m_caps))
+            rowWidth += cap->sizeHint().width();
+        rowWidth += spacing * std::max<int>(0, static_cast<int>(m_caps.size()) - 1);
+        int x = (width() - rowWidth) / 2;
+        for (KeyCap *cap : std::as_const(m_caps)) {
+            const QSize size = cap->sizeHint();
+            cap->setGeometry(x, (height() - size.height()) / 2, size.width(), size.height());
+            x += size.width() + spacing;
+        }
+    }
+
+    QList<KeyCap *> m_caps;
+};
+
 } // namespace
 
 ToolTile::ToolTile(const QString &symbol, QWidget *parent)
     : QAbstractButton(parent)
     , m_symbol(symbol)
     , m_title(new QLabel(this))
-    , m_keyArea(new QWidget(this))
-    , m_keyRow(new QHBoxLayout(m_keyArea))
+    , m_keyArea(new KeyCapRow(this))
     , m_hover(new HoverFade(this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -70,13 +131,6 @@ ToolTile::ToolTile(const QString &symbol, QWidget *parent)
     m_title->setWordWrap(true);
     m_title->setMaximumHeight(titleLines * m_title->fontMetrics().lineSpacing());
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    m_keyArea->setFixedHeight(keyRowHeight);
-    m_keyArea->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_keyRow->setContentsMargins(0, 0, 0, 0);
-    m_keyRow->setSpacing(2);
-    m_keyRow->addStretch(1);
-    m_keyRow->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 12, 6, 12);
@@ -97,17 +151,7 @@ void ToolTile::setTexts(const QString &title, const QStringList &keys, const QSt
     if (keys == m_keys)
         return;
     m_keys = keys;
-    // Between the two stretches that centre the row.
-    while (m_keyRow->count() > 2) {
-        QLayoutItem *item = m_keyRow->takeAt(1);
-        delete item->widget();
-        delete item;
-    }
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        auto *cap = new KeyCap(keys.at(i), m_keyArea);
-        cap->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_keyRow->insertWidget(static_cast<int>(i) + 1, cap);
-    }
+    static_cast<KeyCapRow *>(m_keyArea)->setKeys(keys);
 }
 
 QString ToolTile::title() const

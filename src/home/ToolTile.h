@@ -5,14 +5,13 @@
 #include <QStringList>
 
 class HoverFade;
-class QHBoxLayout;
 class QLabel;
 class QWidget;
 
 // One of the home screen's tool tiles: a symbol in the accent colour, a title of up to two lines
 // and, when the tool has one, the key caps of the menu command that reaches the same place
-// (display only: the caps take no clicks of their own, the whole tile is the button). A tile
-// without keys keeps an empty row of the same height, so all tiles line up.
+// (display only, drawn at 85 %: the caps take no clicks of their own, the whole tile is the
+// button). A tile without keys keeps an empty row of the same height, so all tiles line up.
 class ToolTile final : public QAbstractButton
 {
     Q_OBJECT
@@ -42,6 +41,5 @@ private:
     QStringList m_keys;
     QLabel *m_title;
     QWidget *m_keyArea;
-    QHBoxLayout *m_keyRow;
     HoverFade *m_hover;
 };

@@ -15,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPainterPath>
 #include <QStackedWidget>
+#include <QVariantAnimation>
 #include <QtTest>
 
 #include <memory>
@@ -24,6 +26,7 @@
 
 using hometest::shownHelp;
 using velmora::test::findControl;
+using velmora::test::finishAnimations;
 using velmora::test::press;
 using velmora::test::saveArtifact;
 
@@ -87,6 +90,20 @@ QStringList checkedSegments(const QuickMatchSetupView *sheet)
         checked.append(value ? QString::number(*value) : QStringLiteral("-"));
     }
     return checked;
+}
+
+// Whether the picker's pill stands, fully drawn, on its selected segment.
+bool pillRestsOnSelection(const SegmentedPicker *picker)
+{
+    for (qsizetype i = 0; i < picker->segments().size(); ++i) {
+        const QAbstractButton *segment = picker->segmentButton(i);
+        if (segment->isChecked()) {
+            return picker->selectionOpacity() == 1.0
+                && picker->selectionRect()
+                == QRectF(segment->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+        }
+    }
+    return false;
 }
 
 QuickMatchSettings storedChoices(std::unique_ptr<UserDefaults> &fresh)
@@ -175,6 +192,57 @@ private Q_SLOTS:
         QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
         QCOMPARE(home.sheet()->summaryText(),
                  QStringLiteral("Individual · 15 puntos · al mejor de 5"));
+    }
+
+    // "Lo de siempre" slides (or fades in) each picker's selection to the default; whatever
+    // happens on the way, every pill comes to rest on its selected segment.
+    void theDefaultsSlideIntoPlace_data()
+    {
+        QTest::addColumn<int>("storedPoints");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("midway");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("from other choices")
+            << 21 << QStringLiteral("Dobles") << QString() << QStringList({"0", "11", "5"});
+        QTest::newRow("a stored 9 fades in on 11")
+            << 9 << QStringLiteral("1 set") << QString() << QStringList({"0", "11", "5"});
+        QTest::newRow("a choice half-way ends on it")
+            << 21 << QStringLiteral("Dobles") << QStringLiteral("15")
+            << QStringList({"0", "15", "5"});
+    }
+
+    void theDefaultsSlideIntoPlace()
+    {
+        QFETCH(int, storedPoints);
+        QFETCH(QString, before);
+        QFETCH(QString, midway);
+        QFETCH(QStringList, checked);
+        UserDefaults::standard().setValue(QuickMatchSettings::pointsToWinKey, storedPoints);
+        Home home;
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QuickMatchSetupView *sheet = home.sheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(press(sheet, before));
+        const QList<SegmentedPicker *> pickers {sheet->typePicker(), sheet->pointsPicker(),
+                                                sheet->setsPicker()};
+        for (const SegmentedPicker *picker : pickers)
+            QCOMPARE(pillRestsOnSelection(picker), picker->selectedValue().has_value());
+
+        QVERIFY(press(sheet, QStringLiteral("Lo de siempre")));
+        // The choice is made at once; only its drawing moves.
+        QCOMPARE(checkedSegments(sheet), QStringList({"0", "11", "5"}));
+        QVERIFY(!pillRestsOnSelection(sheet->pointsPicker()));
+        if (!midway.isEmpty()) {
+            for (QVariantAnimation *slide : sheet->findChildren<QVariantAnimation *>()) {
+                if (slide->state() == QAbstractAnimation::Running)
+                    slide->setCurrentTime(SegmentedPicker::slideMilliseconds / 2);
+            }
+            QVERIFY(press(sheet, midway));
+        }
+        finishAnimations(sheet);
+        QCOMPARE(checkedSegments(sheet), checked);
+        for (const SegmentedPicker *picker : pickers)
+            QVERIFY(pillRestsOnSelection(picker));
     }
 
     void sheetKeys_data()
@@ -338,6 +406,34 @@ private Q_SLOTS:
         QTRY_COMPARE(startCard->hoverProgress(), 1.0);
     }
 
+    // A hovered card grows by a hundredth inside its own widget: nothing cut, no neighbour moved.
+    void aHoveredCardGrowsInPlace()
+    {
+        Home home;
+        QVERIFY(QTest::qWaitForWindowExposed(&home.window));
+        const QList<StartCard *> cards = home.view->startCards();
+        QList<QRect> places;
+        for (const StartCard *card : cards)
+            places.append(card->geometry());
+        StartCard *middle = cards.at(1);
+        QCOMPARE(middle->cardShape().boundingRect(), middle->restingRect());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(middle, &enter);
+        finishAnimations(middle);
+        QCOMPARE(middle->hoverProgress(), 1.0);
+
+        const QRectF rest = middle->restingRect();
+        const QRectF grown = middle->cardShape().boundingRect();
+        QVERIFY(QRectF(middle->rect()).contains(grown));
+        QVERIFY(qAbs(grown.width() - rest.width() * 1.01) < 0.01);
+        QVERIFY(qAbs(grown.height() - rest.height() * 1.01) < 0.01);
+        QCOMPARE(grown.center(), rest.center());
+        for (qsizetype i = 0; i < cards.size(); ++i)
+            QCOMPARE(cards.at(i)->geometry(), places.at(i));
+        QVERIFY(
+            !saveArtifact(home.window.grab().toImage(), QStringLiteral("home-hovered")).isEmpty());
+    }
+
     void screenFitsAndLooksRight_data()
     {
         QTest::addColumn<AppAppearance>("appearance");
@@ -372,8 +468,20 @@ private Q_SLOTS:
             QCOMPARE(tile->height(), tiles.first()->height());
             QVERIFY(tile->height() >= ToolTile::minimumTileHeight);
         }
-        QCOMPARE(cards.first()->x(), 24);
-        QCOMPARE(cards.last()->geometry().right(), 920 - 24 - 1);
+        // At rest, flush with the screen's margins; the widgets leave room to grow on hover.
+        QCOMPARE(cards.first()->x() + cards.first()->restingRect().left(), 24.0);
+        QCOMPARE(cards.last()->x() + cards.last()->restingRect().right(), 920.0 - 24);
+        QCOMPARE(cards.at(1)->x() + cards.at(1)->restingRect().left()
+                     - (cards.at(0)->x() + cards.at(0)->restingRect().right()),
+                 14.0);
+        const auto labels = home.view->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        const auto subtitle = std::find_if(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+            return label->text().startsWith(QStringLiteral("Elige cómo empezar"));
+        });
+        QVERIFY(subtitle != labels.cend());
+        QCOMPARE(cards.first()->y() + cards.first()->restingRect().top()
+                     - ((*subtitle)->geometry().bottom() + 1),
+                 28.0);
         QVERIFY(tiles.first()->geometry().bottom() < height - 24 - 20);
         // Every title is on one line or two, never cut.
         for (const ToolTile *tile : tiles) {
@@ -394,7 +502,8 @@ private Q_SLOTS:
         QCOMPARE(window.lightness() < 128, appearance == AppAppearance::Dark);
         // The badges carry their tints: orange, blue, green.
         const auto badgeColour = [&](const StartCard *startCard) {
-            return image.pixelColor(startCard->mapTo(&home.window, QPoint(16 + 3, 16 + 30)));
+            const QPoint inside = startCard->restingRect().topLeft().toPoint() + QPoint(16, 16);
+            return image.pixelColor(startCard->mapTo(&home.window, inside + QPoint(3, 30)));
         };
         QVERIFY(badgeColour(cards.at(0)).hueF() < 0.15f);
         QVERIFY(qAbs(badgeColour(cards.at(1)).hueF() - 0.58f) < 0.08f);

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -264,6 +265,18 @@ QStringList unnamedControls(QWidget *root)
             unnamed.append(describe(action));
     }
     return unnamed;
+}
+
+int finishAnimations(QObject *root)
+{
+    int finished = 0;
+    for (QVariantAnimation *animation : root->findChildren<QVariantAnimation *>()) {
+        if (animation->state() != QAbstractAnimation::Running)
+            continue;
+        animation->setCurrentTime(animation->totalDuration());
+        ++finished;
+    }
+    return finished;
 }
 
 QString artifactDirectory()

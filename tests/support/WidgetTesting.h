@@ -48,6 +48,10 @@ bool press(QWidget *root, const QString &name, const QString &group = {});
 
 QStringList unnamedControls(QWidget *root);
 
+// Brings every running animation owned under `root` to its end at once, as if its time had run
+// out; returns how many there were.
+int finishAnimations(QObject *root);
+
 // The folder of this test's artifacts (created on demand).
 QString artifactDirectory();
 
