@@ -1,40 +1,27 @@
 #include "settings/DesignPreview.h"
 
-#include <QEasingCurve>
+#include "settings/CrossFade.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 DesignPreview::DesignPreview(Painter paint, double outlineWidth, QWidget *parent)
     : QWidget(parent)
     , m_paint(std::move(paint))
     , m_outlineWidth(outlineWidth)
-    , m_fade(new QVariantAnimation(this))
+    , m_fade(new CrossFade(this, fadeMilliseconds))
 {
     setFixedSize(previewSize);
-    m_fade->setStartValue(0.0);
-    m_fade->setEndValue(1.0);
-    m_fade->setDuration(fadeMilliseconds);
-    m_fade->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_fade, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(m_fade, &QVariantAnimation::finished, this, [this] {
-        m_previous = QImage();
-        update();
-    });
 }
 
 void DesignPreview::crossFade()
 {
-    if (m_shown.isNull())
-        return;
-    m_previous = m_shown;
-    m_fade->stop();
     m_fade->start();
 }
 
 bool DesignPreview::isFading() const
 {
-    return m_fade->state() == QAbstractAnimation::Running;
+    return m_fade->isRunning();
 }
 
 QImage DesignPreview::render(qreal pixelRatio) const
@@ -68,11 +55,9 @@ void DesignPreview::paintFramed(QPainter &painter) const
 
 void DesignPreview::paintEvent(QPaintEvent *)
 {
-    m_shown = render(devicePixelRatioF());
+    const QImage shown = render(devicePixelRatioF());
+    m_fade->remember(shown);
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_shown);
-    if (!m_previous.isNull()) {
-        painter.setOpacity(1.0 - m_fade->currentValue().toDouble());
-        painter.drawImage(QPointF(0, 0), m_previous);
-    }
+    painter.drawImage(QPointF(0, 0), shown);
+    m_fade->paintOutgoing(painter);
 }

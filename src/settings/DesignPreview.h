@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QVariantAnimation;
+class CrossFade;
 
 // A scoreboard design drawn live at a fixed size, in a frame with rounded corners and a faint
 // outline: the settings pages' previews of the projector and team-encounter screens. The owner
@@ -40,7 +40,5 @@ private:
 
     Painter m_paint;
     double m_outlineWidth;
-    QImage m_shown;
-    QImage m_previous;
-    QVariantAnimation *m_fade;
+    CrossFade *m_fade;
 };

@@ -8,6 +8,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEasingCurve>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -24,20 +26,61 @@ constexpr double tileRadius = 10;
 constexpr double imageInset = 18;
 constexpr int symbolSize = 26;
 
-// The rounded tile: the image fitted inside, or the drop hint.
+// The rounded tile: the image fitted inside, or the drop hint. An image coming or going fades
+// and scales from 0.9 about the centre over 0.2 s, as the hint fades the other way.
 class ZoneTile final : public QWidget
 {
 public:
-    explicit ZoneTile(const LogoDropZone *zone)
-        : QWidget(const_cast<LogoDropZone *>(zone))
-        , m_zone(zone)
-    { }
+    static constexpr int fadeMilliseconds = 200;
+
+    explicit ZoneTile(QWidget *zone)
+        : QWidget(zone)
+        , m_fade(new QVariantAnimation(this))
+    {
+        m_fade->setDuration(fadeMilliseconds);
+        m_fade->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            m_presence = value.toDouble();
+            update();
+        });
+        connect(m_fade, &QVariantAnimation::finished, this, [this] {
+            if (m_image.isNull())
+                m_leaving = QImage();
+        });
+    }
 
     QString hint;
 
+    // Animated only once the tile has been drawn: an image read as the window opens shows at
+    // once.
+    void showImage(const QImage &image)
+    {
+        const bool animated = m_drawn && isVisible();
+        const bool was = !m_image.isNull();
+        const bool now = !image.isNull();
+        if (was && !now)
+            m_leaving = m_image;
+        m_image = image;
+        if (was != now) {
+            m_fade->stop();
+            if (animated) {
+                m_fade->setStartValue(m_presence);
+                m_fade->setEndValue(now ? 1.0 : 0.0);
+                m_fade->start();
+            } else {
+                m_presence = now ? 1.0 : 0.0;
+                m_leaving = QImage();
+            }
+        }
+        update();
+    }
+
 protected:
+    void hideEvent(QHideEvent *) override { m_drawn = false; }
+
     void paintEvent(QPaintEvent *) override
     {
+        m_drawn = true;
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -46,19 +89,25 @@ protected:
         painter.fillPath(shape, palette().color(QPalette::Base));
 
         const QColor ink = palette().color(QPalette::WindowText);
-        const QImage &image = m_zone->image();
-        QColor edge = ink;
-        if (!image.isNull()) {
+        const QImage &image = m_image.isNull() ? m_leaving : m_image;
+        if (!image.isNull() && m_presence > 0) {
             const QRectF area = box.adjusted(imageInset, imageInset, -imageInset, -imageInset);
             const QSizeF size
-                = QSizeF(image.deviceIndependentSize()).scaled(area.size(), Qt::KeepAspectRatio);
+                = QSizeF(image.deviceIndependentSize()).scaled(area.size(), Qt::KeepAspectRatio)
+                * (0.9 + 0.1 * m_presence);
+            painter.setOpacity(m_presence);
             painter.drawImage(QRectF(area.center().x() - size.width() / 2,
                                      area.center().y() - size.height() / 2, size.width(),
                                      size.height()),
                               image);
+            QColor edge = ink;
             edge.setAlphaF(0.08f);
             painter.setPen(QPen(edge, 0.5));
-        } else {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(shape);
+        }
+        if (m_presence < 1) {
+            painter.setOpacity(1 - m_presence);
             const QColor secondary = secondaryTextColor(ink);
             QFont small = font();
             small.setPixelSize(12);
@@ -72,17 +121,24 @@ protected:
             painter.drawText(
                 QRectF(box.left() + 8, top + symbolSize + 8, box.width() - 16, textHeight),
                 Qt::AlignCenter | Qt::TextSingleLine, hint);
+            QColor edge = ink;
             edge.setAlphaF(0.15f);
             QPen dashed(edge, 1);
             dashed.setDashPattern({5, 4});
             painter.setPen(dashed);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(shape);
         }
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(shape);
     }
 
 private:
-    const LogoDropZone *m_zone;
+    QImage m_image;
+    // The image that went, drawn while it fades out.
+    QImage m_leaving;
+    // 1 with an image fully shown, 0 with none.
+    double m_presence = 0;
+    bool m_drawn = false;
+    QVariantAnimation *m_fade;
 };
 
 } // namespace
@@ -160,6 +216,7 @@ void LogoDropZone::resizeEvent(QResizeEvent *event)
 void LogoDropZone::setImage(const QImage &image)
 {
     m_image = image;
+    static_cast<ZoneTile *>(m_tile)->showImage(image);
     refresh();
 }
 

@@ -17,8 +17,9 @@ class QDropEvent;
 // The drop zone for one image: a rounded tile showing the image (or a hint to drop one), its
 // title under it, and the buttons "Elegir…" and, while an image shows, "Quitar". It never touches
 // files: it reports a chosen or dropped file and the removal request to its owner, which decides
-// and hands the zone the image to show. The widget's accessible name is its title, so the two
-// buttons are found inside it by name.
+// and hands the zone the image to show (fading it in or out over 0.2 s once the zone is on
+// screen). The widget's accessible name is its title, so the two buttons are found inside it by
+// name.
 //
 // Drops: only local files count. A drag is taken when its first local file passes the owner's
 // test (any file by default): anything else shows the no-drop pointer and is refused.

@@ -4,6 +4,7 @@
 #include "app/ScoreboardModel.h"
 #include "app/SectionHeader.h"
 #include "settings/ColorWell.h"
+#include "settings/CrossFade.h"
 #include "settings/LogoDropZone.h"
 #include "settings/LogoFiles.h"
 #include "settings/SegmentedChoice.h"
@@ -34,8 +35,11 @@ void showText(QLineEdit *field, const QString &text)
 StartScreenPreviewView::StartScreenPreviewView(ScoreboardModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
+    , m_fade(new CrossFade(this, fadeMilliseconds))
 {
     setFixedSize(formSize);
+    // Before the repaint below: the fade starts from the style last drawn.
+    connect(&m_model, &ScoreboardModel::startScreenStyleChanged, m_fade, &CrossFade::start);
     // Every setting the screen reads redraws it.
     for (const auto signal :
          {&ScoreboardModel::startScreenStyleChanged, &ScoreboardModel::startScreenTitleChanged,
@@ -65,12 +69,18 @@ QImage StartScreenPreviewView::render(QSize size, qreal pixelRatio) const
     return image;
 }
 
+bool StartScreenPreviewView::isFading() const
+{
+    return m_fade->isRunning();
+}
+
 void StartScreenPreviewView::paintEvent(QPaintEvent *)
 {
+    const QImage shown = render(size(), devicePixelRatioF());
+    m_fade->remember(shown);
     QPainter painter(this);
-    QColor outline = palette().color(QPalette::WindowText);
-    outline.setAlphaF(0.15f);
-    paintStartScreen(painter, StartScreenContent::fromModel(m_model, m_eventLogo), size(), outline);
+    painter.drawImage(QPointF(0, 0), shown);
+    m_fade->paintOutgoing(painter);
 }
 
 StartScreenForm::StartScreenForm(ScoreboardModel &model, std::shared_ptr<FileChooser> chooser,

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ColorWell;
+class CrossFade;
 class LogoDropZone;
 class QCheckBox;
 class QLabel;
@@ -19,13 +20,15 @@ class SectionHeader;
 class SegmentedChoice;
 
 // The presentation screen drawn live from the model, at the size the widget is given (480 × 270
-// in the form). It reads the model and the event logo handed to it; it changes nothing.
+// in the form). It reads the model and the event logo handed to it; it changes nothing. A change
+// of style cross-fades over 0.2 s.
 class StartScreenPreviewView final : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr QSize formSize {480, 270};
+    static constexpr int fadeMilliseconds = 200;
 
     explicit StartScreenPreviewView(ScoreboardModel &model, QWidget *parent = nullptr);
 
@@ -36,6 +39,7 @@ public:
     QImage render(QSize size, qreal pixelRatio = 1.0) const;
 
     QSize sizeHint() const override { return formSize; }
+    bool isFading() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,6 +47,7 @@ protected:
 private:
     ScoreboardModel &m_model;
     QImage m_eventLogo;
+    CrossFade *m_fade;
 };
 
 // The presentation screen's form: its style, the event's texts, the event logo and whether the

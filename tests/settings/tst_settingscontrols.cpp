@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVariantAnimation>
 #include <QtTest>
 
 using namespace velmora::test;
@@ -199,6 +200,53 @@ private Q_SLOTS:
         if (taken)
             QCOMPARE(chosen.first().at(0).toString(), file);
         QVERIFY(!zone.isTargeted());
+    }
+
+    // An image coming or going fades; whatever happens on the way, the zone ends showing what
+    // it was given last.
+    void dropZoneFadesItsImageInAndOut_data()
+    {
+        QTest::addColumn<QList<QColor>>("images");
+        QTest::addColumn<bool>("halfWay");
+        QTest::addColumn<QColor>("shown");
+        const QColor none;
+        QTest::newRow("shown") << QList<QColor>({Qt::red}) << false << QColor(Qt::red);
+        QTest::newRow("removed") << QList<QColor>({Qt::red, none}) << false << none;
+        QTest::newRow("removed on its way in") << QList<QColor>({Qt::red, none}) << true << none;
+        QTest::newRow("back on its way out")
+            << QList<QColor>({Qt::red, none, Qt::blue}) << true << QColor(Qt::blue);
+    }
+
+    void dropZoneFadesItsImageInAndOut()
+    {
+        QFETCH(QList<QColor>, images);
+        QFETCH(bool, halfWay);
+        QFETCH(QColor, shown);
+        LogoDropZone zone;
+        zone.resize(240, 240);
+        zone.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&zone));
+        const QPoint centre = zone.tile()->rect().center();
+        const QColor empty = zone.tile()->grab().toImage().pixelColor(centre);
+        for (const QColor &colour : images) {
+            QImage image;
+            if (colour.isValid()) {
+                image = QImage(10, 10, QImage::Format_RGB32);
+                image.fill(colour);
+            }
+            zone.setImage(image);
+            if (!halfWay) {
+                QCOMPARE(finishAnimations(&zone), 1);
+                continue;
+            }
+            for (QVariantAnimation *fade : zone.tile()->findChildren<QVariantAnimation *>()) {
+                if (fade->state() == QAbstractAnimation::Running)
+                    fade->setCurrentTime(fade->duration() / 2);
+            }
+        }
+        finishAnimations(&zone);
+        QCOMPARE(zone.tile()->grab().toImage().pixelColor(centre), shown.isValid() ? shown : empty);
+        QCOMPARE(zone.removeButton()->isVisible(), shown.isValid());
     }
 
     void dropZoneOffersQuitarOnlyWithAnImage()

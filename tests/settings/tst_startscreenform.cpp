@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <QtTest>
 
 #include <memory>
@@ -107,6 +108,43 @@ private Q_SLOTS:
         QCOMPARE(m_f.model->startScreenTime(), QStringLiteral("13:00"));
         QVERIFY(press(m_form.get(), QStringLiteral("Clásica")));
         QCOMPARE(m_f.model->startScreenStyle(), QStringLiteral("clasica"));
+    }
+
+    // A change of style cross-fades; a change back half-way turns without a jump and ends on the
+    // style chosen last.
+    void aChangeOfStyleCrossFades_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("to the card") << QStringList({"Clásica"}) << QStringLiteral("clasica");
+        QTest::newRow("and back half-way")
+            << QStringList({"Clásica", "Torneo"}) << QStringLiteral("ettu");
+    }
+
+    void aChangeOfStyleCrossFades()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(QString, style);
+        open();
+        StartScreenPreviewView *preview = m_form->preview();
+        const QRect inside = preview->rect().adjusted(20, 20, -20, -20);
+        for (const QString &name : presses) {
+            const QImage before = preview->grab().toImage().copy(inside);
+            QVERIFY(press(m_form.get(), name));
+            QVERIFY(preview->isFading());
+            // The fade starts from the picture on screen, with no jump.
+            QCOMPARE(preview->grab().toImage().copy(inside), before);
+            for (QVariantAnimation *fade : preview->findChildren<QVariantAnimation *>())
+                fade->setCurrentTime(StartScreenPreviewView::fadeMilliseconds / 2);
+        }
+        QCOMPARE(m_f.model->startScreenStyle(), style);
+        QVERIFY(finishAnimations(preview) > 0);
+        QVERIFY(!preview->isFading());
+        const QImage rest = preview->render(StartScreenPreviewView::formSize)
+                                .copy(inside)
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(preview->grab().toImage().copy(inside).convertToFormat(QImage::Format_RGB32),
+                 rest);
     }
 
     void codesAreStoredAsTypedAndPlaceholdersComeFromTheNames_data()
