@@ -73,7 +73,8 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     , m_rows(new PanelRows(
           *m_flow,
           new DesignSection(
-              *m_flow, m_clock, [this] { togglePreviewsAnimated(); }, m_options.animate)))
+              *m_flow, m_clock, [this] { togglePreviewsAnimated(); }, m_options.animate),
+          m_clock, m_options.animate))
     , m_toast(new ToastModifier(m_stack, QStringLiteral("hand.tap.fill"),
                                 std::make_unique<ClockOneShotTimer>(m_clock)))
     , m_cover(new SettleCover(m_options.animate, this))

@@ -48,7 +48,8 @@ public:
         ModelClock *clock = nullptr;
         // The visible area the window is fitted in; the window's screen when empty.
         std::function<QRect()> visibleFrame;
-        // Fades (the settle cover, the preview row); off in tests that look at every step.
+        // Fades and movements (the settle cover, the preview row, the player panels at a change
+        // of ends, the second name fields of doubles); off in tests that look at every step.
         bool animate = true;
         // The program's global keys, which the connections window shows and can take again;
         // without them it reads them as unavailable.

@@ -6,10 +6,9 @@
 #include "home/ScreenOutputControlView.h"
 #include "panel/PreviewCard.h"
 #include "panel/ScoreboardPreviews.h"
+#include "panel/SlideFadeEffect.h"
 
-#include <QGraphicsEffect>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -20,37 +19,10 @@ namespace {
 // How far the preview row travels down as it comes in.
 constexpr double slideDistance = 12;
 
-// Draws the row faded and raised by what is left of its entrance: 0 is gone above, 1 in place.
-class SlideFadeEffect final : public QGraphicsEffect
-{
-public:
-    explicit SlideFadeEffect(QObject *parent)
-        : QGraphicsEffect(parent)
-    { }
-
-    void setProgress(double progress)
-    {
-        m_progress = progress;
-        update();
-    }
-
-protected:
-    void draw(QPainter *painter) override
-    {
-        QPoint offset;
-        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset);
-        painter->setOpacity(m_progress);
-        painter->drawPixmap(offset + QPointF(0, -slideDistance * (1 - m_progress)), picture);
-    }
-
-private:
-    double m_progress = 0;
-};
-
 // Plays the row's entrance (to 1) or exit (to 0); `done` runs at the end.
 void animate(QWidget *row, double from, double to, std::function<void()> done)
 {
-    auto *effect = new SlideFadeEffect(row);
+    auto *effect = new SlideFadeEffect(slideDistance, row);
     effect->setProgress(from);
     row->setGraphicsEffect(effect);
     auto *animation = new QVariantAnimation(row);

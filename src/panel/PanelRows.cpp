@@ -3,6 +3,7 @@
 #include "flow/PanelFlow.h"
 #include "panel/BottomBar.h"
 #include "panel/DesignSection.h"
+#include "panel/GlidingRowLayout.h"
 #include "panel/MatchControlColumn.h"
 #include "panel/PanelSurface.h"
 #include "panel/PlayerPanel.h"
@@ -10,20 +11,22 @@
 #include "panel/TeamRow.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
-PanelRows::PanelRows(PanelFlow &flow, DesignSection *designSection, QWidget *parent)
+#include <utility>
+
+PanelRows::PanelRows(PanelFlow &flow, DesignSection *designSection, ModelClock &clock, bool animate,
+                     QWidget *parent)
     : QWidget(parent)
     , m_flow(flow)
     , m_rows(new QVBoxLayout(this))
     , m_teamRow(new TeamRow(flow, this))
     , m_serviceRow(new ServiceRow(flow, this))
     , m_mainRow(new PanelSurface(PanelPalette::background, {}, this))
-    , m_mainLayout(new QHBoxLayout(m_mainRow))
-    , m_local(new PlayerPanel(flow, ScoreSide::Left, m_mainRow))
+    , m_mainLayout(new GlidingRowLayout(clock, animate, sideSwapDuration, m_mainRow))
+    , m_local(new PlayerPanel(flow, ScoreSide::Left, clock, animate, m_mainRow))
     , m_controls(new MatchControlColumn(flow, m_mainRow))
-    , m_visitor(new PlayerPanel(flow, ScoreSide::Right, m_mainRow))
+    , m_visitor(new PlayerPanel(flow, ScoreSide::Right, clock, animate, m_mainRow))
     , m_designRow(
           new PanelSurface(PanelPalette::cardBackground, Qt::TopEdge | Qt::BottomEdge, this))
     , m_designSection(designSection)
@@ -35,6 +38,8 @@ PanelRows::PanelRows(PanelFlow &flow, DesignSection *designSection, QWidget *par
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLayout->setSpacing(0);
     m_mainRow->setObjectName(QStringLiteral("mainRow"));
+    // The player panels pass behind the match controls when they change ends.
+    m_controls->raise();
     m_designRow->setObjectName(QStringLiteral("designRow"));
     auto *design = new QVBoxLayout(m_designRow);
     design->setSpacing(0);
@@ -48,6 +53,13 @@ PanelRows::PanelRows(PanelFlow &flow, DesignSection *designSection, QWidget *par
     m_rows->addStretch(1);
 
     connect(&m_flow, &PanelFlow::appModeChanged, this, &PanelRows::updateMode);
+    connect(&m_flow, &PanelFlow::sideSwapAnimationRequested, this, [this] {
+        m_glideNextSwap = true;
+        // A request the flow did not follow with a change (the sides were already so) must not
+        // animate a later, unanimated one.
+        QMetaObject::invokeMethod(
+            this, [this] { m_glideNextSwap = false; }, Qt::QueuedConnection);
+    });
     connect(&m_flow, &PanelFlow::isSwappedChanged, this, &PanelRows::updateSides);
     setMetrics(ScreenMetrics::forHeight(1000));
     updateMode();
@@ -73,13 +85,24 @@ void PanelRows::updateMode()
 void PanelRows::updateSides()
 {
     // Only the order changes: each column keeps its frame, background and hairlines.
-    for (QWidget *column : {static_cast<QWidget *>(m_local), static_cast<QWidget *>(m_controls),
-                            static_cast<QWidget *>(m_visitor)})
-        m_mainLayout->removeWidget(column);
-    const bool swapped = m_flow.isSwapped();
-    m_mainLayout->addWidget(swapped ? m_visitor : m_local, 1);
-    m_mainLayout->addWidget(m_controls, 0);
-    m_mainLayout->addWidget(swapped ? m_local : m_visitor, 1);
+    const auto reorder = [this] {
+        for (QWidget *column : {static_cast<QWidget *>(m_local), static_cast<QWidget *>(m_controls),
+                                static_cast<QWidget *>(m_visitor)})
+            m_mainLayout->removeWidget(column);
+        const bool swapped = m_flow.isSwapped();
+        m_mainLayout->addWidget(swapped ? m_visitor : m_local, 1);
+        m_mainLayout->addWidget(m_controls, 0);
+        m_mainLayout->addWidget(swapped ? m_local : m_visitor, 1);
+    };
+    if (std::exchange(m_glideNextSwap, false))
+        m_mainLayout->glide(reorder);
+    else
+        reorder();
+}
+
+bool PanelRows::isSwappingSides() const
+{
+    return m_mainLayout->isGliding();
 }
 
 double PanelRows::contentHeight() const

@@ -11,6 +11,7 @@
 #include "panel/PanelFont.h"
 #include "panel/PanelLabel.h"
 #include "panel/SetScoreRow.h"
+#include "panel/SlideFadeEffect.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int sideMargin = 12;
 constexpr int lineupSlots = 3;
+constexpr int nameSpacing = 8;
 
 // Sets of a best-of format: 1, 3, 5 or 7 boxes.
 int boxesOf(ScoreMatchFormat format)
@@ -49,7 +51,8 @@ PanelButton::Look cardLook(PanelColor fill, PanelColor ink)
 
 } // namespace
 
-PlayerPanel::PlayerPanel(PanelFlow &flow, ScoreSide side, QWidget *parent)
+PlayerPanel::PlayerPanel(PanelFlow &flow, ScoreSide side, ModelClock &clock, bool animate,
+                         QWidget *parent)
     // The local column keeps its trailing hairline wherever a change of ends puts it.
     : PanelSurface(PanelPalette::cardBackground,
                    side == ScoreSide::Left ? Qt::Edges(Qt::RightEdge) : Qt::Edges(), parent)
@@ -70,6 +73,9 @@ PlayerPanel::PlayerPanel(PanelFlow &flow, ScoreSide side, QWidget *parent)
     , m_timeout(new PanelButton)
     , m_yellowCard(new PanelButton)
     , m_redCard(new PanelButton)
+    , m_secondNameMotion(
+          clock, animate, doublesNamesDuration,
+          [this](double progress) { stepSecondName(progress); }, [this] { endSecondName(); })
 {
     setObjectName(isLeft() ? QStringLiteral("localPlayerPanel")
                            : QStringLiteral("visitorPlayerPanel"));
@@ -153,7 +159,7 @@ PlayerPanel::PlayerPanel(PanelFlow &flow, ScoreSide side, QWidget *parent)
     auto *names = new QWidget(this);
     auto *nameColumn = new QVBoxLayout(names);
     nameColumn->setContentsMargins(sideMargin, 0, sideMargin, 8);
-    nameColumn->setSpacing(8);
+    nameColumn->setSpacing(nameSpacing);
     for (PanelField *field : {m_firstName, m_secondName}) {
         PanelField::Look look = field->look();
         look.font = panelFont(16, QFont::DemiBold);
@@ -167,6 +173,7 @@ PlayerPanel::PlayerPanel(PanelFlow &flow, ScoreSide side, QWidget *parent)
         field->setLook(look);
         nameColumn->addWidget(field);
     }
+    m_secondName->hide();
     connect(m_firstName, &PanelField::textEdited, this, [this](const QString &text) {
         if (m_model.isDoublesMatch())
             isLeft() ? m_model.setDoublesNameLeft1(text) : m_model.setDoublesNameRight1(text);
@@ -407,7 +414,49 @@ void PlayerPanel::updateNames()
         m_firstName->showText(doubles ? m_model.doublesNameRight1() : m_model.nameRight());
         m_secondName->showText(m_model.doublesNameRight2());
     }
-    m_secondName->setVisible(doubles);
+    showSecondName(doubles);
+}
+
+void PlayerPanel::showSecondName(bool show)
+{
+    if (show == m_showsSecondName)
+        return;
+    m_showsSecondName = show;
+    if (!m_secondNameMotion.animates() || !isVisible()) {
+        m_secondNameMotion.finish();
+        m_secondName->setVisible(show);
+        return;
+    }
+    if (!m_secondNameEffect) {
+        m_secondNameEffect = new SlideFadeEffect(0, m_secondName);
+        m_secondNameEffect->setProgress(show ? 0 : 1);
+        m_secondName->setGraphicsEffect(m_secondNameEffect);
+    }
+    // It slides down from where the first field stands, and back up there on its way out.
+    m_secondNameEffect->setDistance(m_firstName->height() + nameSpacing);
+    m_secondNameFrom = m_secondNameEffect->progress();
+    // The field takes its place at once when it comes, and gives it back when it has gone: the
+    // rows change height once, not at every frame, and the window is fitted once. On its way out
+    // it takes no clicks.
+    m_secondName->setAttribute(Qt::WA_TransparentForMouseEvents, !show);
+    m_secondName->show();
+    m_secondNameMotion.start();
+}
+
+void PlayerPanel::stepSecondName(double progress)
+{
+    if (m_secondNameEffect) {
+        const double target = m_showsSecondName ? 1 : 0;
+        m_secondNameEffect->setProgress(m_secondNameFrom + (target - m_secondNameFrom) * progress);
+    }
+}
+
+void PlayerPanel::endSecondName()
+{
+    m_secondName->setGraphicsEffect(nullptr);
+    m_secondNameEffect = nullptr;
+    m_secondName->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_secondName->setVisible(m_showsSecondName);
 }
 
 void PlayerPanel::updateCards()

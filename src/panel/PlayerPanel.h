@@ -3,10 +3,14 @@
 #include "app/ScreenMetrics.h"
 #include "engine/ScoreTypes.h"
 #include "panel/PanelSurface.h"
+#include "panel/PanelTransition.h"
 
 #include <QList>
 
+#include <chrono>
+
 class CardsRow;
+class ModelClock;
 class PanelBadge;
 class PanelButton;
 class PanelField;
@@ -16,19 +20,25 @@ class QVBoxLayout;
 class QWidget;
 class ScoreboardModel;
 class SetScoreRow;
+class SlideFadeEffect;
 
 // The operator's station for one side of the table: who plays (the lineup of an encounter with
 // its database button, and the names on the scoreboard), the side's cards and timeout, its points
 // and sets, the +1 and -1 buttons and the timeout and card buttons. The local panel acts on the
 // engine's left side in blue, the visitor panel on the right side in red, wherever the panel
 // stands after a change of ends. Its accessible name is its title, so its repeated controls are
-// told apart by the panel they are in.
+// told apart by the panel they are in. When the match turns to doubles (or back) the second name
+// field comes out from under the first with a fade (or goes back under it), ease in and out.
 class PlayerPanel final : public PanelSurface
 {
     Q_OBJECT
 
 public:
-    PlayerPanel(PanelFlow &flow, ScoreSide side, QWidget *parent = nullptr);
+    static constexpr std::chrono::milliseconds doublesNamesDuration {200};
+
+    // Its animations run on `clock`; without `animate` they show at once.
+    PlayerPanel(PanelFlow &flow, ScoreSide side, ModelClock &clock, bool animate,
+                QWidget *parent = nullptr);
 
     ScoreSide side() const { return m_side; }
     QString title() const;
@@ -57,6 +67,9 @@ private:
     void updateLineup();
     void updateSelection();
     void updateNames();
+    void showSecondName(bool show);
+    void stepSecondName(double progress);
+    void endSecondName();
     void updateCards();
     void updateScore();
     void updateButtons();
@@ -82,4 +95,10 @@ private:
     PanelButton *m_timeout;
     PanelButton *m_yellowCard;
     PanelButton *m_redCard;
+
+    // The second name field's entrance or exit, from where its look stands.
+    bool m_showsSecondName = false;
+    SlideFadeEffect *m_secondNameEffect = nullptr;
+    double m_secondNameFrom = 0;
+    PanelTransition m_secondNameMotion;
 };

@@ -47,18 +47,19 @@ inline void quietFixedSizeWarnings()
 }
 
 // The main window's content on a hand-moved clock, shown offscreen on a screen of the given
-// visible size, with the settings in a folder of their own and no real browser.
+// visible size, with the settings in a folder of their own and no real browser. Its fades and
+// movements are off unless asked for.
 class PanelFixture
 {
 public:
-    explicit PanelFixture(QSize visible = {1920, 1055})
+    explicit PanelFixture(QSize visible = {1920, 1055}, bool animate = false)
         : defaults(settings.path() + QStringLiteral("/settings.json"))
         , model(std::make_unique<ScoreboardModel>(defaults, &clock))
     {
         quietFixedSizeWarnings();
         ContentView::Options options;
         options.clock = &clock;
-        options.animate = false;
+        options.animate = animate;
         options.visibleFrame = [this] { return QRect(QPoint(0, 0), visibleSize); };
         visibleSize = visible;
         view = std::make_unique<ContentView>(*model, options);

@@ -10,6 +10,7 @@
 #include "panel/MatchControlColumn.h"
 #include "panel/PanelBadge.h"
 #include "panel/PanelButton.h"
+#include "panel/PanelField.h"
 #include "panel/PanelLabel.h"
 #include "panel/PanelRows.h"
 #include "panel/PanelToolbar.h"
@@ -17,6 +18,7 @@
 #include "panel/SaveErrorBanner.h"
 #include "panel/SetScoreRow.h"
 #include "panel/SettleCover.h"
+#include "panel/SlideFadeEffect.h"
 #include "panel/TeamRow.h"
 #include "players/PlayerManagerView.h"
 #include "sheet/MatchSheetView.h"
@@ -64,6 +66,42 @@ void startTeam(PanelFixture &fx)
     fx.settle();
 }
 
+// How the sides of the panel change.
+enum class SwapBy { ChangeEndsButton, SetEnd, ViewsKey };
+
+void swapSides(PanelFixture &fx, SwapBy by)
+{
+    switch (by) {
+    case SwapBy::ChangeEndsButton:
+        QVERIFY(fx.press(QStringLiteral("Cambiar lados")));
+        break;
+    case SwapBy::SetEnd:
+        for (int point = 0; point < 11; ++point)
+            fx.engine().apply(ScoreAction::addPoint(L));
+        QVERIFY(fx.flow().showSetFinishedAlert());
+        fx.flow().confirmSetFinished();
+        QCoreApplication::processEvents();
+        break;
+    case SwapBy::ViewsKey:
+        fx.flow().onChangeViewsShortcut();
+        QCoreApplication::processEvents();
+        break;
+    }
+}
+
+// How far the second name field has come in: 0 gone, 1 in place; -1 when it is drawn plainly.
+double entrance(PlayerPanel *panel)
+{
+    const auto *effect
+        = qobject_cast<SlideFadeEffect *>(panel->secondNameField()->graphicsEffect());
+    return effect ? effect->progress() : -1;
+}
+
+bool between(double value, double low, double high)
+{
+    return low < value && value < high;
+}
+
 QStringList names(const QList<PanelButton *> &buttons)
 {
     QStringList result;
@@ -77,6 +115,7 @@ QStringList names(const QList<PanelButton *> &buttons)
 } // namespace
 
 Q_DECLARE_METATYPE(PanelFlow::AppMode)
+Q_DECLARE_METATYPE(SwapBy)
 
 class TestContentView final : public QObject
 {
@@ -130,6 +169,170 @@ private Q_SLOTS:
                                         rows.visitorPanel()->accessibleName());
         QVERIFY(database);
         QCOMPARE(database->isVisible(), team);
+    }
+
+    // A change of ends (the button, a set end) moves the player panels to their new places in
+    // 0.8 s, behind the match controls, which stay put; the flow's sides and the row's order
+    // change at once. A second change on the way ends with the panels where the sides say. The
+    // keyboard's change of views and a panel without animations show the new sides at once. The
+    // window keeps its size and the panels take presses on the way.
+    void sidesGlideAtAChangeOfEnds_data()
+    {
+        QTest::addColumn<SwapBy>("by");
+        QTest::addColumn<bool>("animate");
+        QTest::addColumn<bool>("backOnTheWay");
+        QTest::newRow("Cambiar lados") << SwapBy::ChangeEndsButton << true << false;
+        QTest::newRow("set end") << SwapBy::SetEnd << true << false;
+        QTest::newRow("Cambiar lados, and again on the way")
+            << SwapBy::ChangeEndsButton << true << true;
+        QTest::newRow("set end, Cambiar lados on the way") << SwapBy::SetEnd << true << true;
+        QTest::newRow("views key: at once") << SwapBy::ViewsKey << true << false;
+        QTest::newRow("no animations: at once") << SwapBy::ChangeEndsButton << false << false;
+    }
+
+    void sidesGlideAtAChangeOfEnds()
+    {
+        QFETCH(SwapBy, by);
+        QFETCH(bool, animate);
+        QFETCH(bool, backOnTheWay);
+        PanelFixture fx({1920, 1055}, animate);
+        startPlaying(fx);
+        fx.settle();
+        PanelRows &rows = fx.v().panelRows();
+        QWidget *local = rows.localPanel();
+        QWidget *visitor = rows.visitorPanel();
+        const int leftX = local->x();
+        const int rightX = visitor->x();
+        const int controlsX = rows.controls()->x();
+        QVERIFY(leftX < controlsX && controlsX < rightX);
+        const QSize windowSize = fx.v().size();
+        const double height = rows.contentHeight();
+        const auto verifyPlaces = [&](bool swapped) {
+            QCOMPARE(fx.flow().isSwapped(), swapped);
+            QCOMPARE(rows.mainRowColumns().first(), swapped ? visitor : local);
+            QCOMPARE(local->x(), swapped ? rightX : leftX);
+            QCOMPARE(visitor->x(), swapped ? leftX : rightX);
+            QCOMPARE(rows.controls()->x(), controlsX);
+            QVERIFY(!rows.isSwappingSides());
+        };
+
+        swapSides(fx, by);
+        QVERIFY(fx.flow().isSwapped());
+        QCOMPARE(rows.mainRowColumns().first(), visitor);
+        if (!animate || by == SwapBy::ViewsKey) {
+            verifyPlaces(true);
+            return;
+        }
+        QVERIFY(rows.isSwappingSides());
+        QCOMPARE(local->x(), leftX);
+
+        fx.advance(400ms);
+        QVERIFY(between(local->x(), leftX, rightX));
+        QVERIFY(between(visitor->x(), leftX, rightX));
+        QCOMPARE(rows.controls()->x(), controlsX);
+        QCOMPARE(fx.v().size(), windowSize);
+        QCOMPARE(rows.contentHeight(), height);
+        VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
+        if (by == SwapBy::ChangeEndsButton && !backOnTheWay) {
+            QWidget *mainRow = rows.findChild<QWidget *>(QStringLiteral("mainRow"));
+            velmora::test::saveArtifact(mainRow->grab().toImage(),
+                                        QStringLiteral("changing-ends-halfway.png"));
+        }
+        const int64_t points = fx.match().pointsLeft;
+        QVERIFY(fx.press(QStringLiteral("+1"), QStringLiteral("Jugador local")));
+        QCOMPARE(fx.match().pointsLeft, points + 1);
+
+        if (backOnTheWay) {
+            const int halfway = local->x();
+            swapSides(fx, SwapBy::ChangeEndsButton);
+            QVERIFY(!fx.flow().isSwapped());
+            fx.advance(400ms);
+            QVERIFY(between(local->x(), leftX, halfway));
+            QVERIFY(rows.isSwappingSides());
+        }
+        fx.advance(400ms);
+        verifyPlaces(!backOnTheWay);
+        QCOMPARE(fx.v().size(), windowSize);
+        // Nothing moves afterwards, whatever the row does next.
+        fx.settle();
+        verifyPlaces(!backOnTheWay);
+    }
+
+    // Turning to doubles brings each panel's second name field down from the first one with a
+    // fade (0.2 s); turning back takes it up again. The field takes its place at once and gives
+    // it back when it has gone, so the rows change height once. A turn back on the way ends
+    // hidden; without animations the field shows and hides at once.
+    void doublesNameFieldsSlideAndFade_data()
+    {
+        QTest::addColumn<bool>("animate");
+        QTest::addColumn<bool>("backOnTheWay");
+        QTest::newRow("doubles and back") << true << false;
+        QTest::newRow("back on the way") << true << true;
+        QTest::newRow("no animations: at once") << false << false;
+    }
+
+    void doublesNameFieldsSlideAndFade()
+    {
+        QFETCH(bool, animate);
+        QFETCH(bool, backOnTheWay);
+        PanelFixture fx({1920, 1055}, animate);
+        startQuick(fx);
+        PanelRows &rows = fx.v().panelRows();
+        const QList<PlayerPanel *> panels {rows.localPanel(), rows.visitorPanel()};
+        const double singlesHeight = rows.contentHeight();
+        const auto verifyEntrance = [&](bool shown, double low, double high) {
+            for (PlayerPanel *panel : panels) {
+                QCOMPARE(panel->secondNameField()->isVisible(), shown);
+                if (low == high)
+                    QCOMPARE(entrance(panel), low);
+                else
+                    QVERIFY(between(entrance(panel), low, high));
+            }
+        };
+        const auto turn = [&](bool doubles) {
+            fx.m().setIsDoublesMatch(doubles);
+            QCoreApplication::processEvents();
+        };
+        verifyEntrance(false, -1, -1);
+
+        turn(true);
+        const double doublesHeight = rows.contentHeight();
+        QVERIFY(doublesHeight > singlesHeight);
+        if (!animate) {
+            verifyEntrance(true, -1, -1);
+            turn(false);
+            verifyEntrance(false, -1, -1);
+            fx.settle();
+            QCOMPARE(rows.contentHeight(), singlesHeight);
+            return;
+        }
+        verifyEntrance(true, 0, 0);
+        fx.advance(100ms);
+        verifyEntrance(true, 0, 1);
+        VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
+        if (!backOnTheWay)
+            velmora::test::saveArtifact(rows.localPanel()->grab().toImage(),
+                                        QStringLiteral("doubles-names-entering.png"));
+        if (backOnTheWay) {
+            const double halfway = entrance(rows.localPanel());
+            turn(false);
+            fx.advance(100ms);
+            verifyEntrance(true, 0, halfway);
+        } else {
+            fx.advance(100ms);
+            verifyEntrance(true, -1, -1);
+            QCOMPARE(rows.contentHeight(), doublesHeight);
+            turn(false);
+            fx.advance(100ms);
+            verifyEntrance(true, 0, 1);
+            QVERIFY(rows.localPanel()->secondNameField()->testAttribute(
+                Qt::WA_TransparentForMouseEvents));
+        }
+        QCOMPARE(rows.contentHeight(), doublesHeight);
+        fx.advance(100ms);
+        verifyEntrance(false, -1, -1);
+        fx.settle();
+        QCOMPARE(rows.contentHeight(), singlesHeight);
     }
 
     // One box per set the format can take; a finished set's box opens its correction, from
