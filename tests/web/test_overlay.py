@@ -38,7 +38,9 @@ class OverlayTest(WebTestCase):
         wait_until(lambda: self.row_numbers(browser) == ["3", "1"], message="3-1 on the scoreboard")
         self.assertEqual(browser.text(ROW_A + " .sb-name-text"), "Ana García")
         self.assertEqual(browser.text(ROW_B + " .sb-name-text"), "Beatriz Müller")
-        self.assertTrue(browser.visible("#scoreboard") or not self.target.state()["overlayEnabled"])
+        # The picture fades in after the first state; a loaded machine may still be fading.
+        wait_until(lambda: browser.visible("#scoreboard") or not self.target.state()["overlayEnabled"],
+                   message="the scoreboard shown")
         time.sleep(0.7)  # let the first picture fade in before it is kept
         browser.screenshot("obs-scoreboard")
 
