@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -74,10 +75,14 @@ void LoopingVideoView::teardown()
             disconnect(m_sink, nullptr, this, nullptr);
         if (m_watcher)
             disconnect(m_watcher, nullptr, this, nullptr);
-        player->stop();
-        player->setSource(QUrl());
-        // The player may be the one reporting the failure: it goes once its signal is done.
-        player->deleteLater();
+        // Stopping or deleting a playing player makes the GUI thread wait (about 0.3 s) for the
+        // streaming thread, which is itself waiting to hand this thread its next frame: the
+        // overlay and the phones would stall. Paused, the streaming thread settles on its own,
+        // and the player is deleted a little later, away from this view (which may be going).
+        // That also lets a player reporting its own failure finish its signal first.
+        player->pause();
+        player->setParent(nullptr);
+        QTimer::singleShot(releaseDelay, player, [player] { delete player; });
     }
     m_player = nullptr;
     m_audio = nullptr;

@@ -9,6 +9,8 @@
 #include <QVideoSink>
 #include <QWidget>
 
+#include <chrono>
+
 class QVideoFrame;
 
 // One video file playing in an endless loop on the media screen, scaled to fit on black. The
@@ -21,6 +23,9 @@ class LoopingVideoView final : public QWidget
     Q_OBJECT
 
 public:
+    // How long a paused player is kept before it is deleted.
+    static constexpr std::chrono::milliseconds releaseDelay {100};
+
     explicit LoopingVideoView(QWidget *parent = nullptr);
     ~LoopingVideoView() override;
 

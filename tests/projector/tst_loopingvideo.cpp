@@ -188,8 +188,7 @@ private Q_SLOTS:
         QVERIFY(!view.player());
         QVERIFY(view.frame().isNull());
         QVERIFY(allBlack(grabbed(view)));
-        settle();
-        QVERIFY(!player);
+        QTRY_VERIFY(!player);
         // Remembered: the same path is not tried again.
         view.load(path, true);
         QVERIFY(!view.player());
@@ -219,7 +218,9 @@ private Q_SLOTS:
 
         model.setMediaMode(MediaMode::Imagen);
         settle();
-        QVERIFY(!player);
+        // Silent at once; the paused player goes a moment later.
+        QVERIFY(!player || player->playbackState() != QMediaPlayer::PlayingState);
+        QTRY_VERIFY(!player);
 
         model.setMediaMode(MediaMode::Video);
         video = qobject_cast<LoopingVideoView *>(screen->contentWidget());
@@ -229,7 +230,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!video->frame().isNull(), playbackTimeout);
         screen.reset();
         settle();
-        QVERIFY(!player);
+        QVERIFY(!player || player->playbackState() != QMediaPlayer::PlayingState);
+        QTRY_VERIFY(!player);
     }
 };
 
