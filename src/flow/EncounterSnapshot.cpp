@@ -13,6 +13,9 @@ constexpr char recordsKey[] = "matchRecords";
 constexpr char pendingEndsKey[] = "sidesAtNextSetStart";
 constexpr char setBreakKey[] = "setBreakEndsAt";
 constexpr char warmUpKey[] = "warmUpEndsAt";
+constexpr char matchesWonKey[] = "matchesWon";
+constexpr char cardsKey[] = "cardsAndTimeouts";
+constexpr char drawKey[] = "encounterEndedInDraw";
 
 Json recordToJson(const MatchRecord &record)
 {
@@ -76,6 +79,28 @@ EncounterSnapshot::PendingEnds pendingEndsFromJson(const Json &value)
     return ends;
 }
 
+EncounterSnapshot::MatchesWon matchesWonFromJson(const Json &value)
+{
+    const Json &json = requireObject(value);
+    EncounterSnapshot::MatchesWon won;
+    won.left = readInt(json, "left");
+    won.right = readInt(json, "right");
+    return won;
+}
+
+EncounterSnapshot::CardsAndTimeouts cardsFromJson(const Json &value)
+{
+    const Json &json = requireObject(value);
+    EncounterSnapshot::CardsAndTimeouts cards;
+    cards.yellowCardsLeft = readInt(json, "yellowCardsLeft");
+    cards.yellowCardsRight = readInt(json, "yellowCardsRight");
+    cards.redCardLeft = readBool(json, "redCardLeft");
+    cards.redCardRight = readBool(json, "redCardRight");
+    cards.timeoutLeftActive = readBool(json, "timeoutLeftActive");
+    cards.timeoutRightActive = readBool(json, "timeoutRightActive");
+    return cards;
+}
+
 // An optional member read on its own: missing, null or damaged, it is absent.
 template<typename Read>
 auto readOwnMember(const Json &json, const char *key, Read read)
@@ -111,6 +136,24 @@ QByteArray EncounterSnapshot::toJsonBytes() const
         json[setBreakKey] = *setBreakEndsAt;
     if (warmUpEndsAt)
         json[warmUpKey] = *warmUpEndsAt;
+    if (matchesWon) {
+        Json won = Json::object();
+        won["left"] = matchesWon->left;
+        won["right"] = matchesWon->right;
+        json[matchesWonKey] = std::move(won);
+    }
+    if (cardsAndTimeouts) {
+        Json cards = Json::object();
+        cards["yellowCardsLeft"] = cardsAndTimeouts->yellowCardsLeft;
+        cards["yellowCardsRight"] = cardsAndTimeouts->yellowCardsRight;
+        cards["redCardLeft"] = cardsAndTimeouts->redCardLeft;
+        cards["redCardRight"] = cardsAndTimeouts->redCardRight;
+        cards["timeoutLeftActive"] = cardsAndTimeouts->timeoutLeftActive;
+        cards["timeoutRightActive"] = cardsAndTimeouts->timeoutRightActive;
+        json[cardsKey] = std::move(cards);
+    }
+    if (encounterEndedInDraw)
+        json[drawKey] = true;
     return dump(json);
 }
 
@@ -123,6 +166,9 @@ std::optional<EncounterSnapshot> EncounterSnapshot::fromJsonBytes(const QByteArr
         snapshot.sidesAtNextSetStart = readOwnMember(json, pendingEndsKey, pendingEndsFromJson);
         snapshot.setBreakEndsAt = readOwnMember(json, setBreakKey, toInt);
         snapshot.warmUpEndsAt = readOwnMember(json, warmUpKey, toInt);
+        snapshot.matchesWon = readOwnMember(json, matchesWonKey, matchesWonFromJson);
+        snapshot.cardsAndTimeouts = readOwnMember(json, cardsKey, cardsFromJson);
+        snapshot.encounterEndedInDraw = readOwnMember(json, drawKey, toBool).value_or(false);
         return snapshot;
     });
 }
@@ -153,6 +199,20 @@ int64_t secondsLeft(int64_t endsAt, int64_t now, int64_t fullSeconds)
     if (now < 0 || endsAt - now > fullMilliseconds)
         return fullSeconds;
     return (endsAt - now + 999) / 1000;
+}
+
+int64_t normalizedMatchesWon(int64_t count)
+{
+    return std::max<int64_t>(count, 0);
+}
+
+EncounterSnapshot::CardsAndTimeouts
+normalizedCards(const EncounterSnapshot::CardsAndTimeouts &cards, int64_t maxYellowCards)
+{
+    EncounterSnapshot::CardsAndTimeouts normalized = cards;
+    normalized.yellowCardsLeft = std::clamp<int64_t>(cards.yellowCardsLeft, 0, maxYellowCards);
+    normalized.yellowCardsRight = std::clamp<int64_t>(cards.yellowCardsRight, 0, maxYellowCards);
+    return normalized;
 }
 
 bool recordsFitSequence(const QList<MatchRecord> &records,

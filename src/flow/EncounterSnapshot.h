@@ -15,12 +15,35 @@
 // The document "saved_encounter_state.json": the twelve members of the encounter snapshot, and
 // after them what a restart needs to go on where the program stopped: the encounter's match
 // records under "matchRecords" (its results and its score), a change of ends that waits for the
-// next set under "sidesAtNextSetStart", and when a running set break or warm-up ends under
-// "setBreakEndsAt" and "warmUpEndsAt" (milliseconds since the Unix epoch). These members are
-// optional: files without them (written by an earlier release) still read, and readers that do
-// not know them ignore them.
+// next set under "sidesAtNextSetStart", when a running set break or warm-up ends under
+// "setBreakEndsAt" and "warmUpEndsAt" (milliseconds since the Unix epoch), the matches won as
+// the team row shows them under "matchesWon" (they may have been set by hand), the cards and
+// timeouts of the match in play under "cardsAndTimeouts", and "encounterEndedInDraw" once a
+// 3–3 encounter was closed without a decider. These members are optional: files without them
+// (written by an earlier release) still read, and readers that do not know them ignore them.
 struct EncounterSnapshot
 {
+    struct MatchesWon
+    {
+        int64_t left = 0;
+        int64_t right = 0;
+
+        bool operator==(const MatchesWon &) const = default;
+    };
+
+    // The model's cards and timeout flags, under the model's names.
+    struct CardsAndTimeouts
+    {
+        int64_t yellowCardsLeft = 0;
+        int64_t yellowCardsRight = 0;
+        bool redCardLeft = false;
+        bool redCardRight = false;
+        bool timeoutLeftActive = false;
+        bool timeoutRightActive = false;
+
+        bool operator==(const CardsAndTimeouts &) const = default;
+    };
+
     // After the set `setCount` is confirmed, the next set starts with the sides `swapped`.
     struct PendingEnds
     {
@@ -35,6 +58,10 @@ struct EncounterSnapshot
     std::optional<PendingEnds> sidesAtNextSetStart;
     std::optional<int64_t> setBreakEndsAt;
     std::optional<int64_t> warmUpEndsAt;
+    std::optional<MatchesWon> matchesWon = std::nullopt;
+    std::optional<CardsAndTimeouts> cardsAndTimeouts = std::nullopt;
+    // Written only when true.
+    bool encounterEndedInDraw = false;
 
     QByteArray toJsonBytes() const;
     // Nothing when the twelve members do not read. An optional member that does not read is
@@ -58,6 +85,13 @@ int64_t normalizedMatchIndex(int64_t index, qsizetype count);
 // in milliseconds since the epoch), rounded up as the countdown shows them: 0 once it has run
 // out, and never more than the whole countdown (a clock set back, a hand-edited file).
 int64_t secondsLeft(int64_t endsAt, int64_t now, int64_t fullSeconds);
+
+// A stored count of matches won: never below 0.
+int64_t normalizedMatchesWon(int64_t count);
+
+// Stored cards and timeouts: 0 to `maxYellowCards` yellow cards a side.
+EncounterSnapshot::CardsAndTimeouts
+normalizedCards(const EncounterSnapshot::CardsAndTimeouts &cards, int64_t maxYellowCards);
 
 // Whether stored records belong to `sequence`: one record per match of the order with its
 // letters, then at most one doubles-decider record.

@@ -376,6 +376,18 @@ void PanelFlow::handleMainAppear()
     m_engine->setModel(&m_model);
     createLogosFolder();
     restoreEncounterState();
+    // The matches won as the team row shows them (the operator and the phones may set them by
+    // hand) and the cards and timeouts of the match in play are part of the snapshot too,
+    // whoever changes them; they are the panel's once the stored ones have been read back, so a
+    // model that starts empty cannot write over them.
+    for (const auto signal :
+         {&ScoreboardModel::matchesWonLeftChanged, &ScoreboardModel::matchesWonRightChanged,
+          &ScoreboardModel::yellowCardsLeftChanged, &ScoreboardModel::yellowCardsRightChanged,
+          &ScoreboardModel::redCardLeftChanged, &ScoreboardModel::redCardRightChanged,
+          &ScoreboardModel::timeoutLeftActiveChanged,
+          &ScoreboardModel::timeoutRightActiveChanged}) {
+        connect(&m_model, signal, this, &PanelFlow::snapshotValueChanged, Qt::UniqueConnection);
+    }
     configureCommandServer();
     if (!m_commandServer->wantsToRun())
         m_commandServer->start(m_serverPort);
@@ -387,20 +399,21 @@ void PanelFlow::handleMainAppear()
     if (m_appMode == AppMode::QuickMatch && m_selectedScoreboard == ScoreboardType::Simple)
         setSelectedScoreboard(ScoreboardType::Full);
 
-    // The model holds the names in the engine's order, as every later copy writes them; the
-    // displays apply the side swap themselves.
+    // Every display shows the restored session from the first document it asks for: the names
+    // (in the engine's order, as every later copy writes them; the displays apply the side swap
+    // themselves), the format, the server and the set boxes.
+    syncModelFromEngine();
     const ScoreSingleMatchState &match = m_engine->state().currentMatch;
-    m_model.setNameLeft(match.leftPlayerName);
-    m_model.setNameRight(match.rightPlayerName);
 
     // A set that was waiting for confirmation when the program stopped is asked about again:
     // the engine refuses points until it is confirmed or undone.
     m_seenPendingSetResult = match.pendingSetResult;
     onPendingSetResultChange(m_seenPendingSetResult);
 
-    // A match that was under way goes on: its start controls stay closed as they were, so a
-    // press of "Iniciar partido" or "Insertar jugadores" cannot wipe it.
-    if (match.state == ScoreMatchState::InProgress || match.state == ScoreMatchState::BetweenSets) {
+    // A match that was under way, or had just ended, stays as it was: its start controls stay
+    // closed, so a press of "Iniciar partido" or "Insertar jugadores" cannot wipe it, and the
+    // phones see the quick match as started.
+    if (match.state != ScoreMatchState::NotStarted) {
         setIsButtonEnabled(false);
         if (m_appMode == AppMode::QuickMatch)
             setQuickMatchStarted(true);
@@ -437,6 +450,10 @@ void PanelFlow::setControlPanelShown(bool show)
         return;
     }
     setShowControlPanel(show);
+    // An encounter restored at 3–3 after its sixth match, or with its decider waiting for the
+    // first server, would otherwise wait for a question that was lost with the program.
+    if (show)
+        askLostDeciderQuestion();
 }
 
 void PanelFlow::onAppModeChange()
@@ -541,7 +558,14 @@ void PanelFlow::onMatchWinnerChange()
         return;
     setHasHandledCurrentMatchFinish(true);
 
+    // The count and the record are written to the snapshot together.
+    SnapshotBatch batch(*this);
     if (isTeamEncounterMode() && m_model.isDoublesMatch()) {
+        // The decider is a match won like the others: the count names the encounter's winner.
+        if (*winner == ScoreSide::Left)
+            m_model.setMatchesWonLeft(m_model.matchesWonLeft() + 1);
+        else
+            m_model.setMatchesWonRight(m_model.matchesWonRight() + 1);
         recordMatchResult(*winner);
         saveAutomaticMatchSheet();
         setShowQuickMatchEndOptions(false);

@@ -45,8 +45,9 @@ class ScoreboardModel;
 // a double click) or an answer to a question that is not open changes nothing.
 //
 // What a restart needs is stored as it changes: the engine writes the session after every
-// command, and the encounter snapshot keeps the mode, the lineups, the records, a change of ends
-// waiting for the next set and the ends of a running set break or warm-up.
+// command, and the encounter snapshot keeps the mode, the lineups, the records, the matches won
+// as shown, the cards and timeouts of the match in play, a change of ends waiting for the next
+// set and the ends of a running set break or warm-up.
 //
 // Waits (the timeout countdown, the short delays before a popup) run on a ModelClock, so tests
 // drive them with a ManualClock shared with the model. Main thread only.
@@ -556,7 +557,9 @@ public:
     // is stored when it is not. Any store reaches it: every write goes through AtomicFile, whose
     // FileWriteMonitor the flow listens to. A repeat of the same failure changes nothing.
     const std::optional<FileWriteError> &saveError() const { return m_saveError; }
-    // "No se ha podido guardar: " followed by the system's reason; empty without a failure.
+    // "No se ha podido guardar: " followed by the reason: in the program's language for a full
+    // disk, a refused permission, a missing folder, a path through a file or a read-only disk,
+    // else the system's own text; empty without a failure.
     QString saveErrorText() const;
     // The operator closed the warning; the next failure raises it again.
     void dismissSaveError();
@@ -682,6 +685,19 @@ private:
     void clearShownPlayerNames();
     bool isEncounterOver() const;
     void restoreMatchesWonFromRecords();
+    // A 3–3 encounter closed without a decider; kept in the snapshot so that a restart does not
+    // ask the 3–3 question again.
+    void setEncounterEndedInDraw(bool value);
+    // The encounter stands at 3–3 after its sixth match, with no decider begun and not closed
+    // as a draw: it is not over until the 3–3 question is answered.
+    bool awaitsDeciderAnswer() const;
+    // The question is due when it awaits its answer and is not open.
+    bool threeAllQuestionIsDue() const;
+    // The decider's pairs are confirmed and its first server not chosen, with nothing asking.
+    bool deciderAwaitsFirstServer() const;
+    // A question of the decider lost with a restart (the 3–3 question, the decider's first
+    // server) is asked again when the panel shows the encounter.
+    void askLostDeciderQuestion();
     ScoreSide sideAsShown(ScoreSide side) const;
     ScoreSide sideOfLetters(bool abc) const;
 
@@ -789,4 +805,5 @@ private:
     // Calendar times (milliseconds since the epoch, ModelClock::wallNow) the countdowns end at.
     std::optional<int64_t> m_setBreakEndsAt;
     std::optional<int64_t> m_warmUpEndsAt;
+    bool m_encounterEndedInDraw = false;
 };

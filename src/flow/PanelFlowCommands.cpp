@@ -229,6 +229,7 @@ void PanelFlow::setRedCard(ScoreSide side)
 
 void PanelFlow::clearCardsAndTimeouts()
 {
+    SnapshotBatch batch(*this);
     m_model.setYellowCardsLeft(0);
     m_model.setYellowCardsRight(0);
     m_model.setRedCardLeft(false);

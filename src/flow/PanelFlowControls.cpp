@@ -246,6 +246,7 @@ void PanelFlow::resetEncounter()
     m_model.setIsDoublesMatch(false);
     m_model.setMatchesWonLeft(0);
     m_model.setMatchesWonRight(0);
+    setEncounterEndedInDraw(false);
     m_model.setLastFinishedMatch(std::nullopt);
     setCurrentMatchIndex(0);
     applySideSwap(false);

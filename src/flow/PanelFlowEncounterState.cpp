@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 namespace {
 
 // A decider is under way when the six singles matches are played, the count stands at 3–3 and
@@ -64,6 +66,12 @@ void PanelFlow::saveEncounterState()
     }
     snapshot.setBreakEndsAt = m_setBreakEndsAt;
     snapshot.warmUpEndsAt = m_warmUpEndsAt;
+    snapshot.matchesWon
+        = EncounterSnapshot::MatchesWon {m_model.matchesWonLeft(), m_model.matchesWonRight()};
+    snapshot.cardsAndTimeouts = EncounterSnapshot::CardsAndTimeouts {
+        m_model.yellowCardsLeft(), m_model.yellowCardsRight(),  m_model.redCardLeft(),
+        m_model.redCardRight(),    m_model.timeoutLeftActive(), m_model.timeoutRightActive()};
+    snapshot.encounterEndedInDraw = m_encounterEndedInDraw;
 
     // Written whole or not at all: a crash or a full disk keeps the previous snapshot.
     if (const auto error = AtomicFile::write(savedEncounterFileURL(), snapshot.toJsonBytes()))
@@ -108,7 +116,27 @@ void PanelFlow::restoreEncounterState()
     m_model.setDoublesNameRight1(decider ? state.doublesNameRight1 : QString());
     m_model.setDoublesNameRight2(decider ? state.doublesNameRight2 : QString());
 
-    restoreMatchesWonFromRecords();
+    // The counts as they were shown; a file of an earlier release has none, and they are
+    // counted from the results.
+    if (snapshot->matchesWon) {
+        m_model.setMatchesWonLeft(Rules::normalizedMatchesWon(snapshot->matchesWon->left));
+        m_model.setMatchesWonRight(Rules::normalizedMatchesWon(snapshot->matchesWon->right));
+    } else {
+        restoreMatchesWonFromRecords();
+    }
+    // The cards and timeouts taken in the match in play; an earlier release's file leaves the
+    // model's.
+    if (snapshot->cardsAndTimeouts) {
+        const EncounterSnapshot::CardsAndTimeouts cards
+            = Rules::normalizedCards(*snapshot->cardsAndTimeouts, maxYellowCards);
+        m_model.setYellowCardsLeft(cards.yellowCardsLeft);
+        m_model.setYellowCardsRight(cards.yellowCardsRight);
+        m_model.setRedCardLeft(cards.redCardLeft);
+        m_model.setRedCardRight(cards.redCardRight);
+        m_model.setTimeoutLeftActive(cards.timeoutLeftActive);
+        m_model.setTimeoutRightActive(cards.timeoutRightActive);
+    }
+    setEncounterEndedInDraw(snapshot->encounterEndedInDraw);
 
     // The waits that were running; handleMainAppear resumes them once the countdowns' callbacks
     // are in place. A change of ends belongs to a set break that is still waiting.
@@ -191,7 +219,33 @@ void PanelFlow::setWarmUpEndsAt(std::optional<int64_t> value)
 
 QString PanelFlow::saveErrorText() const
 {
-    return m_saveError ? tr("No se ha podido guardar: %1").arg(m_saveError->reason) : QString();
+    if (!m_saveError)
+        return {};
+    // The common causes in the program's language; the system words the rest itself (in its own
+    // language, which need not be the program's).
+    QString reason;
+    switch (m_saveError->systemError) {
+    case ENOSPC:
+        reason = tr("el disco está lleno");
+        break;
+    case EACCES:
+    case EPERM:
+        reason = tr("no hay permiso para escribir en esa carpeta");
+        break;
+    case ENOENT:
+        reason = tr("la carpeta no existe");
+        break;
+    case ENOTDIR:
+        reason = tr("una parte de la ruta no es una carpeta");
+        break;
+    case EROFS:
+        reason = tr("el disco es de solo lectura");
+        break;
+    default:
+        reason = m_saveError->reason;
+        break;
+    }
+    return tr("No se ha podido guardar: %1").arg(reason);
 }
 
 void PanelFlow::dismissSaveError()
@@ -221,17 +275,60 @@ void PanelFlow::onFileWriteSucceeded(const QString &path)
 
 void PanelFlow::restoreMatchesWonFromRecords()
 {
-    // The singles results give the count; the decider is not counted, as during play.
+    // Every match won counts, the decider as during play.
     int64_t left = 0;
     int64_t right = 0;
     for (const MatchRecord &record : std::as_const(m_matchRecords)) {
-        if (record.isDoubles() || !record.winner)
+        if (!record.winner)
             continue;
         const ScoreSide side = sideOfLetters(*record.winner == MatchRecord::abcWinner);
         (side == ScoreSide::Left ? left : right) += 1;
     }
     m_model.setMatchesWonLeft(left);
     m_model.setMatchesWonRight(right);
+}
+
+void PanelFlow::setEncounterEndedInDraw(bool value)
+{
+    if (m_encounterEndedInDraw == value)
+        return;
+    m_encounterEndedInDraw = value;
+    snapshotValueChanged();
+}
+
+bool PanelFlow::awaitsDeciderAnswer() const
+{
+    if (!isTeamEncounterMode() || m_encounterEndedInDraw || m_model.isDoublesMatch())
+        return false;
+    const bool sixthMatchWon = m_currentMatchIndex >= m_matchSequence.size() - 1
+        && m_engine->state().currentMatch.winner.has_value();
+    return sixthMatchWon && m_model.matchesWonLeft() == 3 && m_model.matchesWonRight() == 3;
+}
+
+bool PanelFlow::threeAllQuestionIsDue() const
+{
+    return awaitsDeciderAnswer() && !m_model.showDoublesDeciderPopup()
+        && !m_model.showDoublesPairSelector();
+}
+
+bool PanelFlow::deciderAwaitsFirstServer() const
+{
+    return isTeamEncounterMode() && m_model.isDoublesMatch() && !m_showFirstServicePopup
+        && m_currentMatchIndex >= m_matchSequence.size() - 1
+        && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted;
+}
+
+void PanelFlow::askLostDeciderQuestion()
+{
+    if (threeAllQuestionIsDue()) {
+        m_model.setShowDoublesDeciderPopup(true);
+        return;
+    }
+    if (deciderAwaitsFirstServer()) {
+        const ScoreSingleMatchState &match = m_engine->state().currentMatch;
+        setPendingMatchToInsert(LetterPair {match.leftPlayerName, match.rightPlayerName});
+        setShowFirstServicePopup(true);
+    }
 }
 
 void PanelFlow::deleteSavedEncounter()
@@ -251,6 +348,8 @@ bool PanelFlow::hasMatchProgress() const
 
 bool PanelFlow::isEncounterOver() const
 {
+    if (awaitsDeciderAnswer())
+        return false;
     const ScoreSessionState &state = m_engine->state();
     const bool sessionOver
         = state.isSessionFinished || (state.teamState && state.teamState->winner);

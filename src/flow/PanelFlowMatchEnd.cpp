@@ -128,7 +128,11 @@ void PanelFlow::afterMatchFinished(bool offer)
     }
     if (isTeamEncounterMode() && left == 3 && right == 3) {
         setShowQuickMatchEndOptions(false);
-        schedule(followUpDelay, [this] { m_model.setShowDoublesDeciderPopup(true); });
+        schedule(followUpDelay, [this] {
+            // A 3–3 reached again (a match replayed after a draw) is an open question again.
+            setEncounterEndedInDraw(false);
+            m_model.setShowDoublesDeciderPopup(true);
+        });
         return;
     }
     if (m_appMode == AppMode::QuickMatch)
@@ -334,6 +338,12 @@ bool PanelFlow::confirmDoublesPairs(const QStringList &leftPair, const QStringLi
     m_model.setDoublesNameRight1(rightPair.at(0));
     m_model.setDoublesNameRight2(rightPair.at(1));
     m_engine->apply(ScoreAction::startDoublesDecider());
+    // The decider is a match of its own from now on: until its first server is chosen, no
+    // display may show the sixth match's points, sets or winner under the pairs' names.
+    ScoreSessionState state = m_engine->state();
+    state.currentMatch = ScoreSingleMatchState {};
+    state.isSessionFinished = false;
+    m_engine->setState(state);
     const QString left = m_model.leftDisplayName();
     const QString right = m_model.rightDisplayName();
     writeEnginePlayerNames(left, right);
@@ -476,6 +486,8 @@ void PanelFlow::closeEncounterAsDraw()
     m_model.setShowDoublesDeciderPopup(false);
     m_model.setShowDoublesPairSelector(false);
     syncModelFromEngine();
+    SnapshotBatch batch(*this);
+    setEncounterEndedInDraw(true);
     saveEncounterState();
 }
 

@@ -319,6 +319,7 @@ void PanelFlow::takeBackCountedMatch()
     if (!winner || !m_hasHandledCurrentMatchFinish || !isTeamEncounterMode())
         return;
     QList<MatchRecord> records = m_matchRecords;
+    decrementMatchesWon(*winner);
     if (m_model.isDoublesMatch()) {
         for (MatchRecord &record : records) {
             if (record.isDoubles()) {
@@ -328,7 +329,6 @@ void PanelFlow::takeBackCountedMatch()
             }
         }
     } else {
-        decrementMatchesWon(*winner);
         if (m_currentMatchIndex >= 0 && m_currentMatchIndex < records.size()) {
             MatchRecord &record = records[qsizetype(m_currentMatchIndex)];
             record.abcSets.clear();

@@ -68,6 +68,7 @@ void PanelFlow::startMode(AppMode mode)
     m_model.setMatchesWonLeft(0);
     m_model.setMatchesWonRight(0);
     m_model.setIsDoublesMatch(false);
+    setEncounterEndedInDraw(false);
 
     m_engine->apply(ScoreAction::resetSession());
     syncModelFromEngine();

@@ -227,6 +227,124 @@ private Q_SLOTS:
         QCOMPARE(snapshot->setBreakEndsAt.has_value(), setBreak);
     }
 
+    // The matches won as shown, the cards and timeouts of the match in play and a draw closed
+    // at 3–3 read back as written; an earlier release still reads the file, and a file of an
+    // earlier release reads without them.
+    void keepsTheCountsTheCardsAndADraw()
+    {
+        EncounterSnapshot snapshot;
+        snapshot.state.appModeRawValue = QStringLiteral("teamMatch");
+        snapshot.matchesWon = EncounterSnapshot::MatchesWon {4, 0};
+        snapshot.cardsAndTimeouts
+            = EncounterSnapshot::CardsAndTimeouts {2, 1, true, false, false, true};
+        snapshot.encounterEndedInDraw = true;
+        const QByteArray bytes = snapshot.toJsonBytes();
+        QVERIFY(SavedEncounterState::fromJsonBytes(bytes).has_value());
+        const std::optional<EncounterSnapshot> read = EncounterSnapshot::fromJsonBytes(bytes);
+        QVERIFY(read);
+        QCOMPARE(read->matchesWon, snapshot.matchesWon);
+        QCOMPARE(read->cardsAndTimeouts, snapshot.cardsAndTimeouts);
+        QVERIFY(read->encounterEndedInDraw);
+
+        // No draw: nothing written for it.
+        snapshot.encounterEndedInDraw = false;
+        QVERIFY(!snapshot.toJsonBytes().contains("encounterEndedInDraw"));
+
+        const std::optional<EncounterSnapshot> earlier
+            = EncounterSnapshot::fromJsonBytes(twelveMembers());
+        QVERIFY(earlier);
+        QVERIFY(!earlier->matchesWon);
+        QVERIFY(!earlier->cardsAndTimeouts);
+        QVERIFY(!earlier->encounterEndedInDraw);
+    }
+
+    // A damaged count or card group is dropped on its own; the rest of the file still reads.
+    void damagedCountsAndCardsAreDroppedAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("counts");
+        QTest::addColumn<bool>("cards");
+
+        const QJsonObject counts {{QStringLiteral("left"), 2}, {QStringLiteral("right"), 1}};
+        const QJsonObject cards {
+            {QStringLiteral("yellowCardsLeft"), 1},
+            {QStringLiteral("yellowCardsRight"), 0},
+            {QStringLiteral("redCardLeft"), false},
+            {QStringLiteral("redCardRight"), false},
+            {QStringLiteral("timeoutLeftActive"), true},
+            {QStringLiteral("timeoutRightActive"), false},
+        };
+        QJsonObject cardWithoutTimeout = cards;
+        cardWithoutTimeout.remove(QStringLiteral("timeoutRightActive"));
+        QJsonObject redAsNumber = cards;
+        redAsNumber.insert(QStringLiteral("redCardLeft"), 1);
+
+        QTest::newRow("both") << twelveMembers(
+            {{QStringLiteral("matchesWon"), counts}, {QStringLiteral("cardsAndTimeouts"), cards}})
+                              << true << true;
+        QTest::newRow("a count as text")
+            << twelveMembers({{QStringLiteral("matchesWon"),
+                               QJsonObject {{QStringLiteral("left"), QStringLiteral("2")},
+                                            {QStringLiteral("right"), 1}}},
+                              {QStringLiteral("cardsAndTimeouts"), cards}})
+            << false << true;
+        QTest::newRow("a count missing") << twelveMembers(
+            {{QStringLiteral("matchesWon"), QJsonObject {{QStringLiteral("left"), 2}}}})
+                                         << false << false;
+        QTest::newRow("a timeout flag missing")
+            << twelveMembers({{QStringLiteral("matchesWon"), counts},
+                              {QStringLiteral("cardsAndTimeouts"), cardWithoutTimeout}})
+            << true << false;
+        QTest::newRow("a red card as a number")
+            << twelveMembers({{QStringLiteral("cardsAndTimeouts"), redAsNumber}}) << false << false;
+        QTest::newRow("null") << twelveMembers(
+            {{QStringLiteral("matchesWon"), QJsonValue::Null},
+             {QStringLiteral("cardsAndTimeouts"), QJsonValue::Null}})
+                              << false << false;
+    }
+
+    void damagedCountsAndCardsAreDroppedAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, counts);
+        QFETCH(bool, cards);
+        const std::optional<EncounterSnapshot> snapshot = EncounterSnapshot::fromJsonBytes(bytes);
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->state.teamNameLeft, QStringLiteral("Norte"));
+        QCOMPARE(snapshot->matchesWon.has_value(), counts);
+        QCOMPARE(snapshot->cardsAndTimeouts.has_value(), cards);
+    }
+
+    void storedCountsAndCardsAreBroughtInRange_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<qint64>("yellowCards");
+
+        QTest::newRow("in range") << qint64(1) << qint64(1) << qint64(1);
+        QTest::newRow("two") << qint64(2) << qint64(2) << qint64(2);
+        QTest::newRow("negative") << qint64(-4) << qint64(0) << qint64(0);
+        QTest::newRow("large") << qint64(9) << qint64(9) << qint64(2);
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << qint64(0) << qint64(0);
+    }
+
+    void storedCountsAndCardsAreBroughtInRange()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(qint64, count);
+        QFETCH(qint64, yellowCards);
+        QCOMPARE(EncounterSnapshotRules::normalizedMatchesWon(stored), count);
+        EncounterSnapshot::CardsAndTimeouts cards;
+        cards.yellowCardsLeft = stored;
+        cards.yellowCardsRight = 1;
+        cards.redCardRight = true;
+        const EncounterSnapshot::CardsAndTimeouts normalized
+            = EncounterSnapshotRules::normalizedCards(cards, 2);
+        QCOMPARE(normalized.yellowCardsLeft, yellowCards);
+        QCOMPARE(normalized.yellowCardsRight, 1);
+        QVERIFY(normalized.redCardRight);
+    }
+
     void secondsLeftOfAWait_data()
     {
         QTest::addColumn<qint64>("endsAt");

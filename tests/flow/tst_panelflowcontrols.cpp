@@ -373,7 +373,8 @@ private Q_SLOTS:
         QCOMPARE(fx.f().matchRecords().size(), 7);
         QCOMPARE(fx.f().matchRecords().constLast().winner, MatchRecord::xyzWinner);
         QCOMPARE(savedSheets().size(), 1);
-        QCOMPARE(fx.m().matchesWonRight(), int64_t(0));
+        // The decider's win counts as a match won.
+        QCOMPARE(fx.m().matchesWonRight(), int64_t(1));
         fx.advance(250ms);
         QVERIFY(fx.f().showTeamEncounterFinishedAlert());
     }

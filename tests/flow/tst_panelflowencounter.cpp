@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "JsonChecks.h"
 
 #include "flow/EncounterSnapshot.h"
 
@@ -34,7 +35,71 @@ std::optional<EncounterSnapshot> storedSnapshot()
     return EncounterSnapshot::fromJsonBytes(file.readAll());
 }
 
+// Six singles matches won in turn by the left and the right team: 3–3 after the sixth. The
+// 3–3 question follows a quarter of a second later.
+void reachThreeAll(Fixture &fx)
+{
+    fx.f().handleMainAppear();
+    fx.fillEncounter();
+    for (const ScoreSide winner : {L, R, L, R, L, R}) {
+        fx.warmUpAndStart();
+        fx.playTeamMatch(winner);
+    }
+}
+
+const QStringList leftPair {QStringLiteral("Ana"), QStringLiteral("Bea")};
+const QStringList rightPair {QStringLiteral("Xenia"), QStringLiteral("Yoli")};
+
+// From the open 3–3 question to the decider's start: "Jugar dobles", both pairs, the left pair
+// serving first.
+void startDecider(Fixture &fx)
+{
+    QVERIFY(fx.m().showDoublesDeciderPopup());
+    fx.f().playDoublesDecider();
+    QVERIFY(fx.f().confirmDoublesPairs(leftPair, rightPair));
+    fx.f().chooseFirstServer(L);
+    QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+}
+
+// The decider's sets, won in this order, each confirmed on the panel or acknowledged from a
+// phone; the set breaks run out on the clock.
+void playDecider(Fixture &fx, const QList<ScoreSide> &setWinners, bool fromAPhone)
+{
+    for (qsizetype set = 0; set < setWinners.size(); ++set) {
+        fx.winSet(setWinners.at(set));
+        if (fromAPhone) {
+            fx.f().dispatchRemoteCommand(QStringLiteral("ackSetFinished"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        } else {
+            fx.f().confirmSetFinished();
+        }
+        if (set < setWinners.size() - 1)
+            fx.advance(60s);
+    }
+}
+
+QJsonArray emptySlots(int count)
+{
+    QJsonArray boxes;
+    for (int i = 0; i < count; ++i)
+        boxes.append(QString());
+    return boxes;
+}
+
+// Where the program stops around the 3–3 question.
+enum class StoppedAt {
+    // The sixth match just won, the question not yet open.
+    BeforeTheQuestion,
+    QuestionOpen,
+    // "Jugar dobles" answered, the pair selector open.
+    PairSelectorOpen,
+    // The question open, and the operator gone to the home screen (the menu's command).
+    QuestionOpenAtHome,
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(StoppedAt)
 
 class TestPanelFlowEncounter final : public QObject
 {
@@ -478,6 +543,251 @@ private Q_SLOTS:
         QVERIFY(fx.f().showTeamEncounterFinishedAlert());
         fx.f().goHome();
         QVERIFY(!QFile::exists(PanelFlow::savedEncounterFileURL()));
+    }
+
+    // The decider's win counts as a match won: the team row, the projector and the overlay read
+    // 4–3 for its winner, whichever way its last set was confirmed, and only once. "Resetear
+    // sets" takes it back, and the replayed decider counts once.
+    void theDecidersWinIsCounted_data()
+    {
+        QTest::addColumn<ScoreSide>("winner");
+        QTest::addColumn<bool>("fromAPhone");
+
+        QTest::newRow("left pair, confirmed on the panel") << L << false;
+        QTest::newRow("right pair, confirmed on the panel") << R << false;
+        QTest::newRow("right pair, acknowledged from a phone") << R << true;
+    }
+
+    void theDecidersWinIsCounted()
+    {
+        QFETCH(ScoreSide, winner);
+        QFETCH(bool, fromAPhone);
+        const ScoreSide loser = otherSide(winner);
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        reachThreeAll(fx);
+        fx.advance(250ms);
+        startDecider(fx);
+        playDecider(fx, {winner, loser, winner, winner}, fromAPhone);
+        QCOMPARE(fx.match().winner, winner);
+        fx.advance(250ms);
+        QVERIFY(fx.f().showTeamEncounterFinishedAlert());
+
+        const qint64 left = winner == L ? 4 : 3;
+        const qint64 right = winner == L ? 3 : 4;
+        QCOMPARE(fx.m().matchesWonLeft(), left);
+        QCOMPARE(fx.m().matchesWonRight(), right);
+        QVERIFY(hasMembers(
+            parsedObject(fx.f().overlayStateJSON()),
+            {{QStringLiteral("matchLeft"), left}, {QStringLiteral("matchRight"), right}}));
+        QCOMPARE(fx.f().encounterWinnerSide(), winner);
+        // The decider keeps its own "Dobles" row after the six singles rows.
+        QCOMPARE(fx.f().matchRecords().size(), 7);
+        const MatchRecord &decider = fx.f().matchRecords().constLast();
+        QVERIFY(decider.isDoubles());
+        QCOMPARE(decider.winner, winner == L ? MatchRecord::abcWinner : MatchRecord::xyzWinner);
+
+        fx.f().askResetSets();
+        fx.f().confirmResetSets();
+        QCOMPARE(fx.m().matchesWonLeft(), 3);
+        QCOMPARE(fx.m().matchesWonRight(), 3);
+        playDecider(fx, {loser, loser, loser}, fromAPhone);
+        QCOMPARE(fx.match().winner, loser);
+        QCOMPARE(fx.m().matchesWonLeft(), winner == L ? 3 : 4);
+        QCOMPARE(fx.m().matchesWonRight(), winner == L ? 4 : 3);
+        QCOMPARE(fx.f().matchRecords().size(), 7);
+    }
+
+    // Between the confirmed pairs and the first server the decider is a match of its own: 0–0,
+    // no set and no winner on the model, the overlay, the phones and the stored session. The
+    // sixth match's result stays in its record.
+    void theDeciderStartsFromNothing()
+    {
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        reachThreeAll(fx);
+        fx.advance(250ms);
+        fx.f().playDoublesDecider();
+        QVERIFY(fx.f().confirmDoublesPairs(leftPair, rightPair));
+        QVERIFY(fx.f().showFirstServicePopup());
+
+        const ScoreSingleMatchState &match = fx.match();
+        QCOMPARE(match.pointsLeft, 0);
+        QCOMPARE(match.pointsRight, 0);
+        QCOMPARE(match.setsLeft, 0);
+        QCOMPARE(match.setsRight, 0);
+        QVERIFY(match.setHistory.isEmpty());
+        QCOMPARE(match.winner, std::nullopt);
+        QCOMPARE(match.state, ScoreMatchState::NotStarted);
+        QCOMPARE(match.leftPlayerName, fx.m().nameLeft());
+        QCOMPARE(fx.m().setsLeft(), QStringList(7, QString()));
+        QCOMPARE(fx.m().setsRight(), QStringList(7, QString()));
+        const QJsonObject nothingPlayed {
+            {QStringLiteral("scoreLeft"), 0},         {QStringLiteral("scoreRight"), 0},
+            {QStringLiteral("setsLeft"), 0},          {QStringLiteral("setsRight"), 0},
+            {QStringLiteral("matchFinished"), false}, {QStringLiteral("matchWinner"), QString()},
+        };
+        QJsonObject overlay = nothingPlayed;
+        overlay.insert(QStringLiteral("setHistory"), QJsonArray());
+        overlay.insert(QStringLiteral("setsArrayLeft"), emptySlots(7));
+        overlay.insert(QStringLiteral("setsArrayRight"), emptySlots(7));
+        QVERIFY(hasMembers(parsedObject(fx.f().overlayStateJSON()), overlay));
+        QJsonObject phone = nothingPlayed;
+        phone.insert(QStringLiteral("showMatchPopup"), false);
+        phone.insert(QStringLiteral("setsArrayLeft"), emptySlots(5));
+        phone.insert(QStringLiteral("setsArrayRight"), emptySlots(5));
+        QVERIFY(hasMembers(parsedObject(fx.f().remoteStateJSON()), phone));
+        QFile session(DataFolder::sessionFileURL());
+        QVERIFY(session.open(QIODevice::ReadOnly));
+        const std::optional<ScoreSessionState> stored
+            = ScoreSessionState::fromJsonBytes(session.readAll());
+        QVERIFY(stored);
+        QCOMPARE(stored->currentMatch, match);
+        QCOMPARE(fx.f().matchRecords().at(5).winner, MatchRecord::xyzWinner);
+        QCOMPARE(fx.f().matchRecords().at(5).xyzSets, sets({11, 11, 11}));
+
+        fx.f().chooseFirstServer(R);
+        QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+        fx.points(L, 1);
+        QCOMPARE(fx.match().pointsLeft, 1);
+    }
+
+    // The program stops around the 3–3 question and starts again: back on the panel, the
+    // encounter standing at 3–3 after its sixth match asks the question again, the lineup
+    // controls stay closed over the finished match, and the decider can be played to its end.
+    void aRestartAtThreeAllAsksTheQuestionAgain_data()
+    {
+        QTest::addColumn<StoppedAt>("stoppedAt");
+        QTest::addColumn<bool>("throughTheResumeCard");
+
+        QTest::newRow("question open, resumed") << StoppedAt::QuestionOpen << true;
+        QTest::newRow("question open, panel opened") << StoppedAt::QuestionOpen << false;
+        QTest::newRow("before the question opened") << StoppedAt::BeforeTheQuestion << true;
+        QTest::newRow("pair selector open") << StoppedAt::PairSelectorOpen << true;
+        QTest::newRow("question open, gone home") << StoppedAt::QuestionOpenAtHome << true;
+    }
+
+    void aRestartAtThreeAllAsksTheQuestionAgain()
+    {
+        QFETCH(StoppedAt, stoppedAt);
+        QFETCH(bool, throughTheResumeCard);
+        QTemporaryDir settings;
+        std::chrono::milliseconds stoppedTime;
+        {
+            Fixture fx(settings.path());
+            reachThreeAll(fx);
+            if (stoppedAt != StoppedAt::BeforeTheQuestion) {
+                fx.advance(250ms);
+                QVERIFY(fx.m().showDoublesDeciderPopup());
+            }
+            if (stoppedAt == StoppedAt::PairSelectorOpen) {
+                fx.f().playDoublesDecider();
+                QVERIFY(fx.m().showDoublesPairSelector());
+            }
+            if (stoppedAt == StoppedAt::QuestionOpenAtHome) {
+                fx.f().setControlPanelShown(true);
+                fx.f().onGoHomeCommand();
+                QVERIFY(!fx.f().showControlPanel());
+                // Undecided, the encounter is kept.
+                QVERIFY(storedSnapshot().has_value());
+            }
+            stoppedTime = fx.clock.now();
+        }
+
+        Fixture fx(settings.path(), stoppedTime + 30s);
+        fx.f().handleMainAppear();
+        // Not over the home screen: the question comes with the encounter on the panel.
+        QVERIFY(!fx.m().showDoublesDeciderPopup());
+        if (throughTheResumeCard)
+            fx.f().resumeSavedSession();
+        else
+            fx.f().openControlPanel();
+        QVERIFY(fx.f().showControlPanel());
+        QVERIFY(fx.m().showDoublesDeciderPopup());
+        QVERIFY(!fx.m().showDoublesPairSelector());
+        QCOMPARE(fx.f().currentMatchIndex(), 5);
+        QCOMPARE(fx.m().matchesWonLeft(), 3);
+        QCOMPARE(fx.m().matchesWonRight(), 3);
+        QVERIFY(!fx.f().isButtonEnabled());
+        for (const MatchControl &control : fx.f().encounterControlSection()) {
+            using Kind = MatchControl::Kind;
+            if (control.kind == Kind::LetterSwitch || control.kind == Kind::InsertPlayers
+                || control.kind == Kind::WarmUpOrStart) {
+                QVERIFY2(!control.enabled, qPrintable(control.name));
+            }
+        }
+
+        startDecider(fx);
+        playDecider(fx, {R, R, R}, false);
+        QCOMPARE(fx.m().matchesWonLeft(), 3);
+        QCOMPARE(fx.m().matchesWonRight(), 4);
+        QCOMPARE(fx.f().matchRecords().size(), 7);
+        QCOMPARE(fx.f().matchRecords().constLast().winner, MatchRecord::xyzWinner);
+        QCOMPARE(savedSheets().size(), 1);
+        fx.advance(250ms);
+        QVERIFY(fx.f().showTeamEncounterFinishedAlert());
+        QCOMPARE(fx.f().encounterWinnerName(), QStringLiteral("Club Sur"));
+    }
+
+    // The program stops after the pairs are confirmed and before the first server is chosen:
+    // back on the panel the decider asks for its first server again, and is played as the
+    // decider, not as the sixth singles match.
+    void aRestartBeforeTheDecidersFirstServerAsksForIt()
+    {
+        QTemporaryDir settings;
+        QString pairs;
+        {
+            Fixture fx(settings.path());
+            reachThreeAll(fx);
+            fx.advance(250ms);
+            fx.f().playDoublesDecider();
+            QVERIFY(fx.f().confirmDoublesPairs(leftPair, rightPair));
+            QVERIFY(fx.f().showFirstServicePopup());
+            pairs = fx.match().leftPlayerName + u'|' + fx.match().rightPlayerName;
+        }
+
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        QVERIFY(!fx.f().showFirstServicePopup());
+        fx.f().resumeSavedSession();
+        QVERIFY(fx.m().isDoublesMatch());
+        QVERIFY(!fx.m().showDoublesDeciderPopup());
+        QVERIFY(fx.f().showFirstServicePopup());
+        QCOMPARE(fx.match().leftPlayerName + u'|' + fx.match().rightPlayerName, pairs);
+        QCOMPARE(fx.m().nameLeft() + u'|' + fx.m().nameRight(), pairs);
+
+        fx.f().chooseFirstServer(L);
+        QCOMPARE(fx.match().leftPlayerName + u'|' + fx.match().rightPlayerName, pairs);
+        playDecider(fx, {L, L, L}, false);
+        QCOMPARE(fx.m().matchesWonLeft(), 4);
+        QCOMPARE(fx.m().matchesWonRight(), 3);
+        QCOMPARE(fx.f().matchRecords().size(), 7);
+        QCOMPARE(fx.f().matchRecords().at(5).winner, MatchRecord::xyzWinner);
+        QCOMPARE(fx.f().matchRecords().constLast().abcPlayerName, QStringLiteral("Ana / Bea"));
+    }
+
+    // An encounter closed as a 3–3 draw stays closed: after a restart nothing asks again.
+    void aDrawStaysADrawAfterARestart()
+    {
+        QTemporaryDir settings;
+        {
+            Fixture fx(settings.path());
+            reachThreeAll(fx);
+            fx.advance(250ms);
+            fx.f().closeEncounterAsDraw();
+            QVERIFY(!fx.m().showDoublesDeciderPopup());
+        }
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        fx.f().resumeSavedSession();
+        fx.advance(1s);
+        QVERIFY(!fx.m().showDoublesDeciderPopup());
+        QVERIFY(!fx.m().showDoublesPairSelector());
+        QCOMPARE(fx.m().matchesWonLeft(), 3);
+        QCOMPARE(fx.m().matchesWonRight(), 3);
+        QVERIFY(!fx.f().isButtonEnabled());
+        fx.f().goHome();
+        QVERIFY(!storedSnapshot().has_value());
     }
 
     void deciderResumedAfterARestart()

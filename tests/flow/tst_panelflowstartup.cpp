@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "JsonChecks.h"
 
 #include "flow/EncounterSnapshot.h"
 #include "server/LocalCommandServer.h"
@@ -154,10 +155,36 @@ QString whereThingsStand(Fixture &fx)
         .join(u' ');
 }
 
+// One change of a team's matches won, as "how what": "card +L" or "card -R" (the team card's
+// buttons), "key AddmatchesWonLeftShortcut" (the keys), "phone addMatchRight" (a phone).
+void changeMatchCount(Fixture &fx, const QString &change)
+{
+    const QString how = change.section(u' ', 0, 0);
+    const QString what = change.section(u' ', 1);
+    if (how == u"card") {
+        const ScoreSide side = what.endsWith(u'L') ? ScoreSide::Left : ScoreSide::Right;
+        if (what.startsWith(u'+'))
+            fx.f().incrementMatchesWon(side);
+        else
+            fx.f().decrementMatchesWon(side);
+    } else if (how == u"key") {
+        QVERIFY(fx.f().handleMatchesWonCommand(what));
+    } else {
+        fx.f().dispatchRemoteCommand(what);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+}
+
+QJsonArray slotsOf(const QStringList &texts)
+{
+    return QJsonArray::fromStringList(texts);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Interrupted)
 Q_DECLARE_METATYPE(Then)
+Q_DECLARE_METATYPE(ScoreSessionState)
 
 class TestPanelFlowStartup final : public QObject
 {
@@ -308,6 +335,274 @@ private Q_SLOTS:
         QVERIFY(!written->state.isDoublesMatch);
         QCOMPARE(written->state.doublesNameLeft1, QString());
         QVERIFY(written->matchRecords);
+    }
+
+    // The matches won come back after a restart as the team row showed them, however they were
+    // set: wins, the team card's buttons, the keys or a phone.
+    void matchCountsComeBackAsShown_data()
+    {
+        QTest::addColumn<bool>("winFirstMatch");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("right");
+
+        QTest::newRow("team card, 2-1")
+            << false << QStringList {"card +L", "card +L", "card +R"} << qint64(2) << qint64(1);
+        QTest::newRow("a win and three by the keys, 4-0")
+            << true
+            << QStringList {"key AddmatchesWonLeftShortcut", "key AddmatchesWonLeftShortcut",
+                            "key AddmatchesWonLeftShortcut"}
+            << qint64(4) << qint64(0);
+        QTest::newRow("phone, 0-3")
+            << false
+            << QStringList {"phone addMatchRight", "phone addMatchRight", "phone addMatchRight"}
+            << qint64(0) << qint64(3);
+        QTest::newRow("a win taken back by hand, 0-0")
+            << true << QStringList {"card -L"} << qint64(0) << qint64(0);
+    }
+
+    void matchCountsComeBackAsShown()
+    {
+        QFETCH(bool, winFirstMatch);
+        QFETCH(QStringList, changes);
+        QFETCH(qint64, left);
+        QFETCH(qint64, right);
+
+        QTemporaryDir settings;
+        {
+            Fixture fx(settings.path());
+            fx.f().handleMainAppear();
+            fx.f().setControlPanelShown(true);
+            fx.fillEncounter();
+            if (winFirstMatch) {
+                fx.warmUpAndStart();
+                fx.playTeamMatch(ScoreSide::Left);
+            }
+            for (const QString &change : std::as_const(changes))
+                changeMatchCount(fx, change);
+            QCOMPARE(fx.m().matchesWonLeft(), left);
+            QCOMPARE(fx.m().matchesWonRight(), right);
+        }
+
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        QCOMPARE(fx.m().matchesWonLeft(), left);
+        QCOMPARE(fx.m().matchesWonRight(), right);
+        QVERIFY(hasMembers(
+            parsedObject(fx.f().overlayStateJSON()),
+            {{QStringLiteral("matchLeft"), left}, {QStringLiteral("matchRight"), right}}));
+        fx.f().resumeSavedSession();
+        QCOMPARE(fx.m().matchesWonLeft(), left);
+        QCOMPARE(fx.m().matchesWonRight(), right);
+    }
+
+    // A file of an earlier release (no counts in it) written after the decider: the counts come
+    // from the results, the decider's win included, and no 3–3 question is asked.
+    void anEarlierFileAfterTheDeciderCountsItsWin()
+    {
+        EncounterSnapshot snapshot;
+        snapshot.state = snapshotState(QStringLiteral("teamMatch"));
+        snapshot.state.currentMatchIndex = 5;
+        snapshot.state.isDoublesMatch = true;
+        QList<MatchRecord> records = PanelFlow::initialMatchRecords();
+        for (qsizetype i = 0; i < records.size(); ++i)
+            records[i].winner = i % 2 == 0 ? MatchRecord::abcWinner : MatchRecord::xyzWinner;
+        MatchRecord decider;
+        decider.abcLetter = decider.xyzLetter = MatchRecord::doublesLetter;
+        decider.winner = MatchRecord::xyzWinner;
+        records.append(decider);
+        snapshot.matchRecords = records;
+        storeSnapshot(snapshot);
+        ScoreSessionState session;
+        session.currentMatch.setsRight = 3;
+        session.currentMatch.setHistory = {{5, 11}, {5, 11}, {5, 11}};
+        session.currentMatch.winner = ScoreSide::Right;
+        session.currentMatch.state = ScoreMatchState::Finished;
+        session.isSessionFinished = true;
+        storeSession(session);
+
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        QCOMPARE(fx.m().matchesWonLeft(), 3);
+        QCOMPARE(fx.m().matchesWonRight(), 4);
+        fx.f().resumeSavedSession();
+        QVERIFY(!fx.m().showDoublesDeciderPopup());
+    }
+
+    // The cards and the timeouts taken in the match under way come back after a restart: a used
+    // timeout cannot be taken again and a second yellow card is still a red one. Those cleared
+    // for the next match stay cleared.
+    void cardsAndTimeoutsComeBackWithTheMatch_data()
+    {
+        QTest::addColumn<bool>("quickMatch");
+        QTest::addColumn<bool>("nextMatchStarted");
+
+        QTest::newRow("encounter match") << false << false;
+        QTest::newRow("quick match") << true << false;
+        QTest::newRow("encounter, cleared for the next match") << false << true;
+    }
+
+    void cardsAndTimeoutsComeBackWithTheMatch()
+    {
+        QFETCH(bool, quickMatch);
+        QFETCH(bool, nextMatchStarted);
+        constexpr ScoreSide L = ScoreSide::Left;
+        constexpr ScoreSide R = ScoreSide::Right;
+
+        QTemporaryDir settings;
+        std::chrono::milliseconds stoppedAt;
+        {
+            Fixture fx(settings.path());
+            fx.f().handleMainAppear();
+            if (quickMatch) {
+                fx.f().dispatchRemoteCommand(QStringLiteral("/startQuickMatch?left=Eva&right=Luz"));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            } else {
+                fx.fillEncounter();
+                fx.warmUpAndStart();
+            }
+            fx.f().addYellowCard(L);
+            fx.f().setRedCard(R);
+            fx.f().takeTimeout(R);
+            fx.advance(61s);
+            QVERIFY(!fx.f().showTimeoutPopup());
+            if (nextMatchStarted) {
+                fx.playTeamMatch(L);
+                fx.warmUpAndStart();
+            } else {
+                fx.points(L, 3);
+            }
+            stoppedAt = fx.clock.now();
+        }
+
+        Fixture fx(settings.path(), stoppedAt + 20s);
+        fx.f().handleMainAppear();
+        const bool kept = !nextMatchStarted;
+        QCOMPARE(fx.m().yellowCardsLeft(), kept ? 1 : 0);
+        QCOMPARE(fx.m().redCardRight(), kept);
+        QCOMPARE(fx.m().timeoutRightActive(), kept);
+        QCOMPARE(fx.m().yellowCardsRight(), 0);
+        QVERIFY(!fx.m().redCardLeft());
+        QVERIFY(!fx.m().timeoutLeftActive());
+        QCOMPARE(fx.m().timeoutRunningSide(), std::nullopt);
+        QVERIFY(hasMembers(parsedObject(fx.f().overlayStateJSON()),
+                           {{QStringLiteral("yellowCardsLeft"), kept ? 1 : 0},
+                            {QStringLiteral("redCardRight"), kept},
+                            {QStringLiteral("timeoutRight"), kept}}));
+
+        QCOMPARE(fx.f().canTakeTimeout(R), !kept);
+        fx.f().requestTimeout(2);
+        QCOMPARE(fx.f().showTimeoutPopup(), !kept);
+        fx.f().cancelTimeout();
+        fx.f().addYellowCard(L);
+        QCOMPARE(fx.m().yellowCardsLeft(), kept ? 2 : 1);
+        QCOMPARE(fx.m().redCardLeft(), kept);
+    }
+
+    // From the first "/state" and "/remoteState" after a restart, before any operator action,
+    // the overlay and the phones show the restored session: its server, its set boxes and its
+    // format, and a started quick match as started, finished or not.
+    void theDocumentsShowTheRestoredSessionAtOnce_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<ScoreSessionState>("session");
+        QTest::addColumn<QJsonObject>("state");
+        QTest::addColumn<QJsonObject>("remoteState");
+
+        const QString dash;
+        ScoreSessionState secondSet;
+        secondSet.matchFormat = ScoreMatchFormat::BestOf3;
+        ScoreSingleMatchState &playing = secondSet.currentMatch;
+        playing.leftPlayerName = QStringLiteral("Eva");
+        playing.rightPlayerName = QStringLiteral("Luz");
+        playing.pointsLeft = 3;
+        playing.pointsRight = 2;
+        playing.setsLeft = 1;
+        playing.setHistory = {{11, 7}};
+        playing.startingServerForSet = ScoreSide::Right;
+        playing.currentServer = ScoreSide::Right;
+        playing.state = ScoreMatchState::InProgress;
+        // The phones' referee view of an unexchanged panel shows the sides the other way round.
+        QTest::newRow("quick match in its second set")
+            << QStringLiteral("quickMatch") << secondSet
+            << QJsonObject {{QStringLiteral("service"), QStringLiteral("Derecha")},
+                            {QStringLiteral("playerLeft"), QStringLiteral("Eva")},
+                            {QStringLiteral("scoreLeft"), 3},
+                            {QStringLiteral("setsArrayLeft"),
+                             slotsOf({"11", dash, dash, dash, dash, dash, dash})},
+                            {QStringLiteral("setsArrayRight"),
+                             slotsOf({"7", dash, dash, dash, dash, dash, dash})}}
+            << QJsonObject {{QStringLiteral("service"), QStringLiteral("izquierda")},
+                            {QStringLiteral("isMatchInProgress"), true},
+                            {QStringLiteral("showQuickStart"), false},
+                            {QStringLiteral("visibleSetCount"), 3},
+                            {QStringLiteral("setsArrayLeft"), slotsOf({"7", dash, dash})},
+                            {QStringLiteral("setsArrayRight"), slotsOf({"11", dash, dash})}};
+
+        ScoreSessionState won = secondSet;
+        ScoreSingleMatchState &finished = won.currentMatch;
+        finished.pointsLeft = 11;
+        finished.pointsRight = 9;
+        finished.setsLeft = 2;
+        finished.setHistory = {{11, 7}, {11, 9}};
+        finished.winner = ScoreSide::Left;
+        finished.state = ScoreMatchState::Finished;
+        won.isSessionFinished = true;
+        QTest::newRow("quick match just won")
+            << QStringLiteral("quickMatch") << won
+            << QJsonObject {{QStringLiteral("service"), QStringLiteral("Derecha")},
+                            {QStringLiteral("matchWinner"), QStringLiteral("left")},
+                            {QStringLiteral("setsArrayLeft"),
+                             slotsOf({"11", "11", dash, dash, dash, dash, dash})},
+                            {QStringLiteral("setsArrayRight"),
+                             slotsOf({"7", "9", dash, dash, dash, dash, dash})}}
+            << QJsonObject {{QStringLiteral("isMatchInProgress"), true},
+                            {QStringLiteral("showQuickStart"), false},
+                            {QStringLiteral("matchFinished"), true},
+                            {QStringLiteral("setsArrayLeft"), slotsOf({"7", "9", dash})}};
+
+        ScoreSessionState setBreak;
+        ScoreSingleMatchState &waiting = setBreak.currentMatch;
+        waiting.leftPlayerName = QStringLiteral("Bea");
+        waiting.rightPlayerName = QStringLiteral("Xenia");
+        waiting.setsRight = 1;
+        waiting.setHistory = {{5, 11}};
+        waiting.startingServerForSet = ScoreSide::Right;
+        waiting.currentServer = ScoreSide::Right;
+        waiting.state = ScoreMatchState::BetweenSets;
+        QTest::newRow("encounter match between sets")
+            << QStringLiteral("teamMatch") << setBreak
+            << QJsonObject {{QStringLiteral("service"), QStringLiteral("Derecha")},
+                            {QStringLiteral("setsArrayLeft"),
+                             slotsOf({"5", dash, dash, dash, dash, dash, dash})},
+                            {QStringLiteral("setsArrayRight"),
+                             slotsOf({"11", dash, dash, dash, dash, dash, dash})}}
+            << QJsonObject {
+                   {QStringLiteral("service"), QStringLiteral("izquierda")},
+                   {QStringLiteral("canBeginSet"), true},
+                   {QStringLiteral("visibleSetCount"), 5},
+                   {QStringLiteral("setsArrayLeft"), slotsOf({"11", dash, dash, dash, dash})}};
+    }
+
+    void theDocumentsShowTheRestoredSessionAtOnce()
+    {
+        QFETCH(QString, mode);
+        QFETCH(ScoreSessionState, session);
+        QFETCH(QJsonObject, state);
+        QFETCH(QJsonObject, remoteState);
+        EncounterSnapshot snapshot;
+        snapshot.state = snapshotState(mode);
+        storeSnapshot(snapshot);
+        storeSession(session);
+
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        fx.f().handleMainAppear();
+        QVERIFY(hasMembers(parsedObject(fx.f().overlayStateJSON()), state));
+        QVERIFY(hasMembers(parsedObject(fx.f().remoteStateJSON()), remoteState));
+        QCOMPARE(fx.m().currentService(), QStringLiteral("Derecha"));
+        QCOMPARE(fx.m().matchFormat(), matchFormatFromScore(session.matchFormat));
     }
 
     void aSetAwaitingConfirmationIsAskedAgain()

@@ -8,6 +8,7 @@
 #include "panel/PlayerPanel.h"
 #include "panel/TeamRow.h"
 #include "panel/TimeoutPopup.h"
+#include "players/DoublesPairSelectorView.h"
 #include "server/LocalCommandServer.h"
 #include "server/RemoteAccessCode.h"
 #include "server/ui/MobileConnectionView.h"
@@ -21,6 +22,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QUrlQuery>
 
 using namespace paneltest;
@@ -308,6 +310,81 @@ private Q_SLOTS:
         QCOMPARE(fx.v().toolbar().subtitleLabel()->text(),
                  QStringLiteral("Club Norte 3 – 3 Club Sur"));
         agree(fx);
+    }
+
+    // An encounter reaches 3–3 and the program stops while the 3–3 question waits. Started
+    // again, "Seguir donde lo dejé" brings the question back over the finished sixth match; the
+    // decider is played from the panel and counted: 4–3 on the team row, the model and the
+    // overlay.
+    void encounterRestartedAtThreeAllWonInTheDecider()
+    {
+        auto fx = std::make_unique<PanelFixture>();
+        QVERIFY(fx->press(QStringLiteral("Encuentro completo")));
+        fx->settle();
+        typeLineups(*fx);
+        const QList<ScoreSide> drawn {L, R, L, R, R, L};
+        for (int index = 0; index < drawn.size(); ++index)
+            playEncounterMatch(*fx, index, drawn.at(index));
+        fx->advance(250ms);
+        QCOMPARE(fx->dialogName(), QStringLiteral("doublesDecider"));
+
+        // The program stops without answering; it starts again on the home screen.
+        fx.reset();
+        fx = std::make_unique<PanelFixture>();
+        QVERIFY(!fx->flow().showControlPanel());
+        QVERIFY(fx->press(QStringLiteral("Seguir donde lo dejé")));
+        fx->settle();
+        QVERIFY(fx->flow().showControlPanel());
+        QCOMPARE(fx->dialogName(), QStringLiteral("doublesDecider"));
+        QCOMPARE(fx->v().toolbar().subtitleLabel()->text(),
+                 QStringLiteral("Club Norte 3 – 3 Club Sur"));
+        QCOMPARE(fx->m().matchesWonLeft(), 3);
+        QCOMPARE(fx->m().matchesWonRight(), 3);
+        QVERIFY(!fx->flow().isButtonEnabled());
+
+        QVERIFY(fx->press(QStringLiteral("Jugar dobles")));
+        fx->settle(100ms);
+        auto *selector = qobject_cast<DoublesPairSelectorView *>(fx->dialog());
+        QVERIFY(selector);
+        for (const auto &[side, rows] :
+             {std::pair {QStringLiteral("Equipo local"), QList {0, 1}},
+              std::pair {QStringLiteral("Equipo visitante"), QList {1, 2}}}) {
+            QWidget *box = velmora::test::findControl(selector, side);
+            QVERIFY(box);
+            const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+            for (int row : rows)
+                QTest::mouseClick(buttons.at(row), Qt::LeftButton);
+        }
+        QVERIFY(fx->press(QStringLiteral("Continuar")));
+        fx->settle(100ms);
+        QCOMPARE(fx->dialogName(), QStringLiteral("firstService"));
+        // The decider starts from nothing under the pairs' names.
+        QCOMPARE(fx->match().setsLeft, 0);
+        QCOMPARE(fx->match().winner, std::nullopt);
+        agree(*fx);
+        QVERIFY(fx->press(QStringLiteral("Saca izquierda")));
+        QCOMPARE(fx->match().state, ScoreMatchState::InProgress);
+
+        for (int set = 0; set < 3; ++set)
+            winSet(*fx, teamPanels, L, set == 0);
+        QCOMPARE(fx->match().winner, L);
+        QCOMPARE(savedSheets().size(), 1);
+        fx->advance(250ms);
+        QCOMPARE(fx->dialogName(), QStringLiteral("encounterFinished"));
+        QCOMPARE(fx->m().matchesWonLeft(), 4);
+        QCOMPARE(fx->m().matchesWonRight(), 3);
+        const QJsonObject state = QJsonDocument::fromJson(fx->flow().overlayStateJSON()).object();
+        QCOMPARE(state.value(QStringLiteral("matchLeft")).toInteger(), 4);
+        QCOMPARE(state.value(QStringLiteral("matchRight")).toInteger(), 3);
+        QCOMPARE(fx->v().toolbar().subtitleLabel()->text(),
+                 QStringLiteral("Club Norte 4 – 3 Club Sur"));
+        QCOMPARE(fx->v().panelRows().teamRow()->countBox(L)->text(), QStringLiteral("4"));
+        QCOMPARE(fx->v().panelRows().teamRow()->countBox(R)->text(), QStringLiteral("3"));
+        QCOMPARE(recordWinners(fx->flow().matchRecords()),
+                 QStringList({"abc", "xyz", "abc", "xyz", "xyz", "abc", "abc"}));
+        agree(*fx);
+        QVERIFY(fx->press(QStringLiteral("Aceptar")));
+        QCOMPARE(fx->dialog(), nullptr);
     }
 
     // An encounter as the operator runs it: from the home screen, the lineups picked from the
