@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 
+#include "app/AppQuit.h"
 #include "app/CommandCenter.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/ScoreboardModel.h"
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include <utility>
 
@@ -85,9 +87,19 @@ AppCommands::AppCommands(ScoreboardModel &model, OpenWindow openWindow, QMenuBar
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_fileMenu->addSeparator();
     QAction *quit = addItem(m_fileMenu, QStringLiteral("quit"));
-    quit->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q itself rather than the platform theme's Quit binding, which some themes leave empty.
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(quit, &QAction::triggered, qApp, &quitApp, Qt::QueuedConnection);
+    // The key ends the run from whichever window is in front. A sheet is window-modal, so it
+    // blocks the main window's menu bar and the item's key with it: the window in front gets the
+    // item as one of its own.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [quit](QWindow *focus) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (focus && window->windowHandle() == focus && !window->actions().contains(quit))
+                window->addAction(quit);
+        }
+    });
 
     for (const ScoringItem &item : scoringItems) {
         if (item.notification == CommandNotification::ChangeService)

@@ -1,6 +1,7 @@
 #include "app/AppRelaunch.h"
 
-#include <QCoreApplication>
+#include "app/AppQuit.h"
+
 #include <QProcess>
 
 #include <utility>
@@ -29,7 +30,7 @@ ProgramStarter &starter()
 void relaunchApp()
 {
     requested() = true;
-    QCoreApplication::quit();
+    quitApp();
 }
 
 bool relaunchRequested()

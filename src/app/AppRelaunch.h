@@ -8,7 +8,7 @@
 // Restarting the program after a change of language. The new run starts only once this one has
 // closed its windows and let go of its keys, so the two never hold them at the same time.
 
-// Asks the program to quit through its normal path and marks it to be started again.
+// Ends the run the way every quit does (quitApp) and marks the program to be started again.
 void relaunchApp();
 bool relaunchRequested();
 void cancelRelaunch();

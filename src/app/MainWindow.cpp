@@ -1,8 +1,10 @@
 #include "app/MainWindow.h"
 
+#include "app/AppQuit.h"
 #include "app/ScreenMetrics.h"
 #include "panel/ContentView.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 
 namespace {
@@ -25,4 +27,12 @@ MainWindow::MainWindow(ScoreboardModel &model, GlobalShortcutManager *shortcuts,
     setWindowTitle(QStringLiteral("Velmora"));
     setCentralWidget(m_contentView);
     resize(920, static_cast<int>(ScreenMetrics::current().dashboardWindowHeight));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, even with the scoreboard window still shown.
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        quitApp();
 }

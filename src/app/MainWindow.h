@@ -19,6 +19,9 @@ public:
     ScoreboardModel &model() const { return m_model; }
     ContentView &contentView() const { return *m_contentView; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     ScoreboardModel &m_model;
     ContentView *m_contentView;

@@ -9,13 +9,19 @@
 #include "app/UserDefaults.h"
 #include "app/VelmoraApp.h"
 #include "app/XkbKeyboard.h"
+#include "flow/PanelFlow.h"
 #include "panel/ContentView.h"
+#include "panel/ScoreboardWindow.h"
+#include "panel/ScoreboardWindowController.h"
+#include "panel/SheetHost.h"
 
 #include "IsolatedHome.h"
+#include "WidgetTesting.h"
 #include "X11TestClient.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
@@ -24,9 +30,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(CommandNotification)
+
+using namespace velmora::test;
 
 namespace {
 
@@ -51,6 +60,26 @@ int topLevelsNamed(const QString &name)
             ++count;
     }
     return count;
+}
+
+// Runs the event loop as main() does until this run ends; a run still going after a few seconds
+// ends with 1, so a quit that was swallowed fails instead of hanging.
+int runUntilTheEnd(const std::function<void()> &inTheLoop)
+{
+    QTimer::singleShot(0, inTheLoop);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    return QApplication::exec();
+}
+
+// The window in front gets the key as the desktop sends it: through the window's shortcuts.
+void pressCtrlQ(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
 }
 
 } // namespace
@@ -124,6 +153,106 @@ private Q_SLOTS:
         app.openWindow(QStringLiteral("shortcuts"));
         QTimer::singleShot(0, app.mainWindow(), &QWidget::close);
         QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void closingTheMainWindowEndsTheRunWithTheScoreboardWindowOpen()
+    {
+        VelmoraApp app;
+        app.showMainWindow();
+        ContentView &content = app.mainWindow()->contentView();
+        content.flow().startMode(PanelFlow::AppMode::TeamMatch);
+        app.commands()->action(QStringLiteral("toggleScreen"))->trigger();
+        QVERIFY(content.scoreboardWindows().scoreboardWindow()->isVisible());
+        QCOMPARE(runUntilTheEnd([&app] { app.mainWindow()->close(); }), 0);
+    }
+
+    // Salir or Ctrl+Q ends the program from whichever of its windows is in front, with nothing
+    // asked: everything is stored as it changes.
+    void oneQuitEndsTheRunFromAnyWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("scoreboard window over the panel") << "toggleScreen"
+                                                          << "";
+        QTest::newRow("settings") << "openSettings"
+                                  << "overlaySettings";
+        QTest::newRow("players") << "openPlayers"
+                                 << "playerManager";
+        QTest::newRow("connections") << "openConnections"
+                                     << "connections";
+        QTest::newRow("match sheet") << "openActa"
+                                     << "matchSheet";
+        QTest::newRow("timeout popup") << "timeoutPlayer1"
+                                       << "timeout";
+    }
+
+    void oneQuitEndsTheRunFromAnyWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, sheet);
+        VelmoraApp app;
+        app.showMainWindow();
+        ContentView &content = app.mainWindow()->contentView();
+        content.flow().startMode(PanelFlow::AppMode::TeamMatch);
+        app.commands()->action(item)->trigger();
+        QWidget *front = nullptr;
+        if (sheet.isEmpty()) {
+            front = content.scoreboardWindows().scoreboardWindow();
+        } else {
+            QCOMPARE(content.sheets().currentName(), sheet);
+            front = content.sheets().currentSheet();
+        }
+        QVERIFY(front && front->isVisible());
+        QCOMPARE(runUntilTheEnd([front] { pressCtrlQ(front); }), 0);
+        QVERIFY(!relaunchRequested());
+
+        // The run is over, nothing of it is left armed: the next loop runs until asked to end.
+        QTimer::singleShot(50, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QApplication::exec(), 7);
+    }
+
+    void restartNowEndsTheRunOnceAndStartsOneNewRun()
+    {
+        int started = 0;
+        setProgramStarter([&started](const QString &, const QStringList &) {
+            ++started;
+            return true;
+        });
+        {
+            VelmoraApp app;
+            app.showMainWindow();
+            ContentView &content = app.mainWindow()->contentView();
+            app.commands()->action(QStringLiteral("openSettings"))->trigger();
+            QCOMPARE(content.sheets().currentName(), QStringLiteral("overlaySettings"));
+            QDialog *settings = content.sheets().currentSheet();
+            auto *language = findControl<QComboBox>(settings, QStringLiteral("Idioma"));
+            QVERIFY(language);
+            const int french = language->findText(QStringLiteral("Français"));
+            QVERIFY(french >= 0);
+            const int status = runUntilTheEnd([language, french, settings] {
+                // The operator picks it from the list.
+                language->setCurrentIndex(french);
+                Q_EMIT language->activated(french);
+                QVERIFY(press(settings, QStringLiteral("Reiniciar ahora")));
+            });
+            QCOMPARE(status, 0);
+            QVERIFY(relaunchRequested());
+        }
+        // What main() does once the run's windows and keys are gone.
+        QVERIFY(startRelaunchedProgram(QStringLiteral("velmora"), {}));
+        QCOMPARE(started, 1);
+
+        // The next run quits when asked, and starts nothing.
+        {
+            VelmoraApp app;
+            app.showMainWindow();
+            QAction *quit = app.commands()->action(QStringLiteral("quit"));
+            QCOMPARE(runUntilTheEnd([quit] { quit->trigger(); }), 0);
+        }
+        QVERIFY(!startRelaunchedProgram(QStringLiteral("velmora"), {}));
+        QCOMPARE(started, 1);
+        setProgramStarter({});
+        applyLanguage(UserDefaults::standard(), AppLanguage::Es);
     }
 
     void quitItemEndsTheRun()
