@@ -57,6 +57,12 @@ void ConnectionDiagnosis::tick()
         m_serverCheck->start(QHostAddress(QHostAddress::LocalHost), m_port);
     }
     updateServerLine();
+    // The addresses follow the server: a listener that comes back (or goes) changes their
+    // answers too. Each keeps its last answer until the new one comes.
+    for (const AddressCheck &entry : std::as_const(m_addressChecks)) {
+        if (entry.check && entry.answered && !entry.check->isRunning())
+            entry.check->start(QHostAddress(entry.address), m_port);
+    }
 }
 
 void ConnectionDiagnosis::updateServerLine()
@@ -115,7 +121,7 @@ std::optional<QString> ConnectionDiagnosis::unreachableAddress() const
 
 void ConnectionDiagnosis::addressFinished(int index, bool answered)
 {
-    if (index >= m_addressChecks.size() || m_addressChecks.at(index).answered)
+    if (index >= m_addressChecks.size() || m_addressChecks.at(index).answered == answered)
         return;
     m_addressChecks[index].answered = answered;
     Q_EMIT addressesChanged();

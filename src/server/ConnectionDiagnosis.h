@@ -19,7 +19,9 @@ class ServerClock;
 //
 // The server line: while watched, once a second, the port status of the registry and a request
 // for the overlay on 127.0.0.1 (one at a time, each with its time limit). The address check: on
-// demand, the same request on every address offered to phones, all at once.
+// demand, the same request on every address offered to phones, all at once; while the server is
+// watched, each address that has answered is asked again on every tick, so the addresses follow
+// a listener that comes back or goes.
 //
 // Nothing here blocks: sockets and timers report on the event loop of the thread that owns the
 // object, which the server shares in the program.
@@ -52,7 +54,7 @@ public:
 
 Q_SIGNALS:
     void serverLineChanged();
-    // An address answered or failed.
+    // An address answered or failed, or its answer changed.
     void addressesChanged();
 
 private:

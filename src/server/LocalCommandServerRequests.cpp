@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 
 namespace {
 
@@ -123,6 +124,21 @@ bool hostNamesThisServer(QStringView value, quint16 serverPort)
     return false;
 }
 
+// The pages of this server are served as http://127.0.0.1:8765 or http://localhost:8765: the
+// header's address must name exactly that scheme, host and port (a longer host or port, or user
+// information before the host, names another site). An origin has no path.
+bool namesThisServersPages(QStringView value, bool isOrigin)
+{
+    const QUrl url(value.toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != u"http" || !url.userInfo().isEmpty())
+        return false;
+    if (url.host() != u"127.0.0.1" && url.host() != u"localhost")
+        return false;
+    if (url.port() != LocalCommandServer::defaultPort)
+        return false;
+    return !isOrigin || (url.path().isEmpty() && !url.hasQuery() && !url.hasFragment());
+}
+
 } // namespace
 
 const QStringList &LocalCommandServer::publicPaths()
@@ -225,7 +241,8 @@ LocalCommandServer::Response LocalCommandServer::handleRequest(const QString &re
 
     const bool open = publicPaths().contains(path) || cssName || path == u"/i18n.js";
     if (!open && !isTrusted(request, peer, localPort)
-        && !m_accessCode->verifyAccessCode(queryValue(u"code", target))) {
+        && !m_accessCode->verifyAccessCode(queryValue(u"code", target),
+                                           plainAddress(peer).toString())) {
         return textResponse(statusForbidden, "Codigo de acceso incorrecto");
     }
 
@@ -419,10 +436,7 @@ bool LocalCommandServer::hasLocalOrigin(const QString &request, quint16 serverPo
         const QString name = trimBlanks(line.left(colon)).toString().toLower();
         const QStringView value = trimBlanks(line.mid(colon + 1));
         if (name == u"origin" || name == u"referer") {
-            if (value == u"null")
-                return false;
-            if (!value.startsWith(u"http://127.0.0.1:8765")
-                && !value.startsWith(u"http://localhost:8765"))
+            if (!namesThisServersPages(value, name == u"origin"))
                 return false;
         } else if (name == u"sec-fetch-site") {
             if (value != u"same-origin" && value != u"none")

@@ -17,28 +17,53 @@ RemoteAccessCode::RemoteAccessCode(ServerClock &clock)
     , m_code(generateCode())
 { }
 
-bool RemoteAccessCode::verifyAccessCode(const std::optional<QString> &candidate)
+namespace {
+
+// The count shared by the clients that find the table full.
+const QString &crowdKey()
+{
+    static const QString key = QStringLiteral("*");
+    return key;
+}
+
+} // namespace
+
+bool RemoteAccessCode::verifyAccessCode(const std::optional<QString> &candidate,
+                                        const QString &client)
 {
     const QMutexLocker locker(&m_lock);
     if (m_lockedUntilMs) {
         if (m_clock.nowMs() < *m_lockedUntilMs)
             return false;
         m_lockedUntilMs.reset();
-        m_failedAttempts = 0;
+        m_failedAttempts.clear();
     }
     if (!candidate)
         return false;
+    QString key = client;
+    if (!m_failedAttempts.contains(key) && m_failedAttempts.size() >= maxTrackedClients)
+        key = crowdKey();
     if (constantTimeEquals(*candidate, m_code)) {
-        m_failedAttempts = 0;
+        // One client of the crowd knowing the code says nothing of the others.
+        if (key != crowdKey())
+            m_failedAttempts.remove(key);
         return true;
     }
-    ++m_failedAttempts;
-    if (m_failedAttempts >= maxFailedAttempts) {
+    int &failures = m_failedAttempts[key];
+    ++failures;
+    if (failures >= maxFailedAttempts) {
         m_lockedUntilMs = m_clock.nowMs() + lockoutDurationMs;
+        m_failedAttempts.clear();
         qCDebug(lcServer).noquote() << "🔒 Demasiados intentos fallidos: mando bloqueado "
                                     << lockoutDurationMs / 1000 << " s";
     }
     return false;
+}
+
+int RemoteAccessCode::trackedClients() const
+{
+    const QMutexLocker locker(&m_lock);
+    return int(m_failedAttempts.size());
 }
 
 bool RemoteAccessCode::constantTimeEquals(const QString &a, const QString &b)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 
@@ -8,13 +9,17 @@
 class ServerClock;
 
 // The six-digit code that phones and button panels must present, drawn afresh at every launch and
-// never stored. Ten wrong codes in a row lock every remote out for 30 seconds; during a lockout
-// even the right code is refused and nothing is counted.
+// never stored. Ten wrong codes in a row from one client lock every remote out for 30 seconds;
+// during a lockout even the right code is refused and nothing is counted. Wrong codes are counted
+// per client, so a phone that keeps sending the right code does not wipe out a guesser's count.
 class RemoteAccessCode final
 {
 public:
     static constexpr int maxFailedAttempts = 10;
     static constexpr qint64 lockoutDurationMs = 30'000;
+    // Clients counted one by one; any further client shares a single count, so the table stays
+    // small whatever the number of addresses.
+    static constexpr int maxTrackedClients = 256;
 
     // The instance of the program, made (and its code drawn) on first use.
     static RemoteAccessCode &shared();
@@ -27,8 +32,11 @@ public:
     // Written once at construction; safe to read from any thread without the lock.
     const QString &code() const { return m_code; }
 
-    // A missing code is refused without counting as an attempt.
-    bool verifyAccessCode(const std::optional<QString> &candidate);
+    // A missing code is refused without counting as an attempt. `client` names who sent it (the
+    // peer's address); a right code clears that client's count only.
+    bool verifyAccessCode(const std::optional<QString> &candidate, const QString &client = {});
+
+    int trackedClients() const;
 
     // Compares the UTF-8 bytes of both texts without stopping at the first difference, so the
     // time taken does not tell how many leading digits were right.
@@ -41,7 +49,7 @@ public:
 private:
     ServerClock &m_clock;
     const QString m_code;
-    QMutex m_lock;
-    int m_failedAttempts = 0;
+    mutable QMutex m_lock;
+    QHash<QString, int> m_failedAttempts;
     std::optional<qint64> m_lockedUntilMs;
 };

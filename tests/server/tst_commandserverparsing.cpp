@@ -266,6 +266,21 @@ void TestCommandServerParsing::hasLocalOrigin_data()
         << "Referer: http://localhost:8765/remote_quick.html" << 8765 << true;
     QTest::newRow("referer foreign") << "Referer: http://evil.example/x" << 8765 << false;
     QTest::newRow("referer null") << "Referer: null" << 8765 << false;
+    // A prefix of the trusted address is not the address.
+    QTest::newRow("origin whose host goes on")
+        << "Origin: http://127.0.0.1:8765.evil.example" << 8765 << false;
+    QTest::newRow("origin whose port goes on") << "Origin: http://127.0.0.1:87650" << 8765 << false;
+    QTest::newRow("origin with a path") << "Origin: http://127.0.0.1:8765/x" << 8765 << false;
+    QTest::newRow("origin without port") << "Origin: http://127.0.0.1" << 8765 << false;
+    QTest::newRow("origin host in capitals") << "Origin: http://LOCALHOST:8765" << 8765 << true;
+    QTest::newRow("referer with user info")
+        << "Referer: http://localhost:8765@evil.example/" << 8765 << false;
+    QTest::newRow("referer whose host goes on")
+        << "Referer: http://localhost:8765.evil.example/remote_quick.html" << 8765 << false;
+    QTest::newRow("referer with query") << "Referer: http://127.0.0.1:8765/obs?x=1" << 8765 << true;
+    QTest::newRow("referer without path") << "Referer: http://127.0.0.1:8765" << 8765 << true;
+    QTest::newRow("referer of another scheme") << "Referer: ftp://127.0.0.1:8765/" << 8765 << false;
+    QTest::newRow("referer not an address") << "Referer: 127.0.0.1:8765" << 8765 << false;
     QTest::newRow("fetch same-origin") << "Sec-Fetch-Site: same-origin" << 8765 << true;
     QTest::newRow("fetch none") << "Sec-Fetch-Site: none" << 8765 << true;
     QTest::newRow("fetch cross-site") << "Sec-Fetch-Site: cross-site" << 8765 << false;

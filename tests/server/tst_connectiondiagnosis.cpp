@@ -38,6 +38,7 @@ private Q_SLOTS:
     void aPortHeldElsewhereIsNamed();
     void aSilentListenerTurnsOrangeAfterTheLimit();
     void anAddressThatDoesNotAnswerIsNamed();
+    void addressesAreAskedAgainOnEveryTick();
     void droppingChecksMidwayIsClean();
 };
 
@@ -206,6 +207,49 @@ void TestConnectionDiagnosis::anAddressThatDoesNotAnswerIsNamed()
     QCOMPARE(diagnosis.unreachableAddress(), std::nullopt);
     diagnosis.checkAddresses({QStringLiteral("no.es.una.ip")});
     QCOMPARE(diagnosis.unreachableAddress(), std::optional(QStringLiteral("no.es.una.ip")));
+}
+
+void TestConnectionDiagnosis::addressesAreAskedAgainOnEveryTick()
+{
+    // An address that did not answer is asked again while the server is watched, and the answer
+    // it gives then replaces the old one; until it comes, the last answer stands. (The port reads
+    // closed here, so only the address checks reach the listeners.)
+    FakeServerClock clock;
+    const quint16 port = freePort();
+    auto other = std::make_unique<ScriptedListener>(QByteArray("HTTP/1.1 404 Not Found\r\n\r\n"));
+    QVERIFY(other->listen(QHostAddress::LocalHost, port));
+    ConnectionDiagnosis diagnosis(
+        port, [](quint16) { return PortStatus {}; }, clock);
+    QSignalSpy changes(&diagnosis, &ConnectionDiagnosis::addressesChanged);
+    diagnosis.watchServer();
+    diagnosis.checkAddresses({QStringLiteral("127.0.0.1")});
+    QTRY_VERIFY(!diagnosis.isCheckingAddresses());
+    QCOMPARE(diagnosis.unreachableAddress(), std::optional(QStringLiteral("127.0.0.1")));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(other->connections(), 1);
+
+    // The same answer again is no change.
+    clock.advance(ConnectionDiagnosis::tickMs);
+    QTRY_COMPARE(other->connections(), 2);
+    QTest::qWait(20);
+    QCOMPARE(diagnosis.unreachableAddress(), std::optional(QStringLiteral("127.0.0.1")));
+    QCOMPARE(changes.size(), 1);
+
+    other.reset();
+    ScriptedListener ours(QByteArray("HTTP/1.1 200 OK\r\n\r\n"));
+    QVERIFY(ours.listen(QHostAddress::LocalHost, port));
+    clock.advance(ConnectionDiagnosis::tickMs);
+    QCOMPARE(diagnosis.unreachableAddress(), std::optional(QStringLiteral("127.0.0.1")));
+    QTRY_COMPARE(diagnosis.unreachableAddress(), std::nullopt);
+    QVERIFY(!diagnosis.isCheckingAddresses());
+    QCOMPARE(changes.size(), 2);
+
+    // Not watched, nothing is asked.
+    diagnosis.stopWatching();
+    const int asked = ours.connections();
+    clock.advance(5 * ConnectionDiagnosis::tickMs);
+    QTest::qWait(20);
+    QCOMPARE(ours.connections(), asked);
 }
 
 void TestConnectionDiagnosis::droppingChecksMidwayIsClean()

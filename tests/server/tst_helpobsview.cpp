@@ -154,6 +154,9 @@ private Q_SLOTS:
     void thePageChosenLastOpensNextTime();
     void aStoredValueThatIsNoPageOpensOBS_data();
     void aStoredValueThatIsNoPageOpensOBS();
+    void eachWayOfChoosingAPageShowsIt_data();
+    void eachWayOfChoosingAPageShowsIt();
+    void theCodeAndAddressesStandInEvenColumns();
     void copyButtonsLeaveExactlyTheirAddress_data();
     void copyButtonsLeaveExactlyTheirAddress();
     void theOBSPageRecommendsItsAddress();
@@ -172,6 +175,7 @@ private Q_SLOTS:
     void eachStateOfTheGlobalKeys();
     void theDiagnosisFollowsTheRealServer();
     void anAddressThatDoesNotAnswerIsNamed();
+    void theNetworkRowFollowsAServerThatComesBack();
     void aSilentServerNeverFreezesTheWindow();
     void screenshots();
 
@@ -257,6 +261,87 @@ void TestHelpOBSView::aStoredValueThatIsNoPageOpensOBS()
     auto view = fixture.open();
     QCOMPARE(view->section(), Section::Obs);
     QCOMPARE(pageTitle(*view), QStringLiteral("OBS"));
+}
+
+void TestHelpOBSView::eachWayOfChoosingAPageShowsIt_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::newRow("mouse") << Input::Mouse;
+    QTest::newRow("keyboard") << Input::Keyboard;
+    QTest::newRow("screen reader") << Input::ScreenReader;
+}
+
+// The mouse, the space bar or a screen reader's Toggle on a row of the sidebar: each shows the
+// page and keeps it for next time, and only that row stays chosen.
+void TestHelpOBSView::eachWayOfChoosingAPageShowsIt()
+{
+    QFETCH(Input, input);
+    Fixture fixture;
+    auto view = fixture.open();
+    for (const Section section : {Section::Mobile, Section::StreamDeck, Section::Keyboard,
+                                  Section::Diagnosis, Section::Obs}) {
+        const QString title = ConnectionsGuide::title(section);
+        QVERIFY(operate(view.get(), title, input));
+        QCOMPARE(view->section(), section);
+        QCOMPARE(pageTitle(*view), title);
+        QCOMPARE(fixture.defaults.stringValue(QStringLiteral("connections.page")),
+                 std::optional(ConnectionsGuide::rawValue(section)));
+        for (const Section other : ConnectionsGuide::allSections) {
+            QCOMPARE(findControl<QAbstractButton>(view.get(), ConnectionsGuide::title(other))
+                         ->isChecked(),
+                     other == section);
+        }
+    }
+}
+
+namespace {
+
+// The characters of `text` that take another room than its first one in `font`.
+QString unevenCharacters(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    QString uneven;
+    for (const QChar character : text) {
+        if (!qFuzzyCompare(metrics.horizontalAdvance(character),
+                           metrics.horizontalAdvance(text.front())))
+            uneven.append(character);
+    }
+    return uneven;
+}
+
+} // namespace
+
+// The access code and every address are set in the program's own monospaced face: their
+// characters stand in even columns whatever the desktop's "monospace" names. (The connections
+// tests run this once more under a font configuration whose "monospace" is a proportional face.)
+void TestHelpOBSView::theCodeAndAddressesStandInEvenColumns()
+{
+    Fixture fixture;
+    fixture.addresses = {wifi()};
+    auto view = fixture.open();
+    QList<const QLabel *> shown;
+    for (const Section section : {Section::Obs, Section::StreamDeck, Section::Mobile}) {
+        view->setSection(section);
+        for (const QLabel *address : page(*view)->findChildren<QLabel *>(QStringLiteral("address")))
+            shown.append(address);
+    }
+    shown.append(
+        findControl<InfoRow>(view.get(), QStringLiteral("Código de acceso"))->valueLabel());
+    QVERIFY(press(view.get(), QStringLiteral("Mando de partido rápido")));
+    shown.append(view->qrSheet()->findChild<QLabel *>(QStringLiteral("link")));
+    QCOMPARE(shown.size(), 1 + 11 + 1 + 1);
+
+    for (const QLabel *label : std::as_const(shown)) {
+        QVERIFY(!label->text().isEmpty());
+        QVERIFY2(unevenCharacters(label->font(), label->text()).isEmpty(),
+                 qPrintable(label->text() + QStringLiteral(" in ")
+                            + QFontInfo(label->font()).family() + QStringLiteral(": uneven ")
+                            + unevenCharacters(label->font(), label->text())));
+    }
+    // The QR sheet draws the code one digit to a box, in the same face.
+    const QFont digits = ConnectionsStyle::monospace(18, QFont::DemiBold);
+    QVERIFY2(unevenCharacters(digits, m_code + QStringLiteral("0123456789.:/")).isEmpty(),
+             qPrintable(QFontInfo(digits).family()));
 }
 
 void TestHelpOBSView::copyButtonsLeaveExactlyTheirAddress_data()
@@ -379,7 +464,6 @@ void TestHelpOBSView::eachRemoteOpensItsQRSheet()
     QLabel *code
         = findControl<InfoRow>(view.get(), QStringLiteral("Código de acceso"))->valueLabel();
     QCOMPARE(code->text(), m_code);
-    QVERIFY(QFontInfo(code->font()).fixedPitch());
 
     QVERIFY(press(view.get(), tile));
     MobileConnectionView *sheet = view->qrSheet();
@@ -668,6 +752,47 @@ void TestHelpOBSView::anAddressThatDoesNotAnswerIsNamed()
     QCOMPARE(
         network->detail(),
         QStringLiteral("La dirección 127.0.0.2 no responde en el puerto %1.").arg(fixture.port));
+}
+
+void TestHelpOBSView::theNetworkRowFollowsAServerThatComesBack()
+{
+    // Another program holds the port when the page opens; it quits, and the server's retry takes
+    // the port. Both rows turn green by themselves, without leaving the page.
+    Fixture fixture;
+    fixture.port = freePort();
+    auto other = std::make_unique<ScriptedListener>(QByteArray("HTTP/1.1 404 Not Found\r\n\r\n"));
+    QVERIFY(other->listen(QHostAddress::Any, fixture.port));
+    LocalCommandServer server(fixture.clock);
+    server.start(fixture.port);
+    QVERIFY(!server.isListening());
+    fixture.addresses = {loopback()};
+    auto view = fixture.open();
+    QVERIFY(press(view.get(), QStringLiteral("Diagnóstico")));
+    StatusRow *serverRow = statusRow(*view, QStringLiteral("Servidor de la app"));
+    StatusRow *network = statusRow(*view, QStringLiteral("Red WiFi"));
+    QVERIFY(serverRow && network);
+    QCOMPARE(serverRow->level(), StatusRow::Level::Warning);
+    QTRY_COMPARE(network->level(), StatusRow::Level::Warning);
+    QCOMPARE(
+        network->detail(),
+        QStringLiteral("La dirección 127.0.0.1 no responde en el puerto %1.").arg(fixture.port));
+
+    other.reset();
+    fixture.clock.advance(LocalCommandServer::firstRetryDelayMs);
+    QVERIFY(server.isListening());
+    fixture.clock.advance(ConnectionDiagnosis::tickMs);
+    QTRY_COMPARE(serverRow->level(), StatusRow::Level::Ok);
+    QTRY_COMPARE(network->level(), StatusRow::Level::Ok);
+    QCOMPARE(network->detail(), QStringLiteral("Ordenador en 127.0.0.1"));
+
+    // And back to orange when the server stops answering on that address.
+    server.stop();
+    fixture.clock.advance(ConnectionDiagnosis::tickMs);
+    QCOMPARE(serverRow->level(), StatusRow::Level::Warning);
+    QTRY_COMPARE(network->level(), StatusRow::Level::Warning);
+    view.reset();
+    fixture.clock.advance(10 * OverlayCheck::defaultLimitMs);
+    QCOMPARE(fixture.clock.pendingCount(), 0);
 }
 
 void TestHelpOBSView::aSilentServerNeverFreezesTheWindow()

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void tenWrongCodesLockEveryoneOutForThirtySeconds();
     void wrongCodesDuringALockoutDoNotProlongIt();
     void aNewSeriesStartsAfterTheLockout();
+    void oneClientsRightCodeDoesNotClearAnothersCount();
+    void manyClientsKeepTheTableBounded();
     void missingCodesAreNotCounted();
 };
 
@@ -185,6 +187,51 @@ void TestRemoteAccessCode::aNewSeriesStartsAfterTheLockout()
     for (int i = 0; i < RemoteAccessCode::maxFailedAttempts; ++i)
         accessCode.verifyAccessCode(wrong);
     QVERIFY2(!accessCode.verifyAccessCode(accessCode.code()), "a second series locks again");
+}
+
+void TestRemoteAccessCode::oneClientsRightCodeDoesNotClearAnothersCount()
+{
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    const QString phone = QStringLiteral("192.168.1.20");
+    const QString guesser = QStringLiteral("192.168.1.66");
+    const QString wrong = wrongCode(accessCode.code());
+    // The guesser hides its tries between the phone's commands.
+    for (int i = 0; i < RemoteAccessCode::maxFailedAttempts - 1; ++i) {
+        QVERIFY(!accessCode.verifyAccessCode(wrong, guesser));
+        QVERIFY(accessCode.verifyAccessCode(accessCode.code(), phone));
+    }
+    QVERIFY(!accessCode.verifyAccessCode(wrong, guesser));
+    QVERIFY2(!accessCode.verifyAccessCode(accessCode.code(), phone),
+             "the tenth wrong code of one client locks every remote out");
+    clock.advance(RemoteAccessCode::lockoutDurationMs);
+    QVERIFY(accessCode.verifyAccessCode(accessCode.code(), phone));
+
+    // Each client's own right code still starts its own count afresh.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < RemoteAccessCode::maxFailedAttempts - 1; ++i)
+            QVERIFY(!accessCode.verifyAccessCode(wrong, guesser));
+        QVERIFY(accessCode.verifyAccessCode(accessCode.code(), guesser));
+    }
+}
+
+void TestRemoteAccessCode::manyClientsKeepTheTableBounded()
+{
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    const QString wrong = wrongCode(accessCode.code());
+    const QString phone = QStringLiteral("192.168.1.20");
+    // Clients beyond the table's size share one count: a crowd of addresses neither grows the
+    // table without end nor escapes counting.
+    const int crowd = RemoteAccessCode::maxTrackedClients + RemoteAccessCode::maxFailedAttempts;
+    for (int client = 0; client < crowd; ++client) {
+        QVERIFY(accessCode.verifyAccessCode(accessCode.code(), phone));
+        accessCode.verifyAccessCode(
+            wrong, QStringLiteral("10.0.%1.%2").arg(client / 256).arg(client % 256));
+    }
+    QVERIFY(accessCode.trackedClients() <= RemoteAccessCode::maxTrackedClients);
+    QVERIFY2(!accessCode.verifyAccessCode(accessCode.code(), phone),
+             "the tenth wrong code of the crowd beyond the table locks every remote out");
 }
 
 void TestRemoteAccessCode::missingCodesAreNotCounted()

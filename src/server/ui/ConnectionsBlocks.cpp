@@ -149,7 +149,20 @@ QFont font(const QWidget *widget, int pixels, QFont::Weight weight)
 
 QFont monospace(int pixels, QFont::Weight weight)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The desktop's "monospace" alias may name any face, or none with equal advances; the code
+    // and the addresses are read off a projector screen digit by digit, so the program brings
+    // its own.
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/connections/DejaVuSansMono.ttf"));
+        QFontDatabase::addApplicationFont(
+            QStringLiteral(":/fonts/connections/DejaVuSansMono-Bold.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QStringLiteral("DejaVu Sans Mono") : families.first();
+    }();
+    QFont font(family);
+    font.setStyleHint(QFont::Monospace, QFont::PreferMatch);
+    font.setFixedPitch(true);
     font.setPixelSize(pixels);
     font.setWeight(weight);
     return font;

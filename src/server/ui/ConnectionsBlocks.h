@@ -27,6 +27,8 @@ QColor withAlpha(QColor color, float alpha);
 
 // The widget's font at `pixels` and `weight`.
 QFont font(const QWidget *widget, int pixels, QFont::Weight weight = QFont::Normal);
+// DejaVu Sans Mono, compiled into the program (every character one advance, whatever the
+// desktop's monospace alias is), at `pixels` and `weight`.
 QFont monospace(int pixels, QFont::Weight weight = QFont::Normal);
 
 // A label of `pixels` that wraps onto as many lines as it needs.

@@ -406,7 +406,11 @@ void HelpOBSView::buildFrame()
         button->setChecked(section == m_section);
         m_sidebarButtons->addButton(button);
         rows->addWidget(button);
-        connect(button, &QAbstractButton::clicked, this, [this, section] { setSection(section); });
+        // Chosen by a click, the arrow keys or a screen reader's Toggle alike.
+        connect(button, &QAbstractButton::toggled, this, [this, section](bool chosen) {
+            if (chosen && section != m_section)
+                setSection(section);
+        });
     }
     rows->addStretch(1);
     frame->addWidget(m_sidebar);

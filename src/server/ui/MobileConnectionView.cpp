@@ -282,8 +282,12 @@ QWidget *MobileConnectionView::buildMainRow(QWidget *parent)
     if (m_direcciones.size() >= 2) {
         auto *picker = new QVBoxLayout;
         picker->setSpacing(4);
-        picker->addWidget(new SectionHeader(tr("Dirección de este ordenador"), row));
+        auto *header = new SectionHeader(tr("Dirección de este ordenador"), row);
+        picker->addWidget(header);
         m_picker = new QComboBox(row);
+        // A screen reader reads the pop-up's value as its name, and its label's name before it.
+        header->setAccessibleName(header->title());
+        header->setBuddy(m_picker);
         m_picker->setObjectName(QStringLiteral("addressPicker"));
         m_picker->setAccessibleName(tr("Dirección"));
         m_picker->setMaximumWidth(260);
