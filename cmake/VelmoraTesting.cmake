@@ -12,6 +12,11 @@ function(velmora_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    # Under the sanitizers a test runs several times slower (the screenshot tests most of all):
+    # it gets a longer limit rather than being left out.
+    if(VELMORA_SANITIZE)
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 5")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test velmora_options velmora_testsupport ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})

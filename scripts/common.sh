@@ -11,13 +11,13 @@ BUILD_PACKAGES=(
     qt6-multimedia-dev qt6-svg-dev libgl-dev bootstrap-icons
     nlohmann-json3-dev libqrencode-dev libxkbcommon-dev libx11-dev
     libxkbcommon-x11-dev libxcb1-dev libxcb-xkb-dev
-    fonts-roboto-unhinted fonts-dseg
+    fonts-roboto-unhinted fonts-dseg fonts-dejavu-core
 )
 
 # What the program needs at run time besides the libraries above.
 RUNTIME_PACKAGES=(
     qt6-qpa-plugins qt6-image-formats-plugins qt6-translations-l10n
-    fonts-noto-color-emoji fonts-dejavu-core xdg-utils
+    fonts-noto-color-emoji xdg-utils
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 

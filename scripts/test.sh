@@ -9,18 +9,16 @@ build="$VELMORA_ROOT/build-tests"
 configure_and_build "$build"
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
 
-# The rules core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer: the rules core, the
+# server, the flow, the panel and every window (with longer time limits). The tests that need an X
+# server or a browser ran above.
 asan="$VELMORA_ROOT/build-asan"
 cmake -S "$VELMORA_ROOT" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
     -DVELMORA_BUILD_BENCH=OFF
-cmake --build "$asan" --parallel "$(nproc)" --target velmora_engine_tests
+cmake --build "$asan" --parallel "$(nproc)"
 (cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure --parallel "$(nproc)" -L engine)
-
-# The server's tests under the same sanitizers: connections, timers and the listener's lifetime.
-cmake --build "$asan" --parallel "$(nproc)" --target velmora_server_tests
-(cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure --parallel "$(nproc)" -L server)
+    LSAN_OPTIONS="suppressions=$VELMORA_ROOT/tests/support/lsan.supp" \
+    ctest --output-on-failure --parallel "$(nproc)" -LE "x11|web")
 
 # The server's request reading and routing under libFuzzer for a bounded time.
 "$VELMORA_ROOT/fuzz/run.sh" 45

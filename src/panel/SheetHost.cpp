@@ -12,6 +12,7 @@ SheetHost::SheetHost(QWidget *window)
 SheetHost::~SheetHost()
 {
     if (m_current) {
+        m_current->removeEventFilter(this);
         m_current->disconnect(this);
         delete m_current.data();
     }
@@ -71,6 +72,7 @@ void SheetHost::openNext()
     }
     m_currentIndex = index;
     m_current = dialog;
+    m_currentObject = dialog;
     dialog->setWindowModality(Qt::WindowModal);
     dialog->installEventFilter(this);
     connect(dialog, &QDialog::finished, this, [this, index] { closedFromInside(index); });
@@ -83,6 +85,7 @@ void SheetHost::closeCurrent()
     const QString name = currentName();
     QDialog *dialog = m_current;
     m_current = nullptr;
+    m_currentObject = nullptr;
     m_currentIndex = -1;
     if (dialog) {
         dialog->removeEventFilter(this);
@@ -109,7 +112,7 @@ void SheetHost::closedFromInside(int sheetIndex)
 
 bool SheetHost::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_current || m_currentIndex < 0)
+    if (m_currentIndex < 0 || !m_currentObject || watched != m_currentObject.data())
         return QObject::eventFilter(watched, event);
     const bool escape = event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape

@@ -110,6 +110,9 @@ private:
     QList<int> m_waiting;
     int m_currentIndex = -1;
     QPointer<QDialog> m_current;
+    // The same sheet as a plain QObject, for the event filter: events still arrive while the
+    // dialog is being destroyed, when it is no longer a QDialog and m_current may not be read.
+    QPointer<QObject> m_currentObject;
     bool m_syncing = false;
     bool m_syncAgain = false;
 };
