@@ -2421,6 +2421,26 @@
         <source>Encuentro completo</source>
         <translation>Ganze Begegnung</translation>
     </message>
+    <message>
+        <source>el disco está lleno</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir en esa carpeta</source>
+        <translation>keine Berechtigung, in diesen Ordner zu schreiben</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>el disco es de solo lectura</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolbar</name>

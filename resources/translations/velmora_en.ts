@@ -2421,6 +2421,26 @@
         <source>Encuentro completo</source>
         <translation>Full encounter</translation>
     </message>
+    <message>
+        <source>el disco está lleno</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir en esa carpeta</source>
+        <translation>no permission to write to that folder</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>el disco es de solo lectura</source>
+        <translation>the disk is read-only</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolbar</name>

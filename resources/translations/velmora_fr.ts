@@ -2421,6 +2421,26 @@
         <source>Encuentro completo</source>
         <translation>Rencontre complète</translation>
     </message>
+    <message>
+        <source>el disco está lleno</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir en esa carpeta</source>
+        <translation>pas d’autorisation d’écrire dans ce dossier</translation>
+    </message>
+    <message>
+        <source>la carpeta no existe</source>
+        <translation>le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>una parte de la ruta no es una carpeta</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>el disco es de solo lectura</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolbar</name>

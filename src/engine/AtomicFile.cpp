@@ -118,20 +118,23 @@ std::optional<FileWriteError> replaceFile(const QString &path, const AtomicFile:
 {
     AtomicFile::SystemCalls &calls = *installedCalls.load();
     const QString target = resolvedTarget(path);
-    const auto failure = [&path](const QString &reason) {
-        return std::optional<FileWriteError>(FileWriteError {path, reason});
+    // With the system's error number, or (none) for a writer that could not produce the content.
+    const auto failure = [&path](std::optional<int> error) {
+        return std::optional<FileWriteError>(
+            FileWriteError {path, error ? systemReason(*error) : AtomicFile::contentFailureReason(),
+                            error.value_or(0)});
     };
 
     QByteArray temporary;
     int error = 0;
     const int descriptor = createTemporary(calls, target, temporary, error);
     if (descriptor < 0)
-        return failure(systemReason(error));
+        return failure(error);
     keepPermissions(descriptor, QFile::encodeName(target));
 
-    const auto cancel = [&](const QString &reason) {
+    const auto cancel = [&](std::optional<int> failedWith) {
         calls.unlink(temporary.constData());
-        return failure(reason);
+        return failure(failedWith);
     };
 
     bool produced = false;
@@ -143,19 +146,18 @@ std::optional<FileWriteError> replaceFile(const QString &path, const AtomicFile:
     }
     if (deviceFailure != 0 || !produced) {
         calls.close(descriptor);
-        return cancel(deviceFailure != 0 ? systemReason(deviceFailure)
-                                         : AtomicFile::contentFailureReason());
+        return cancel(deviceFailure != 0 ? std::optional(deviceFailure) : std::nullopt);
     }
     if (calls.fdatasync(descriptor) != 0) {
         const int syncError = errno;
         calls.close(descriptor);
-        return cancel(systemReason(syncError));
+        return cancel(syncError);
     }
     // A close can still report a write the device lost (network file systems do).
     if (calls.close(descriptor) != 0)
-        return cancel(systemReason(errno));
+        return cancel(errno);
     if (calls.rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
-        return cancel(systemReason(errno));
+        return cancel(errno);
     return std::nullopt;
 }
 

@@ -16,6 +16,9 @@ struct FileWriteError
 {
     QString path;
     QString reason;
+    // The system's error number (errno) behind `reason`, so a view can word the common causes
+    // in the program's language; 0 when the system gave none (the content could not be made).
+    int systemError = 0;
 
     bool operator==(const FileWriteError &) const = default;
 };

@@ -50,8 +50,13 @@ ScreenOutputControlView::ScreenOutputControlView(ScoreboardModel &model,
         if (m_togglePreviews)
             m_togglePreviews();
     });
-    connect(m_helpToggle, &SwitchToggle::clicked, this, [](bool on) { HelpTip::setShown(on); });
-    connect(m_alertsToggle, &SwitchToggle::clicked, this,
+    // Turned by a click, the keyboard or a screen reader's Toggle; showing the settings turns
+    // them to what is stored already.
+    connect(m_helpToggle, &SwitchToggle::toggled, this, [](bool on) {
+        if (on != HelpTip::isShown())
+            HelpTip::setShown(on);
+    });
+    connect(m_alertsToggle, &SwitchToggle::toggled, this,
             [this](bool on) { m_model.setTvShowPointAlerts(on); });
     connect(&m_model, &ScoreboardModel::tvShowPointAlertsChanged, this,
             &ScreenOutputControlView::refresh);

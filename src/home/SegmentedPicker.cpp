@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QVariantAnimation>
 
 namespace {
@@ -45,11 +46,6 @@ public:
     }
 
 protected:
-    void nextCheckState() override
-    {
-        // The owner decides what is selected: a click only reports the choice.
-    }
-
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -104,8 +100,16 @@ void SegmentedPicker::setSegments(const QList<Segment> &segments)
         for (const Segment &segment : segments) {
             auto *button = new PickerSegment(this);
             const int64_t value = segment.second;
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, value] { Q_EMIT activated(value); });
+            // A click, the space bar or a screen reader's Toggle turns the segment; the owner
+            // decides what is selected, so the picker goes back to the owner's value and only
+            // reports a segment turned on.
+            connect(button, &QAbstractButton::toggled, this, [this, value](bool on) {
+                if (m_showingValue)
+                    return;
+                showValue();
+                if (on)
+                    Q_EMIT activated(value);
+            });
             m_layout->addWidget(button);
             m_buttons.append(button);
         }
@@ -125,8 +129,7 @@ void SegmentedPicker::setValue(int64_t value, bool animated)
     const double fromOpacity = selectionOpacity();
     const std::optional<int64_t> before = selectedValue();
     m_value = value;
-    for (qsizetype i = 0; i < m_segments.size(); ++i)
-        m_buttons.at(i)->setChecked(m_segments.at(i).second == value);
+    showValue();
     if (selectedValue() == before)
         return;
     m_slide->stop();
@@ -136,6 +139,13 @@ void SegmentedPicker::setValue(int64_t value, bool animated)
         m_slide->start();
     }
     update();
+}
+
+void SegmentedPicker::showValue()
+{
+    const QScopedValueRollback showing(m_showingValue, true);
+    for (qsizetype i = 0; i < m_segments.size(); ++i)
+        m_buttons.at(i)->setChecked(m_value && m_segments.at(i).second == *m_value);
 }
 
 std::optional<int64_t> SegmentedPicker::selectedValue() const

@@ -15,9 +15,10 @@ class QVariantAnimation;
 
 // A row of segments of which at most one is selected, each standing for a number. The picker
 // shows the value it is given; a value that no segment stands for selects none. Choosing a
-// segment only reports it (activated): the owner stores the choice and shows it back. The
-// selection is a raised pill under the labels; a change the owner asks to animate slides it to
-// the new segment (or fades it in or out) over 0.2 s with an ease-out.
+// segment (with the mouse, the keyboard or a screen reader) only reports it (activated): the
+// owner stores the choice and shows it back. The selection is a raised pill under the labels; a
+// change the owner asks to animate slides it to the new segment (or fades it in or out) over
+// 0.2 s with an ease-out.
 class SegmentedPicker final : public QWidget
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Checks the segment of the owner's value and no other.
+    void showValue();
     // The pill where the selected segment is, or none.
     std::optional<QRectF> restingRect() const;
 
@@ -57,6 +60,7 @@ private:
     QList<QAbstractButton *> m_buttons;
     QHBoxLayout *m_layout;
     std::optional<int64_t> m_value;
+    bool m_showingValue = false;
     // Where a slide started, and how opaque the pill was there.
     QRectF m_slideFrom;
     double m_slideFromOpacity = 0;

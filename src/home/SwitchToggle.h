@@ -5,7 +5,7 @@
 
 // A labelled on/off switch: the label on the leading side (12 px semibold), the switch on the
 // trailing side, green while on. The whole row takes clicks. It is a checkable button: connect
-// `toggled`, or `clicked` for changes made by the user only.
+// `toggled`, which also follows the keyboard and a screen reader's Toggle (`clicked` does not).
 class SwitchToggle final : public QAbstractButton
 {
     Q_OBJECT

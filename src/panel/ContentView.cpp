@@ -420,6 +420,10 @@ void ContentView::watchScreens()
     if (QWindow *handle = window()->windowHandle()) {
         connect(handle, &QWindow::screenChanged, m_settle, &WindowSettle::scheduleWindowSettle,
                 Qt::UniqueConnection);
+        // The desktop's window manager frames the window only when it puts it on screen: the
+        // first fit, made before that, takes the window without its title bar, which would then
+        // come on top of the preset height. Fit again once the window is first on screen.
+        handle->installEventFilter(this);
     }
     const auto watch = [this](QScreen *screen) {
         connect(screen, &QScreen::availableGeometryChanged, m_settle,
@@ -428,6 +432,16 @@ void ContentView::watchScreens()
     for (QScreen *screen : QGuiApplication::screens())
         watch(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, watch);
+}
+
+bool ContentView::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *handle = qobject_cast<QWindow *>(watched);
+    if (handle && event->type() == QEvent::Expose && handle->isExposed()) {
+        handle->removeEventFilter(this);
+        m_settle->scheduleWindowSettle();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ContentView::showEvent(QShowEvent *event)

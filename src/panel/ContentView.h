@@ -92,6 +92,7 @@ Q_SIGNALS:
     void windowTitleChanged(const QString &title);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -10,9 +10,14 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb trophyYellow = 0xFFCC00;
+constexpr int popupWidth = 560;
+constexpr int popupHeight = 460;
+constexpr int shieldSide = 120;
 
 } // namespace
 
@@ -21,7 +26,7 @@ EncounterFinishedPopup::EncounterFinishedPopup(PanelFlow &flow, QWidget *parent)
 {
     setWindowTitle(tr("Fin del encuentro"));
     setAccessibleName(windowTitle());
-    setFixedSize(560, 460);
+    setFixedWidth(popupWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(40, 40, 40, 40);
     column->setSpacing(26);
@@ -32,10 +37,11 @@ EncounterFinishedPopup::EncounterFinishedPopup(PanelFlow &flow, QWidget *parent)
     const QImage shield = flow.encounterWinnerEmblem();
     const qreal ratio = devicePixelRatioF();
     if (!shield.isNull()) {
-        QPixmap pixmap = QPixmap::fromImage(
-            shield.scaled(QSize(120, 120) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QPixmap pixmap = QPixmap::fromImage(shield.scaled(
+            QSize(shieldSide, shieldSide) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         pixmap.setDevicePixelRatio(ratio);
         emblem->setPixmap(pixmap);
+        emblem->setFixedHeight(shieldSide);
     } else {
         QPixmap trophy = QPixmap::fromImage(Symbols::image(
             QStringLiteral("trophy.fill"), QSize(72, 72), QColor(trophyYellow), ratio));
@@ -70,6 +76,10 @@ EncounterFinishedPopup::EncounterFinishedPopup(PanelFlow &flow, QWidget *parent)
     connect(accept, &PanelButton::clicked, &flow, &PanelFlow::acceptEncounterFinished);
     column->addWidget(accept, 0, Qt::AlignHCenter);
     column->addStretch(1);
+
+    // A club name that wraps onto more lines needs more than the usual height: the popup grows
+    // rather than squeeze the shield and the texts.
+    setFixedHeight(std::max(popupHeight, column->totalHeightForWidth(popupWidth)));
 }
 
 void EncounterFinishedPopup::paintEvent(QPaintEvent *)

@@ -70,9 +70,14 @@ void TimeoutPopup::updateValues()
     const ScoreboardModel &model = m_flow.model();
     m_seconds->setText(QString::number(model.timeoutSecondsLeft()));
     const bool on = model.adPanelVisible();
+    const bool usable = m_flow.timeoutAdsToggleEnabled();
     PanelButton::Look look;
     look.fill = on ? PanelPalette::primaryButton : PanelPalette::buttonBackground;
-    look.ink = on ? PanelPalette::primaryButtonText : PanelPalette::text;
+    // The button draws only what it is given: without slides its title is dimmed, as the
+    // panel's other unusable buttons are.
+    look.ink = !usable ? PanelPalette::tertiaryText
+        : on           ? PanelPalette::primaryButtonText
+                       : PanelPalette::text;
     look.radius = 10;
     look.font = panelFont(16, QFont::DemiBold);
     m_ads->setLook(look);
@@ -80,7 +85,7 @@ void TimeoutPopup::updateValues()
     m_ads->setLine(title);
     m_ads->setAccessibleName(title);
     m_ads->setFixedWidth(m_ads->sizeHint().width() + 24);
-    m_ads->setEnabled(m_flow.timeoutAdsToggleEnabled());
+    m_ads->setEnabled(usable);
 }
 
 void TimeoutPopup::paintEvent(QPaintEvent *)

@@ -135,7 +135,11 @@ DoublesPairSelectorView::Column DoublesPairSelectorView::makeColumn(DoublesPairS
     for (qsizetype position = 0; position < players.size(); ++position) {
         auto *row = new PairRow(DoublesPairSelection::shownName(players.at(position), position),
                                 column.box);
-        connect(row, &QPushButton::clicked, this, [this, side, position] {
+        // A click, the space bar or a screen reader's Toggle: the choice follows the row, and a
+        // row the selection refuses (a third on its side) goes back.
+        connect(row, &QPushButton::toggled, this, [this, side, position](bool chosen) {
+            if (chosen == m_selection.isChosen(side, position))
+                return;
             m_selection.toggle(side, position);
             refresh();
         });

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -64,7 +65,8 @@ public:
         if (!chosen && full)
             painter->setOpacity(0.5);
         const QRectF row = QRectF(option.rect).adjusted(16, 4, -16, -4);
-        if (option.state & QStyle::State_MouseOver && !chosen && !full) {
+        // Under the mouse, or the keyboard's current row.
+        if (option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus) && !chosen && !full) {
             QPainterPath hover;
             hover.addRoundedRect(QRectF(option.rect).adjusted(6, 1, -6, -1), 8, 8);
             painter->fillPath(hover, withAlpha(primary(colors), 0.05));
@@ -134,6 +136,23 @@ private:
     bool m_usesABC;
 };
 
+// The list of players. A row is tapped by a click, the space bar or a screen reader's Toggle,
+// each of which selects it for a moment; a drag across rows taps none of them.
+class PickerListView final : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        if (event && event->type() == QEvent::MouseMove)
+            return QItemSelectionModel::NoUpdate;
+        return QListView::selectionCommand(index, event);
+    }
+};
+
 } // namespace
 
 // The visible players, each with its slot while chosen; a row can be tapped only while its player
@@ -169,7 +188,7 @@ public:
         if (!index.isValid() || m_selection.isFull()
             || m_selection.slotOf(m_list.visiblePlayer(index.row())))
             return Qt::NoItemFlags;
-        return Qt::ItemIsEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -338,12 +357,12 @@ PlayerDatabaseSelectionView::PlayerDatabaseSelectionView(
 
     m_content = new QStackedWidget(this);
     m_model = new ListModel(m_list, m_selection, this);
-    m_listView = new QListView(m_content);
+    m_listView = new PickerListView(m_content);
     m_listView->setModel(m_model);
     m_listView->setItemDelegate(new PickerRowDelegate(m_list, usesABC, m_listView));
     m_listView->setUniformItemSizes(true);
     m_listView->setFrameShape(QFrame::NoFrame);
-    m_listView->setSelectionMode(QAbstractItemView::NoSelection);
+    m_listView->setSelectionMode(QAbstractItemView::MultiSelection);
     m_listView->setMouseTracking(true);
     m_listView->viewport()->setCursor(Qt::PointingHandCursor);
     m_content->addWidget(m_listView);
@@ -368,10 +387,19 @@ PlayerDatabaseSelectionView::PlayerDatabaseSelectionView(
     bar->addWidget(m_confirm);
     layout->addLayout(bar);
 
-    connect(m_listView, &QListView::clicked, this, [this](const QModelIndex &index) {
-        if (index.isValid() && m_selection.addPlayer(m_list.visiblePlayer(index.row())))
-            refresh();
-    });
+    // A row selected is a row tapped, whatever selected it; the list keeps no selection.
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (selected.isEmpty())
+                    return;
+                const QModelIndexList rows = selected.indexes();
+                m_listView->selectionModel()->clearSelection();
+                bool added = false;
+                for (const QModelIndex &index : rows)
+                    added = m_selection.addPlayer(m_list.visiblePlayer(index.row())) || added;
+                if (added)
+                    refresh();
+            });
     connect(m_filterBar, &PlayerFilterBar::filterChanged, this,
             &PlayerDatabaseSelectionView::setFilter);
     connect(m_clearFilters, &QPushButton::clicked, this, [this] { setFilter(PlayerFilter {}); });

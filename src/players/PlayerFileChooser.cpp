@@ -1,7 +1,8 @@
 #include "players/PlayerFileChooser.h"
 
+#include "app/ChooserFolder.h"
+
 #include <QFileDialog>
-#include <QStandardPaths>
 
 namespace {
 
@@ -10,7 +11,7 @@ QFileDialog *makeDialog(QWidget *window, const QString &caption, PlayerFileChoos
     auto *dialog = new QFileDialog(window, caption);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setDirectory(chooserFolder(QStandardPaths::DocumentsLocation));
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen = std::move(chosen)](const QString &path) {
                          if (!path.isEmpty())

@@ -69,7 +69,11 @@ SegmentedControl::SegmentedControl(QWidget *parent)
     layout->setContentsMargins(inset, inset, inset, inset);
     layout->setSpacing(2);
     setFixedHeight(trackHeight);
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
+    // Whatever checked the segment (a click, the keyboard, a screen reader's Toggle); the
+    // segment setCurrentIndex() checks is current already and sends nothing.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || id == m_current)
+            return;
         m_current = id;
         update();
         Q_EMIT activated(id);

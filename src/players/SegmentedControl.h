@@ -30,7 +30,7 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
-    // The user chose a segment.
+    // The user chose another segment (with the mouse, the keyboard or a screen reader).
     void activated(int index);
 
 protected:

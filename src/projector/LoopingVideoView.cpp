@@ -28,45 +28,75 @@ LoopingVideoView::~LoopingVideoView()
 
 bool LoopingVideoView::isMuted() const
 {
-    return m_audio ? m_audio->isMuted() : true;
+    return !m_audio || m_audio->isMuted();
 }
 
 void LoopingVideoView::load(const QString &path, bool muted)
 {
-    // The sound follows at once, on the running video.
-    if (m_audio)
-        m_audio->setMuted(muted);
-    if (path == m_loadedPath)
+    m_muted = muted;
+    if (path == m_loadedPath) {
+        // The sound follows at once, on the running video.
+        followSound();
         return;
+    }
     m_loadedPath = path;
     m_failure.clear();
+    m_soundFailed = false;
     teardown();
     // A missing file stays black, and is not tried again until the path changes.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
+    start();
+}
 
+void LoopingVideoView::start()
+{
+    const QString path = m_loadedPath;
     m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(m_player);
-    m_audio->setMuted(muted);
-    m_player->setAudioOutput(m_audio);
     m_sink = new QVideoSink(m_player);
     m_player->setVideoSink(m_sink);
     m_player->setLoops(QMediaPlayer::Infinite);
     connect(m_sink, &QVideoSink::videoFrameChanged, this,
             [this](const QVideoFrame &frame) { takeFrame(frame); });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &message) { fail(message); });
+            [this](QMediaPlayer::Error, const QString &message) { playerFailed(message); });
     // A file removed while it plays would go on from the open file: the hall sees it go.
     m_watcher = new QFileSystemWatcher({path}, m_player);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &changed) {
         if (!QFileInfo::exists(changed))
             fail(QStringLiteral("the file was removed"));
     });
+    followSound();
     m_player->setSource(QUrl::fromLocalFile(path));
     m_player->play();
 }
 
+void LoopingVideoView::followSound()
+{
+    if (!m_player)
+        return;
+    const bool wanted = !m_muted && !m_soundFailed;
+    if (m_audio) {
+        // Once attached the output stays, muted: letting it go would make this thread wait
+        // while the pipeline is rebuilt.
+        m_audio->setMuted(!wanted);
+    } else if (wanted) {
+        m_audio = new QAudioOutput(m_player);
+        m_player->setAudioOutput(m_audio);
+    }
+}
+
 void LoopingVideoView::teardown()
+{
+    release();
+    if (!m_frame.isNull()) {
+        m_frame = QImage();
+        emit frameChanged();
+    }
+    update();
+}
+
+void LoopingVideoView::release()
 {
     if (m_player) {
         QMediaPlayer *player = m_player;
@@ -88,11 +118,24 @@ void LoopingVideoView::teardown()
     m_audio = nullptr;
     m_sink = nullptr;
     m_watcher = nullptr;
-    if (!m_frame.isNull()) {
-        m_frame = QImage();
-        emit frameChanged();
+}
+
+void LoopingVideoView::playerFailed(const QString &reason)
+{
+    if (!m_player)
+        return;
+    if (!m_audio) {
+        fail(reason);
+        return;
     }
-    update();
+    // With its audio output the failure may be the sound device's (no sound server, a card
+    // gone); the picture goes on without it, from the last frame shown. A file that fails for
+    // itself fails again without sound, and then stops.
+    qCWarning(lcVideo).noquote() << "Video sound failed:" << m_loadedPath << '-' << reason
+                                 << "- playing on without sound";
+    m_soundFailed = true;
+    release();
+    start();
 }
 
 void LoopingVideoView::fail(const QString &reason)

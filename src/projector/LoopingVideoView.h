@@ -18,6 +18,12 @@ class QVideoFrame;
 // and cross-faded like any other. A missing file shows black, and so does a file that fails
 // while playing or is removed: the player is torn down and the failure logged, and the path is
 // not tried again until it changes.
+//
+// The sound needs an audio device, which the hall's computer may lack (no sound server, no
+// card): started muted, the player has no audio output at all, so the picture never waits on
+// one. Once the sound has been on, a failure while the audio output is attached takes the sound
+// away, not the picture: the video starts again without it, and the sound is not tried again
+// until the path changes.
 class LoopingVideoView final : public QWidget
 {
     Q_OBJECT
@@ -38,6 +44,7 @@ public:
     const QString &loadedPath() const { return m_loadedPath; }
     // The playing player, if any.
     QMediaPlayer *player() const { return m_player; }
+    // Whether no sound plays: muted, or the audio device failed.
     bool isMuted() const;
     // The last frame received (null when black).
     const QImage &frame() const { return m_frame; }
@@ -54,6 +61,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Builds and starts the player of the loaded path.
+    void start();
+    // Lets the player go, keeping the last frame on screen.
+    void release();
+    // Attaches an audio output when the sound is first wanted (and has not failed), and mutes
+    // or unmutes it after that.
+    void followSound();
+    void playerFailed(const QString &reason);
     void fail(const QString &reason);
     void takeFrame(const QVideoFrame &frame);
 
@@ -64,4 +79,6 @@ private:
     QPointer<QFileSystemWatcher> m_watcher;
     QImage m_frame;
     QString m_failure;
+    bool m_muted = true;
+    bool m_soundFailed = false;
 };

@@ -1,10 +1,11 @@
 #include "settings/FileChooser.h"
 
+#include "app/ChooserFolder.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMimeDatabase>
-#include <QStandardPaths>
 
 namespace {
 
@@ -51,8 +52,8 @@ void DialogFileChooser::choose(QWidget *parent, Kind kind, bool several,
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     const bool images = kind == Kind::Images;
-    dialog->setDirectory(QStandardPaths::writableLocation(images ? QStandardPaths::PicturesLocation
-                                                                 : QStandardPaths::MoviesLocation));
+    dialog->setDirectory(
+        chooserFolder(images ? QStandardPaths::PicturesLocation : QStandardPaths::MoviesLocation));
     dialog->setNameFilter(nameFilter(images));
     QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
                      [chosen = std::move(chosen)](const QStringList &paths) {

@@ -60,6 +60,8 @@ GeneralSettingsPage::GeneralSettingsPage(std::function<void()> relaunch, int spa
     auto *language = new QVBoxLayout;
     language->setSpacing(10);
     language->addWidget(m_languageHeader);
+    // A screen reader reads a pop-up's value as its name here, and its label's name before it.
+    m_languageHeader->setBuddy(m_picker);
     m_picker->setFixedWidth(220);
     for (const AppLanguage entry : allAppLanguages)
         m_picker->addItem(displayName(entry), rawValue(entry));
@@ -141,6 +143,7 @@ void GeneralSettingsPage::retranslate()
     m_appearanceNote->setText(tr("Solo cambia las ventanas de la app. El marcador del proyector "
                                  "y el overlay de OBS mantienen sus colores."));
     m_languageHeader->setTitle(tr("Idioma"));
+    m_languageHeader->setAccessibleName(m_languageHeader->title());
     m_languageNote->setText(tr("También cambia el acta, el proyector y OBS. El mando del móvil "
                                "sale en el idioma de cada teléfono."));
     m_picker->setAccessibleName(tr("Idioma"));

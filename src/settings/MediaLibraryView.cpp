@@ -629,12 +629,29 @@ void MediaLibraryView::showMode()
         break;
     }
     m_footerNote->setAccessibleName(m_footerNote->text());
-    // As high as the pane on show, never below the smallest height.
     layout()->activate();
-    // Wrapped notes are measured at the window's own width, not at their narrower hint's.
+    fitToContent();
+}
+
+void MediaLibraryView::fitToContent()
+{
+    // As high as what it shows, never below the smallest height. Wrapped notes are measured at
+    // the window's own width, not at their narrower hint's.
     const int content = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(windowWidth)
                                                       : sizeHint().height();
-    resize(windowWidth, std::max(smallestHeight, content));
+    const QSize fitted(windowWidth, std::max(smallestHeight, content));
+    if (size() != fitted)
+        resize(fitted);
+}
+
+bool MediaLibraryView::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Content that comes or goes inside a pane (the advertising delay with its mode, a longer
+    // text after a change of language) asks for a new layout: the window follows its height.
+    if (event->type() == QEvent::LayoutRequest)
+        fitToContent();
+    return handled;
 }
 
 void MediaLibraryView::refreshImage()

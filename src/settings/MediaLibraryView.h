@@ -76,6 +76,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -94,6 +95,7 @@ private:
     void showToast(const QString &text);
     void showAlert(const QString &title, const QString &message);
     void showMode();
+    void fitToContent();
     void refreshImage();
     void refreshSlides();
     void refreshSelection();

@@ -122,8 +122,12 @@ ObsOverlayPage::ObsOverlayPage(ScoreboardModel &model, int spacing, QWidget *par
         badge.toggle->setIconSize(QSize(15, 15));
         toggles->addWidget(badge.toggle);
         const QString element = QString::fromLatin1(badge.element);
-        connect(badge.toggle, &QPushButton::clicked, this,
-                [this, element](bool on) { m_model.setBadge(element, on); });
+        // Toggled by a click, the keyboard or a screen reader. Showing the stored list toggles
+        // them too, and must not write it back tidied.
+        connect(badge.toggle, &QPushButton::toggled, this, [this, element](bool on) {
+            if (on != m_model.hasBadge(element))
+                m_model.setBadge(element, on);
+        });
     }
     toggles->addStretch(1);
     column->addWidget(m_badgeRow);
@@ -204,6 +208,9 @@ QWidget *ObsOverlayPage::buildFlagRow()
         side.country->setFixedWidth(countryWidth);
         side.country->setMaxVisibleItems(16);
         fillCountries(side.country);
+        // The flag is the pop-up's label: a screen reader reads the pop-up's value as its name,
+        // and the label's name before it.
+        side.flag->setBuddy(side.country);
         group->addWidget(side.flag);
         group->addWidget(side.country);
     }
@@ -373,6 +380,7 @@ void ObsOverlayPage::retranslate()
     const std::array<QString, 2> shirts {tr("Camiseta local"), tr("Camiseta visitante")};
     for (std::size_t i = 0; i < m_sides.size(); ++i) {
         m_sides[i].country->setAccessibleName(countries[i]);
+        m_sides[i].flag->setAccessibleName(countries[i]);
         HelpTip::attach(m_sides[i].country, flagHelp[i]);
         m_sides[i].shirtLabel->setText(shirts[i]);
         m_sides[i].shirtWell->setLabel(shirts[i]);

@@ -53,6 +53,8 @@ OverlayAdsSection::OverlayAdsSection(ScoreboardModel &model, QWidget *parent)
     auto *cornerRow = new QHBoxLayout;
     cornerRow->setSpacing(12);
     cornerRow->addWidget(m_cornerLabel);
+    // A screen reader reads the pop-up's value as its name, and its label before it.
+    m_cornerLabel->setBuddy(m_corner);
     for (int i = 0; i < cornerValues.size(); ++i)
         m_corner->addItem(QString(), cornerValues.at(i));
     m_corner->setFixedWidth(180);

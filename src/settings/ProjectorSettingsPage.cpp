@@ -180,9 +180,11 @@ ProjectorSettingsPage::ProjectorSettingsPage(ScoreboardModel &model,
         if (const auto design = tvLayoutModeFromRaw(value))
             m_model.setTvLayoutMode(*design);
     });
-    connect(m_showLogos, &QCheckBox::clicked, &m_model, &ScoreboardModel::setTvShowLogos);
-    connect(m_showMatchScore, &QCheckBox::clicked, &m_model, &ScoreboardModel::setTvShowMatchScore);
-    connect(m_showPartials, &QCheckBox::clicked, &m_model, &ScoreboardModel::setShowPartialSets);
+    // Checked by a click, the keyboard or a screen reader's Toggle; readModel() checks them as
+    // stored, which the model's setters take as no change.
+    connect(m_showLogos, &QCheckBox::toggled, &m_model, &ScoreboardModel::setTvShowLogos);
+    connect(m_showMatchScore, &QCheckBox::toggled, &m_model, &ScoreboardModel::setTvShowMatchScore);
+    connect(m_showPartials, &QCheckBox::toggled, &m_model, &ScoreboardModel::setShowPartialSets);
     for (const Well &well : m_wells) {
         const auto field = well.field;
         connect(well.well, &ColorWell::edited, this, [this, field](const QColor &color) {

@@ -7,10 +7,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace {
-
-} // namespace
-
 SegmentedChoice::SegmentedChoice(QWidget *parent)
     : QWidget(parent)
 {
@@ -35,7 +31,15 @@ void SegmentedChoice::addSegment(const QString &value, const QString &title)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout()->addWidget(button);
     m_segments.append({value, button});
-    connect(button, &QPushButton::clicked, this, [this, value] {
+    // Whatever toggled the segment (a click, the keyboard, a screen reader's Toggle): toggled on,
+    // it is chosen; toggled off, the chosen segment stays chosen. setValue() changes nothing here.
+    connect(button, &QPushButton::toggled, this, [this, value, button](bool on) {
+        if (on == (value == m_value))
+            return;
+        if (!on) {
+            button->setChecked(true);
+            return;
+        }
         setValue(value);
         Q_EMIT activated(value);
     });

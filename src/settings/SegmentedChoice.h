@@ -30,7 +30,7 @@ public:
     void setValue(const QString &value);
 
 Q_SIGNALS:
-    // The user chose a segment (also the one already chosen: nothing changes then).
+    // The user chose another segment (with the mouse, the keyboard or a screen reader).
     void activated(const QString &value);
 
 protected:

@@ -1,5 +1,6 @@
 #include "sheet/MatchSheetInfoForm.h"
 
+#include "app/AppLanguage.h"
 #include "app/HelpTip.h"
 #include "app/SectionHeader.h"
 #include "app/Symbols.h"
@@ -240,11 +241,19 @@ QWidget *MatchSheetInfoForm::makeHomeRow(QWidget *parent)
     options->addWidget(m_homeXYZ, 0, Qt::AlignLeft);
     layout->addWidget(m_homeLabel);
     layout->addLayout(options, 1);
-    // clicked, not toggled: only the user's choice writes.
-    connect(m_homeABC, &QRadioButton::clicked, this,
-            [this] { edit([](MatchSheetInfo &info) { info.localIsABC = true; }); });
-    connect(m_homeXYZ, &QRadioButton::clicked, this,
-            [this] { edit([](MatchSheetInfo &info) { info.localIsABC = false; }); });
+    // Only the user's choice writes (fill() checks the option shown with its signals blocked):
+    // a click, also on the option already shown for the default, or the arrow keys or a screen
+    // reader's Toggle checking one.
+    for (QRadioButton *option : {m_homeABC, m_homeXYZ}) {
+        const bool abc = option == m_homeABC;
+        const auto choose
+            = [this, abc] { edit([abc](MatchSheetInfo &info) { info.localIsABC = abc; }); };
+        connect(option, &QRadioButton::clicked, this, choose);
+        connect(option, &QRadioButton::toggled, this, [choose](bool checked) {
+            if (checked)
+                choose();
+        });
+    }
     return widget;
 }
 
@@ -480,9 +489,12 @@ void MatchSheetInfoForm::retranslate()
     m_dateLabel->setText(tr("Fecha y hora"));
     m_date->setAccessibleName(tr("Fecha y hora"));
     {
-        // A new format may round the shown value: that is no edit of the user's.
+        // A new format may round the shown value: that is no edit of the user's. The date reads
+        // in the program's language, as the sheet's own dates do, not in the computer's.
         const QSignalBlocker blocker(m_date);
-        m_date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat)
+        const QLocale language(effectiveLanguageCode());
+        m_date->setLocale(language);
+        m_date->setDisplayFormat(language.dateFormat(QLocale::ShortFormat)
                                  + QStringLiteral("  HH:mm"));
     }
     for (QMenu *menu : std::as_const(m_noClubMenus))

@@ -237,7 +237,9 @@ void MatchSheetView::printSheet()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setPageOrientation(QPageLayout::Landscape);
-    m_printer->setDocName(QFileInfo(fileName()).completeBaseName());
+    // The whole file name, extension included: the desktop's print dialog takes what follows the
+    // last dot for an extension and drops it, which would cut a dotted team name ("C.T.T.").
+    m_printer->setDocName(fileName());
     m_desktop->choosePrinter(m_printer.get(), this, [this] { printOn(*m_printer); });
 }
 

@@ -103,6 +103,7 @@ private Q_SLOTS:
         QCOMPARE(error->path, path);
         QCOMPARE(error->reason, expected);
         QVERIFY(!error->reason.isEmpty());
+        QCOMPARE(error->systemError, FailingFileSystem::errorOf(fault));
         QCOMPARE(readFile(path), old);
         QCOMPARE(folderEntries(folder.path()), QStringList {QStringLiteral("players.json")});
         QCOMPARE(failed.count(), 1);
@@ -155,6 +156,7 @@ private Q_SLOTS:
         });
         QVERIFY(error);
         QCOMPARE(error->reason, AtomicFile::contentFailureReason());
+        QCOMPARE(error->systemError, 0);
         QCOMPARE(readFile(path), QByteArray("old image"));
         QCOMPARE(folderEntries(folder.path()), QStringList {QStringLiteral("tv-preset1.png")});
     }
@@ -166,6 +168,7 @@ private Q_SLOTS:
         const auto error = AtomicFile::write(path, QByteArray("x"));
         QVERIFY(error);
         QCOMPARE(error->reason, qt_error_string(ENOENT));
+        QCOMPARE(error->systemError, ENOENT);
     }
 
     void aReplacedFileKeepsItsPermissions()

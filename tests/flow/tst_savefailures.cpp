@@ -222,7 +222,10 @@ private Q_SLOTS:
         QCOMPARE(fx.f().saveError()->reason, reason);
         QVERIFY(store == Store::Slide ? fx.f().saveError()->path.startsWith(path)
                                       : fx.f().saveError()->path == path);
-        QCOMPARE(fx.f().saveErrorText(), QStringLiteral("No se ha podido guardar: ") + reason);
+        // A full disk is worded in the program's language, the rarer causes by the system.
+        const QString shown
+            = fault == FileFault::ShortWrite ? QStringLiteral("el disco está lleno") : reason;
+        QCOMPARE(fx.f().saveErrorText(), QStringLiteral("No se ha podido guardar: ") + shown);
         QCOMPARE(warned.count(), 1);
 
         writeVersion(fx, store, 3, scratch.path());

@@ -27,6 +27,8 @@
 using hometest::shownHelp;
 using velmora::test::findControl;
 using velmora::test::finishAnimations;
+using velmora::test::Input;
+using velmora::test::operate;
 using velmora::test::press;
 using velmora::test::saveArtifact;
 
@@ -167,6 +169,38 @@ private Q_SLOTS:
         QCOMPARE(home.sheetShownAtStart, false);
         QVERIFY(!home.view->showQuickMatchSetup());
         QTRY_VERIFY(!home.view->quickMatchSetupSheet());
+    }
+
+    void eachSegmentFollowsEveryInput_data()
+    {
+        QTest::addColumn<Input>("input");
+        QTest::newRow("mouse") << Input::Mouse;
+        QTest::newRow("keyboard") << Input::Keyboard;
+        QTest::newRow("screen reader") << Input::ScreenReader;
+    }
+
+    // A click, the space bar or a screen reader's Toggle on a segment chooses it; on the chosen
+    // segment it changes nothing, as one value is always chosen.
+    void eachSegmentFollowsEveryInput()
+    {
+        QFETCH(Input, input);
+        Home home;
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QuickMatchSetupView *sheet = home.sheet();
+        QVERIFY(sheet);
+        for (const char *segment : {"Dobles", "21", "1 set"})
+            QVERIFY(operate(sheet, QString::fromUtf8(segment), input));
+        QCOMPARE(sheet->summaryText(), QStringLiteral("Dobles · 21 puntos · al mejor de 1"));
+        QCOMPARE(checkedSegments(sheet), QStringList({"1", "21", "1"}));
+        std::unique_ptr<UserDefaults> fresh;
+        QCOMPARE(storedChoices(fresh).summary(),
+                 QStringLiteral("Dobles · 21 puntos · al mejor de 1"));
+
+        QVERIFY(operate(sheet, QStringLiteral("21"), input));
+        QCOMPARE(checkedSegments(sheet), QStringList({"1", "21", "1"}));
+        QCOMPARE(sheet->summaryText(), QStringLiteral("Dobles · 21 puntos · al mejor de 1"));
+        finishAnimations(sheet);
+        QVERIFY(pillRestsOnSelection(sheet->pointsPicker()));
     }
 
     void defaultsAndCancel()

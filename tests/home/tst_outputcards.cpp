@@ -26,6 +26,8 @@
 
 using hometest::shownHelp;
 using velmora::test::findControl;
+using velmora::test::Input;
+using velmora::test::operate;
 using velmora::test::press;
 using velmora::test::saveArtifact;
 
@@ -240,6 +242,44 @@ private Q_SLOTS:
         QVERIFY(HelpTip::isShown());
         QCOMPARE(shownHelp(outputButton),
                  QStringLiteral("Activa o corta lo que se envía al overlay de OBS"));
+    }
+
+    void eachSwitchFollowsEveryInput_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Input>("input");
+        for (const char *name :
+             {"Mostrar ayuda de los botones", "Mostrar avisos de punto de set y de partido"}) {
+            for (const auto &[tag, input] :
+                 {std::pair {"mouse", Input::Mouse}, std::pair {"keyboard", Input::Keyboard},
+                  std::pair {"screen reader", Input::ScreenReader}}) {
+                QTest::addRow("%s, %s", name, tag) << QString::fromUtf8(name) << input;
+            }
+        }
+    }
+
+    // A click, the space bar or a screen reader's Toggle turns a switch and what it stands for,
+    // off and on again.
+    void eachSwitchFollowsEveryInput()
+    {
+        QFETCH(QString, name);
+        QFETCH(Input, input);
+        CardRow cards;
+        const auto setting = [&] {
+            return name.startsWith(QLatin1String("Mostrar ayuda"))
+                ? HelpTip::isShown()
+                : cards.model->tvShowPointAlerts();
+        };
+        auto *toggle = findControl<QAbstractButton>(cards.screen, name);
+        QVERIFY(toggle);
+        const bool before = setting();
+        QCOMPARE(toggle->isChecked(), before);
+        QVERIFY(operate(toggle, input));
+        QCOMPARE(toggle->isChecked(), !before);
+        QCOMPARE(setting(), !before);
+        QVERIFY(operate(toggle, input));
+        QCOMPARE(toggle->isChecked(), before);
+        QCOMPARE(setting(), before);
     }
 
     void pointAlertsSurviveARestart()

@@ -26,8 +26,12 @@
 #include "IsolatedHome.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <cerrno>
+#include <fcntl.h>
 
 using namespace paneltest;
 using velmora::test::accessibleNameOf;
@@ -44,6 +48,31 @@ QByteArray sessionBytes()
     QFile file(DataFolder::sessionFileURL());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A disk that refuses every new file with one system error, as a full disk, a folder without
+// write permission or a read-only file system does.
+class RefusingDisk final : public AtomicFile::SystemCalls
+{
+public:
+    explicit RefusingDisk(int error)
+        : m_error(error)
+        , m_previous(AtomicFile::setSystemCalls(this))
+    { }
+    ~RefusingDisk() override { AtomicFile::setSystemCalls(m_previous); }
+
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        if (flags & O_CREAT) {
+            errno = m_error;
+            return -1;
+        }
+        return SystemCalls::open(path, flags, mode);
+    }
+
+private:
+    int m_error;
+    SystemCalls *m_previous;
+};
 
 void startQuick(PanelFixture &fx, QuickMatchConfiguration format = {})
 {
@@ -689,6 +718,48 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!banner.isVisible());
         VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
+    }
+
+    // The warning gives the common reasons in the program's language; the system's own text,
+    // in the system's language, only for the rare ones.
+    void theCommonReasonsReadInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << ENOSPC << QStringLiteral("el disco está lleno");
+        QTest::newRow("no permission")
+            << EACCES << QStringLiteral("no hay permiso para escribir en esa carpeta");
+        QTest::newRow("operation not permitted")
+            << EPERM << QStringLiteral("no hay permiso para escribir en esa carpeta");
+        QTest::newRow("missing folder") << ENOENT << QStringLiteral("la carpeta no existe");
+        QTest::newRow("not a directory")
+            << ENOTDIR << QStringLiteral("una parte de la ruta no es una carpeta");
+        QTest::newRow("read-only file system")
+            << EROFS << QStringLiteral("el disco es de solo lectura");
+        QTest::newRow("input/output error") << EIO << qt_error_string(EIO);
+        QTest::newRow("too many open files") << EMFILE << qt_error_string(EMFILE);
+    }
+
+    void theCommonReasonsReadInTheProgramsLanguage()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        PanelFixture fx;
+        startQuick(fx);
+        SaveErrorBanner &banner = fx.v().saveErrorBanner();
+        {
+            RefusingDisk disk(error);
+            const std::optional<FileWriteError> failure
+                = AtomicFile::write(DataFolder::sessionFileURL(), QByteArray("{}"));
+            QVERIFY(failure);
+            // The system's text stays with the failure, for the log.
+            QCOMPARE(failure->reason, qt_error_string(error));
+        }
+        fx.settle(100ms);
+        QVERIFY(banner.isVisible());
+        QCOMPARE(banner.message()->text(), QStringLiteral("No se ha podido guardar: ") + reason);
+        QCOMPARE(fx.flow().saveErrorText(), banner.message()->text());
+        fx.flow().dismissSaveError();
     }
 
     // The switch between home screen and panel is covered until the window is fitted.

@@ -2,20 +2,27 @@
 
 #include "engine/FileWriteMonitor.h"
 #include "panel/DesignSection.h"
+#include "panel/EncounterFinishedPopup.h"
+#include "panel/PanelLabel.h"
 #include "panel/PanelPalette.h"
 #include "panel/PanelRows.h"
+#include "panel/PanelToolbar.h"
 #include "panel/PlayerPanel.h"
 #include "panel/PreviewCard.h"
 #include "panel/ServiceRow.h"
 
 #include "IsolatedHome.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+
 using namespace paneltest;
 using velmora::test::saveArtifact;
 
 namespace {
 
-enum class Scene { QuickSingles, QuickDoubles, Encounter };
+enum class Scene { Home, QuickSingles, QuickDoubles, Encounter };
 
 // A scene as the operator has it mid-match.
 void play(PanelFixture &fx, Scene scene)
@@ -23,6 +30,8 @@ void play(PanelFixture &fx, Scene scene)
     PanelFlow &flow = fx.flow();
     ScoreboardModel &model = fx.m();
     switch (scene) {
+    case Scene::Home:
+        break;
     case Scene::QuickSingles:
         flow.startQuickMatchFromHome({false, 11, 5});
         fx.settle();
@@ -218,6 +227,240 @@ private Q_SLOTS:
             const QPoint corner = thumbnail->mapTo(&section, QPoint(4, thumbnail->height() / 2));
             QCOMPARE(row.pixelColor(corner * row.devicePixelRatio()), QColor(Qt::black));
         }
+    }
+
+    // A change of appearance while the window is open recolours every text at once: after
+    // light -> dark -> light (and the other way) the window looks as a window opened afresh in
+    // that appearance, toolbar title included.
+    void liveAppearanceSwitch_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<AppAppearance>("first");
+        QTest::addColumn<AppAppearance>("second");
+        const QList<std::pair<Scene, const char *>> scenes {{Scene::Home, "home"},
+                                                            {Scene::QuickSingles, "quick-singles"},
+                                                            {Scene::Encounter, "encounter"}};
+        for (const auto &[scene, name] : scenes) {
+            QTest::addRow("%s-light-dark-light", name)
+                << scene << AppAppearance::Light << AppAppearance::Dark;
+            QTest::addRow("%s-dark-light-dark", name)
+                << scene << AppAppearance::Dark << AppAppearance::Light;
+        }
+    }
+
+    void liveAppearanceSwitch()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(AppAppearance, first);
+        QFETCH(AppAppearance, second);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const auto name = [](AppAppearance appearance) {
+            return appearance == AppAppearance::Dark ? QStringLiteral("dark")
+                                                     : QStringLiteral("light");
+        };
+        const auto appearanceOf = [](AppAppearance appearance) {
+            return appearance == AppAppearance::Dark ? PanelAppearance::Dark
+                                                     : PanelAppearance::Light;
+        };
+        // Every panel label in the colour of its role for the appearance.
+        const auto checkLabels = [&](QWidget *root, AppAppearance appearance) {
+            const QList<PanelLabel *> labels = root->findChildren<PanelLabel *>();
+            QVERIFY(!labels.isEmpty());
+            for (PanelLabel *label : labels) {
+                const QColor expected
+                    = PanelPalette::resolveColor(label->ink(), appearanceOf(appearance));
+                QVERIFY2(label->palette().color(QPalette::WindowText) == expected,
+                         qPrintable(label->text() + QStringLiteral(" in ") + name(appearance)));
+            }
+        };
+
+        QImage switched[2];
+        {
+            applyAppearance(first);
+            PanelFixture fx;
+            play(fx, scene);
+            for (const AppAppearance appearance : {second, first}) {
+                applyAppearance(appearance);
+                fx.settle();
+                checkLabels(&fx.v(), appearance);
+                if (QTest::currentTestFailed())
+                    return;
+                const QImage shot = fx.grab();
+                switched[appearance == second ? 0 : 1] = shot;
+                QVERIFY(!saveArtifact(shot,
+                                      QStringLiteral("live-") + tag + QLatin1Char('-')
+                                          + name(appearance))
+                             .isEmpty());
+                QVERIFY(!saveArtifact(fx.v().toolbar().grab().toImage(),
+                                      QStringLiteral("live-toolbar-") + tag + QLatin1Char('-')
+                                          + name(appearance))
+                             .isEmpty());
+            }
+        }
+        for (const AppAppearance appearance : {second, first}) {
+            clearStoredFiles();
+            applyAppearance(appearance);
+            PanelFixture fresh;
+            play(fresh, scene);
+            checkLabels(&fresh.v(), appearance);
+            const QImage shot = fresh.grab();
+            const QImage &live = switched[appearance == second ? 0 : 1];
+            QCOMPARE(live.size(), shot.size());
+            int differing = 0;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x)
+                    differing += live.pixel(x, y) != shot.pixel(x, y);
+            }
+            QVERIFY2(differing == 0,
+                     qPrintable(QStringLiteral("%1 pixels differ from a fresh %2 window")
+                                    .arg(differing)
+                                    .arg(name(appearance))));
+        }
+    }
+
+    // The winner's popup with a club name that wraps onto two lines and a tall shield: the
+    // shield keeps its whole 120-point frame and every item shows in full.
+    void encounterFinishedWithALongName_data()
+    {
+        QTest::addColumn<AppAppearance>("appearance");
+        QTest::addColumn<QString>("teamName");
+        const QString longName
+            = QStringLiteral("Club Deportivo de Tenis de Mesa Villanueva de la Cañada");
+        QTest::newRow("light-long") << AppAppearance::Light << longName;
+        QTest::newRow("dark-long") << AppAppearance::Dark << longName;
+        QTest::newRow("light-three-lines")
+            << AppAppearance::Light
+            << QStringLiteral("Agrupación Deportiva Tenis de Mesa Ciudad de Alcalá de Henares "
+                              "Sección Veteranos");
+        QTest::newRow("light-short") << AppAppearance::Light << QStringLiteral("CTM Norte");
+    }
+
+    void encounterFinishedWithALongName()
+    {
+        QFETCH(AppAppearance, appearance);
+        QFETCH(QString, teamName);
+        applyAppearance(appearance);
+        // A shield taller than wide, so it fills the frame's height.
+        const QString logos = QDir(DataFolder::appDataFolder()).filePath(QStringLiteral("logos"));
+        QVERIFY(QDir().mkpath(logos));
+        QImage shield(100, 120, QImage::Format_ARGB32);
+        shield.fill(QColor(0x1565C0));
+        QVERIFY(shield.save(QDir(logos).filePath(QStringLiteral("leftTeamLogo.png"))));
+        const auto removeShield = qScopeGuard(
+            [logos] { QFile::remove(QDir(logos).filePath(QStringLiteral("leftTeamLogo.png"))); });
+
+        PanelFixture fx;
+        fx.m().reloadLogos();
+        QVERIFY(!fx.m().leftLogo().isNull());
+        fx.m().setTeamNameLeft(teamName);
+        PanelFlow &flow = fx.flow();
+        flow.startQuickMatchFromHome({false, 11, 3});
+        fx.settle();
+        fx.m().setNameLeft(QStringLiteral("Ana"));
+        fx.m().setNameRight(QStringLiteral("Bea"));
+        flow.startQuickMatchFromPanel();
+        for (int set = 0; set < 2; ++set) {
+            for (int i = 0; i < 11; ++i)
+                flow.addPointFromPanel(ScoreSide::Left);
+            flow.confirmSetFinished();
+        }
+        fx.settle();
+        QCOMPARE(flow.encounterWinnerName(), teamName);
+
+        EncounterFinishedPopup popup(flow, &fx.v());
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const QImage image = popup.grab().toImage();
+        QVERIFY(!saveArtifact(image,
+                              QStringLiteral("encounter-finished-")
+                                  + QString::fromLatin1(QTest::currentDataTag()))
+                     .isEmpty());
+
+        QVERIFY(popup.width() >= 560);
+        QVERIFY(popup.height() >= 460);
+        QLabel *emblem = nullptr;
+        for (QLabel *label : popup.findChildren<QLabel *>()) {
+            if (!label->pixmap().isNull())
+                emblem = label;
+        }
+        QVERIFY(emblem);
+        const QSizeF shown = emblem->pixmap().deviceIndependentSize();
+        QCOMPARE(qRound(shown.height()), 120);
+        QVERIFY2(emblem->height() >= 120, qPrintable(QString::number(emblem->height())));
+        // Nothing is squeezed below what it needs, nor pushed out of the popup.
+        for (QWidget *item : popup.findChildren<QWidget *>()) {
+            if (!item->isVisible())
+                continue;
+            QVERIFY(popup.rect().contains(item->geometry()));
+            if (auto *label = qobject_cast<QLabel *>(item); label && label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->text()));
+        }
+        // The shield's colour is there, whole: its top and bottom rows are drawn.
+        const QPoint top = emblem->mapTo(&popup, emblem->rect().center())
+            - QPoint(0, int(shown.height() / 2) - 2);
+        const QPoint bottom = top + QPoint(0, int(shown.height()) - 4);
+        QCOMPARE(image.pixelColor(top * image.devicePixelRatio()), QColor(0x1565C0));
+        QCOMPARE(image.pixelColor(bottom * image.devicePixelRatio()), QColor(0x1565C0));
+    }
+
+    // The timeout's advertising switch cannot be used without slides, and it shows: its title is
+    // dimmer against its fill than when it can be used.
+    void timeoutAdsSwitchLooksDisabledWithoutSlides_data()
+    {
+        QTest::addColumn<AppAppearance>("appearance");
+        QTest::newRow("light") << AppAppearance::Light;
+        QTest::newRow("dark") << AppAppearance::Dark;
+    }
+
+    void timeoutAdsSwitchLooksDisabledWithoutSlides()
+    {
+        QFETCH(AppAppearance, appearance);
+        applyAppearance(appearance);
+        PanelFixture fx;
+        play(fx, Scene::QuickSingles);
+        fx.m().setSlideFiles({});
+        fx.flow().takeTimeout(ScoreSide::Right);
+        fx.settle(100ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("timeout"));
+        const auto shoot = [&fx] {
+            auto *button
+                = velmora::test::findControl<QPushButton>(fx.dialog(), QStringLiteral("Publi"));
+            return std::make_pair(button, button ? button->grab().toImage() : QImage());
+        };
+        // How far the title stands out from the fill in the middle of the button.
+        const auto contrast = [](const QImage &image) {
+            const int middle = image.height() / 2;
+            const QColor fill = image.pixelColor(3, middle);
+            int most = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
+                    most = std::max(
+                        most, std::abs(image.pixelColor(x, y).lightness() - fill.lightness()));
+            }
+            return most;
+        };
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+
+        const auto [disabled, withoutSlides] = shoot();
+        QVERIFY(disabled);
+        QVERIFY(!disabled->isEnabled());
+        QVERIFY(
+            !saveArtifact(withoutSlides, QStringLiteral("timeout-ads-disabled-") + tag).isEmpty());
+        QVERIFY(!saveArtifact(fx.dialog()->grab().toImage(),
+                              QStringLiteral("timeout-popup-without-slides-") + tag)
+                     .isEmpty());
+
+        fx.m().setSlideFiles({QStringLiteral("a.png")});
+        fx.settle(100ms);
+        const auto [enabled, withSlides] = shoot();
+        QVERIFY(enabled && enabled->isEnabled());
+        QVERIFY(!saveArtifact(withSlides, QStringLiteral("timeout-ads-enabled-") + tag).isEmpty());
+        QVERIFY2(contrast(withoutSlides) + 40 < contrast(withSlides),
+                 qPrintable(QStringLiteral("%1 without slides, %2 with")
+                                .arg(contrast(withoutSlides))
+                                .arg(contrast(withSlides))));
+        fx.m().setSlideFiles({});
     }
 
     // The questions as the operator meets them: each drawn on the panel's card, with its texts

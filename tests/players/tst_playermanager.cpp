@@ -3,6 +3,7 @@
 #include "app/ToastModifier.h"
 #include "players/FilterMenuButton.h"
 #include "players/PlayerCSV.h"
+#include "players/PlayerFileChooser.h"
 #include "players/PlayerFilterBar.h"
 #include "players/PlayerFormView.h"
 #include "players/PlayerImportView.h"
@@ -14,12 +15,14 @@
 #include "PlayerWindowTesting.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QtTest>
 
@@ -27,6 +30,8 @@ using namespace Qt::StringLiterals;
 using namespace playertest;
 using velmora::test::findAction;
 using velmora::test::findControl;
+using velmora::test::Input;
+using velmora::test::operate;
 using velmora::test::press;
 
 namespace {
@@ -198,6 +203,43 @@ class TestPlayerManager : public QObject
 
 private slots:
     void initTestCase() { useAppearance(AppAppearance::Light); }
+
+    // The desktop's dialogs for the CSV files open in the user's Documents folder, or in their
+    // home folder while there is none; never in the folder the program was started from.
+    void theDesktopChoosersOpenInDocumentsOrHome_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("withDocuments");
+        QTest::newRow("open, with Documents") << false << true;
+        QTest::newRow("open, a new home") << false << false;
+        QTest::newRow("save, with Documents") << true << true;
+        QTest::newRow("save, a new home") << true << false;
+    }
+
+    void theDesktopChoosersOpenInDocumentsOrHome()
+    {
+        QFETCH(bool, save);
+        QFETCH(bool, withDocuments);
+        QTemporaryDir home;
+        const QByteArray homeBefore = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const auto restore = qScopeGuard([homeBefore] { qputenv("HOME", homeBefore); });
+        if (withDocuments)
+            QVERIFY(QDir(home.path()).mkpath(u"Documents"_s));
+
+        QWidget window;
+        window.show();
+        QtFileChooser chooser;
+        if (save)
+            chooser.chooseFileToSave(&window, u"jugadores.csv"_s, u"csv"_s, [](const QString &) {});
+        else
+            chooser.chooseFileToOpen(&window, u"CSV"_s, u"CSV (*.csv)"_s, [](const QString &) {});
+        auto *dialog = window.findChild<QFileDialog *>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->directory().canonicalPath(),
+                 QDir(withDocuments ? home.filePath(u"Documents"_s) : home.path()).canonicalPath());
+        dialog->reject();
+    }
 
     void importsAFileChosenInTheWindow()
     {
@@ -634,6 +676,24 @@ private slots:
         QCOMPARE(window.v().selectedPlayerID(), added.id); // hidden by the filter, yet selected
     }
 
+    // The form's gender segments follow a screen reader's Toggle as they follow a click.
+    void theFormTakesTheGenderFromAScreenReader()
+    {
+        Window window(storedPlayers());
+        QVERIFY(press(&window.v(), u"Añadir"_s));
+        auto *form = shownSheet<PlayerFormView>(&window.v());
+        QVERIFY(form);
+        const Gender before = form->player().gender;
+        const QString other = before == Gender::Female ? u"Masculino"_s : u"Femenino"_s;
+        QVERIFY(operate(form, other, Input::ScreenReader));
+        QVERIFY(form->player().gender != before);
+        QVERIFY(findControl<QPushButton>(form, other)->isChecked());
+        // Toggling the chosen segment off leaves it chosen: one gender is always chosen.
+        QVERIFY(operate(form, other, Input::ScreenReader));
+        QVERIFY(form->player().gender != before);
+        QVERIFY(findControl<QPushButton>(form, other)->isChecked());
+    }
+
     void editingKeepsTheIdAndThePlace()
     {
         Window window(storedPlayers());
@@ -741,6 +801,12 @@ private slots:
         QTest::newRow("a gender changes no count")
             << three << clubs << PlayerFilter {} << u"press:Femenino"_s << unset
             << u"Infantil  (2)|1|0"_s << false << true << QString();
+        QTest::newRow("a gender from a screen reader")
+            << three << clubs << PlayerFilter {} << u"toggle:Femenino"_s << unset
+            << u"Infantil  (2)|1|0"_s << false << true << QString();
+        QTest::newRow("all genders again from a screen reader")
+            << three << clubs << filterOf({}, Gender::Female) << u"toggle:Todos"_s << unset
+            << u"Infantil  (2)|1|0"_s << false << false << QString();
         QTest::newRow("a chosen category that no player has stays chosen")
             << three << clubs << filterOf({}, {}, PlayerCategory::Alevin) << QString()
             << QStringList {u"Alevín|1"_s, u"Estatus|0"_s, u"Club|0"_s} << u"Alevín  (0)|0|1"_s
@@ -787,6 +853,8 @@ private slots:
         const QString target = action.section(u':', 1);
         if (action.startsWith(u"press:"))
             QVERIFY(press(bar, target));
+        if (action.startsWith(u"toggle:"))
+            QVERIFY(operate(bar, target, Input::ScreenReader));
         const QList<std::pair<QString, FilterMenuButton *>> menus {
             {u"category"_s, bar->categoryMenu()},
             {u"status"_s, bar->statusMenu()},

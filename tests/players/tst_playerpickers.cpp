@@ -20,6 +20,9 @@
 using namespace Qt::StringLiterals;
 using namespace playertest;
 using velmora::test::findControl;
+using velmora::test::Input;
+using velmora::test::operate;
+using velmora::test::operateRow;
 using velmora::test::press;
 
 namespace {
@@ -68,14 +71,11 @@ public:
         showSheet(view);
     }
 
-    void tap(const PlayerProfile &player)
+    void tap(const PlayerProfile &player, Input input = Input::Mouse)
     {
-        QListView *list = view.playerList();
-        const QList<PlayerProfile> visible = view.list().visiblePlayers();
-        const int row = int(visible.indexOf(player));
+        const int row = int(view.list().visiblePlayers().indexOf(player));
         QVERIFY(row >= 0);
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QVERIFY(operateRow(view.playerList(), row, input));
     }
 
     bool rowEnabled(const PlayerProfile &player)
@@ -114,11 +114,11 @@ public:
         return found;
     }
 
-    void tap(const QString &side, int position)
+    void tap(const QString &side, int position, Input input = Input::Mouse)
     {
         QPushButton *row = rows(side).value(position);
         QVERIFY(row);
-        QTest::mouseClick(row, Qt::LeftButton);
+        QVERIFY(operate(row, input));
     }
 
     DoublesPairSelectorView view;
@@ -129,6 +129,15 @@ public:
 const QString home = u"Equipo local"_s;
 const QString visitor = u"Equipo visitante"_s;
 
+// A row is chosen by a click, by the space bar on it, or by a screen reader's Toggle on it.
+void eachInput()
+{
+    QTest::addColumn<Input>("input");
+    QTest::newRow("mouse") << Input::Mouse;
+    QTest::newRow("keyboard") << Input::Keyboard;
+    QTest::newRow("screen reader") << Input::ScreenReader;
+}
+
 } // namespace
 
 class TestPlayerPickers : public QObject
@@ -138,21 +147,26 @@ class TestPlayerPickers : public QObject
 private slots:
     void initTestCase() { useAppearance(AppAppearance::Light); }
 
+    void slotsFillInTapOrder_data() { eachInput(); }
+
     void slotsFillInTapOrder()
     {
+        QFETCH(Input, input);
         Picker picker({p(), q(), r(), dora()});
         QCOMPARE(
             names(picker.view.list().visiblePlayers()),
             (QStringList {u"Ana Rivas"_s, u"Beatriz Pons"_s, u"Carmen Quiles"_s, u"Dora Sanz"_s}));
-        picker.tap(p());
-        picker.tap(q());
+        picker.tap(p(), input);
+        picker.tap(q(), input);
         QVERIFY(!picker.rowEnabled(p())); // a chosen row cannot be tapped again
-        picker.tap(r());
+        picker.tap(p(), input);
+        QCOMPARE(picker.view.selection().players(), (QList<PlayerProfile> {p(), q()}));
+        picker.tap(r(), input);
         QCOMPARE(picker.view.selection().players(), (QList<PlayerProfile> {p(), q(), r()}));
 
         // Three chosen: every other row is off.
         QVERIFY(!picker.rowEnabled(dora()));
-        picker.tap(dora());
+        picker.tap(dora(), input);
         QCOMPARE(picker.view.selection().players().size(), 3);
 
         QVERIFY(press(&picker.view, u"Quitar de la alineación"_s, u"A"_s));
@@ -237,27 +251,32 @@ private slots:
         QVERIFY(picker.confirmed.isEmpty());
     }
 
+    void pairsComeBackInLineupOrder_data() { eachInput(); }
+
     void pairsComeBackInLineupOrder()
     {
+        QFETCH(Input, input);
         Selector selector({u"Ana"_s, u" Bea "_s, QString()}, {u"Xe"_s, u"Ye"_s, u"Zoe"_s});
         QCOMPARE(selector.rows(home).at(1)->text(), u"Bea"_s);
         QCOMPARE(selector.rows(home).at(2)->text(), u"Jugador 3"_s);
         auto *cont = findControl(&selector.view, u"Continuar"_s);
-        selector.tap(home, 2);
-        selector.tap(home, 0);
-        selector.tap(home, 1); // a third choice is ignored
+        selector.tap(home, 2, input);
+        selector.tap(home, 0, input);
+        selector.tap(home, 1, input); // a third choice is ignored
         QVERIFY(!selector.rows(home).at(1)->isChecked());
-        selector.tap(visitor, 1);
+        QVERIFY(selector.rows(home).at(0)->isChecked());
+        selector.tap(visitor, 1, input);
         QVERIFY(!cont->isEnabled());
-        selector.tap(visitor, 0);
+        selector.tap(visitor, 0, input);
         QVERIFY(cont->isEnabled());
         QVERIFY(press(&selector.view, u"Continuar"_s));
         QCOMPARE(selector.confirmed.size(), 1);
         QCOMPARE(selector.confirmed.first().first, (QStringList {u"Ana"_s, QString()}));
         QCOMPARE(selector.confirmed.first().second, (QStringList {u"Xe"_s, u"Ye"_s}));
 
-        selector.tap(visitor, 0); // freeing a row turns "Continuar" off again
+        selector.tap(visitor, 0, input); // freeing a row turns "Continuar" off again
         QVERIFY(!cont->isEnabled());
+        QVERIFY(!selector.rows(visitor).at(0)->isChecked());
         QTest::keyClick(&selector.view, Qt::Key_Escape);
         QCOMPARE(selector.cancels, 1);
     }

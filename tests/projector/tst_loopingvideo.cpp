@@ -10,7 +10,11 @@
 #include "IsolatedHome.h"
 #include "WidgetTesting.h"
 
+#include <QAudioDevice>
+#include <QAudioOutput>
 #include <QFile>
+#include <QMediaDevices>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -51,6 +55,14 @@ void settle()
 }
 
 const QRegularExpression stoppedMessage(QStringLiteral("^Video stopped"));
+const QRegularExpression silencedMessage(QStringLiteral("^Video sound failed"));
+
+// What the player reports when its audio sink cannot reach a sound server.
+void failTheSound(QMediaPlayer *player)
+{
+    Q_EMIT player->errorOccurred(QMediaPlayer::ResourceError,
+                                 QStringLiteral("Failed to connect: Connection refused"));
+}
 
 } // namespace
 
@@ -131,6 +143,76 @@ private Q_SLOTS:
         QVERIFY(view.isMuted());
     }
 
+    // The hall's computer may have no sound at all: the tests run with no sound server to reach
+    // (PULSE_SERVER names none, ALSA has no device). The clip has a sound track; muted, as the
+    // video plays by default, it needs no audio device and builds no audio output.
+    void playsMutedWithoutAnySoundDevice()
+    {
+        QVERIFY2(QMediaDevices::audioOutputs().isEmpty(),
+                 "this test expects no reachable sound device");
+        LoopingVideoView view;
+        show(view, QSize(320, 180));
+        QSignalSpy failed(&view, &LoopingVideoView::failed);
+        view.load(clipCopy(QStringLiteral("muted.avi")), true);
+        QMediaPlayer *player = view.player();
+        QVERIFY(player);
+        QVERIFY(!player->audioOutput());
+        QVERIFY(view.isMuted());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.frame().isNull(), playbackTimeout);
+        QCOMPARE(player->audioTracks().size(), 1);
+        // Frames keep coming: the picture does not stop on the sound track.
+        int frames = 0;
+        connect(&view, &LoopingVideoView::frameChanged, this, [&frames] { ++frames; });
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 12, playbackTimeout);
+        QCOMPARE(view.player(), player);
+        QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(view.failure().isEmpty());
+    }
+
+    // With the sound on, an audio device that fails takes the sound away, not the picture: the
+    // video plays on silently, and the sound is not tried again until another video is chosen.
+    void aFailingSoundDeviceLeavesThePicture()
+    {
+        LoopingVideoView view;
+        show(view, QSize(320, 180));
+        QSignalSpy failed(&view, &LoopingVideoView::failed);
+        const QString clip = clipCopy(QStringLiteral("loud.avi"));
+        view.load(clip, false);
+        QPointer<QMediaPlayer> player = view.player();
+        QVERIFY(player);
+        QVERIFY(player->audioOutput());
+        QVERIFY(!view.isMuted());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.frame().isNull(), playbackTimeout);
+
+        QTest::ignoreMessage(QtWarningMsg, silencedMessage);
+        failTheSound(player);
+        QMediaPlayer *silent = view.player();
+        QVERIFY(silent);
+        QVERIFY(silent != player);
+        QVERIFY(!silent->audioOutput());
+        QVERIFY(view.isMuted());
+        QCOMPARE(view.loadedPath(), clip);
+        int frames = 0;
+        connect(&view, &LoopingVideoView::frameChanged, this, [&frames] { ++frames; });
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 12 && !view.frame().isNull(), playbackTimeout);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(view.failure().isEmpty());
+        QTRY_VERIFY(!player);
+
+        // Turning the sound off and on again keeps the same silent video.
+        view.load(clip, true);
+        view.load(clip, false);
+        QCOMPARE(view.player(), silent);
+        QVERIFY(!silent->audioOutput());
+
+        // Another video tries the sound again.
+        view.load(clipCopy(QStringLiteral("next.avi")), false);
+        QVERIFY(view.player());
+        QVERIFY(view.player()->audioOutput());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.frame().isNull(), playbackTimeout);
+    }
+
     // A path with no file behind it stays black and is not tried again until it changes.
     void missingVideo()
     {
@@ -154,8 +236,10 @@ private Q_SLOTS:
     void failuresTurnBlack_data()
     {
         QTest::addColumn<bool>("removeWhilePlaying");
-        QTest::newRow("random bytes") << false;
-        QTest::newRow("file removed while playing") << true;
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("random bytes") << false << true;
+        QTest::newRow("random bytes, with sound") << false << false;
+        QTest::newRow("file removed while playing") << true << true;
     }
 
     // A video that fails, or whose file goes while it plays, leaves no frozen frame: the
@@ -163,6 +247,7 @@ private Q_SLOTS:
     void failuresTurnBlack()
     {
         QFETCH(bool, removeWhilePlaying);
+        QFETCH(bool, muted);
         LoopingVideoView view;
         show(view, QSize(320, 180));
         QSignalSpy failed(&view, &LoopingVideoView::failed);
@@ -176,8 +261,11 @@ private Q_SLOTS:
                                           noise.size() / 4);
             QVERIFY(velmora::test::writeBytes(path, noise));
         }
+        // With the sound on, the file is tried once more without it before it counts as failed.
+        if (!muted)
+            QTest::ignoreMessage(QtWarningMsg, silencedMessage);
         QTest::ignoreMessage(QtWarningMsg, stoppedMessage);
-        view.load(path, true);
+        view.load(path, muted);
         QPointer<QMediaPlayer> player = view.player();
         QVERIFY(player);
         if (removeWhilePlaying) {
@@ -190,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(allBlack(grabbed(view)));
         QTRY_VERIFY(!player);
         // Remembered: the same path is not tried again.
-        view.load(path, true);
+        view.load(path, muted);
         QVERIFY(!view.player());
     }
 

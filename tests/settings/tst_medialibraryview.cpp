@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -36,7 +37,63 @@ namespace {
 
 const QString fixtures = QStringLiteral(VELMORA_SETTINGS_FIXTURES);
 
+// What a choice changed, read from the model.
+using Reading = std::function<QString(const ScoreboardModel &)>;
+
+// The widgets a layout places, its nested layouts' included.
+void collectLaidOut(QLayout *layout, QList<QWidget *> &widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *widget = item->widget())
+            widgets.append(widget);
+        else if (QLayout *nested = item->layout())
+            collectLaidOut(nested, widgets);
+    }
+}
+
+// Where two visible widgets placed by the same layout overlap, one sticks out of its parent or
+// is squeezed below what it needs (a layout given less room than its content needs); empty when
+// none is.
+QStringList overlaps(QWidget *root)
+{
+    QStringList found;
+    if (!root->layout())
+        return found;
+    QList<QWidget *> placed;
+    collectLaidOut(root->layout(), placed);
+    placed.removeIf([](QWidget *widget) { return !widget->isVisible(); });
+    const auto describe = [](QWidget *widget) {
+        QString text = QString::fromLatin1(widget->metaObject()->className());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            text += QStringLiteral(" \"") + label->text().left(30) + QLatin1Char('"');
+        else if (!widget->accessibleName().isEmpty())
+            text += QStringLiteral(" \"") + widget->accessibleName() + QLatin1Char('"');
+        return text;
+    };
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        QWidget *widget = placed.at(i);
+        if (!root->rect().contains(widget->geometry()))
+            found.append(describe(widget) + QStringLiteral(" leaves ") + describe(root));
+        const int needed = widget->hasHeightForWidth() ? widget->heightForWidth(widget->width())
+                                                       : widget->minimumSizeHint().height();
+        if (widget->height() < needed)
+            found.append(
+                describe(widget)
+                + QStringLiteral(" squeezed to %1 of %2").arg(widget->height()).arg(needed));
+        for (qsizetype j = i + 1; j < placed.size(); ++j) {
+            if (widget->geometry().intersects(placed.at(j)->geometry()))
+                found.append(describe(widget) + QStringLiteral(" overlaps ")
+                             + describe(placed.at(j)));
+        }
+        found += overlaps(widget);
+    }
+    return found;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Reading)
 
 class TestMediaLibraryView final : public QObject
 {
@@ -386,6 +443,51 @@ private Q_SLOTS:
         QVERIFY(!delay->isVisible());
     }
 
+    // The window is as high as what it shows after every change of what it shows: a change of
+    // mode, and the delay that comes and goes with the advertising mode.
+    void theWindowFitsItsContentAfterEachChange()
+    {
+        m_f.model->setMediaMode(MediaMode::Pase);
+        m_f.model->setAdsMode(QStringLiteral("manual"));
+        m_f.model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"))});
+        open();
+        const auto fits = [this](const char *step) {
+            // A change inside a section reaches the window through one layout request per level.
+            QTest::qWait(50);
+            QLayout *layout = m_view->layout();
+            const int content = layout->totalHeightForWidth(m_view->width());
+            QVERIFY2(m_view->height() == std::max(MediaLibraryView::smallestHeight, content),
+                     qPrintable(QStringLiteral("%1: %2 high for %3 of content")
+                                    .arg(QLatin1String(step))
+                                    .arg(m_view->height())
+                                    .arg(content)));
+            const QStringList found = overlaps(m_view.get());
+            QVERIFY2(found.isEmpty(),
+                     qPrintable(QLatin1String(step) + QStringLiteral(": ")
+                                + found.join(QStringLiteral("; "))));
+        };
+        fits("manual");
+        const int manualHeight = m_view->height();
+
+        QVERIFY(press(m_view.get(), QStringLiteral("Automática")));
+        fits("automatic");
+        QVERIFY(m_view->height() > manualHeight);
+        QVERIFY(
+            !saveArtifact(m_view->grab().toImage(), QStringLiteral("slides-automatic")).isEmpty());
+
+        QVERIFY(press(m_view.get(), QStringLiteral("Manual")));
+        fits("manual again");
+        QCOMPARE(m_view->height(), manualHeight);
+
+        // Set from elsewhere (a phone, another window) while the window is open.
+        m_f.model->setAdsMode(QStringLiteral("auto"));
+        fits("automatic from the model");
+        for (const MediaMode mode : {MediaMode::Video, MediaMode::Imagen, MediaMode::Pase}) {
+            m_f.model->setMediaMode(mode);
+            fits(qPrintable(rawValue(mode)));
+        }
+    }
+
     void threeCornersAndTheOverlaySeesTheChoice()
     {
         m_f.model->setMediaMode(MediaMode::Pase);
@@ -404,6 +506,57 @@ private Q_SLOTS:
         QCOMPARE(m_f.model->adCorner(), QStringLiteral("arribaIzq"));
         const QJsonObject state = QJsonDocument::fromJson(flow.overlayStateJSON()).object();
         QCOMPARE(state.value(QStringLiteral("adCorner")).toString(), QStringLiteral("arribaIzq"));
+        // A screen reader reads the corner as the menu's name, and the label beside it first.
+        QCOMPARE(accessibleLabels(corners),
+                 QStringList {QStringLiteral("Durante el juego, en la esquina")});
+    }
+
+    void eachChoiceFollowsAScreenReader_data()
+    {
+        QTest::addColumn<QString>("pane");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Reading>("reading");
+        QTest::addColumn<QString>("changed");
+        const Reading mode = [](const ScoreboardModel &m) { return rawValue(m.mediaMode()); };
+        QTest::newRow("slideshow") << "imagen"
+                                   << "Pase de diapositivas" << mode << "pase";
+        QTest::newRow("video") << "imagen"
+                               << "Vídeo" << mode << "video";
+        QTest::newRow("still image") << "video"
+                                     << "Imagen fija" << mode << "imagen";
+        QTest::newRow("shuffle") << "pase"
+                                 << "Orden aleatorio" << Reading([](const ScoreboardModel &m) {
+                                        return QVariant(m.slideShuffle()).toString();
+                                    })
+                                 << "true";
+        QTest::newRow("automatic advertising")
+            << "pase"
+            << "Automática" << Reading([](const ScoreboardModel &m) { return m.adsMode(); })
+            << "auto";
+        QTest::newRow("sound") << "video"
+                               << "Con sonido" << Reading([](const ScoreboardModel &m) {
+                                      return QVariant(m.videoSound()).toString();
+                                  })
+                               << "true";
+    }
+
+    // Each segment and check box of the window, toggled as a screen reader does, changes what
+    // it shows and what the model holds.
+    void eachChoiceFollowsAScreenReader()
+    {
+        QFETCH(QString, pane);
+        QFETCH(QString, control);
+        QFETCH(Reading, reading);
+        QFETCH(QString, changed);
+        m_f.model->setMediaMode(*mediaModeFromRaw(pane));
+        m_f.model->setAdsMode(QStringLiteral("manual"));
+        open();
+        auto *button = findControl<QAbstractButton>(m_view.get(), control);
+        QVERIFY(button);
+        QVERIFY(!button->isChecked());
+        QVERIFY(operate(button, Input::ScreenReader));
+        QCOMPARE(reading(*m_f.model), changed);
+        QVERIFY(button->isChecked());
     }
 
     void theVideoPane()

@@ -110,6 +110,8 @@ private:
     int m_relaunches = 0;
     std::unique_ptr<OverlaySettingsView> m_view;
     QTemporaryDir m_picked;
+    // How the steps press and toggle the controls.
+    Input m_input = Input::Mouse;
 
     static QString logosFolder() { return DataFolder::appDataFolder() + QStringLiteral("/logos"); }
     static QString backgroundFile(const QString &key)
@@ -167,10 +169,10 @@ private:
     }
 
     // Presses the colour well so named and moves its chooser to `color`.
-    static bool pickColor(QWidget *root, const QString &name, const QColor &color)
+    bool pickColor(QWidget *root, const QString &name, const QColor &color)
     {
         auto *well = findControl<ColorWell>(root, name);
-        if (!well || !press(root, name) || !well->chooser())
+        if (!well || !operate(well, m_input) || !well->chooser())
             return false;
         well->chooser()->setCurrentColor(color);
         well->chooser()->close();
@@ -183,7 +185,7 @@ private:
         const QStringList parts = text.split(QLatin1Char(':'));
         const QString &kind = parts.at(0);
         if (kind == QLatin1String("press"))
-            return press(m_view.get(), parts.at(1));
+            return operate(m_view.get(), parts.at(1), m_input);
         if (kind == QLatin1String("color"))
             return pickColor(m_view.get(), parts.at(1), QColor(parts.at(2)));
         if (kind == QLatin1String("choose"))
@@ -221,6 +223,7 @@ private Q_SLOTS:
         launch();
         m_chooser = std::make_shared<FakeFileChooser>();
         m_relaunches = 0;
+        m_input = Input::Mouse;
     }
 
     void cleanup()
@@ -322,8 +325,8 @@ private Q_SLOTS:
             << QJsonValue("preset2") << "tvCustomizations"
             << QJsonValue(QJsonObject {{"preset2", digitalNames}}) << QString() << QJsonValue();
         QTest::newRow("encounter design")
-            << none << SettingsPage::GeneralScoreboard << QStringList {QStringLiteral("press:Retro")}
-            << Reading([](const Outputs &out) {
+            << none << SettingsPage::GeneralScoreboard
+            << QStringList {QStringLiteral("press:Retro")} << Reading([](const Outputs &out) {
                    return QJsonValue(rawValue(out.model.generalLayoutMode()));
                })
             << QJsonValue("retro") << "generalLayoutMode" << QJsonValue("retro") << QString()
@@ -372,6 +375,44 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             QVERIFY(m_view->grab().toImage().pixelColor(400, 300).lightness() < 128);
         }
+    }
+
+    // The same changes made by a screen reader: its Toggle on the segments, the badges and the
+    // check boxes, its Press on the other buttons.
+    void aScreenReaderMakesEachChange_data() { eachChangeIsStoredAndReachesTheOutputs_data(); }
+
+    void aScreenReaderMakesEachChange()
+    {
+        m_input = Input::ScreenReader;
+        eachChangeIsStoredAndReachesTheOutputs();
+    }
+
+    // A screen reader reads a pop-up choice's value as its name: the label beside it says what
+    // the value is.
+    void eachPopUpChoiceIsReadWithItsLabel_data()
+    {
+        QTest::addColumn<SettingsPage>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("language") << SettingsPage::General << QStringLiteral("Idioma")
+                                  << QStringLiteral("Idioma");
+        QTest::newRow("home country")
+            << SettingsPage::Obs << QStringLiteral("País local") << QStringLiteral("País local");
+        QTest::newRow("away country") << SettingsPage::Obs << QStringLiteral("País visitante")
+                                      << QStringLiteral("País visitante");
+    }
+
+    void eachPopUpChoiceIsReadWithItsLabel()
+    {
+        QFETCH(SettingsPage, page);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        m_model->setOverlayBadgeMode(QStringLiteral("flag"));
+        open();
+        m_view->selectPage(page);
+        auto *picker = findControl<QComboBox>(m_view.get(), name);
+        QVERIFY(picker);
+        QCOMPARE(accessibleLabels(picker), QStringList {label});
     }
 
     void theOverlaySeesAChangeAtItsNextPoll()

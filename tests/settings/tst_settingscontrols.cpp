@@ -1,4 +1,5 @@
 #include "settings/ColorWell.h"
+#include "settings/FileChooser.h"
 #include "settings/LogoDropZone.h"
 #include "settings/PercentSlider.h"
 #include "settings/SegmentedChoice.h"
@@ -7,8 +8,10 @@
 #include "SettingsTesting.h"
 #include "WidgetTesting.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -18,11 +21,59 @@
 
 using namespace velmora::test;
 
+Q_DECLARE_METATYPE(FileChooser::Kind)
+
 class TestSettingsControls final : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The desktop's chooser opens in a folder of the user's that exists: the one for the kind
+    // of file, else Documents, else the home folder; never the folder the program was started
+    // from.
+    void theChooserOpensInTheUsersFolders_data()
+    {
+        QTest::addColumn<FileChooser::Kind>("kind");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("opensIn");
+        using Kind = FileChooser::Kind;
+        const QString pictures = QStringLiteral("Pictures");
+        const QString videos = QStringLiteral("Videos");
+        const QString documents = QStringLiteral("Documents");
+        QTest::newRow("images, a new home") << Kind::Images << QStringList() << QString();
+        QTest::newRow("images, with Pictures")
+            << Kind::Images << QStringList {pictures, documents} << pictures;
+        QTest::newRow("images, with Documents only")
+            << Kind::Images << QStringList {documents} << documents;
+        QTest::newRow("videos, a new home") << Kind::Videos << QStringList() << QString();
+        QTest::newRow("videos, with Videos")
+            << Kind::Videos << QStringList {videos, documents} << videos;
+        QTest::newRow("videos, with Documents only")
+            << Kind::Videos << QStringList {documents} << documents;
+    }
+
+    void theChooserOpensInTheUsersFolders()
+    {
+        QFETCH(FileChooser::Kind, kind);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, opensIn);
+        QTemporaryDir home;
+        const QByteArray homeBefore = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const auto restore = qScopeGuard([homeBefore] { qputenv("HOME", homeBefore); });
+        for (const QString &folder : folders)
+            QVERIFY(QDir(home.path()).mkpath(folder));
+
+        QWidget window;
+        window.show();
+        DialogFileChooser chooser;
+        chooser.choose(&window, kind, false, [](const QStringList &) {});
+        auto *dialog = window.findChild<QFileDialog *>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->directory().canonicalPath(), QDir(home.filePath(opensIn)).canonicalPath());
+        dialog->reject();
+    }
+
     void stepperShowsWhatIsStoredAndStepsIntoItsRange_data()
     {
         QTest::addColumn<int>("stored");

@@ -195,6 +195,22 @@ private Q_SLOTS:
         QCOMPARE(m_form->logo().size(), QSize(40, 40));
     }
 
+    // The style's segments and the logo's check box follow a screen reader's Toggle as they
+    // follow a click.
+    void theStyleAndTheLogoFollowAScreenReader()
+    {
+        open();
+        QCOMPARE(m_f.model->startScreenStyle(), QStringLiteral("ettu"));
+        QVERIFY(operate(m_form.get(), QStringLiteral("Clásica"), Input::ScreenReader));
+        QCOMPARE(m_f.model->startScreenStyle(), QStringLiteral("clasica"));
+        QVERIFY(findControl<QAbstractButton>(m_form.get(), QStringLiteral("Clásica"))->isChecked());
+        QVERIFY(!findControl<QAbstractButton>(m_form.get(), QStringLiteral("Torneo"))->isChecked());
+        const bool shown = m_f.model->startScreenShowLogo();
+        QVERIFY(
+            operate(m_form.get(), QStringLiteral("Enseñarlo en el cartel"), Input::ScreenReader));
+        QCOMPARE(m_f.model->startScreenShowLogo(), !shown);
+    }
+
     void logoFailuresAndRemoval()
     {
         QVERIFY(importShield(file(QStringLiteral("s.png"), encoded(filled(8, 8, Qt::blue), "png")),

@@ -1,6 +1,7 @@
 #include "sheet/MatchSheetInfoForm.h"
 
 #include "app/AppAppearance.h"
+#include "app/AppLanguage.h"
 #include "app/HelpTip.h"
 #include "sheet/SheetPlayerMenu.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -19,6 +21,8 @@
 #include <QtTest>
 
 using velmora::test::findControl;
+using velmora::test::Input;
+using velmora::test::operate;
 using velmora::test::press;
 
 namespace {
@@ -135,6 +139,47 @@ private Q_SLOTS:
         QVERIFY(!f.form.info().localIsABC && !f.form.info().date);
     }
 
+    // The date reads in the program's language, whatever the computer's own locale: no English
+    // month in a Spanish interface.
+    void theDateFollowsTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QLocale>("computer");
+        QTest::addColumn<QString>("shown");
+        const QLocale c = QLocale::c();
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("es on a C locale")
+            << QStringLiteral("es") << c << QStringLiteral("3/12/25  18:30");
+        QTest::newRow("es on an English locale")
+            << QStringLiteral("es") << english << QStringLiteral("3/12/25  18:30");
+        QTest::newRow("fr") << QStringLiteral("fr") << c << QStringLiteral("03/12/2025  18:30");
+        QTest::newRow("de") << QStringLiteral("de") << c << QStringLiteral("03.12.25  18:30");
+        QTest::newRow("en") << QStringLiteral("en") << c << QStringLiteral("12/3/25  18:30");
+    }
+
+    void theDateFollowsTheProgramsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QLocale, computer);
+        QFETCH(QString, shown);
+        const QLocale before;
+        const QStringList launched = preferredLocalizations();
+        QLocale::setDefault(computer);
+        setLaunchLocalizations({language});
+        const auto restore = qScopeGuard([before, launched] {
+            QLocale::setDefault(before);
+            setLaunchLocalizations(launched);
+        });
+        MatchSheetInfo info = MatchSheetInfo::defaultValue(fallbackDate);
+        info.date = QDateTime(QDate(2025, 12, 3), QTime(18, 30));
+        Fixture f(info);
+        auto *date = findControl<QDateTimeEdit>(&f.form, QStringLiteral("Fecha y hora"));
+        QVERIFY(date);
+        QCOMPARE(date->text(), shown);
+        QCOMPARE(date->dateTime(), *info.date);
+        QCOMPARE(f.edits.size(), 0);
+    }
+
     void returnClosesLikeListo()
     {
         Fixture f(MatchSheetInfo::defaultValue(fallbackDate));
@@ -207,6 +252,28 @@ private Q_SLOTS:
         date->setDateTime(date->dateTime().addDays(1));
         QCOMPARE(f.form.info().date,
                  std::optional<QDateTime>(QDateTime(QDate(2025, 3, 14), QTime(18, 30))));
+    }
+
+    void theHomeTeamFollowsEveryInput_data()
+    {
+        QTest::addColumn<Input>("input");
+        QTest::newRow("mouse") << Input::Mouse;
+        QTest::newRow("keyboard") << Input::Keyboard;
+        QTest::newRow("screen reader") << Input::ScreenReader;
+    }
+
+    // A click, the space bar or a screen reader's Toggle on a home-team option writes it.
+    void theHomeTeamFollowsEveryInput()
+    {
+        QFETCH(Input, input);
+        Fixture f(MatchSheetInfo::defaultValue(fallbackDate));
+        QVERIFY(operate(&f.form, QStringLiteral("Club Uno (ABC)"), input));
+        QCOMPARE(f.edits.size(), 1);
+        QCOMPARE(f.form.info().localIsABC, std::optional<bool>(true));
+        QVERIFY(operate(&f.form, QStringLiteral("Club Dos (XYZ)"), input));
+        QCOMPARE(f.edits.size(), 2);
+        QCOMPARE(f.form.info().localIsABC, std::optional<bool>(false));
+        QVERIFY(findControl<QRadioButton>(&f.form, QStringLiteral("Club Dos (XYZ)"))->isChecked());
     }
 
     void clearingKeepsWhatRepeats()

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -180,6 +181,16 @@ QWidget *findControl(QWidget *root, const QString &name, const QString &group)
         if (!visible.isEmpty())
             matches = visible;
     }
+    if (matches.size() > 1) {
+        // A label named as the control it labels is not that control.
+        QList<QWidget *> controls;
+        for (QWidget *widget : std::as_const(matches)) {
+            if (isInteractive(widget))
+                controls.append(widget);
+        }
+        if (!controls.isEmpty())
+            matches = controls;
+    }
     if (matches.size() == 1)
         return matches.first();
     if (matches.isEmpty()) {
@@ -250,15 +261,114 @@ bool press(QWidget *root, const QString &name, const QString &group)
     return true;
 }
 
+namespace {
+
+// Runs an accessible action as AT-SPI does: through the control's accessibility interface.
+bool doAccessibleAction(QAccessibleInterface *target, const QString &action, const QString &what)
+{
+    QAccessibleActionInterface *actions = target ? target->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action)) {
+        qWarning("%s offers no accessible action \"%s\" (it offers: %s)", qPrintable(what),
+                 qPrintable(action),
+                 actions ? qPrintable(actions->actionNames().join(QStringLiteral(", "))) : "none");
+        return false;
+    }
+    actions->doAction(action);
+    return true;
+}
+
+} // namespace
+
+bool operate(QAbstractButton *button, Input input)
+{
+    if (!button)
+        return false;
+    const QString what = QStringLiteral("\"") + accessibleNameOf(button) + QLatin1Char('"');
+    if (!button->isVisible() || !button->isEnabled()) {
+        qWarning("%s is %s", qPrintable(what), button->isVisible() ? "disabled" : "hidden");
+        return false;
+    }
+    switch (input) {
+    case Input::Mouse:
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        return true;
+    case Input::Keyboard:
+        QTest::keyClick(button, Qt::Key_Space);
+        return true;
+    case Input::ScreenReader:
+        break;
+    }
+    const QString action = button->isCheckable() ? QAccessibleActionInterface::toggleAction()
+                                                 : QAccessibleActionInterface::pressAction();
+    if (!doAccessibleAction(QAccessible::queryAccessibleInterface(button), action, what))
+        return false;
+    // A pressed button clicks a moment later, as if held down (QAbstractButton::animateClick).
+    return QTest::qWaitFor([button] { return !button->isDown(); }, 1000);
+}
+
+bool operate(QWidget *root, const QString &name, Input input, const QString &group)
+{
+    auto *button = qobject_cast<QAbstractButton *>(findControl(root, name, group));
+    if (!button)
+        qWarning("No button named \"%s\"", qPrintable(name));
+    return operate(button, input);
+}
+
+bool operateRow(QAbstractItemView *view, int row, Input input)
+{
+    const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+    if (!index.isValid() || !view->isVisible()) {
+        qWarning("No row %d to operate in %s", row, qPrintable(describe(view)));
+        return false;
+    }
+    switch (input) {
+    case Input::Mouse:
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(index).center());
+        return true;
+    case Input::Keyboard:
+        // Moved onto the row as the arrow keys do, without selecting it.
+        view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(view, Qt::Key_Space);
+        return true;
+    case Input::ScreenReader:
+        break;
+    }
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(row, 0) : nullptr;
+    return doAccessibleAction(cell, QAccessibleActionInterface::toggleAction(),
+                              QStringLiteral("Row %1 of %2").arg(row).arg(describe(view)));
+}
+
+QStringList accessibleLabels(const QWidget *control)
+{
+    QStringList labels;
+    QAccessibleInterface *self
+        = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
+    if (!self)
+        return labels;
+    const auto relations = self->relations(QAccessible::Label);
+    for (const auto &[label, relation] : relations) {
+        if (label)
+            labels.append(withoutMnemonic(label->text(QAccessible::Name)));
+    }
+    return labels;
+}
+
 QStringList unnamedControls(QWidget *root)
 {
     QStringList unnamed;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (const QWidget *widget : std::as_const(widgets)) {
-        if (isInteractive(widget) && !isPartOfAnotherControl(widget)
-            && accessibleNameOf(widget).isEmpty())
+        if (!isInteractive(widget) || isPartOfAnotherControl(widget))
+            continue;
+        if (accessibleNameOf(widget).isEmpty())
             unnamed.append(describe(widget));
+        else if (qobject_cast<const QComboBox *>(widget) && accessibleLabels(widget).isEmpty())
+            unnamed.append(describe(widget) + QStringLiteral(" (a combo box needs a label)"));
     }
     for (const QAction *action : menuActionsUnder(root)) {
         if (!action->isSeparator() && withoutMnemonic(action->text()).isEmpty())

@@ -8,16 +8,30 @@
 //                                   `group`, only inside the container whose accessible name,
 //                                   group-box title or window title is `group` (for repeated
 //                                   controls, such as the two player panels). Visible controls
-//                                   win over hidden ones; none or several give nullptr and a
-//                                   warning that says which.
+//                                   win over hidden ones, and controls over the labels named as
+//                                   they are; none or several give nullptr and a warning that
+//                                   says which.
 //   findAction(root, name)          an action (menu, tool bar) by its text, without "&".
 //   press(root, name, group)        clicks the button, or triggers the action, so named; false
 //                                   (with a warning) when it is missing, hidden or disabled:
 //                                   QVERIFY(press(&window, QStringLiteral("Iniciar partido")));
+//   operate(button, input)          changes a button the way `input` does: a mouse click, the
+//                                   space bar, or a screen reader's accessible action as AT-SPI
+//                                   calls it (Toggle on a checkable button, Press on the others);
+//                                   false (with a warning) when it is hidden or disabled or does
+//                                   not offer that action. With (root, name, input, group) it
+//                                   finds the button by name first.
+//   operateRow(view, row, input)    the same on a row of a list or table: a click on it, the
+//                                   space bar on it as the current row, or the row's accessible
+//                                   Toggle action.
+//   accessibleLabels(control)       what a screen reader reads as the control's label: the names
+//                                   of its "labelled by" relations (a QLabel whose buddy it is).
 //   unnamedControls(root)           every interactive control (buttons, tool buttons, check
 //                                   boxes, line edits, combo boxes, spin boxes, sliders, item
 //                                   views, menu actions) without an accessible name, described
-//                                   by class, object name and place;
+//                                   by class, object name and place. A combo box needs a label
+//                                   (accessibleLabels): on this desktop a screen reader reads the
+//                                   value it shows as its name;
 //   VELMORA_VERIFY_CONTROLS_NAMED(root)  fails the test listing them.
 //   saveArtifact(image, name)       writes a PNG under <build>/test-artifacts/<test>/ (the test
 //                                   executable's name) and returns its path; empty on failure.
@@ -27,10 +41,15 @@
 #include <QStringList>
 #include <QtTest/qtest.h>
 
+class QAbstractButton;
+class QAbstractItemView;
 class QAction;
 class QWidget;
 
 namespace velmora::test {
+
+// How a user changes a control.
+enum class Input { Mouse, Keyboard, ScreenReader };
 
 QString accessibleNameOf(const QWidget *widget);
 
@@ -46,6 +65,12 @@ QAction *findAction(QWidget *root, const QString &name);
 
 bool press(QWidget *root, const QString &name, const QString &group = {});
 
+bool operate(QAbstractButton *button, Input input);
+bool operate(QWidget *root, const QString &name, Input input, const QString &group = {});
+bool operateRow(QAbstractItemView *view, int row, Input input);
+
+QStringList accessibleLabels(const QWidget *control);
+
 QStringList unnamedControls(QWidget *root);
 
 // Brings every running animation owned under `root` to its end at once, as if its time had run
@@ -58,6 +83,8 @@ QString artifactDirectory();
 QString saveArtifact(const QImage &image, const QString &name);
 
 } // namespace velmora::test
+
+Q_DECLARE_METATYPE(velmora::test::Input)
 
 #define VELMORA_VERIFY_CONTROLS_NAMED(root)                                                        \
     do {                                                                                           \

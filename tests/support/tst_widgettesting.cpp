@@ -73,10 +73,19 @@ private Q_SLOTS:
             combo->addItems({QStringLiteral("11"), QStringLiteral("21")});
             return combo;
         });
-        row("named editable combo box", true, [](QWidget *p) {
+        // A screen reader reads a combo box's text as its name here: only a label names it.
+        row("named editable combo box", false, [](QWidget *p) {
             auto *combo = new QComboBox(p);
             combo->setEditable(true);
             combo->setAccessibleName(QStringLiteral("Puntos"));
+            return combo;
+        });
+        row("combo box with a label", true, [](QWidget *p) {
+            auto *combo = new QComboBox(p);
+            combo->addItems({QStringLiteral("11"), QStringLiteral("21")});
+            combo->setAccessibleName(QStringLiteral("Puntos"));
+            auto *label = new QLabel(QStringLiteral("Puntos"), p);
+            label->setBuddy(combo);
             return combo;
         });
         row("spin box", false, [](QWidget *p) { return new QSpinBox(p); });
@@ -143,6 +152,60 @@ private Q_SLOTS:
         QSignalSpy triggered(open, &QAction::triggered);
         QVERIFY(press(&window, QStringLiteral("Abrir…")));
         QCOMPARE(triggered.size(), 1);
+    }
+
+    void eachInputReachesButtonsAndRows_data()
+    {
+        QTest::addColumn<Input>("input");
+        QTest::newRow("mouse") << Input::Mouse;
+        QTest::newRow("keyboard") << Input::Keyboard;
+        QTest::newRow("screen reader") << Input::ScreenReader;
+    }
+
+    void eachInputReachesButtonsAndRows()
+    {
+        QFETCH(Input, input);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *plain = new QPushButton(QStringLiteral("Acta"), &window);
+        auto *checkable = new QPushButton(QStringLiteral("Escudo"), &window);
+        checkable->setCheckable(true);
+        auto *list = new QListWidget(&window);
+        list->addItems({QStringLiteral("Ana"), QStringLiteral("Bea")});
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+        for (QWidget *widget : {static_cast<QWidget *>(plain), static_cast<QWidget *>(checkable),
+                                static_cast<QWidget *>(list)})
+            layout->addWidget(widget);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QSignalSpy clicks(plain, &QPushButton::clicked);
+        QVERIFY(operate(&window, QStringLiteral("Acta"), input));
+        QCOMPARE(clicks.size(), 1);
+        QVERIFY(operate(checkable, input));
+        QVERIFY(checkable->isChecked());
+        QVERIFY(operateRow(list, 1, input));
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(list->item(1)->isSelected());
+
+        plain->setEnabled(false);
+        QTest::ignoreMessage(QtWarningMsg, "\"Acta\" is disabled");
+        QVERIFY(!operate(plain, input));
+    }
+
+    void aLabelIsReadForItsControl()
+    {
+        QWidget window;
+        auto *combo = new QComboBox(&window);
+        combo->addItem(QStringLiteral("Como este ordenador"));
+        auto *label = new QLabel(QStringLiteral("&Idioma"), &window);
+        QCOMPARE(accessibleLabels(combo), QStringList());
+        label->setBuddy(combo);
+        QCOMPARE(accessibleLabels(combo), QStringList {QStringLiteral("Idioma")});
+        // Named as its control, the label is not taken for it.
+        label->setAccessibleName(QStringLiteral("Idioma"));
+        combo->setAccessibleName(QStringLiteral("Idioma"));
+        QCOMPARE(findControl(&window, QStringLiteral("Idioma")), combo);
     }
 
     void artifactsLandUnderTheBuildTree()
