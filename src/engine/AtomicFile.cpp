@@ -2,10 +2,12 @@
 
 #include "engine/FileWriteMonitor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cerrno>
@@ -201,9 +203,36 @@ AtomicFile::SystemCalls *AtomicFile::setSystemCalls(SystemCalls *calls)
     return previous == &plainCalls ? nullptr : previous;
 }
 
+AtomicFile::SystemCalls &AtomicFile::systemCalls()
+{
+    return *installedCalls.load();
+}
+
 QString AtomicFile::contentFailureReason()
 {
     return QStringLiteral("the content could not be produced");
+}
+
+bool AtomicFile::isTemporaryFileName(const QString &fileName)
+{
+    // The random part is a 32-bit number in base 36: one to seven digits or lower-case letters.
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-z]{1,7}\\.tmp$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+QStringList AtomicFile::removeStaleTemporaryFiles(const QString &folder)
+{
+    QStringList removed;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isFile() || entry.isSymLink() || !isTemporaryFileName(entry.fileName()))
+            continue;
+        const QByteArray name = QFile::encodeName(entry.absoluteFilePath());
+        if (::unlink(name.constData()) == 0)
+            removed.append(entry.absoluteFilePath());
+    }
+    return removed;
 }
 
 std::optional<FileWriteError> AtomicFile::write(const QString &path, const QByteArray &bytes)

@@ -77,6 +77,11 @@ PanelFlow::PanelFlow(ScoreboardModel &model, ModelClock *clock, QObject *parent)
             &PanelFlow::onFileWriteFailed);
     connect(&FileWriteMonitor::instance(), &FileWriteMonitor::writeSucceeded, this,
             &PanelFlow::onFileWriteSucceeded);
+    // The stores read before the panel existed (the settings, this flow's own engine and player
+    // store) left theirs waiting; a file found later in the run comes with the announcement.
+    takeKeptAsideFiles();
+    connect(&KeptAsideFiles::instance(), &KeptAsideFiles::announced, this,
+            &PanelFlow::takeKeptAsideFiles);
 
     // The menu and the global keys reach the panel only through the command notifications.
     connect(&CommandCenter::defaultCenter(), &CommandCenter::posted, this,
