@@ -9,6 +9,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <QMutex>
+#include <QSet>
+
 #include <atomic>
 #include <cerrno>
 
@@ -20,6 +23,43 @@ namespace {
 
 AtomicFile::SystemCalls plainCalls;
 std::atomic<AtomicFile::SystemCalls *> installedCalls {&plainCalls};
+
+// The names of the temporary files of the writes under way in this process, held before the
+// files are created and let go once they are renamed or removed, so that a sweep for leftovers
+// never takes one of them. Names, not paths: a folder reached by another path (a link) is the
+// same folder, and the random part keeps the names apart.
+QMutex temporariesMutex;
+QSet<QString> temporariesInUse;
+
+// Holds a temporary name for the life of one write.
+class TemporaryInUse final
+{
+public:
+    TemporaryInUse() = default;
+    ~TemporaryInUse() { release(); }
+    TemporaryInUse(const TemporaryInUse &) = delete;
+    TemporaryInUse &operator=(const TemporaryInUse &) = delete;
+
+    void hold(const QString &name)
+    {
+        release();
+        const QMutexLocker lock(&temporariesMutex);
+        temporariesInUse.insert(name);
+        m_name = name;
+    }
+
+    void release()
+    {
+        if (m_name.isEmpty())
+            return;
+        const QMutexLocker lock(&temporariesMutex);
+        temporariesInUse.remove(m_name);
+        m_name.clear();
+    }
+
+private:
+    QString m_name;
+};
 
 QString systemReason(int error)
 {
@@ -87,7 +127,7 @@ QString resolvedTarget(const QString &path)
 // A fresh file beside the target, hidden and named so that a leftover of a killed program is
 // recognisable: ".<name>.<random>.tmp".
 int createTemporary(AtomicFile::SystemCalls &calls, const QString &target, QByteArray &name,
-                    int &error)
+                    TemporaryInUse &inUse, int &error)
 {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -95,6 +135,7 @@ int createTemporary(AtomicFile::SystemCalls &calls, const QString &target, QByte
             + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36)
             + QStringLiteral(".tmp");
         name = QFile::encodeName(candidate);
+        inUse.hold(QFileInfo(candidate).fileName());
         const int descriptor
             = calls.open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0)
@@ -128,8 +169,9 @@ std::optional<FileWriteError> replaceFile(const QString &path, const AtomicFile:
     };
 
     QByteArray temporary;
+    TemporaryInUse inUse;
     int error = 0;
-    const int descriptor = createTemporary(calls, target, temporary, error);
+    const int descriptor = createTemporary(calls, target, temporary, inUse, error);
     if (descriptor < 0)
         return failure(error);
     keepPermissions(descriptor, QFile::encodeName(target));
@@ -229,6 +271,9 @@ QStringList AtomicFile::removeStaleTemporaryFiles(const QString &folder)
         if (!entry.isFile() || entry.isSymLink() || !isTemporaryFileName(entry.fileName()))
             continue;
         const QByteArray name = QFile::encodeName(entry.absoluteFilePath());
+        const QMutexLocker lock(&temporariesMutex);
+        if (temporariesInUse.contains(entry.fileName()))
+            continue;
         if (::unlink(name.constData()) == 0)
             removed.append(entry.absoluteFilePath());
     }

@@ -5,6 +5,7 @@
 #include "engine/KeptAsideFiles.h"
 #include "engine/ScoreSessionState.h"
 #include "engine/ScoreTypes.h"
+#include "engine/UnreadableFileGuard.h"
 #include "flow/FlowDialogs.h"
 #include "flow/QuickMatchConfiguration.h"
 #include "flow/SetEditTarget.h"
@@ -736,6 +737,8 @@ private:
     qsizetype m_seenSetCount = 0;
     std::optional<ScoreSide> m_seenWinner;
 
+    // An unreadable snapshot is kept aside before the first change writes a new one.
+    UnreadableFileGuard m_snapshotGuard;
     int m_snapshotBatchDepth = 0;
     bool m_snapshotDirty = false;
 

@@ -79,17 +79,19 @@ void PanelFlow::saveEncounterState()
     snapshot.encounterEndedInDraw = m_encounterEndedInDraw;
 
     // Written whole or not at all: a crash or a full disk keeps the previous snapshot.
-    if (const auto error = AtomicFile::write(savedEncounterFileURL(), snapshot.toJsonBytes()))
+    const QString path = savedEncounterFileURL();
+    if (!m_snapshotGuard.mayWrite(path))
+        return;
+    if (const auto error = AtomicFile::write(path, snapshot.toJsonBytes()))
         qCDebug(lcFlow) << "Error guardando encuentro:" << error->reason;
 }
 
 void PanelFlow::restoreEncounterState()
 {
-    QFile file(savedEncounterFileURL());
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = m_snapshotGuard.read(savedEncounterFileURL());
+    if (!bytes)
         return;
-    const std::optional<EncounterSnapshot> snapshot
-        = EncounterSnapshot::fromJsonBytes(file.readAll());
+    const std::optional<EncounterSnapshot> snapshot = EncounterSnapshot::fromJsonBytes(*bytes);
     if (!snapshot)
         return;
     const SavedEncounterState &state = snapshot->state;

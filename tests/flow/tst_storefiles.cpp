@@ -108,7 +108,7 @@ bool storeHolds(Store store, const QString &path, const QString &text)
     }
     case Store::Players: {
         const auto players = PlayerProfile::listFromJsonBytes(bytes);
-        return players && players->size() == 1 && players->first().fullName == text;
+        return players && !players->isEmpty() && players->last().fullName == text;
     }
     }
     return false;
