@@ -23,8 +23,8 @@ std::optional<QString> KeptAsideFiles::keepAside(const QString &path, int *error
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
     QString target;
-    for (int attempt = 0; target.isEmpty() || QFileInfo(target).exists()
-         || QFileInfo(target).isSymLink();
+    for (int attempt = 0;
+         target.isEmpty() || QFileInfo(target).exists() || QFileInfo(target).isSymLink();
          ++attempt) {
         const QString counter = attempt == 0 ? QString() : u'-' + QString::number(attempt);
         target = info.dir().filePath(info.completeBaseName() + QStringLiteral("-unreadable-")

@@ -3,7 +3,6 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 
-
 #include <algorithm>
 
 namespace {

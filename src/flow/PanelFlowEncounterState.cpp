@@ -289,16 +289,16 @@ void PanelFlow::removeStaleTemporaryFiles()
     // The data folder's own folders (players, logos, backgrounds, slides) are all the program's.
     const QString data = DataFolder::appDataFolder();
     folders.append(data);
-    const QFileInfoList subfolders
-        = QDir(data).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const QFileInfoList subfolders = QDir(data).entryInfoList(
+        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &subfolder : subfolders)
         folders.append(subfolder.absoluteFilePath());
     for (const QString &folder : std::as_const(folders)) {
         if (folder.isEmpty())
             continue;
         for (const QString &removed : AtomicFile::removeStaleTemporaryFiles(folder))
-            qCInfo(lcFlow).noquote() << "Archivo temporal de una escritura interrumpida borrado:"
-                                     << removed;
+            qCInfo(lcFlow).noquote()
+                << "Archivo temporal de una escritura interrumpida borrado:" << removed;
     }
 }
 

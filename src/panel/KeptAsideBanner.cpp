@@ -7,10 +7,10 @@
 #include <QDir>
 
 KeptAsideBanner::KeptAsideBanner(PanelFlow &flow, QWidget *parent)
-    : NoticeBanner(Look {PanelPalette::orange, PanelPalette::orangeSoft, PanelPalette::text,
-                         PanelPalette::warningButtonText,
-                         QStringLiteral("exclamationmark.circle.fill")},
-                   parent)
+    : PanelNoticeBanner(Look {PanelPalette::orange, PanelPalette::orangeSoft, PanelPalette::text,
+                              PanelPalette::warningButtonText,
+                              QStringLiteral("exclamationmark.circle.fill")},
+                        parent)
     , m_flow(flow)
 {
     setObjectName(QStringLiteral("keptAsideBanner"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/NoticeBanner.h"
+#include "panel/PanelNoticeBanner.h"
 
 class PanelFlow;
 
@@ -8,7 +8,7 @@ class PanelFlow;
 // settings, the session, the encounter, the players) and kept it aside under a dated name: which
 // file, and where its copy is (PanelFlow::keptAsideText). Nothing was lost, but the program began
 // without that content, so the operator hears of it once and hides it with "Entendido".
-class KeptAsideBanner final : public NoticeBanner
+class KeptAsideBanner final : public PanelNoticeBanner
 {
     Q_OBJECT
 

@@ -5,10 +5,10 @@
 #include "panel/PanelLabel.h"
 
 SaveErrorBanner::SaveErrorBanner(PanelFlow &flow, QWidget *parent)
-    : NoticeBanner(Look {PanelPalette::red, PanelPalette::redSoft, PanelPalette::red,
-                         PanelPalette::destructiveButtonText,
-                         QStringLiteral("exclamationmark.triangle.fill")},
-                   parent)
+    : PanelNoticeBanner(Look {PanelPalette::red, PanelPalette::redSoft, PanelPalette::red,
+                              PanelPalette::destructiveButtonText,
+                              QStringLiteral("exclamationmark.triangle.fill")},
+                        parent)
     , m_flow(flow)
 {
     setObjectName(QStringLiteral("saveErrorBanner"));

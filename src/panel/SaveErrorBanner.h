@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/NoticeBanner.h"
+#include "panel/PanelNoticeBanner.h"
 
 class PanelFlow;
 
@@ -8,7 +8,7 @@ class PanelFlow;
 // encounter snapshot, the players, a match sheet…) could not be stored: "No se ha podido guardar"
 // with the reason (PanelFlow::saveErrorText). It stays until the file is stored again or the
 // operator hides it, so a score the displays show but the disk does not hold never goes unnoticed.
-class SaveErrorBanner final : public NoticeBanner
+class SaveErrorBanner final : public PanelNoticeBanner
 {
     Q_OBJECT
 

@@ -216,7 +216,8 @@ private Q_SLOTS:
             << QStringLiteral(".score_session.json.1z141z3a.tmp") << false;
         QTest::newRow("upper-case random part")
             << QStringLiteral(".score_session.json.K3J2.tmp") << false;
-        QTest::newRow("another ending") << QStringLiteral(".score_session.json.k3j2h1.temp") << false;
+        QTest::newRow("another ending")
+            << QStringLiteral(".score_session.json.k3j2h1.temp") << false;
         QTest::newRow("a plain hidden file") << QStringLiteral(".hidden.tmp") << false;
         QTest::newRow("the operator's file") << QStringLiteral("notes.tmp") << false;
         QTest::newRow("a data file") << QStringLiteral("score_session.json") << false;
@@ -244,8 +245,9 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral(".logos.abc.tmp")));
         QVERIFY(QFile::link(target, folder.filePath(QStringLiteral(".keep.json.abc.tmp"))));
         QCOMPARE(AtomicFile::removeStaleTemporaryFiles(folder.path()), QStringList());
-        QCOMPARE(folderEntries(folder.path()),
-                 (QStringList {QStringLiteral(".keep.json.abc.tmp"), QStringLiteral(".logos.abc.tmp")}));
+        QCOMPARE(
+            folderEntries(folder.path()),
+            (QStringList {QStringLiteral(".keep.json.abc.tmp"), QStringLiteral(".logos.abc.tmp")}));
         QCOMPARE(readFile(target), QByteArray("kept"));
     }
 

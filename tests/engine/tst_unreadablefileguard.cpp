@@ -130,7 +130,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("score_session.json"));
         QStringList copies;
-        for (const QByteArray &content : {QByteArray("one"), QByteArray("two"), QByteArray("three")}) {
+        for (const QByteArray &content :
+             {QByteArray("one"), QByteArray("two"), QByteArray("three")}) {
             writePlainly(path, content);
             const std::optional<QString> copy = KeptAsideFiles::keepAside(path);
             QVERIFY(copy);

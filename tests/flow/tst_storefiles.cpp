@@ -206,7 +206,8 @@ private Q_SLOTS:
         QTest::newRow("settings, cut off") << Store::Settings << garbledSettings();
         QTest::newRow("settings, not an object") << Store::Settings << QByteArray("[1, 2, 3]");
         QTest::newRow("session, cut off") << Store::Session << garbledSession();
-        QTest::newRow("session, binary") << Store::Session << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
+        QTest::newRow("session, binary")
+            << Store::Session << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
         QTest::newRow("snapshot, cut off") << Store::Snapshot << garbledSnapshot();
         QTest::newRow("snapshot, members missing")
             << Store::Snapshot << QByteArray(R"({"appModeRawValue":"teamMatch"})");

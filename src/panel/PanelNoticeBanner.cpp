@@ -1,4 +1,4 @@
-#include "panel/NoticeBanner.h"
+#include "panel/PanelNoticeBanner.h"
 
 #include "app/Symbols.h"
 #include "panel/PanelButton.h"
@@ -16,7 +16,7 @@ constexpr int leftInset = 16;
 
 } // namespace
 
-NoticeBanner::NoticeBanner(const Look &look, QWidget *parent)
+PanelNoticeBanner::PanelNoticeBanner(const Look &look, QWidget *parent)
     : PanelSurface(PanelPalette::cardBackground, Qt::BottomEdge, parent)
     , m_look(look)
     , m_message(new PanelLabel(look.messageInk, this))
@@ -38,21 +38,21 @@ NoticeBanner::NoticeBanner(const Look &look, QWidget *parent)
     row->addWidget(m_hide, 0, Qt::AlignVCenter);
 }
 
-void NoticeBanner::setHideText(const QString &text)
+void PanelNoticeBanner::setHideText(const QString &text)
 {
     m_hide->setLine(text);
     m_hide->setAccessibleName(text);
     m_hide->setFixedWidth(m_hide->sizeHint().width());
 }
 
-void NoticeBanner::changeEvent(QEvent *event)
+void PanelNoticeBanner::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         refresh();
     PanelSurface::changeEvent(event);
 }
 
-void NoticeBanner::paintEvent(QPaintEvent *event)
+void PanelNoticeBanner::paintEvent(QPaintEvent *event)
 {
     PanelSurface::paintEvent(event);
     QPainter painter(this);

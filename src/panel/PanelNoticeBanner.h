@@ -8,7 +8,7 @@ class PanelLabel;
 // A notice under the toolbar that stays until its cause is gone or the operator hides it: a
 // soft wash of its accent colour, an accent bar and symbol on the left, the message, and one
 // button that hides it. The kinds of notice fill in the message and the button.
-class NoticeBanner : public PanelSurface
+class PanelNoticeBanner : public PanelSurface
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
         QString symbol;
     };
 
-    NoticeBanner(const Look &look, QWidget *parent = nullptr);
+    PanelNoticeBanner(const Look &look, QWidget *parent = nullptr);
 
     PanelLabel *message() const { return m_message; }
     PanelButton *hideButton() const { return m_hide; }
