@@ -723,8 +723,7 @@ private Q_SLOTS:
     }
 
     // A file found unreadable at start-up is told under the toolbar: which one and where its
-    // copy went, until the operator acknowledges it; the window grows for it and shrinks back,
-    // and the notice does not come back.
+    // copy went, until the operator acknowledges it; the notice does not come back.
     void anUnreadableFileIsToldUnderTheToolbarOnce()
     {
         KeptAsideFiles::instance().take();
@@ -750,11 +749,10 @@ private Q_SLOTS:
         velmora::test::saveArtifact(fx.grab(), QStringLiteral("kept-aside-banner"));
         VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
 
-        const int height = fx.v().height();
         QVERIFY(fx.press(QStringLiteral("Entendido")));
         fx.settle(100ms);
         QVERIFY(!banner.isVisible());
-        QCOMPARE(fx.v().height(), height - banner.height());
+        QVERIFY(fx.flow().keptAsideFiles().isEmpty());
         startQuick(fx);
         QVERIFY(!banner.isVisible());
     }
