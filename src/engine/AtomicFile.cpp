@@ -6,10 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-
-#include <QMutex>
 #include <QSet>
 
 #include <atomic>
