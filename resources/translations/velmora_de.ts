@@ -763,6 +763,13 @@
     </message>
 </context>
 <context>
+    <name>KeptAsideBanner</name>
+    <message>
+        <source>Entendido</source>
+        <translation>Verstanden</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Ctrl</source>
@@ -2440,6 +2447,10 @@
     <message>
         <source>el disco es de solo lectura</source>
         <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer «%1»: se ha guardado aparte como %2 y el programa ha empezado sin su contenido.</source>
+        <translation>„%1“ konnte nicht gelesen werden: Die Datei wurde als %2 beiseitegelegt, und das Programm ist ohne ihren Inhalt gestartet.</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,13 @@
     </message>
 </context>
 <context>
+    <name>KeptAsideBanner</name>
+    <message>
+        <source>Entendido</source>
+        <translation>Understood</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Ctrl</source>
@@ -2440,6 +2447,10 @@
     <message>
         <source>el disco es de solo lectura</source>
         <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer «%1»: se ha guardado aparte como %2 y el programa ha empezado sin su contenido.</source>
+        <translation>Could not read “%1”: it has been kept aside as %2 and the program started without its contents.</translation>
     </message>
 </context>
 <context>

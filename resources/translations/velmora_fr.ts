@@ -763,6 +763,13 @@
     </message>
 </context>
 <context>
+    <name>KeptAsideBanner</name>
+    <message>
+        <source>Entendido</source>
+        <translation>Compris</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardShortcutsView</name>
     <message>
         <source>Ctrl</source>
@@ -2440,6 +2447,10 @@
     <message>
         <source>el disco es de solo lectura</source>
         <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer «%1»: se ha guardado aparte como %2 y el programa ha empezado sin su contenido.</source>
+        <translation>Impossible de lire « %1 » : il a été mis de côté sous %2 et le programme a démarré sans son contenu.</translation>
     </message>
 </context>
 <context>

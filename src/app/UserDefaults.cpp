@@ -13,6 +13,7 @@
 
 UserDefaults::UserDefaults(QString filePath)
     : m_filePath(std::move(filePath))
+    , m_guard([](const QByteArray &bytes) { return QJsonDocument::fromJson(bytes).isObject(); })
 {
     reload();
 }
@@ -95,16 +96,14 @@ bool UserDefaults::remove(const QString &key)
 void UserDefaults::reload()
 {
     m_values = {};
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (document.isObject())
-        m_values = document.object();
+    if (const std::optional<QByteArray> bytes = m_guard.read(m_filePath))
+        m_values = QJsonDocument::fromJson(*bytes).object();
 }
 
-bool UserDefaults::write() const
+bool UserDefaults::write()
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    if (!m_guard.mayWrite(m_filePath))
+        return false;
     return !AtomicFile::write(m_filePath, QJsonDocument(m_values).toJson(QJsonDocument::Indented));
 }

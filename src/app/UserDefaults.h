@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/UnreadableFileGuard.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -8,7 +10,9 @@
 
 // The program's settings store: one JSON object of keys to typed values (a Boolean stays a
 // Boolean), kept in the config location and rewritten atomically on every change. A missing or
-// unreadable file reads as an empty store. Main thread only.
+// unreadable file reads as an empty store; an unreadable one is first kept aside under a dated
+// name (UnreadableFileGuard), so the next change cannot replace the settings it holds. Main
+// thread only.
 class UserDefaults final
 {
 public:
@@ -39,8 +43,9 @@ public:
     void reload();
 
 private:
-    bool write() const;
+    bool write();
 
     QString m_filePath;
     QJsonObject m_values;
+    UnreadableFileGuard m_guard;
 };

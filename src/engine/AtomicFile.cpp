@@ -2,10 +2,14 @@
 
 #include "engine/FileWriteMonitor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <atomic>
 #include <cerrno>
@@ -18,6 +22,43 @@ namespace {
 
 AtomicFile::SystemCalls plainCalls;
 std::atomic<AtomicFile::SystemCalls *> installedCalls {&plainCalls};
+
+// The names of the temporary files of the writes under way in this process, held before the
+// files are created and let go once they are renamed or removed, so that a sweep for leftovers
+// never takes one of them. Names, not paths: a folder reached by another path (a link) is the
+// same folder, and the random part keeps the names apart.
+QMutex temporariesMutex;
+QSet<QString> temporariesInUse;
+
+// Holds a temporary name for the life of one write.
+class TemporaryInUse final
+{
+public:
+    TemporaryInUse() = default;
+    ~TemporaryInUse() { release(); }
+    TemporaryInUse(const TemporaryInUse &) = delete;
+    TemporaryInUse &operator=(const TemporaryInUse &) = delete;
+
+    void hold(const QString &name)
+    {
+        release();
+        const QMutexLocker lock(&temporariesMutex);
+        temporariesInUse.insert(name);
+        m_name = name;
+    }
+
+    void release()
+    {
+        if (m_name.isEmpty())
+            return;
+        const QMutexLocker lock(&temporariesMutex);
+        temporariesInUse.remove(m_name);
+        m_name.clear();
+    }
+
+private:
+    QString m_name;
+};
 
 QString systemReason(int error)
 {
@@ -85,7 +126,7 @@ QString resolvedTarget(const QString &path)
 // A fresh file beside the target, hidden and named so that a leftover of a killed program is
 // recognisable: ".<name>.<random>.tmp".
 int createTemporary(AtomicFile::SystemCalls &calls, const QString &target, QByteArray &name,
-                    int &error)
+                    TemporaryInUse &inUse, int &error)
 {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -93,6 +134,7 @@ int createTemporary(AtomicFile::SystemCalls &calls, const QString &target, QByte
             + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36)
             + QStringLiteral(".tmp");
         name = QFile::encodeName(candidate);
+        inUse.hold(QFileInfo(candidate).fileName());
         const int descriptor
             = calls.open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0)
@@ -126,8 +168,9 @@ std::optional<FileWriteError> replaceFile(const QString &path, const AtomicFile:
     };
 
     QByteArray temporary;
+    TemporaryInUse inUse;
     int error = 0;
-    const int descriptor = createTemporary(calls, target, temporary, error);
+    const int descriptor = createTemporary(calls, target, temporary, inUse, error);
     if (descriptor < 0)
         return failure(error);
     keepPermissions(descriptor, QFile::encodeName(target));
@@ -201,9 +244,39 @@ AtomicFile::SystemCalls *AtomicFile::setSystemCalls(SystemCalls *calls)
     return previous == &plainCalls ? nullptr : previous;
 }
 
+AtomicFile::SystemCalls &AtomicFile::systemCalls()
+{
+    return *installedCalls.load();
+}
+
 QString AtomicFile::contentFailureReason()
 {
     return QStringLiteral("the content could not be produced");
+}
+
+bool AtomicFile::isTemporaryFileName(const QString &fileName)
+{
+    // The random part is a 32-bit number in base 36: one to seven digits or lower-case letters.
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-z]{1,7}\\.tmp$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+QStringList AtomicFile::removeStaleTemporaryFiles(const QString &folder)
+{
+    QStringList removed;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isFile() || entry.isSymLink() || !isTemporaryFileName(entry.fileName()))
+            continue;
+        const QByteArray name = QFile::encodeName(entry.absoluteFilePath());
+        const QMutexLocker lock(&temporariesMutex);
+        if (temporariesInUse.contains(entry.fileName()))
+            continue;
+        if (::unlink(name.constData()) == 0)
+            removed.append(entry.absoluteFilePath());
+    }
+    return removed;
 }
 
 std::optional<FileWriteError> AtomicFile::write(const QString &path, const QByteArray &bytes)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -56,6 +57,16 @@ public:
     // The reason given when a writer reports that it could not produce the content.
     static QString contentFailureReason();
 
+    // Whether `fileName` (a name, not a path) has the form of the helper's temporary files:
+    // ".<target name>.<random letters and digits>.tmp".
+    static bool isTemporaryFileName(const QString &fileName);
+
+    // Removes from `folder` (not its subfolders) the temporary files that writes of an earlier
+    // run left behind when they were cut short (a crash, a power cut, a kill): regular files
+    // whose name has the temporary form, except those of writes still under way in this process.
+    // Anything else in the folder stays. Returns the paths removed.
+    static QStringList removeStaleTemporaryFiles(const QString &folder);
+
     // The system calls the helper makes, with their POSIX meaning (a failure returns -1 and
     // sets errno). Tests replace them to make one of them fail as a full disk, a failing sync,
     // a refused rename or a short write would.
@@ -74,4 +85,6 @@ public:
     // Makes every later write use `calls` (nullptr: the plain system calls again) and returns
     // the ones used before. For tests; the calls must outlive their use.
     static SystemCalls *setSystemCalls(SystemCalls *calls);
+    // The calls in use, for the helpers that move the same files (KeptAsideFiles).
+    static SystemCalls &systemCalls();
 };

@@ -3,8 +3,6 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace {
@@ -30,15 +28,15 @@ ScoreEngine::ScoreEngine(const ScoreSessionState &initial, bool persistsState, Q
     : QObject(parent)
     , m_state(initial)
     , m_persistsState(persistsState)
+    , m_fileGuard([](const QByteArray &bytes) {
+        return ScoreSessionState::fromJsonBytes(bytes).has_value();
+    })
 {
     if (!m_persistsState)
         return;
-    QFile file(DataFolder::sessionFileURL());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     // Taken as stored: nothing is recomputed, so a resumed match looks exactly as it was left.
-    if (auto stored = ScoreSessionState::fromJsonBytes(file.readAll()))
-        m_state = std::move(*stored);
+    if (const std::optional<QByteArray> bytes = m_fileGuard.read(DataFolder::sessionFileURL()))
+        m_state = *ScoreSessionState::fromJsonBytes(*bytes);
 }
 
 void ScoreEngine::setState(const ScoreSessionState &state)
@@ -363,7 +361,10 @@ void ScoreEngine::persistState()
         return;
     // A failure leaves the previous file in place; the monitor lets the panel warn about it, and
     // the next accepted command writes again.
-    if (const auto error = AtomicFile::write(DataFolder::sessionFileURL(), m_state.toJsonBytes()))
+    const QString path = DataFolder::sessionFileURL();
+    if (!m_fileGuard.mayWrite(path))
+        return;
+    if (const auto error = AtomicFile::write(path, m_state.toJsonBytes()))
         qCDebug(lcDataFolder) << "Error guardando estado:" << error->reason;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ScoreModelLink.h"
 #include "engine/ScoreRules.h"
 #include "engine/ScoreSessionState.h"
+#include "engine/UnreadableFileGuard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -65,5 +66,7 @@ private:
     ScoreSessionState m_state;
     QPointer<ScoreModelLink> m_model;
     bool m_persistsState;
+    // An unreadable session file is kept aside before the first command writes a new one.
+    UnreadableFileGuard m_fileGuard;
     bool m_waitBeforeNextSet = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/DataFolder.h"
 #include "engine/FileWriteMonitor.h"
 #include "engine/ScoreEngine.h"
+#include "flow/EncounterSnapshot.h"
 #include "flow/FlowLog.h"
 #include "players/PlayerStore.h"
 #include "server/LocalCommandServer.h"
@@ -46,10 +47,16 @@ PanelFlow::PanelFlow(ScoreboardModel &model, ModelClock *clock, QObject *parent)
     , m_playerStore(new PlayerStore(QStringLiteral("players.json"), this))
     , m_commandServer(new LocalCommandServer(this))
     , m_languageCode(effectiveLanguageCode())
+    , m_snapshotGuard([](const QByteArray &bytes) {
+        return EncounterSnapshot::fromJsonBytes(bytes).has_value();
+    })
     , m_actaDate(QDateTime::currentDateTime())
     , m_matchSequence(initialMatchSequence())
     , m_matchRecords(initialMatchRecords())
 {
+    // Leftovers of writes an earlier run could not finish; a write of this run keeps its own.
+    removeStaleTemporaryFiles();
+
     const ScoreSingleMatchState &match = m_engine->state().currentMatch;
     m_seenPendingSetResult = match.pendingSetResult;
     m_seenSetCount = match.setHistory.size();
@@ -77,6 +84,11 @@ PanelFlow::PanelFlow(ScoreboardModel &model, ModelClock *clock, QObject *parent)
             &PanelFlow::onFileWriteFailed);
     connect(&FileWriteMonitor::instance(), &FileWriteMonitor::writeSucceeded, this,
             &PanelFlow::onFileWriteSucceeded);
+    // The stores read before the panel existed (the settings, this flow's own engine and player
+    // store) left theirs waiting; a file found later in the run comes with the announcement.
+    takeKeptAsideFiles();
+    connect(&KeptAsideFiles::instance(), &KeptAsideFiles::announced, this,
+            &PanelFlow::takeKeptAsideFiles);
 
     // The menu and the global keys reach the panel only through the command notifications.
     connect(&CommandCenter::defaultCenter(), &CommandCenter::posted, this,

@@ -2,8 +2,10 @@
 
 #include "app/ModelClock.h"
 #include "engine/AtomicFile.h"
+#include "engine/KeptAsideFiles.h"
 #include "engine/ScoreSessionState.h"
 #include "engine/ScoreTypes.h"
+#include "engine/UnreadableFileGuard.h"
 #include "flow/FlowDialogs.h"
 #include "flow/QuickMatchConfiguration.h"
 #include "flow/SetEditTarget.h"
@@ -564,8 +566,27 @@ public:
     // The operator closed the warning; the next failure raises it again.
     void dismissSaveError();
 
+    // --- Files kept aside ---------------------------------------------------------------------
+    //
+    // The files of this run that existed but could not be read (the settings, the session, the
+    // encounter snapshot, the player list) and were moved aside under a dated name before
+    // anything could write over them. The panel shows keptAsideText() until the operator closes
+    // it; each file is told once, whenever in the run it was found.
+    const QList<KeptAsideFile> &keptAsideFiles() const { return m_keptAsideFiles; }
+    // One paragraph per file, in the program's language: the file that could not be read and
+    // the path of its copy (the home folder written "~"); empty without a file.
+    QString keptAsideText() const;
+    void dismissKeptAsideFiles();
+
+    // Removes what writes interrupted by an earlier run (a crash, a power cut, a kill) left in
+    // the program's folders: the settings folder, the data folder and its folders, the match
+    // sheet folder. Only AtomicFile's temporary files go, and never one a write of this run is
+    // still using. Run once by the constructor.
+    static void removeStaleTemporaryFiles();
+
 Q_SIGNALS:
     void saveErrorChanged();
+    void keptAsideFilesChanged();
 
 public Q_SLOTS:
     void goHome();
@@ -716,6 +737,8 @@ private:
     qsizetype m_seenSetCount = 0;
     std::optional<ScoreSide> m_seenWinner;
 
+    // An unreadable snapshot is kept aside before the first change writes a new one.
+    UnreadableFileGuard m_snapshotGuard;
     int m_snapshotBatchDepth = 0;
     bool m_snapshotDirty = false;
 
@@ -802,6 +825,8 @@ private:
     bool firstServiceAnswerActs(ScoreSide side) const;
 
     std::optional<FileWriteError> m_saveError;
+    void takeKeptAsideFiles();
+    QList<KeptAsideFile> m_keptAsideFiles;
     // Calendar times (milliseconds since the epoch, ModelClock::wallNow) the countdowns end at.
     std::optional<int64_t> m_setBreakEndsAt;
     std::optional<int64_t> m_warmUpEndsAt;

@@ -1,12 +1,17 @@
 #include "flow/PanelFlow.h"
 
 #include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
 #include "engine/AtomicFile.h"
+#include "engine/DataFolder.h"
 #include "engine/ScoreEngine.h"
 #include "flow/EncounterSnapshot.h"
 #include "flow/FlowLog.h"
+#include "sheet/PDFExportManager.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -74,17 +79,19 @@ void PanelFlow::saveEncounterState()
     snapshot.encounterEndedInDraw = m_encounterEndedInDraw;
 
     // Written whole or not at all: a crash or a full disk keeps the previous snapshot.
-    if (const auto error = AtomicFile::write(savedEncounterFileURL(), snapshot.toJsonBytes()))
+    const QString path = savedEncounterFileURL();
+    if (!m_snapshotGuard.mayWrite(path))
+        return;
+    if (const auto error = AtomicFile::write(path, snapshot.toJsonBytes()))
         qCDebug(lcFlow) << "Error guardando encuentro:" << error->reason;
 }
 
 void PanelFlow::restoreEncounterState()
 {
-    QFile file(savedEncounterFileURL());
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = m_snapshotGuard.read(savedEncounterFileURL());
+    if (!bytes)
         return;
-    const std::optional<EncounterSnapshot> snapshot
-        = EncounterSnapshot::fromJsonBytes(file.readAll());
+    const std::optional<EncounterSnapshot> snapshot = EncounterSnapshot::fromJsonBytes(*bytes);
     if (!snapshot)
         return;
     const SavedEncounterState &state = snapshot->state;
@@ -271,6 +278,62 @@ void PanelFlow::onFileWriteSucceeded(const QString &path)
         return;
     m_saveError.reset();
     Q_EMIT saveErrorChanged();
+}
+
+// --- Leftovers of interrupted writes ------------------------------------------------------------
+
+void PanelFlow::removeStaleTemporaryFiles()
+{
+    QStringList folders {QFileInfo(UserDefaults::standardFilePath()).absolutePath(),
+                         PDFExportManager::matchSheetFolderPath()};
+    // The data folder's own folders (players, logos, backgrounds, slides) are all the program's.
+    const QString data = DataFolder::appDataFolder();
+    folders.append(data);
+    const QFileInfoList subfolders = QDir(data).entryInfoList(
+        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &subfolder : subfolders)
+        folders.append(subfolder.absoluteFilePath());
+    for (const QString &folder : std::as_const(folders)) {
+        if (folder.isEmpty())
+            continue;
+        for (const QString &removed : AtomicFile::removeStaleTemporaryFiles(folder))
+            qCInfo(lcFlow).noquote()
+                << "Archivo temporal de una escritura interrumpida borrado:" << removed;
+    }
+}
+
+// --- Files kept aside --------------------------------------------------------------------------
+
+void PanelFlow::takeKeptAsideFiles()
+{
+    const QList<KeptAsideFile> files = KeptAsideFiles::instance().take();
+    if (files.isEmpty())
+        return;
+    m_keptAsideFiles.append(files);
+    Q_EMIT keptAsideFilesChanged();
+}
+
+QString PanelFlow::keptAsideText() const
+{
+    const QString home = QDir::homePath();
+    QStringList paragraphs;
+    for (const KeptAsideFile &file : m_keptAsideFiles) {
+        QString copy = QDir::toNativeSeparators(file.keptAs);
+        if (!home.isEmpty() && home != QLatin1String("/") && copy.startsWith(home + u'/'))
+            copy = u'~' + copy.mid(home.size());
+        paragraphs.append(tr("No se ha podido leer «%1»: se ha guardado aparte como %2 y el "
+                             "programa ha empezado sin su contenido.")
+                              .arg(QFileInfo(file.path).fileName(), copy));
+    }
+    return paragraphs.join(u'\n');
+}
+
+void PanelFlow::dismissKeptAsideFiles()
+{
+    if (m_keptAsideFiles.isEmpty())
+        return;
+    m_keptAsideFiles.clear();
+    Q_EMIT keptAsideFilesChanged();
 }
 
 void PanelFlow::restoreMatchesWonFromRecords()

@@ -14,6 +14,7 @@
 #include "panel/EncounterFinishedPopup.h"
 #include "panel/FirstServiceSheet.h"
 #include "panel/FlowAlert.h"
+#include "panel/KeptAsideBanner.h"
 #include "panel/PanelRows.h"
 #include "panel/PanelToolbar.h"
 #include "panel/SaveErrorBanner.h"
@@ -67,6 +68,7 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     , m_metrics(ScreenMetrics::forHeight(1000))
     , m_toolbar(new PanelToolbar(*m_flow, this))
     , m_saveError(new SaveErrorBanner(*m_flow, this))
+    , m_keptAside(new KeptAsideBanner(*m_flow, this))
     , m_stack(new QStackedWidget(this))
     , m_home(makeHome())
     , m_panelContainer(new QScrollArea(m_stack))
@@ -89,6 +91,7 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     column->setSpacing(0);
     column->addWidget(m_toolbar);
     column->addWidget(m_saveError);
+    column->addWidget(m_keptAside);
     column->addWidget(m_stack, 1);
 
     // The panel rows scroll when they are taller than the window may grow.
@@ -109,6 +112,8 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
             &WindowSettle::scheduleWindowSettle);
     // The warning of a failed write takes room above the content: the window grows for it.
     connect(m_flow.get(), &PanelFlow::saveErrorChanged, m_settle,
+            &WindowSettle::scheduleWindowSettle);
+    connect(m_flow.get(), &PanelFlow::keptAsideFilesChanged, m_settle,
             &WindowSettle::scheduleWindowSettle);
     connect(m_rows, &PanelRows::contentHeightChanged, this, [this](double height) {
         if (m_flow->showControlPanel())

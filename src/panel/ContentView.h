@@ -17,6 +17,7 @@ class PlayerFileChooser;
 class PanelRows;
 class PanelToolbar;
 class QScrollArea;
+class KeptAsideBanner;
 class SaveErrorBanner;
 class QStackedWidget;
 class ScoreboardModel;
@@ -75,6 +76,7 @@ public:
     DesignSection &designSection() const;
     PanelToolbar &toolbar() const { return *m_toolbar; }
     SaveErrorBanner &saveErrorBanner() const { return *m_saveError; }
+    KeptAsideBanner &keptAsideBanner() const { return *m_keptAside; }
     ToastModifier &toast() const { return *m_toast; }
     QWidget *homeScreen() const { return m_home; }
     QScrollArea *panelContainer() const { return m_panelContainer; }
@@ -113,6 +115,7 @@ private:
 
     PanelToolbar *m_toolbar;
     SaveErrorBanner *m_saveError;
+    KeptAsideBanner *m_keptAside;
     QStackedWidget *m_stack;
     QWidget *m_home;
     QScrollArea *m_panelContainer;

@@ -49,6 +49,10 @@ public:
     static constexpr PanelColor red {0xFF453A, 0xFF3B30};
     static constexpr PanelColor redSoft {0xFF453A, 0xFF3B30, 0.1f};
     static constexpr PanelColor redEdge {0xFF453A, 0xFF3B30, 0.45f};
+    static constexpr PanelColor orange {0xFF9F0A, 0xFF9500};
+    static constexpr PanelColor orangeSoft {0xFF9F0A, 0xFF9500, 0.12f};
+    // Dark text on an orange fill reads in both appearances; white on orange does not.
+    static constexpr PanelColor warningButtonText = PanelColor::fixed(0x1D1D1F);
     static constexpr PanelColor primaryButton {0x0A84FF, 0x007AFF};
     static constexpr PanelColor primaryButtonText = PanelColor::fixed(0xFFFFFF);
     static constexpr PanelColor destructiveButton {0xFF453A, 0xFF3B30};

@@ -92,6 +92,9 @@ PlayerStore::PlayerStore(const QString &fileName, const QString &dataFolder, QOb
     : QObject(parent)
     , m_fileName(fileName)
     , m_dataFolder(dataFolder)
+    , m_guard([](const QByteArray &bytes) {
+        return PlayerProfile::listFromJsonBytes(bytes).has_value();
+    })
 {
     load();
 }
@@ -114,60 +117,24 @@ QString PlayerStore::fileURL() const
 
 void PlayerStore::load()
 {
-    const QString path = fileURL();
-    QFile file(path);
-    if (!file.exists())
-        return;
-    std::optional<QList<PlayerProfile>> players;
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            players = PlayerProfile::listFromJsonBytes(bytes);
-        file.close();
-    }
-    if (players) {
-        m_players = *players;
+    if (const std::optional<QByteArray> bytes = m_guard.read(fileURL())) {
+        m_players = *PlayerProfile::listFromJsonBytes(*bytes);
         return;
     }
-    // An empty file holds nothing worth keeping.
-    if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
-        return;
-    m_unreadableFileInPlace = !setUnreadableFileAside(path);
-}
-
-bool PlayerStore::setUnreadableFileAside(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    QString target;
-    for (int attempt = 0; target.isEmpty() || QFileInfo::exists(target); ++attempt) {
-        const QString counter = attempt == 0 ? QString() : u'-' + QString::number(attempt);
-        target = info.dir().filePath(info.completeBaseName() + QStringLiteral("-unreadable-")
-                                     + stamp + counter + suffix);
-    }
-    if (!QFile::rename(path, target)) {
+    if (!m_guard.keptAs().isEmpty()) {
         qCWarning(lcPlayerStore).noquote()
-            << "❌ No se ha podido apartar el archivo de jugadores ilegible" << path;
-        return false;
+            << "Archivo de jugadores ilegible apartado como" << m_guard.keptAs();
     }
-    m_setAsideFile = target;
-    qCWarning(lcPlayerStore).noquote() << "Archivo de jugadores ilegible apartado como" << target;
-    return true;
 }
 
 bool PlayerStore::save()
 {
     const QString path = fileURL();
-    if (m_unreadableFileInPlace) {
-        m_unreadableFileInPlace = QFileInfo::exists(path) && !setUnreadableFileAside(path);
-        if (m_unreadableFileInPlace) {
-            qCWarning(lcPlayerStore).noquote()
-                << "❌ Error guardando jugadores: el archivo existente no se puede leer ni apartar";
-            m_lastSaveError = tr("El archivo de jugadores existente no se puede leer ni apartar.");
-            return false;
-        }
+    if (!m_guard.mayWrite(path)) {
+        qCWarning(lcPlayerStore).noquote()
+            << "❌ Error guardando jugadores: el archivo existente no se puede leer ni apartar";
+        m_lastSaveError = tr("El archivo de jugadores existente no se puede leer ni apartar.");
+        return false;
     }
     if (const auto error = AtomicFile::write(path, PlayerProfile::listToJsonBytes(m_players))) {
         qCWarning(lcPlayerStore).noquote() << "❌ Error guardando jugadores:" << error->reason;

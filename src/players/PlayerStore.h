@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/UnreadableFileGuard.h"
 #include "players/PlayerProfile.h"
 
 #include <QList>
@@ -16,8 +17,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcPlayerStore)
 // of the data folder. The file is read once, at creation, and the whole list is written back
 // after every change made through the store.
 //
-// A file that exists but cannot be read is renamed aside before anything can replace it, so a
-// damaged or foreign file never costs the players it holds; the store then starts empty.
+// A file that exists but cannot be read is renamed aside (UnreadableFileGuard) before anything can
+// replace it, so a damaged or foreign file never costs the players it holds; the store then starts
+// empty.
 class PlayerStore final : public QObject
 {
     Q_OBJECT
@@ -46,7 +48,7 @@ public:
     QString fileURL() const;
 
     // Where an unreadable file found at creation was moved, or empty.
-    QString setAsideFile() const { return m_setAsideFile; }
+    QString setAsideFile() const { return m_guard.keptAs(); }
 
     // Writes the whole list atomically. False, with a console line, when it could not; the
     // file then keeps what it held before.
@@ -78,13 +80,10 @@ Q_SIGNALS:
 
 private:
     void load();
-    bool setUnreadableFileAside(const QString &path);
 
     QString m_fileName;
     QString m_dataFolder;
     QList<PlayerProfile> m_players;
-    QString m_setAsideFile;
     QString m_lastSaveError;
-    // An unreadable file is still in place: saving would destroy it.
-    bool m_unreadableFileInPlace = false;
+    UnreadableFileGuard m_guard;
 };

@@ -42,12 +42,19 @@ QString matchSheetFileName(const QDateTime &date, const QString &abcTeamName,
         + fileNamePart(xyzTeamName, QStringLiteral("Equipo_XYZ")) + QStringLiteral(".pdf");
 }
 
-QString PDFExportManager::matchSheetFolder()
+QString PDFExportManager::matchSheetFolderPath()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         return {};
-    const QString folder = documents + QStringLiteral("/Velmora/Actas");
+    return documents + QStringLiteral("/Velmora/Actas");
+}
+
+QString PDFExportManager::matchSheetFolder()
+{
+    const QString folder = matchSheetFolderPath();
+    if (folder.isEmpty())
+        return {};
     if (!QFileInfo::exists(folder))
         QDir().mkpath(folder);
     return folder;

@@ -16,6 +16,8 @@ public:
     // folder that cannot be created is left to the write that follows, which reports it. Empty
     // when the system names no Documents folder.
     static QString matchSheetFolder();
+    // The same place, without creating anything.
+    static QString matchSheetFolderPath();
 
     // The page as a one-page PDF of matchSheetPageSize, its text kept as text. Empty when the
     // PDF could not be produced.

@@ -197,6 +197,100 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(readFile(real), QByteArray("new"));
     }
+
+    // Only the helper's own temporary files go: regular files named ".<name>.<random>.tmp".
+    void staleTemporaryFilesAreTheOnlyOnesRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("session") << QStringLiteral(".score_session.json.k3j2h1.tmp") << true;
+        QTest::newRow("longest random part")
+            << QStringLiteral(".settings.json.1z141z3.tmp") << true;
+        QTest::newRow("a name with blanks and dots")
+            << QStringLiteral(".Final 2024.v2.png.a.tmp") << true;
+        QTest::newRow("not hidden") << QStringLiteral("score_session.json.k3j2h1.tmp") << false;
+        QTest::newRow("no random part") << QStringLiteral(".players.tmp") << false;
+        QTest::newRow("random part with a dash")
+            << QStringLiteral(".score_session.json.k3-j2.tmp") << false;
+        QTest::newRow("random part too long")
+            << QStringLiteral(".score_session.json.1z141z3a.tmp") << false;
+        QTest::newRow("upper-case random part")
+            << QStringLiteral(".score_session.json.K3J2.tmp") << false;
+        QTest::newRow("another ending")
+            << QStringLiteral(".score_session.json.k3j2h1.temp") << false;
+        QTest::newRow("a plain hidden file") << QStringLiteral(".hidden.tmp") << false;
+        QTest::newRow("the operator's file") << QStringLiteral("notes.tmp") << false;
+        QTest::newRow("a data file") << QStringLiteral("score_session.json") << false;
+    }
+
+    void staleTemporaryFilesAreTheOnlyOnesRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        QTemporaryDir folder;
+        writePlainly(folder.filePath(name), "left behind");
+        const QStringList gone = AtomicFile::removeStaleTemporaryFiles(folder.path());
+        QCOMPARE(gone, removed ? QStringList {folder.filePath(name)} : QStringList());
+        QCOMPARE(QFileInfo::exists(folder.filePath(name)), !removed);
+    }
+
+    // A folder or a link with a temporary file's name is not a leftover of the helper, and a
+    // linked file is not removed through its link.
+    void foldersAndLinksWithATemporaryNameStay()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("keep.json"));
+        writePlainly(target, "kept");
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral(".logos.abc.tmp")));
+        QVERIFY(QFile::link(target, folder.filePath(QStringLiteral(".keep.json.abc.tmp"))));
+        QCOMPARE(AtomicFile::removeStaleTemporaryFiles(folder.path()), QStringList());
+        QCOMPARE(
+            folderEntries(folder.path()),
+            (QStringList {QStringLiteral(".keep.json.abc.tmp"), QStringLiteral(".logos.abc.tmp")}));
+        QCOMPARE(readFile(target), QByteArray("kept"));
+    }
+
+    // A sweep that runs while a write is under way (another thread, or the start-up sweep while
+    // a store writes) leaves that write's temporary file alone; the write completes, and only
+    // the earlier run's leftover goes.
+    void aWriteUnderWayKeepsItsTemporaryFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("score_session.json"));
+        const QString leftover = folder.filePath(QStringLiteral(".score_session.json.old1.tmp"));
+        writePlainly(leftover, "cut short");
+
+        // Sweeps the folder at the moment the write syncs its temporary file.
+        class SweepingDisk final : public AtomicFile::SystemCalls
+        {
+        public:
+            explicit SweepingDisk(QString folder)
+                : m_folder(std::move(folder))
+                , m_previous(AtomicFile::setSystemCalls(this))
+            { }
+            ~SweepingDisk() override { AtomicFile::setSystemCalls(m_previous); }
+            int fdatasync(int descriptor) override
+            {
+                entriesDuringWrite = folderEntries(m_folder);
+                removed = AtomicFile::removeStaleTemporaryFiles(m_folder);
+                return SystemCalls::fdatasync(descriptor);
+            }
+            QStringList entriesDuringWrite;
+            QStringList removed;
+
+        private:
+            QString m_folder;
+            AtomicFile::SystemCalls *m_previous;
+        };
+
+        SweepingDisk disk(folder.path());
+        VERIFY_WRITTEN(AtomicFile::write(path, QByteArray("new score")));
+        QCOMPARE(disk.entriesDuringWrite.size(), 2);
+        QCOMPARE(disk.removed, QStringList {leftover});
+        QCOMPARE(readFile(path), QByteArray("new score"));
+        QCOMPARE(folderEntries(folder.path()), QStringList {QStringLiteral("score_session.json")});
+    }
 };
 
 VELMORA_TEST_MAIN(TestAtomicFile)

@@ -600,27 +600,35 @@ private Q_SLOTS:
         QCOMPARE(readFile(file), edited.toJsonBytes());
     }
 
-    void damagedSessionFileGivesTheDefaultAndIsReplaced_data()
+    // A session file that cannot be read gives the default session and is kept aside under a
+    // dated name before the next command writes a new one; an empty file holds nothing to keep.
+    void damagedSessionFileGivesTheDefaultAndIsKeptAside_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("kept");
         ScoreSessionState played;
         played.currentMatch.pointsLeft = 7;
         const QByteArray full = played.toJsonBytes();
-        QTest::newRow("truncated") << full.left(full.size() / 2);
-        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("wrong type") << QByteArray(R"({"mode":"simple"})");
+        QTest::newRow("truncated") << full.left(full.size() / 2) << true;
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("wrong type") << QByteArray(R"({"mode":"simple"})") << true;
         // A point more would overflow: the file is refused and play starts afresh.
         ScoreSessionState absurd;
         absurd.currentMatch.state = ScoreMatchState::InProgress;
         absurd.currentMatch.pointsLeft = std::numeric_limits<int64_t>::max();
         absurd.currentMatch.pointsRight = std::numeric_limits<int64_t>::max() - 1;
-        QTest::newRow("points at the integer limit") << absurd.toJsonBytes();
+        QTest::newRow("points at the integer limit") << absurd.toJsonBytes() << true;
     }
-    void damagedSessionFileGivesTheDefaultAndIsReplaced()
+    void damagedSessionFileGivesTheDefaultAndIsKeptAside()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, kept);
         const QString file = DataFolder::sessionFileURL();
+        QDir folder = QFileInfo(file).dir();
+        const QStringList dated {QStringLiteral("score_session-unreadable-*.json")};
+        for (const QString &name : folder.entryList(dated, QDir::Files))
+            QVERIFY(folder.remove(name));
         {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
@@ -628,9 +636,12 @@ private Q_SLOTS:
         }
         ScoreEngine engine;
         QCOMPARE(engine.state(), ScoreSessionState {});
-        QCOMPARE(readFile(file), content); // kept until the next accepted command
+        const QStringList copies = folder.entryList(dated, QDir::Files);
+        QCOMPARE(copies.size(), kept ? 1 : 0);
         engine.apply(ScoreAction::setLeftPlayerName(QStringLiteral("Ana")));
         QCOMPARE(ScoreSessionState::fromJsonBytes(readFile(file)), engine.state());
+        if (kept)
+            QCOMPARE(readFile(folder.filePath(copies.first())), content);
     }
 
     void inMemoryEngineNeitherReadsNorWrites()

@@ -5,8 +5,10 @@
 #include "app/ToastModifier.h"
 #include "engine/AtomicFile.h"
 #include "engine/FileWriteMonitor.h"
+#include "engine/KeptAsideFiles.h"
 #include "panel/BottomBar.h"
 #include "panel/DarkSportButton.h"
+#include "panel/KeptAsideBanner.h"
 #include "panel/MatchControlColumn.h"
 #include "panel/PanelBadge.h"
 #include "panel/PanelButton.h"
@@ -718,6 +720,41 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!banner.isVisible());
         VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
+    }
+
+    // A file found unreadable at start-up is told under the toolbar: which one and where its
+    // copy went, until the operator acknowledges it; the notice does not come back.
+    void anUnreadableFileIsToldUnderTheToolbarOnce()
+    {
+        KeptAsideFiles::instance().take();
+        const QString session = DataFolder::sessionFileURL();
+        {
+            QFile file(session);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"mode\":\"team\",\"currentMatch\":{\"pointsLeft\":");
+        }
+        PanelFixture fx({1920, 1055});
+        KeptAsideBanner &banner = fx.v().keptAsideBanner();
+        QVERIFY(banner.isVisible());
+        QVERIFY(!fx.v().saveErrorBanner().isVisible());
+        QCOMPARE(banner.message()->text(), fx.flow().keptAsideText());
+        QVERIFY(banner.message()->text().startsWith(
+            QStringLiteral("No se ha podido leer «score_session.json»")));
+        QVERIFY(fx.flow().keptAsideFiles().size() == 1);
+        QCOMPARE(banner.message()->toolTip(), fx.flow().keptAsideFiles().first().keptAs);
+        // The whole notice fits: its lines wrap inside the window, none is cut off.
+        QVERIFY(banner.message()->height()
+                >= banner.message()->heightForWidth(banner.message()->width()));
+        QVERIFY(banner.geometry().right() <= fx.v().width());
+        velmora::test::saveArtifact(fx.grab(), QStringLiteral("kept-aside-banner"));
+        VELMORA_VERIFY_CONTROLS_NAMED(&fx.v());
+
+        QVERIFY(fx.press(QStringLiteral("Entendido")));
+        fx.settle(100ms);
+        QVERIFY(!banner.isVisible());
+        QVERIFY(fx.flow().keptAsideFiles().isEmpty());
+        startQuick(fx);
+        QVERIFY(!banner.isVisible());
     }
 
     // The warning gives the common reasons in the program's language; the system's own text,
