@@ -32,6 +32,13 @@ QRegion designMovingRegion(const ProjectorData &data, const ProjectorTheme &them
 }
 
 template<typename Painter>
+std::vector<QRectF> designBadgeRooms(const ProjectorData &data, const ProjectorTheme &theme,
+                                     QSizeF size, bool alertOnLeft)
+{
+    return Painter(data, theme, size).badgeRooms(alertOnLeft);
+}
+
+template<typename Painter>
 QString designStillKey(const ProjectorData &data, const ProjectorTheme &theme, QSizeF size)
 {
     return Painter(data, theme, size).stillKey();
@@ -50,10 +57,10 @@ template<typename Painter> constexpr ProjectorCanvas::Design designOf()
                       design.stillKey();
                       design.paintStill(painter);
                   }) {
-        return {&paintDesign<Painter>, &designMovingRegion<Painter>, &designStillKey<Painter>,
-                &paintDesignStill<Painter>};
+        return {&paintDesign<Painter>, &designMovingRegion<Painter>, &designBadgeRooms<Painter>,
+                &designStillKey<Painter>, &paintDesignStill<Painter>};
     } else {
-        return {&paintDesign<Painter>, &designMovingRegion<Painter>};
+        return {&paintDesign<Painter>, &designMovingRegion<Painter>, &designBadgeRooms<Painter>};
     }
 }
 
@@ -83,6 +90,35 @@ ProjectorCanvas::Design ProjectorCanvas::design(TVLayoutMode layout)
     return designOf<ClassicScoreboard>();
 }
 
+PointAlertPlacement ProjectorCanvas::pointAlertPlacement(const ProjectorPointAlert &alert) const
+{
+    const PointAlertBadgeLayout full = ProjectorPointAlertBadge(alert, m_data, m_size).layout();
+    PointAlertPlacement best {QPointF(m_size.width() / 2, m_size.height() / 2), 1};
+    if (full.badge.isEmpty())
+        return best;
+    double bestScale = -1;
+    for (const QRectF &room :
+         design(m_layout).badgeRooms(m_data, m_theme, m_size, alert.onLeft)) {
+        if (room.isEmpty())
+            continue;
+        // A narrow place shrinks the name first, as the badge does in a narrow window; only
+        // the title row and the height shrink the whole badge.
+        const double scale = std::min(
+            {1.0, room.width() / full.minWidth, room.height() / full.badge.height()});
+        // The side's own place keeps the badge unless another lets it be clearly larger.
+        if (scale > 1.05 * bestScale) {
+            bestScale = scale;
+            best = {room.center(), scale, room.width()};
+        }
+    }
+    return best;
+}
+
+ProjectorPointAlertBadge ProjectorCanvas::pointAlertBadge(const ProjectorPointAlert &alert) const
+{
+    return ProjectorPointAlertBadge(alert, m_data, m_size, pointAlertPlacement(alert));
+}
+
 QRegion ProjectorCanvas::movingRegion(const ProjectorMotion &motion) const
 {
     const QRect whole(QPoint(0, 0), m_size.toSize());
@@ -93,10 +129,7 @@ QRegion ProjectorCanvas::movingRegion(const ProjectorMotion &motion) const
     }
     QRegion region = design(m_layout).movingRegion(m_data, m_theme, m_size, motion);
     if (motion.badgeAlert && motion.badgeOpacity > 0) {
-        const PointAlertBadgeLayout badge
-            = ProjectorPointAlertBadge(*motion.badgeAlert, m_data, m_size).layout();
-        const double glow = 3 * badge.glowLarge;
-        region += badge.badge.adjusted(-glow, -glow, glow, glow).toAlignedRect();
+        region += pointAlertBadge(*motion.badgeAlert).reach().toAlignedRect();
     }
     if (motion.timeoutOpacity > 0) {
         ProjectorData shown = m_data;
@@ -149,10 +182,10 @@ void ProjectorCanvas::paint(QPainter &painter, const ProjectorMotion &motion) co
         const double scale = 0.92 + 0.08 * std::clamp(motion.badgeOpacity, 0.0, 1.0);
         const double change = std::clamp(motion.alertChange, 0.0, 1.0);
         if (motion.previousAlert && change < 1) {
-            ProjectorPointAlertBadge(*motion.previousAlert, m_data, m_size)
+            pointAlertBadge(*motion.previousAlert)
                 .paint(painter, motion.badgeOpacity * (1 - change), scale, motion.glow);
         }
-        ProjectorPointAlertBadge(*motion.badgeAlert, m_data, m_size)
+        pointAlertBadge(*motion.badgeAlert)
             .paint(painter, motion.badgeOpacity * (motion.previousAlert ? change : 1), scale,
                    motion.glow);
     }

@@ -3,11 +3,14 @@
 #include "app/ModelTypes.h"
 #include "projector/ProjectorData.h"
 #include "projector/ProjectorMotion.h"
+#include "projector/ProjectorPointAlertBadge.h"
 #include "projector/ProjectorTheme.h"
 
 #include <QRegion>
 #include <QSizeF>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -29,6 +32,12 @@ public:
     // more. Empty when nothing moves.
     QRegion movingRegion(const ProjectorMotion &motion) const;
 
+    // Where the point-alert badge stands in this design: centred in the free place, among those
+    // the design leaves beside its numbers, names and cards, where it is shrunk least (and only
+    // as far as that place needs), so it never hides the score.
+    PointAlertPlacement pointAlertPlacement(const ProjectorPointAlert &alert) const;
+    ProjectorPointAlertBadge pointAlertBadge(const ProjectorPointAlert &alert) const;
+
     // The design drawn for a layout: how it paints and where its moving pieces are.
     struct Design
     {
@@ -36,6 +45,10 @@ public:
                       const ProjectorMotion &);
         QRegion (*movingRegion)(const ProjectorData &, const ProjectorTheme &, QSizeF,
                                 const ProjectorMotion &);
+        // The free places the badge may take, in order of preference for the side holding the
+        // point.
+        std::vector<QRectF> (*badgeRooms)(const ProjectorData &, const ProjectorTheme &, QSizeF,
+                                          bool alertOnLeft);
         // A design's still layer (its panels and frames), drawn under paint() together with
         // the background as one picture and kept while its key stays the same; a frame then
         // copies it instead of blending every panel. Null where a design has none.

@@ -4,6 +4,7 @@
 #include "app/HexColor.h"
 #include "projector/ClassicScoreboard.h"
 #include "projector/DigitalBackdrop.h"
+#include "projector/ProjectorFonts.h"
 #include "projector/ProjectorCanvas.h"
 #include "projector/ProjectorMotion.h"
 #include "projector/ProjectorPainting.h"
@@ -210,6 +211,72 @@ QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size
     return image;
 }
 
+// The picture with colours no design uses elsewhere for its points, set counts, names and match
+// counts, so the pixels of each can be told apart.
+ProjectorTheme markedTheme(TVLayoutMode layout)
+{
+    TVThemeCustomization custom = ScoreboardModel::builtInCustomization(layout);
+    custom.pointsHex = QStringLiteral("#FF00FF");
+    custom.setsHex = QStringLiteral("#FF8000");
+    custom.nameHex = QStringLiteral("#00FF00");
+    custom.matchHex = QStringLiteral("#8000FF");
+    return ProjectorTheme(layout, custom);
+}
+
+// The pixels of `image` inside `area` that belong to a number, a name or a card of a picture
+// drawn with markedTheme().
+int markedPixels(const QImage &image, const QRect &area)
+{
+    const QColor marks[] = {QColor(0xFF, 0x00, 0xFF), QColor(0xFF, 0x80, 0x00),
+                            QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x00, 0xFF),
+                            colorFromHex(QStringLiteral("#FACC15")),
+                            colorFromHex(QStringLiteral("#EF4444")),
+                            colorFromHex(QStringLiteral("#FBBF24"))};
+    const QRect inside = area.intersected(image.rect());
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            for (const QColor &mark : marks) {
+                if (near(pixel, mark, 6)) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// The states a point alert is shown in: a match point at 10–9, an encounter point with shields
+// and match counts on show, a set point between two long names with cards.
+ProjectorData alertState(const QString &state)
+{
+    if (state == QLatin1String("match-point")) {
+        ProjectorData data = midSet();
+        data.left.points = 10;
+        data.right.points = 9;
+        data.left.setsWon = 2;
+        data.left.timeoutUsed = true;
+        return withAlert(data, ScorePointAlertKind::Match, true);
+    }
+    if (state == QLatin1String("encounter-point")) {
+        ProjectorData data = encounter();
+        data.left.points = 8;
+        data.right.points = 10;
+        data.right.setsWon = 2;
+        return withAlert(data, ScorePointAlertKind::Encounter, false);
+    }
+    ProjectorData data = midSet();
+    data.left.name = QStringLiteral("María de los Ángeles Fernández-Villaverde");
+    data.right.name = QStringLiteral("Christopher Alexander Montgomery-Wellington");
+    data.left.points = 10;
+    data.right.points = 11;
+    data.left.yellowCards = 1;
+    data.left.redCard = true;
+    return withAlert(data, ScorePointAlertKind::Set, false);
+}
+
 } // namespace
 
 class TestProjectorScreens final : public QObject
@@ -313,15 +380,80 @@ private Q_SLOTS:
                       colorFromHex(QStringLiteral("#FBBF24")), 12)
                 > 0.002);
 
-        // A badge: cyan in the middle of the picture.
-        const QImage badge
-            = render(withAlert(midSet(), ScorePointAlertKind::Set, true), classicTheme(), size);
-        QVERIFY(share(badge, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
-                      colorFromHex(QStringLiteral("#5EF2E4")), 12)
-                > 0.01);
-        QCOMPARE(share(plain, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
-                       colorFromHex(QStringLiteral("#5EF2E4")), 12),
-                 0.0);
+        // A badge: cyan where the design places it, off the middle where the numbers stand.
+        const ProjectorData alert = withAlert(midSet(), ScorePointAlertKind::Set, true);
+        const QImage badge = render(alert, classicTheme(), size);
+        const QRect placed = ProjectorCanvas(TVLayoutMode::Preset1, classicTheme(), alert, size)
+                                 .pointAlertBadge(*alert.pointAlert)
+                                 .layout()
+                                 .badge.toAlignedRect();
+        QVERIFY(!placed.contains(QPoint(w / 2, h / 2)));
+        QVERIFY(share(badge, placed, colorFromHex(QStringLiteral("#5EF2E4")), 12) > 0.01);
+        QCOMPARE(share(plain, placed, colorFromHex(QStringLiteral("#5EF2E4")), 12), 0.0);
+    }
+
+    void badgeLeavesTheScoreClear_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QSize>("size");
+        const char *designs[] = {"classic", "digital", "broadcast", "worldcup"};
+        for (int layout = 0; layout < 4; ++layout) {
+            for (const char *state : {"match-point", "encounter-point", "long-names"}) {
+                for (const bool swapped : {false, true}) {
+                    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(1000, 563)}) {
+                        QTest::addRow("%s %s%s %dx%d", designs[layout], state,
+                                      swapped ? " mirrored" : "", size.width(), size.height())
+                            << layout << QString::fromLatin1(state) << swapped << size;
+                    }
+                }
+            }
+        }
+    }
+
+    // The point-alert badge never stands over a digit of the points or set counts, a name or a
+    // card, in any design or window, mirrored or not: under its rectangle the picture without
+    // it has no pixel of them. Each picture is kept as an artifact.
+    void badgeLeavesTheScoreClear()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, state);
+        QFETCH(bool, swapped);
+        QFETCH(QSize, size);
+        const TVLayoutMode mode = TVLayoutMode(layout);
+        const ProjectorData data = swapped ? mirrored(alertState(state)) : alertState(state);
+        ProjectorData without = data;
+        without.pointAlert.reset();
+
+        const ProjectorTheme marked = markedTheme(mode);
+        const PointAlertBadgeLayout badge
+            = ProjectorCanvas(mode, marked, data, size).pointAlertBadge(*data.pointAlert).layout();
+        const QRect area = badge.badge.adjusted(-badge.borderWidth, -badge.borderWidth,
+                                                badge.borderWidth, badge.borderWidth)
+                               .toAlignedRect();
+        const QImage shown = render(data, builtInTheme(mode), size);
+        QVERIFY(!velmora::test::saveArtifact(shown,
+                                             QStringLiteral("projector-badge-%1-%2%3-%4x%5")
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                          .section(u' ', 0, 0))
+                                                 .arg(state)
+                                                 .arg(swapped ? QStringLiteral("-mirrored")
+                                                              : QString())
+                                                 .arg(size.width())
+                                                 .arg(size.height()))
+                     .isEmpty());
+        QVERIFY(QRect(QPoint(0, 0), size).contains(area));
+        // Shrunk where a design leaves little room (Digital's columns most), it stays a badge the
+        // hall can read.
+        QVERIFY2(ProjectorFonts::logicalSize(badge.titleStyle.font) >= 0.011 * size.width(),
+                 qPrintable(QString::number(ProjectorFonts::logicalSize(badge.titleStyle.font))));
+        const QImage plain = render(without, marked, size);
+        QVERIFY(markedPixels(plain, QRect(QPoint(0, 0), size)) > 1000);
+        QCOMPARE(markedPixels(plain, area), 0);
+
+        // The badge is on show where the canvas says: its cyan title is there.
+        QVERIFY(share(shown, area, colorFromHex(QStringLiteral("#5EF2E4")), 24) > 0.02);
     }
 
     void designFacts_data()
