@@ -130,6 +130,10 @@ QRegion ProjectorCanvas::movingRegion(const ProjectorMotion &motion) const
     QRegion region = design(m_layout).movingRegion(m_data, m_theme, m_size, motion);
     if (motion.badgeAlert && motion.badgeOpacity > 0) {
         region += pointAlertBadge(*motion.badgeAlert).reach().toAlignedRect();
+        // While one alert gives way to another, the old badge fades out where it stood: a wider
+        // one, or one placed elsewhere, is wiped only if its own area is drawn again.
+        if (motion.previousAlert && motion.alertChange < 1)
+            region += pointAlertBadge(*motion.previousAlert).reach().toAlignedRect();
     }
     if (motion.timeoutOpacity > 0) {
         ProjectorData shown = m_data;

@@ -2,8 +2,10 @@
 
 #include "app/AppAppearance.h"
 #include "app/HexColor.h"
+#include "app/ManualClock.h"
 #include "projector/ClassicScoreboard.h"
 #include "projector/DigitalBackdrop.h"
+#include "projector/ProjectorAnimator.h"
 #include "projector/ProjectorFonts.h"
 #include "projector/ProjectorCanvas.h"
 #include "projector/ProjectorMotion.h"
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -210,6 +213,59 @@ QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size
     ProjectorCanvas(theme.layout, theme, data, size).paint(painter);
     return image;
 }
+
+// A scoreboard window as the hall sees it: its picture is kept between frames, and each frame
+// after the first draws again only what the canvas says has changed, at sixty frames a second.
+struct KeptWindow
+{
+    KeptWindow(TVLayoutMode layout, QSize size)
+        : theme(builtInTheme(layout))
+        , size(size)
+        , picture(size, QImage::Format_RGB32)
+        , animator(clock)
+    {
+        animator.setNumberSpring(ProjectorAnimator::numberSpringFor(layout));
+    }
+
+    // Shows `data` for `frames` frames; the first frame ever is drawn whole.
+    void show(const ProjectorData &data, int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (drawn)
+                clock.advanceBy(std::chrono::milliseconds(16));
+            animator.setData(data);
+            motion = animator.motion();
+            const ProjectorCanvas canvas(theme.layout, theme, data, size);
+            const QRegion moving = canvas.movingRegion(motion);
+            QPainter painter(&picture);
+            if (drawn)
+                painter.setClipRegion(moving.united(lastMoving));
+            canvas.paint(painter, motion);
+            lastMoving = moving;
+            lastData = data;
+            drawn = true;
+        }
+    }
+
+    // The same instant drawn whole.
+    QImage whole() const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        ProjectorCanvas(theme.layout, theme, lastData, size).paint(painter, motion);
+        return image;
+    }
+
+    ProjectorTheme theme;
+    QSize size;
+    QImage picture;
+    ManualClock clock;
+    ProjectorAnimator animator;
+    ProjectorMotion motion;
+    ProjectorData lastData;
+    QRegion lastMoving;
+    bool drawn = false;
+};
 
 // The picture with colours no design uses elsewhere for its points, set counts, names and match
 // counts, so the pixels of each can be told apart.
@@ -454,6 +510,49 @@ private Q_SLOTS:
 
         // The badge is on show where the canvas says: its cyan title is there.
         QVERIFY(share(shown, area, colorFromHex(QStringLiteral("#5EF2E4")), 24) > 0.02);
+    }
+
+    void alertOfAnotherWidth_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("swapped");
+        const char *designs[] = {"classic", "digital", "broadcast", "worldcup"};
+        for (int layout = 0; layout < 4; ++layout) {
+            for (const bool swapped : {false, true}) {
+                QTest::addRow("%s%s", designs[layout], swapped ? " mirrored" : "")
+                    << layout << swapped;
+            }
+        }
+    }
+
+    // An encounter point that turns into a match point (a narrower badge) leaves nothing of the
+    // wider badge behind: once the change has played, the kept picture is the picture drawn
+    // whole.
+    void alertOfAnotherWidth()
+    {
+        QFETCH(int, layout);
+        QFETCH(bool, swapped);
+        ProjectorData encounterPoint = withAlert(encounter(), ScorePointAlertKind::Encounter, true);
+        encounterPoint.left.points = 10;
+        encounterPoint.right.points = 4;
+        ProjectorData matchPoint = encounterPoint;
+        matchPoint.pointAlert->kind = ScorePointAlertKind::Match;
+        if (swapped) {
+            encounterPoint = mirrored(encounterPoint);
+            matchPoint = mirrored(matchPoint);
+        }
+        KeptWindow window(TVLayoutMode(layout), QSize(1280, 720));
+        window.show(encounterPoint, 40);
+        window.show(matchPoint, 40);
+        const QImage whole = window.whole();
+        QVERIFY(!velmora::test::saveArtifact(window.picture,
+                                             QStringLiteral("projector-alert-change-%1%2")
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                          .section(u' ', 0, 0))
+                                                 .arg(swapped ? QStringLiteral("-mirrored")
+                                                              : QString()))
+                     .isEmpty());
+        QCOMPARE(largestDifference(window.picture, whole), 0);
     }
 
     void designFacts_data()
