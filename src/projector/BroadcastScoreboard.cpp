@@ -332,7 +332,7 @@ QRegion BroadcastScoreboard::movingRegion(const ProjectorMotion &motion) const
                b.setsRect.center().y());
         const double shown = leftSide ? motion.ballLeft : motion.ballRight;
         if (shown != 0 && shown != 1)
-            region += centred(b.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+            region += centred(b.ballCentre, QSizeF(3 * l.ballSize, 3 * l.ballSize)).toAlignedRect();
     }
     return region;
 }

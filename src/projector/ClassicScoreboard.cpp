@@ -206,7 +206,7 @@ QRegion ClassicScoreboard::movingRegion(const ProjectorMotion &motion) const
             number(matches, l.matchFontSize, r.matchRect.center());
         const double shown = leftSide ? motion.ballLeft : motion.ballRight;
         if (shown != 0 && shown != 1)
-            region += centred(r.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+            region += centred(r.ballCentre, QSizeF(3 * l.ballSize, 3 * l.ballSize)).toAlignedRect();
     }
     return region;
 }

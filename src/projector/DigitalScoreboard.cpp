@@ -292,7 +292,7 @@ QRegion DigitalScoreboard::movingRegion(const ProjectorMotion &motion) const
         number(leftSide ? motion.setsLeft : motion.setsRight, setsFont, c.setsRect.center(), 0);
         const double shown = leftSide ? motion.ballLeft : motion.ballRight;
         if (shown != 0 && shown != 1)
-            region += centred(c.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+            region += centred(c.ballCentre, QSizeF(3 * l.ballSize, 3 * l.ballSize)).toAlignedRect();
     }
     return region;
 }

@@ -23,6 +23,8 @@ public:
     ProjectorCanvas(TVLayoutMode layout, const ProjectorTheme &theme, const ProjectorData &data,
                     QSizeF size);
 
+    QSizeF size() const { return m_size; }
+
     // Draws with the canvas's top-left corner at the painter's origin; without a motion, the
     // picture at rest.
     void paint(QPainter &painter) const;
@@ -31,6 +33,18 @@ public:
     // The part of the canvas that changes while `motion` plays: a moving frame need repaint no
     // more. Empty when nothing moves.
     QRegion movingRegion(const ProjectorMotion &motion) const;
+
+    // What differs between `before` drawn at `beforeMotion` and this canvas at `motion`: a
+    // picture that shows `before` shows this one once this region is drawn again over it. The
+    // whole canvas when the size, design, colours or anything but the points, the service, the
+    // timeout's clock and bar and the badge changed; empty when the two pictures are the same.
+    QRegion changedRegion(const ProjectorMotion &motion, const ProjectorCanvas &before,
+                          const ProjectorMotion &beforeMotion) const;
+
+    // `motion` with the timeout bar, while it runs down between two seconds, stopped on the
+    // last whole pixel it reached: its frames then change only when it moves a pixel. At rest
+    // the bar stands exactly where its seconds put it.
+    ProjectorMotion steppedMotion(const ProjectorMotion &motion) const;
 
     // Where the point-alert badge stands in this design: centred in the free place, among those
     // the design leaves beside its numbers, names and cards, where it is shrunk least (and only

@@ -352,7 +352,7 @@ QRegion WorldCupScoreboard::movingRegion(const ProjectorMotion &motion) const
         const WorldCupNameBlock b = nameBlock(leftSide);
         const double shown = leftSide ? motion.ballLeft : motion.ballRight;
         if (shown != 0 && shown != 1)
-            region += centred(b.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+            region += centred(b.ballCentre, QSizeF(3 * l.ballSize, 3 * l.ballSize)).toAlignedRect();
     }
     return region;
 }

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace projectortest;
@@ -215,7 +216,8 @@ QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size
 }
 
 // A scoreboard window as the hall sees it: its picture is kept between frames, and each frame
-// after the first draws again only what the canvas says has changed, at sixty frames a second.
+// after the first draws again only the region the canvas says has changed, at sixty frames a
+// second, as the scoreboard view does.
 struct KeptWindow
 {
     KeptWindow(TVLayoutMode layout, QSize size)
@@ -227,23 +229,30 @@ struct KeptWindow
         animator.setNumberSpring(ProjectorAnimator::numberSpringFor(layout));
     }
 
-    // Shows `data` for `frames` frames; the first frame ever is drawn whole.
-    void show(const ProjectorData &data, int frames = 1)
+    // Shows `data` for `frames` frames; the first frame ever is drawn whole. After each frame
+    // `check` (when given) looks at the picture.
+    void show(const ProjectorData &data, int frames = 1,
+              const std::function<void()> &check = nullptr)
     {
         for (int i = 0; i < frames; ++i) {
-            if (drawn)
+            if (last)
                 clock.advanceBy(std::chrono::milliseconds(16));
             animator.setData(data);
-            motion = animator.motion();
             const ProjectorCanvas canvas(theme.layout, theme, data, size);
-            const QRegion moving = canvas.movingRegion(motion);
-            QPainter painter(&picture);
-            if (drawn)
-                painter.setClipRegion(moving.united(lastMoving));
-            canvas.paint(painter, motion);
-            lastMoving = moving;
+            motion = canvas.steppedMotion(animator.motion());
+            const QRegion region = last ? canvas.changedRegion(motion, *last, lastMotion)
+                                        : QRegion(QRect(QPoint(0, 0), size));
+            if (!region.isEmpty()) {
+                QPainter painter(&picture);
+                painter.setClipRegion(region);
+                canvas.paint(painter, motion);
+                ++framesDrawn;
+            }
+            last.emplace(canvas);
+            lastMotion = motion;
             lastData = data;
-            drawn = true;
+            if (check)
+                check();
         }
     }
 
@@ -262,9 +271,10 @@ struct KeptWindow
     ManualClock clock;
     ProjectorAnimator animator;
     ProjectorMotion motion;
+    ProjectorMotion lastMotion;
     ProjectorData lastData;
-    QRegion lastMoving;
-    bool drawn = false;
+    std::optional<ProjectorCanvas> last;
+    int framesDrawn = 0;
 };
 
 // The picture with colours no design uses elsewhere for its points, set counts, names and match
@@ -553,6 +563,76 @@ private Q_SLOTS:
                                                               : QString()))
                      .isEmpty());
         QCOMPARE(largestDifference(window.picture, whole), 0);
+    }
+
+    void keptPictureIsTheWholePicture_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<bool>("swapped");
+        const char *designs[] = {"classic", "digital", "broadcast", "worldcup"};
+        for (int layout = 0; layout < 4; ++layout) {
+            for (const char *play : {"rally", "timeout", "badge"}) {
+                for (const bool swapped : {false, true}) {
+                    QTest::addRow("%s %s%s", designs[layout], play, swapped ? " mirrored" : "")
+                        << layout << QString::fromLatin1(play) << swapped;
+                }
+            }
+        }
+    }
+
+    // A frame draws again only what changed, yet every picture is the one drawn whole at the same
+    // instant, to the pixel: points rolling and the service ball moving, a timeout fading in, its
+    // clock and bar running down and fading out, a badge fading in, pulsing, giving way to
+    // another and fading out. When nothing moves, no frame draws anything.
+    void keptPictureIsTheWholePicture()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, play);
+        QFETCH(bool, swapped);
+        const auto side = [swapped](const ProjectorData &data) {
+            return swapped ? mirrored(data) : data;
+        };
+        KeptWindow window(TVLayoutMode(layout), QSize(1280, 720));
+        int frame = 0;
+        int largest = 0;
+        // Every fifth frame is compared with the picture drawn whole.
+        const auto compare = [&] {
+            if (++frame % 5 == 0)
+                largest = std::max(largest, largestDifference(window.picture, window.whole()));
+        };
+        ProjectorData data = midSet();
+        window.show(side(data), 1, compare);
+        if (play == QLatin1String("rally")) {
+            for (int point = 0; point < 4; ++point) {
+                (point % 2 ? data.right : data.left).points += 1;
+                data.left.isServing = point % 2 == 0;
+                data.right.isServing = !data.left.isServing;
+                window.show(side(data), 45, compare);
+            }
+        } else if (play == QLatin1String("timeout")) {
+            data.timeoutOnLeft = true;
+            data.left.timeoutUsed = true;
+            for (int seconds = 60; seconds >= 57; --seconds) {
+                data.timeoutSeconds = seconds;
+                window.show(side(data), 62, compare);
+            }
+            data.timeoutOnLeft.reset();
+            window.show(side(data), 30, compare);
+        } else {
+            data.left.points = 10;
+            window.show(side(withAlert(data, ScorePointAlertKind::Set, true)), 90, compare);
+            data.left.setsWon = 2;
+            window.show(side(withAlert(data, ScorePointAlertKind::Match, true)), 45, compare);
+            window.show(side(data), 30, compare);
+        }
+        QCOMPARE(largest, 0);
+        QCOMPARE(largestDifference(window.picture, window.whole()), 0);
+
+        // At rest, a frame draws nothing.
+        const int drawn = window.framesDrawn;
+        window.show(window.lastData, 30);
+        QCOMPARE(window.framesDrawn, drawn);
     }
 
     void designFacts_data()
