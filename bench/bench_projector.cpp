@@ -3,6 +3,7 @@
 // frames under the timeout overlay, frames with the point-alert badge, and frames at match point
 // (10–9, the badge pulsing, nothing else moving). In the first three the data changes every
 // frame (points roll on their springs, the timeout clock and bar run down, the badge pulses).
+// Then each animation alone: a point a second ("roll") and the timeout running down ("countdn").
 // Each run is timed twice: every frame drawn whole ("whole"), and as the scoreboard window draws
 // it ("kept"): the picture is kept between frames and a frame draws again only the region that
 // changed, nothing when nothing did; for those the share of the canvas a frame drew is printed
@@ -52,11 +53,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Run { Plain, Timeout, Badge, MatchPoint };
+enum class Run { Plain, Timeout, Badge, MatchPoint, Roll, Countdown };
 
 ProjectorData frameData(Run run, int frame)
 {
-    if (run == Run::MatchPoint)
+    // One animation alone: a point a second, or the timeout running down by itself.
+    if (run == Run::Roll)
+        frame = frame / 60 * 6;
+    const int clockFrame = frame;
+    if (run == Run::MatchPoint || run == Run::Countdown)
         frame = 0;
     ProjectorData data;
     data.left.name = QStringLiteral("Lucía Fernández");
@@ -74,14 +79,14 @@ ProjectorData frameData(Run run, int frame)
     data.right.partials = data.left.rivalPartials;
     data.right.rivalPartials = data.left.partials;
     data.right.yellowCards = 1;
-    data.left.timeoutUsed = run == Run::Timeout;
+    data.left.timeoutUsed = run == Run::Timeout || run == Run::Countdown;
     data.showPartials = true;
     data.showMatchScore = true;
     data.left.matchesWon = 3;
     data.right.matchesWon = 2;
-    if (run == Run::Timeout) {
+    if (run == Run::Timeout || run == Run::Countdown) {
         data.timeoutOnLeft = true;
-        data.timeoutSeconds = 60 - (frame / 60) % 61;
+        data.timeoutSeconds = 60 - (clockFrame / 60) % 61;
     }
     if (run == Run::Badge)
         data.pointAlert = ProjectorPointAlert {ScorePointAlertKind::Match, frame % 240 < 120};
@@ -308,7 +313,9 @@ int main(int argc, char *argv[])
     } runs[] = {{Run::Plain, "plain"},
                 {Run::Timeout, "timeout"},
                 {Run::Badge, "badge"},
-                {Run::MatchPoint, "matchpt"}};
+                {Run::MatchPoint, "matchpt"},
+                {Run::Roll, "roll"},
+                {Run::Countdown, "countdn"}};
     for (const auto &[layout, design] : designs) {
         for (const auto &[run, name] : runs) {
             for (const bool keptFrames : {false, true}) {

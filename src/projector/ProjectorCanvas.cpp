@@ -289,7 +289,18 @@ QRegion ProjectorCanvas::changedRegion(const ProjectorMotion &motion,
                 region += canvas.pointAlertBadge(*frame->previousAlert).reach().toAlignedRect();
         }
     }
-    return region.intersected(whole);
+    region = region.intersected(whole);
+    // Drawing through a clip of many rectangles costs more per pixel than through one: pieces
+    // close together are drawn as the one rectangle round them.
+    if (region.rectCount() > 1) {
+        const QRect bounds = region.boundingRect();
+        double area = 0;
+        for (const QRect &rect : region)
+            area += double(rect.width()) * rect.height();
+        if (double(bounds.width()) * bounds.height() <= 1.5 * area)
+            return bounds;
+    }
+    return region;
 }
 
 ProjectorMotion ProjectorCanvas::steppedMotion(const ProjectorMotion &motion) const
