@@ -291,12 +291,15 @@ QRegion ProjectorCanvas::changedRegion(const ProjectorMotion &motion,
     }
     region = region.intersected(whole);
     // Drawing through a clip of many rectangles costs more per pixel than through one: pieces
-    // close together are drawn as the one rectangle round them.
+    // close together are drawn as the one rectangle round them, and a change over most of the
+    // picture draws it whole, with no clip at all.
+    double area = 0;
+    for (const QRect &rect : region)
+        area += double(rect.width()) * rect.height();
+    if (area > 0.5 * double(whole.width()) * whole.height())
+        return whole;
     if (region.rectCount() > 1) {
         const QRect bounds = region.boundingRect();
-        double area = 0;
-        for (const QRect &rect : region)
-            area += double(rect.width()) * rect.height();
         if (double(bounds.width()) * bounds.height() <= 1.5 * area)
             return bounds;
     }
