@@ -332,7 +332,30 @@ QRegion BroadcastScoreboard::movingRegion(const ProjectorMotion &motion) const
                b.setsRect.center().y());
         const double shown = leftSide ? motion.ballLeft : motion.ballRight;
         if (shown != 0 && shown != 1)
-            region += centred(b.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+            region += centred(b.ballCentre, QSizeF(3 * l.ballSize, 3 * l.ballSize)).toAlignedRect();
     }
     return region;
+}
+
+std::vector<QRectF> BroadcastScoreboard::badgeRooms(bool alertOnLeft) const
+{
+    // The band between the two bars, the room above the upper one (between the team tiles when
+    // the header shows) and the room below the lower one.
+    const BroadcastLayout &l = m_layout;
+    const double w = l.size.width();
+    const double h = l.size.height();
+    const double margin = 0.01 * w;
+    const QRectF between(QPointF(l.leftBar.left(), l.leftBar.bottom() + margin),
+                         QPointF(l.leftBar.right(), l.rightBar.top() - margin));
+    const QRectF above = l.header
+        ? QRectF(QPointF(l.leftTile.right() + margin, l.leftTile.top()),
+                 QPointF(l.rightTile.left() - margin, l.leftTile.bottom()))
+        : QRectF(QPointF(l.leftBar.left(), margin),
+                 QPointF(l.leftBar.right(), l.leftBar.top() - margin));
+    const QRectF below(QPointF(l.rightBar.left(), l.rightBar.bottom() + margin),
+                       QPointF(l.rightBar.right(), h - margin));
+    // The upper bar is the left side's.
+    if (alertOnLeft)
+        return {above, between, below};
+    return {below, between, above};
 }

@@ -12,6 +12,8 @@
 #include <QRegion>
 #include <QSizeF>
 
+#include <vector>
+
 class QPainter;
 
 // Where the Broadcast design puts its pieces on a canvas for one snapshot's conditions, and with
@@ -119,6 +121,9 @@ public:
     void paint(QPainter &painter, const ProjectorMotion &motion) const;
     // Where the numbers and balls in motion are drawn, slides included.
     QRegion movingRegion(const ProjectorMotion &motion) const;
+    // The free places the point-alert badge may take, the one nearest the side holding the
+    // point first: none covers a digit of the points or set counts, a name or a card.
+    std::vector<QRectF> badgeRooms(bool alertOnLeft) const;
 
 private:
     void paintNeonPanel(QPainter &painter, const QRectF &rect, const QColor &left,

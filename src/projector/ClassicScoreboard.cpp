@@ -206,7 +206,39 @@ QRegion ClassicScoreboard::movingRegion(const ProjectorMotion &motion) const
             number(matches, l.matchFontSize, r.matchRect.center());
         const double shown = leftSide ? motion.ballLeft : motion.ballRight;
         if (shown != 0 && shown != 1)
-            region += centred(r.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+            region += centred(r.ballCentre, QSizeF(3 * l.ballSize, 3 * l.ballSize)).toAlignedRect();
     }
     return region;
+}
+
+std::vector<QRectF> ClassicScoreboard::badgeRooms(bool alertOnLeft) const
+{
+    // The bands run across the top and the bottom, the numbers across the middle; the free
+    // places are the two corners of the diagonal the bands leave open: above the right points,
+    // and below the left ones.
+    const ClassicLayout &l = m_layout;
+    const double w = l.size.width();
+    const double h = l.size.height();
+    const double margin = 0.01 * w;
+    const QFont pointsFont = ProjectorFonts::systemFont(l.pointsFontSize, FontWeight::Heavy);
+    const QFont setsFont = ProjectorFonts::systemFont(l.setsFontSize, FontWeight::Heavy);
+    using DesignPainting::numberInk;
+    const QRectF leftPoints = numberInk(m_data.left.points, pointsFont, l.leftPointsCentre, 2);
+    const QRectF rightPoints = numberInk(m_data.right.points, pointsFont, l.rightPointsCentre, 2);
+    const QRectF leftSets = numberInk(m_data.left.setsWon, setsFont, l.leftSetsCentre);
+    const QRectF rightSets = numberInk(m_data.right.setsWon, setsFont, l.rightSetsCentre);
+    const QRectF leftCards = cardsRow(true);
+    const QRectF rightCards = cardsRow(false);
+
+    const double upperLeft = std::max({leftPoints.right(), leftSets.right(), leftCards.right()});
+    const QRectF upper(QPointF(upperLeft + margin, l.leftBand.bottom() + margin),
+                       QPointF(w - margin, std::min(rightPoints.top(), rightSets.top()) - margin));
+    const double lowerRight = std::min({rightPoints.left(), rightSets.left(),
+                                        rightCards.width() > 0 ? rightCards.left() : w});
+    const QRectF lower(
+        QPointF(margin, std::max(leftPoints.bottom(), leftSets.bottom()) + margin),
+        QPointF(lowerRight - margin, std::min(l.rightBand.top(), h) - margin));
+    if (alertOnLeft)
+        return {lower, upper};
+    return {upper, lower};
 }

@@ -12,6 +12,8 @@
 #include <QRegion>
 #include <QSizeF>
 
+#include <vector>
+
 class QPainter;
 
 // Where the Classic design puts its pieces on a canvas, and with what sizes and colours. Every
@@ -84,6 +86,9 @@ public:
     void paint(QPainter &painter, const ProjectorMotion &motion) const;
     // Where the numbers and balls in motion are drawn, shadows and slides included.
     QRegion movingRegion(const ProjectorMotion &motion) const;
+    // The free places the point-alert badge may take, the one nearest the side holding the
+    // point first: none covers a digit of the points or set counts, a name or a card.
+    std::vector<QRectF> badgeRooms(bool alertOnLeft) const;
 
 private:
     ProjectorData m_data;

@@ -27,6 +27,23 @@ QRectF centred(QPointF centre, QSizeF size)
             size.height()};
 }
 
+QRectF numberInk(int64_t value, const QFont &font, QPointF centre, int minimumDigits)
+{
+    const QFontMetricsF metrics = ProjectorPainting::metrics(font);
+    const double cell = ProjectorPainting::digitAdvance(font);
+    const double width
+        = std::max<qsizetype>(QString::number(value).size(), minimumDigits) * cell;
+    const double baseline = centre.y() - (metrics.ascent() + metrics.descent()) / 2
+        + metrics.ascent();
+    const QRectF digits = metrics.tightBoundingRect(QStringLiteral("0123456789"));
+    // Some faces draw a digit a little past its cell.
+    const QRectF eight = metrics.tightBoundingRect(QStringLiteral("8"));
+    const double overhang = std::max(
+        {0.0, -eight.left(), eight.right() - metrics.horizontalAdvance(QStringLiteral("8"))});
+    return {centre.x() - width / 2 - overhang, baseline + digits.top(), width + 2 * overhang,
+            digits.height()};
+}
+
 QPainterPath strokeOutline(const QPainterPath &path, double width)
 {
     QPainterPathStroker stroker;

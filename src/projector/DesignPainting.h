@@ -4,12 +4,14 @@
 #include "projector/ProjectorPainting.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QPainter;
@@ -33,6 +35,11 @@ QPainterPath strokeOutline(const QPainterPath &path, double width);
 // and kept as four strips `thickness` deep, so the empty middle costs nothing per frame.
 void drawEdgePicture(QPainter &painter, const QString &key, const QRectF &outer, double thickness,
                      const std::function<void(QPainter &)> &draw);
+
+// Where the digits of a number drawn centred on `centre` stand: across its digit cells (never
+// fewer than `minimumDigits`, so a score reaching ten does not move what is placed beside it),
+// down from the top of the digits to their foot.
+QRectF numberInk(int64_t value, const QFont &font, QPointF centre, int minimumDigits = 1);
 
 // A colour as it goes into the key of a kept picture.
 QString colorKey(const QColor &color);

@@ -292,7 +292,32 @@ QRegion DigitalScoreboard::movingRegion(const ProjectorMotion &motion) const
         number(leftSide ? motion.setsLeft : motion.setsRight, setsFont, c.setsRect.center(), 0);
         const double shown = leftSide ? motion.ballLeft : motion.ballRight;
         if (shown != 0 && shown != 1)
-            region += centred(c.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+            region += centred(c.ballCentre, QSizeF(3 * l.ballSize, 3 * l.ballSize)).toAlignedRect();
     }
     return region;
+}
+
+std::vector<QRectF> DigitalScoreboard::badgeRooms(bool) const
+{
+    // Two columns of panels, full from top to bottom: the free places are between the two
+    // points, under the set counts in the panels' inner corners, and under the points, down to
+    // the panels' foot. The points' soft glow may go under the badge.
+    const DigitalLayout &l = m_layout;
+    const double margin = 0.01 * l.size.width();
+    const QFont pointsFont = ProjectorFonts::segmentFont(l.pointsFontSize);
+    const DigitalColumn left = column(true);
+    const DigitalColumn right = column(false);
+    const QRectF leftPoints
+        = DesignPainting::numberInk(m_data.left.points, pointsFont, left.pointsCentre, 2);
+    const QRectF rightPoints
+        = DesignPainting::numberInk(m_data.right.points, pointsFont, right.pointsCentre, 2);
+    const double glow = l.pointsGlow.radius;
+    const double panelsFoot
+        = std::min(left.digitsPanel.bottom(), right.digitsPanel.bottom()) - margin;
+    return {QRectF(QPointF(leftPoints.right() + glow + margin,
+                           std::max(left.setsRect.bottom(), right.setsRect.bottom()) + margin),
+                   QPointF(rightPoints.left() - glow - margin, panelsFoot)),
+            QRectF(QPointF(left.digitsPanel.left() + margin,
+                           std::max(leftPoints.bottom(), rightPoints.bottom()) + margin),
+                   QPointF(right.digitsPanel.right() - margin, panelsFoot))};
 }

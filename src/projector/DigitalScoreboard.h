@@ -13,6 +13,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 // Where the Digital design puts its pieces on a canvas, and with what sizes and colours. Every
@@ -109,6 +111,9 @@ public:
     void paint(QPainter &painter, const ProjectorMotion &motion) const;
     // Where the numbers and balls in motion are drawn, glows and slides included.
     QRegion movingRegion(const ProjectorMotion &motion) const;
+    // The free places the point-alert badge may take, the one nearest the side holding the
+    // point first: none covers a digit of the points or set counts, a name or a card.
+    std::vector<QRectF> badgeRooms(bool alertOnLeft) const;
 
 private:
     void paintPanel(QPainter &painter, const QRectF &rect, const QColor &frame,

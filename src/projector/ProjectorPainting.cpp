@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -203,6 +204,25 @@ quint64 pathHash(const QPainterPath &path, QPointF origin)
     return hash;
 }
 
+// An opaque picture is kept in the format of the image the painter draws into (the window's
+// backing store, or the benchmark's picture) when that format has no alpha, so a frame copies
+// its rows as they are instead of converting every pixel; otherwise as opaque 32-bit pixels,
+// which an alpha target takes as they are too.
+QImage::Format opaqueFormat(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster) {
+        const QPaintDevice *device = engine->paintDevice();
+        if (device && device->devType() == QInternal::Image) {
+            const QImage::Format format = static_cast<const QImage *>(device)->format();
+            const QPixelFormat pixels = QImage::toPixelFormat(format);
+            if (pixels.alphaUsage() == QPixelFormat::IgnoresAlpha && pixels.bitsPerPixel() >= 16)
+                return format;
+        }
+    }
+    return QImage::Format_RGB32;
+}
+
 } // namespace
 
 namespace ProjectorPainting {
@@ -366,13 +386,14 @@ void drawPicture(QPainter &painter, const QString &key, const QRectF &bounds,
     if (bounds.isEmpty())
         return;
     const double scale = imageScale(painter);
+    const QImage::Format format
+        = opaque ? opaqueFormat(painter) : QImage::Format_ARGB32_Premultiplied;
     const QString fullKey = QStringLiteral("p|") + key + u'|' + number(bounds.width()) + u'|'
-        + number(bounds.height()) + u'|' + number(scale);
+        + number(bounds.height()) + u'|' + number(scale) + u'|' + QString::number(int(format));
     const Sprite *sprite = findSprite(fullKey);
     if (!sprite) {
-        QImage image = newImage(
-            int(std::ceil(bounds.width() * scale)), int(std::ceil(bounds.height() * scale)),
-            opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        QImage image = newImage(int(std::ceil(bounds.width() * scale)),
+                                int(std::ceil(bounds.height() * scale)), format);
         image.setDevicePixelRatio(scale);
         image.fill(opaque ? Qt::black : Qt::transparent);
         {

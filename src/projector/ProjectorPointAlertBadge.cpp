@@ -11,10 +11,13 @@
 #include <algorithm>
 
 ProjectorPointAlertBadge::ProjectorPointAlertBadge(const ProjectorPointAlert &alert,
-                                                   const ProjectorData &data, QSizeF size)
+                                                   const ProjectorData &data, QSizeF size,
+                                                   std::optional<PointAlertPlacement> placement)
     : m_alert(alert)
     , m_name((alert.onLeft ? data.left.name : data.right.name).toUpper())
     , m_size(size)
+    , m_placement(placement.value_or(
+          PointAlertPlacement {QPointF(size.width() / 2, size.height() / 2), 1}))
 { }
 
 QString ProjectorPointAlertBadge::title(ScorePointAlertKind kind)
@@ -32,9 +35,10 @@ QString ProjectorPointAlertBadge::title(ScorePointAlertKind kind)
 
 PointAlertBadgeLayout ProjectorPointAlertBadge::layout() const
 {
-    const double w = m_size.width();
+    // A badge shrunk to its place is the badge of a narrower canvas: every length follows.
+    const double w = m_size.width() * m_placement.scale;
     PointAlertBadgeLayout l;
-    l.maxWidth = 0.77 * w;
+    l.maxWidth = m_placement.room > 0 ? std::min(0.77 * w, m_placement.room) : 0.77 * w;
     l.cornerRadius = 0.02 * w;
     l.borderWidth = std::max(0.0028 * w, 2.0);
     l.highlightInset = 0.0045 * w;
@@ -74,12 +78,13 @@ PointAlertBadgeLayout ProjectorPointAlertBadge::layout() const
         }
         contentWidth = std::max(contentWidth, l.subtitleFit.size.width());
     }
+    l.minWidth = std::max(titleRowWidth, dividerSize.width()) + 2 * padX;
     const double contentHeight = titleSize.height() + spacing + dividerBlock
         + (l.subtitle.isEmpty() ? 0 : spacing + l.subtitleFit.size.height());
 
     const QSizeF badgeSize(contentWidth + 2 * padX, contentHeight + 2 * padY);
-    l.badge = QRectF(m_size.width() / 2 - badgeSize.width() / 2,
-                     m_size.height() / 2 - badgeSize.height() / 2, badgeSize.width(),
+    l.badge = QRectF(m_placement.centre.x() - badgeSize.width() / 2,
+                     m_placement.centre.y() - badgeSize.height() / 2, badgeSize.width(),
                      badgeSize.height());
 
     const double centreX = l.badge.center().x();
@@ -172,4 +177,16 @@ void ProjectorPointAlertBadge::paint(QPainter &painter, double opacity, double s
         p.strokePath(highlight, QPen(QBrush(shine), l.highlightWidth));
     });
     painter.restore();
+}
+
+QRectF ProjectorPointAlertBadge::reach() const
+{
+    const PointAlertBadgeLayout l = layout();
+    // A blur reaches about three radii; the border's stroke half its width.
+    const double glow = 3 * l.glowLarge + l.borderWidth;
+    const double shadow = 3 * l.dropShadow.radius + l.borderWidth;
+    return l.badge
+                            .adjusted(-glow, -glow, glow, glow)
+                            .united(l.badge.translated(l.dropShadow.offset)
+                                        .adjusted(-shadow, -shadow, shadow, shadow));
 }

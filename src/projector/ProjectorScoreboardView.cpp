@@ -7,7 +7,10 @@
 #include "projector/ProjectorInputs.h"
 #include "projector/ProjectorTheme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <chrono>
 
 namespace {
 
@@ -29,28 +32,88 @@ ProjectorScoreboardView::ProjectorScoreboardView(ScoreboardModel &model, ScoreEn
     , m_ownedClock(ownClock(clock))
     , m_clock(clock ? clock : m_ownedClock.get())
     , m_animator(*m_clock)
-    , m_frames(*this, *m_clock)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    connectProjectorInputs(m_model, m_engine, this, [this] { update(); });
+    // The model's and the engine's signals of one change come together into one refresh, drawn
+    // in the next turn of the event loop.
+    connectProjectorInputs(m_model, m_engine, this, [this] {
+        if (m_refreshQueued)
+            return;
+        m_refreshQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refreshQueued = false;
+                refresh(true);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 ProjectorScoreboardView::~ProjectorScoreboardView() = default;
 
-void ProjectorScoreboardView::paintEvent(QPaintEvent *)
+void ProjectorScoreboardView::takeFrame()
 {
     const ProjectorTheme theme = ProjectorTheme::forModel(m_model);
-    ProjectorData snapshot = ProjectorData::fromModel(m_model, m_engine, m_swapped);
+    m_nextData = ProjectorData::fromModel(m_model, m_engine, m_swapped);
     m_animator.setNumberSpring(ProjectorAnimator::numberSpringFor(theme.layout));
-    m_animator.setData(snapshot);
-    const ProjectorMotion motion = m_animator.motion();
-    const ProjectorCanvas canvas(theme.layout, theme, snapshot, QSizeF(size()));
+    m_animator.setData(m_nextData);
+    m_next.emplace(theme.layout, theme, m_nextData, QSizeF(size()));
+    m_nextMotion = m_next->steppedMotion(m_animator.motion());
+}
+
+void ProjectorScoreboardView::refresh(bool drawNow)
+{
+    if (!isVisible())
+        return;
+    takeFrame();
+    const QRegion changed = m_shown ? m_next->changedRegion(m_nextMotion, *m_shown, m_shownMotion)
+                                    : QRegion(rect());
+    if (!changed.isEmpty()) {
+        m_owed += changed;
+        // A change of the match is on the projector before the event loop turns again.
+        if (drawNow)
+            repaint(changed);
+        else
+            update(changed);
+    }
+    if (m_animator.isAnimating() && !m_nextFrame) {
+        // About sixty frames a second while something moves.
+        m_nextFrame = m_clock->callAt(m_clock->now() + std::chrono::milliseconds(16), [this] {
+            m_nextFrame.reset();
+            refresh();
+        });
+    }
+}
+
+void ProjectorScoreboardView::paintEvent(QPaintEvent *event)
+{
+    // A frame the window asks for itself (shown, uncovered, resized) draws the picture of now.
+    if (!m_next || m_next->size() != QSizeF(size()))
+        takeFrame();
     QPainter painter(this);
-    canvas.paint(painter, motion);
-    m_frames.drawn(canvas.movingRegion(motion), m_animator.isAnimating());
-    m_painted = std::move(snapshot);
+    m_next->paint(painter, m_nextMotion);
+    painter.end();
+    // The window shows the new picture only where it was drawn: a frame that drew less than its
+    // change (the system asking for a part of the window) has the whole picture drawn next.
+    const QRegion drawn = event->region();
+    if ((QRegion(rect()) - drawn).isEmpty() || (m_shown && (m_owed - drawn).isEmpty())) {
+        m_shown = m_next;
+        m_shownMotion = m_nextMotion;
+    } else {
+        m_shown.reset();
+        update();
+    }
+    m_owed = QRegion();
+    m_painted = m_nextData;
     ++m_paintCount;
+    if (m_animator.isAnimating() && !m_nextFrame && isVisible()) {
+        m_nextFrame = m_clock->callAt(m_clock->now() + std::chrono::milliseconds(16), [this] {
+            m_nextFrame.reset();
+            refresh();
+        });
+    }
 }
 
 void ProjectorScoreboardView::showEvent(QShowEvent *event)
@@ -59,10 +122,12 @@ void ProjectorScoreboardView::showEvent(QShowEvent *event)
     // Shields replaced while the window was away show at once; the numbers come in at rest.
     m_model.reloadLogos();
     m_animator.reset();
+    m_shown.reset();
+    m_next.reset();
 }
 
 void ProjectorScoreboardView::hideEvent(QHideEvent *event)
 {
-    m_frames.stop();
+    m_nextFrame.reset();
     QWidget::hideEvent(event);
 }

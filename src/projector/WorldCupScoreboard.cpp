@@ -352,7 +352,33 @@ QRegion WorldCupScoreboard::movingRegion(const ProjectorMotion &motion) const
         const WorldCupNameBlock b = nameBlock(leftSide);
         const double shown = leftSide ? motion.ballLeft : motion.ballRight;
         if (shown != 0 && shown != 1)
-            region += centred(b.ballCentre, QSizeF(2 * l.ballSize, 2 * l.ballSize)).toAlignedRect();
+            region += centred(b.ballCentre, QSizeF(3 * l.ballSize, 3 * l.ballSize)).toAlignedRect();
     }
     return region;
+}
+
+std::vector<QRectF> WorldCupScoreboard::badgeRooms(bool alertOnLeft) const
+{
+    // Above the two great numbers, inside the frame: under the top bar, or beside it.
+    const WorldCupLayout &l = m_layout;
+    const double margin = 0.01 * l.size.width();
+    const QFont pointsFont = ProjectorFonts::systemFont(l.pointsFontSize, FontWeight::Black);
+    const double pointsTop
+        = std::min(DesignPainting::numberInk(m_data.left.points, pointsFont, l.leftPointsCentre, 2)
+                       .top(),
+                   DesignPainting::numberInk(m_data.right.points, pointsFont, l.rightPointsCentre,
+                                             2)
+                       .top());
+    const QRectF frame = l.frame.adjusted(margin, margin, -margin, -margin);
+    const QRectF bar = topBar().bar;
+    if (bar.isEmpty())
+        return {QRectF(frame.topLeft(), QPointF(frame.right(), pointsTop - margin))};
+    const QRectF under(QPointF(frame.left(), bar.bottom() + margin),
+                       QPointF(frame.right(), pointsTop - margin));
+    const QRectF beforeBar(frame.topLeft(), QPointF(bar.left() - margin, pointsTop - margin));
+    const QRectF afterBar(QPointF(bar.right() + margin, frame.top()),
+                          QPointF(frame.right(), pointsTop - margin));
+    if (alertOnLeft)
+        return {under, beforeBar, afterBar};
+    return {under, afterBar, beforeBar};
 }

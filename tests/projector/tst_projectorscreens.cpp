@@ -2,8 +2,11 @@
 
 #include "app/AppAppearance.h"
 #include "app/HexColor.h"
+#include "app/ManualClock.h"
 #include "projector/ClassicScoreboard.h"
 #include "projector/DigitalBackdrop.h"
+#include "projector/ProjectorAnimator.h"
+#include "projector/ProjectorFonts.h"
 #include "projector/ProjectorCanvas.h"
 #include "projector/ProjectorMotion.h"
 #include "projector/ProjectorPainting.h"
@@ -17,8 +20,10 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace projectortest;
@@ -210,6 +215,134 @@ QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size
     return image;
 }
 
+// A scoreboard window as the hall sees it: its picture is kept between frames, and each frame
+// after the first draws again only the region the canvas says has changed, at sixty frames a
+// second, as the scoreboard view does.
+struct KeptWindow
+{
+    KeptWindow(TVLayoutMode layout, QSize size)
+        : theme(builtInTheme(layout))
+        , size(size)
+        , picture(size, QImage::Format_RGB32)
+        , animator(clock)
+    {
+        animator.setNumberSpring(ProjectorAnimator::numberSpringFor(layout));
+    }
+
+    // Shows `data` for `frames` frames; the first frame ever is drawn whole. After each frame
+    // `check` (when given) looks at the picture.
+    void show(const ProjectorData &data, int frames = 1,
+              const std::function<void()> &check = nullptr)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (last)
+                clock.advanceBy(std::chrono::milliseconds(16));
+            animator.setData(data);
+            const ProjectorCanvas canvas(theme.layout, theme, data, size);
+            motion = canvas.steppedMotion(animator.motion());
+            const QRegion region = last ? canvas.changedRegion(motion, *last, lastMotion)
+                                        : QRegion(QRect(QPoint(0, 0), size));
+            if (!region.isEmpty()) {
+                QPainter painter(&picture);
+                painter.setClipRegion(region);
+                canvas.paint(painter, motion);
+                ++framesDrawn;
+            }
+            last.emplace(canvas);
+            lastMotion = motion;
+            lastData = data;
+            if (check)
+                check();
+        }
+    }
+
+    // The same instant drawn whole.
+    QImage whole() const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        ProjectorCanvas(theme.layout, theme, lastData, size).paint(painter, motion);
+        return image;
+    }
+
+    ProjectorTheme theme;
+    QSize size;
+    QImage picture;
+    ManualClock clock;
+    ProjectorAnimator animator;
+    ProjectorMotion motion;
+    ProjectorMotion lastMotion;
+    ProjectorData lastData;
+    std::optional<ProjectorCanvas> last;
+    int framesDrawn = 0;
+};
+
+// The picture with colours no design uses elsewhere for its points, set counts, names and match
+// counts, so the pixels of each can be told apart.
+ProjectorTheme markedTheme(TVLayoutMode layout)
+{
+    TVThemeCustomization custom = ScoreboardModel::builtInCustomization(layout);
+    custom.pointsHex = QStringLiteral("#FF00FF");
+    custom.setsHex = QStringLiteral("#FF8000");
+    custom.nameHex = QStringLiteral("#00FF00");
+    custom.matchHex = QStringLiteral("#8000FF");
+    return ProjectorTheme(layout, custom);
+}
+
+// The pixels of `image` inside `area` that belong to a number, a name or a card of a picture
+// drawn with markedTheme().
+int markedPixels(const QImage &image, const QRect &area)
+{
+    const QColor marks[] = {QColor(0xFF, 0x00, 0xFF), QColor(0xFF, 0x80, 0x00),
+                            QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x00, 0xFF),
+                            colorFromHex(QStringLiteral("#FACC15")),
+                            colorFromHex(QStringLiteral("#EF4444")),
+                            colorFromHex(QStringLiteral("#FBBF24"))};
+    const QRect inside = area.intersected(image.rect());
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            for (const QColor &mark : marks) {
+                if (near(pixel, mark, 6)) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// The states a point alert is shown in: a match point at 10–9, an encounter point with shields
+// and match counts on show, a set point between two long names with cards.
+ProjectorData alertState(const QString &state)
+{
+    if (state == QLatin1String("match-point")) {
+        ProjectorData data = midSet();
+        data.left.points = 10;
+        data.right.points = 9;
+        data.left.setsWon = 2;
+        data.left.timeoutUsed = true;
+        return withAlert(data, ScorePointAlertKind::Match, true);
+    }
+    if (state == QLatin1String("encounter-point")) {
+        ProjectorData data = encounter();
+        data.left.points = 8;
+        data.right.points = 10;
+        data.right.setsWon = 2;
+        return withAlert(data, ScorePointAlertKind::Encounter, false);
+    }
+    ProjectorData data = midSet();
+    data.left.name = QStringLiteral("María de los Ángeles Fernández-Villaverde");
+    data.right.name = QStringLiteral("Christopher Alexander Montgomery-Wellington");
+    data.left.points = 10;
+    data.right.points = 11;
+    data.left.yellowCards = 1;
+    data.left.redCard = true;
+    return withAlert(data, ScorePointAlertKind::Set, false);
+}
+
 } // namespace
 
 class TestProjectorScreens final : public QObject
@@ -313,15 +446,193 @@ private Q_SLOTS:
                       colorFromHex(QStringLiteral("#FBBF24")), 12)
                 > 0.002);
 
-        // A badge: cyan in the middle of the picture.
-        const QImage badge
-            = render(withAlert(midSet(), ScorePointAlertKind::Set, true), classicTheme(), size);
-        QVERIFY(share(badge, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
-                      colorFromHex(QStringLiteral("#5EF2E4")), 12)
-                > 0.01);
-        QCOMPARE(share(plain, QRect(int(0.3 * w), int(0.35 * h), int(0.4 * w), int(0.3 * h)),
-                       colorFromHex(QStringLiteral("#5EF2E4")), 12),
-                 0.0);
+        // A badge: cyan where the design places it, off the middle where the numbers stand.
+        const ProjectorData alert = withAlert(midSet(), ScorePointAlertKind::Set, true);
+        const QImage badge = render(alert, classicTheme(), size);
+        const QRect placed = ProjectorCanvas(TVLayoutMode::Preset1, classicTheme(), alert, size)
+                                 .pointAlertBadge(*alert.pointAlert)
+                                 .layout()
+                                 .badge.toAlignedRect();
+        QVERIFY(!placed.contains(QPoint(w / 2, h / 2)));
+        QVERIFY(share(badge, placed, colorFromHex(QStringLiteral("#5EF2E4")), 12) > 0.01);
+        QCOMPARE(share(plain, placed, colorFromHex(QStringLiteral("#5EF2E4")), 12), 0.0);
+    }
+
+    void badgeLeavesTheScoreClear_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QSize>("size");
+        const char *designs[] = {"classic", "digital", "broadcast", "worldcup"};
+        for (int layout = 0; layout < 4; ++layout) {
+            for (const char *state : {"match-point", "encounter-point", "long-names"}) {
+                for (const bool swapped : {false, true}) {
+                    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(1000, 563)}) {
+                        QTest::addRow("%s %s%s %dx%d", designs[layout], state,
+                                      swapped ? " mirrored" : "", size.width(), size.height())
+                            << layout << QString::fromLatin1(state) << swapped << size;
+                    }
+                }
+            }
+        }
+    }
+
+    // The point-alert badge never stands over a digit of the points or set counts, a name or a
+    // card, in any design or window, mirrored or not: under its rectangle the picture without
+    // it has no pixel of them. Each picture is kept as an artifact.
+    void badgeLeavesTheScoreClear()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, state);
+        QFETCH(bool, swapped);
+        QFETCH(QSize, size);
+        const TVLayoutMode mode = TVLayoutMode(layout);
+        const ProjectorData data = swapped ? mirrored(alertState(state)) : alertState(state);
+        ProjectorData without = data;
+        without.pointAlert.reset();
+
+        const ProjectorTheme marked = markedTheme(mode);
+        const PointAlertBadgeLayout badge
+            = ProjectorCanvas(mode, marked, data, size).pointAlertBadge(*data.pointAlert).layout();
+        const QRect area = badge.badge.adjusted(-badge.borderWidth, -badge.borderWidth,
+                                                badge.borderWidth, badge.borderWidth)
+                               .toAlignedRect();
+        const QImage shown = render(data, builtInTheme(mode), size);
+        QVERIFY(!velmora::test::saveArtifact(shown,
+                                             QStringLiteral("projector-badge-%1-%2%3-%4x%5")
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                          .section(u' ', 0, 0))
+                                                 .arg(state)
+                                                 .arg(swapped ? QStringLiteral("-mirrored")
+                                                              : QString())
+                                                 .arg(size.width())
+                                                 .arg(size.height()))
+                     .isEmpty());
+        QVERIFY(QRect(QPoint(0, 0), size).contains(area));
+        // Shrunk where a design leaves little room (Digital's columns most), it stays a badge the
+        // hall can read.
+        QVERIFY2(ProjectorFonts::logicalSize(badge.titleStyle.font) >= 0.011 * size.width(),
+                 qPrintable(QString::number(ProjectorFonts::logicalSize(badge.titleStyle.font))));
+        const QImage plain = render(without, marked, size);
+        QVERIFY(markedPixels(plain, QRect(QPoint(0, 0), size)) > 1000);
+        QCOMPARE(markedPixels(plain, area), 0);
+
+        // The badge is on show where the canvas says: its cyan title is there.
+        QVERIFY(share(shown, area, colorFromHex(QStringLiteral("#5EF2E4")), 24) > 0.02);
+    }
+
+    void alertOfAnotherWidth_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("swapped");
+        const char *designs[] = {"classic", "digital", "broadcast", "worldcup"};
+        for (int layout = 0; layout < 4; ++layout) {
+            for (const bool swapped : {false, true}) {
+                QTest::addRow("%s%s", designs[layout], swapped ? " mirrored" : "")
+                    << layout << swapped;
+            }
+        }
+    }
+
+    // An encounter point that turns into a match point (a narrower badge) leaves nothing of the
+    // wider badge behind: once the change has played, the kept picture is the picture drawn
+    // whole.
+    void alertOfAnotherWidth()
+    {
+        QFETCH(int, layout);
+        QFETCH(bool, swapped);
+        ProjectorData encounterPoint = withAlert(encounter(), ScorePointAlertKind::Encounter, true);
+        encounterPoint.left.points = 10;
+        encounterPoint.right.points = 4;
+        ProjectorData matchPoint = encounterPoint;
+        matchPoint.pointAlert->kind = ScorePointAlertKind::Match;
+        if (swapped) {
+            encounterPoint = mirrored(encounterPoint);
+            matchPoint = mirrored(matchPoint);
+        }
+        KeptWindow window(TVLayoutMode(layout), QSize(1280, 720));
+        window.show(encounterPoint, 40);
+        window.show(matchPoint, 40);
+        const QImage whole = window.whole();
+        QVERIFY(!velmora::test::saveArtifact(window.picture,
+                                             QStringLiteral("projector-alert-change-%1%2")
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                          .section(u' ', 0, 0))
+                                                 .arg(swapped ? QStringLiteral("-mirrored")
+                                                              : QString()))
+                     .isEmpty());
+        QCOMPARE(largestDifference(window.picture, whole), 0);
+    }
+
+    void keptPictureIsTheWholePicture_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<bool>("swapped");
+        const char *designs[] = {"classic", "digital", "broadcast", "worldcup"};
+        for (int layout = 0; layout < 4; ++layout) {
+            for (const char *play : {"rally", "timeout", "badge"}) {
+                for (const bool swapped : {false, true}) {
+                    QTest::addRow("%s %s%s", designs[layout], play, swapped ? " mirrored" : "")
+                        << layout << QString::fromLatin1(play) << swapped;
+                }
+            }
+        }
+    }
+
+    // A frame draws again only what changed, yet every picture is the one drawn whole at the same
+    // instant, to the pixel: points rolling and the service ball moving, a timeout fading in, its
+    // clock and bar running down and fading out, a badge fading in, pulsing, giving way to
+    // another and fading out. When nothing moves, no frame draws anything.
+    void keptPictureIsTheWholePicture()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, play);
+        QFETCH(bool, swapped);
+        const auto side = [swapped](const ProjectorData &data) {
+            return swapped ? mirrored(data) : data;
+        };
+        KeptWindow window(TVLayoutMode(layout), QSize(1280, 720));
+        int frame = 0;
+        int largest = 0;
+        // Every fifth frame is compared with the picture drawn whole.
+        const auto compare = [&] {
+            if (++frame % 5 == 0)
+                largest = std::max(largest, largestDifference(window.picture, window.whole()));
+        };
+        ProjectorData data = midSet();
+        window.show(side(data), 1, compare);
+        if (play == QLatin1String("rally")) {
+            for (int point = 0; point < 4; ++point) {
+                (point % 2 ? data.right : data.left).points += 1;
+                data.left.isServing = point % 2 == 0;
+                data.right.isServing = !data.left.isServing;
+                window.show(side(data), 45, compare);
+            }
+        } else if (play == QLatin1String("timeout")) {
+            data.timeoutOnLeft = true;
+            data.left.timeoutUsed = true;
+            for (int seconds = 60; seconds >= 57; --seconds) {
+                data.timeoutSeconds = seconds;
+                window.show(side(data), 62, compare);
+            }
+            data.timeoutOnLeft.reset();
+            window.show(side(data), 30, compare);
+        } else {
+            data.left.points = 10;
+            window.show(side(withAlert(data, ScorePointAlertKind::Set, true)), 90, compare);
+            data.left.setsWon = 2;
+            window.show(side(withAlert(data, ScorePointAlertKind::Match, true)), 45, compare);
+            window.show(side(data), 30, compare);
+        }
+        QCOMPARE(largest, 0);
+        QCOMPARE(largestDifference(window.picture, window.whole()), 0);
+
+        // At rest, a frame draws nothing.
+        const int drawn = window.framesDrawn;
+        window.show(window.lastData, 30);
+        QCOMPARE(window.framesDrawn, drawn);
     }
 
     void designFacts_data()
