@@ -89,6 +89,9 @@ private:
     // Whether the window's rule takes the drag at `position` (window coordinates).
     bool takesDrag(const QDropEvent *event, QPoint position) const;
     void setStillImage(const QString &path);
+    // Takes the picked still image once its decode (off the GUI thread) tells whether it opens.
+    void checkStillImage();
+    void imageReady(const QString &path);
     void checkVideo(const QString &path, bool switchMode);
     void videoChecked(const QString &path, bool playable);
     void importSlides(const QStringList &paths, bool toSlideshow);
@@ -106,6 +109,8 @@ private:
     std::shared_ptr<FileChooser> m_chooser;
     std::unique_ptr<VideoProbe> m_probe;
     bool m_switchToVideo = false;
+    // The picked still image waiting for its decode, or empty.
+    QString m_checkingImage;
 
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;
