@@ -12,6 +12,7 @@
 #include "projector/ImageDecoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,9 +154,29 @@ bool ScoreboardModel::isImageFile(const QString &filePath)
 
 namespace {
 
-// Reads, checks, re-encodes and writes the picked files into the "slides" folder. Touches no
-// model state: it runs on a worker thread for the GUI's imports.
-ScoreboardModel::SlideImport storeSlides(const QStringList &filePaths, QStringList *names)
+// Runs `work` on a worker thread, then `apply` with its result on the GUI thread, unless the
+// model is gone by then. The result travels through the application object, which outlives
+// every model: a model deleted while its worker runs is never touched by it.
+template <typename Work, typename Apply>
+void runOffTheGuiThread(ScoreboardModel *model, Work work, Apply apply)
+{
+    QPointer<ScoreboardModel> self(model);
+    QThreadPool::globalInstance()->start([self, work, apply] {
+        auto result = work();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, apply, result] {
+                if (self)
+                    apply(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Reads, checks, re-encodes and writes the picked files into the "slides" folder at `folder`.
+// Touches no model state: it runs on a worker thread for the GUI's imports.
+ScoreboardModel::SlideImport storeSlides(const QStringList &filePaths, const QString &folder,
+                                         QStringList *names)
 {
     ScoreboardModel::SlideImport result;
     for (const QString &path : filePaths) {
@@ -176,8 +197,7 @@ ScoreboardModel::SlideImport storeSlides(const QStringList &filePaths, QStringLi
         const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
             + QLatin1Char('.') + slide.extension;
         // A slide that could not be stored is left out; the monitor tells the panel why.
-        const auto failure = AtomicFile::write(
-            ScoreboardModel::slidesFolderURL() + QLatin1Char('/') + name, slide.bytes);
+        const auto failure = AtomicFile::write(folder + QLatin1Char('/') + name, slide.bytes);
         if (failure) {
             result.notAdded.append(path);
             continue;
@@ -193,7 +213,7 @@ ScoreboardModel::SlideImport storeSlides(const QStringList &filePaths, QStringLi
 int ScoreboardModel::importSlides(const QStringList &filePaths, QStringList *notAdded)
 {
     QStringList added;
-    const SlideImport result = storeSlides(filePaths, &added);
+    const SlideImport result = storeSlides(filePaths, slidesFolderURL(), &added);
     if (notAdded)
         notAdded->append(result.notAdded);
     if (added.isEmpty())
@@ -205,21 +225,25 @@ int ScoreboardModel::importSlides(const QStringList &filePaths, QStringList *not
 void ScoreboardModel::importSlidesInBackground(const QStringList &filePaths, QObject *context,
                                                std::function<void(const SlideImport &)> done)
 {
-    QPointer<QObject> caller(context);
-    QThreadPool::globalInstance()->start([this, filePaths, caller, done = std::move(done)] {
+    struct Stored
+    {
+        SlideImport result;
         QStringList added;
-        const SlideImport result = storeSlides(filePaths, &added);
-        // Dropped with the model's events when the model is gone by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, added, result, caller, done] {
-                if (!added.isEmpty())
-                    setSlideFiles(m_slideFiles + added);
-                if (caller && done)
-                    done(result);
-            },
-            Qt::QueuedConnection);
-    });
+    };
+    QPointer<QObject> caller(context);
+    runOffTheGuiThread(
+        this,
+        [filePaths, folder = slidesFolderURL()] {
+            Stored stored;
+            stored.result = storeSlides(filePaths, folder, &stored.added);
+            return stored;
+        },
+        [this, caller, done](const Stored &stored) {
+            if (!stored.added.isEmpty())
+                setSlideFiles(m_slideFiles + stored.added);
+            if (caller && done)
+                done(stored.result);
+        });
 }
 
 void ScoreboardModel::removeSlides(const QSet<QString> &names)
@@ -351,26 +375,22 @@ QImage ScoreboardModel::backgroundImage(TVLayoutMode design)
     }
     // Decoded on a worker thread: a large picture would stop every screen and the server.
     m_loadingBackgrounds.insert(key, m_backgroundImports);
-    QThreadPool::globalInstance()->start([this, key, path] {
-        const QImage image = decodeImageFile(path, backgroundBound()).image;
-        QMetaObject::invokeMethod(
-            this,
-            [this, key, image] {
-                const auto loading = m_loadingBackgrounds.constFind(key);
-                if (loading == m_loadingBackgrounds.cend())
-                    return;
-                const bool superseded = *loading != m_backgroundImports;
-                m_loadingBackgrounds.erase(loading);
-                // A background imported in between is newer and is kept.
-                if (superseded || m_tvBackgroundImages.contains(key))
-                    return;
-                if (image.isNull())
-                    m_missingBackgrounds.insert(key);
-                else
-                    cacheBackground(key, image);
-            },
-            Qt::QueuedConnection);
-    });
+    runOffTheGuiThread(
+        this, [path] { return decodeImageFile(path, backgroundBound()).image; },
+        [this, key](const QImage &image) {
+            const auto loading = m_loadingBackgrounds.constFind(key);
+            if (loading == m_loadingBackgrounds.cend())
+                return;
+            const bool superseded = *loading != m_backgroundImports;
+            m_loadingBackgrounds.erase(loading);
+            // A background imported in between is newer and is kept.
+            if (superseded || m_tvBackgroundImages.contains(key))
+                return;
+            if (image.isNull())
+                m_missingBackgrounds.insert(key);
+            else
+                cacheBackground(key, image);
+        });
     return {};
 }
 
@@ -382,9 +402,9 @@ struct PreparedBackground
     ImageDecodeError error = ImageDecodeError::Unreadable;
 };
 
-// Reads and decodes the picked file and writes its bytes as the design's background file.
-// Touches no model state: it runs on a worker thread for the GUI's imports.
-PreparedBackground storeBackground(const QString &filePath, const QString &key)
+// Reads and decodes the picked file and writes its bytes as the background file at
+// `destination`. Touches no model state: it runs on a worker thread for the GUI's imports.
+PreparedBackground storeBackground(const QString &filePath, const QString &destination)
 {
     PreparedBackground result;
     const ImageHeader header = readImageHeader(filePath);
@@ -400,8 +420,8 @@ PreparedBackground storeBackground(const QString &filePath, const QString &key)
         result.error = decoded.error;
         return result;
     }
-    QDir().mkpath(dataSubfolder(QStringLiteral("backgrounds")));
-    if (AtomicFile::write(backgroundFilePath(key), *bytes))
+    QDir().mkpath(QFileInfo(destination).path());
+    if (AtomicFile::write(destination, *bytes))
         return result;
     result.image = decoded.image;
     result.error = ImageDecodeError::None;
@@ -421,7 +441,8 @@ void ScoreboardModel::applyBackgroundImport(TVLayoutMode design, const QImage &i
 
 bool ScoreboardModel::importBackgroundImage(const QString &filePath, TVLayoutMode design)
 {
-    const PreparedBackground prepared = storeBackground(filePath, rawValue(design));
+    const PreparedBackground prepared
+        = storeBackground(filePath, backgroundFilePath(rawValue(design)));
     if (prepared.image.isNull())
         return false;
     applyBackgroundImport(design, prepared.image);
@@ -433,18 +454,17 @@ void ScoreboardModel::importBackgroundImageInBackground(const QString &filePath,
                                                        std::function<void(ImageDecodeError)> done)
 {
     QPointer<QObject> caller(context);
-    QThreadPool::globalInstance()->start([this, filePath, design, caller, done = std::move(done)] {
-        const PreparedBackground prepared = storeBackground(filePath, rawValue(design));
-        QMetaObject::invokeMethod(
-            this,
-            [this, design, prepared, caller, done] {
-                if (!prepared.image.isNull())
-                    applyBackgroundImport(design, prepared.image);
-                if (caller && done)
-                    done(prepared.error);
-            },
-            Qt::QueuedConnection);
-    });
+    runOffTheGuiThread(
+        this,
+        [filePath, destination = backgroundFilePath(rawValue(design))] {
+            return storeBackground(filePath, destination);
+        },
+        [this, design, caller, done](const PreparedBackground &prepared) {
+            if (!prepared.image.isNull())
+                applyBackgroundImport(design, prepared.image);
+            if (caller && done)
+                done(prepared.error);
+        });
 }
 
 // Shields

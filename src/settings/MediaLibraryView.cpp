@@ -604,8 +604,10 @@ void MediaLibraryView::videoChecked(const QString &path, bool playable)
 void MediaLibraryView::importSlides(const QStringList &paths, bool toSlideshow)
 {
     // Read, checked and re-encoded off the GUI thread.
+    ++m_slideImports;
     m_model.importSlidesInBackground(
         paths, this, [this, toSlideshow](const ScoreboardModel::SlideImport &result) {
+            --m_slideImports;
             // Only what was added is confirmed; a drop that added nothing leaves the mode alone.
             if (result.added > 0) {
                 if (toSlideshow)

@@ -54,6 +54,8 @@ public:
     QMessageBox *alert() const { return m_alert; }
     // Whether a video waits for its check.
     bool isCheckingVideo() const;
+    // Whether picked images are still being checked or imported off the GUI thread.
+    bool isLoadingImages() const { return m_slideImports > 0 || !m_checkingImage.isEmpty(); }
 
     // Dropping local files on the window (outside the image zone). False when refused.
     bool dropFiles(const QStringList &paths);
@@ -111,6 +113,8 @@ private:
     bool m_switchToVideo = false;
     // The picked still image waiting for its decode, or empty.
     QString m_checkingImage;
+    // Slide imports under way on a worker thread.
+    int m_slideImports = 0;
 
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;

@@ -242,8 +242,10 @@ void ProjectorSettingsPage::chooseImage()
 void ProjectorSettingsPage::importBackground(const QString &path)
 {
     // Read, decoded and copied off the GUI thread; the design switches to it when it is stored.
+    ++m_backgroundImports;
     m_model.importBackgroundImageInBackground(
         path, m_model.tvLayoutMode(), this, [this](ImageDecodeError error) {
+            --m_backgroundImports;
             if (error == ImageDecodeError::None)
                 return;
             if (m_alert)

@@ -252,8 +252,9 @@ private slots:
                  u"Elige el CSV guardado desde Excel (Archivo → Guardar como → CSV)"_s);
         QCOMPARE(window.chooser->requests.first().nameFilter, u"CSV (*.csv *.tsv *.txt)"_s);
 
+        // The file is read off the GUI thread; the preview follows.
+        QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
         auto *preview = shownSheet<PlayerImportView>(&window.v());
-        QVERIFY(preview);
         QCOMPARE(badgeTexts(preview),
                  (QStringList {u"4 leídos"_s, u"2 nuevos"_s, u"2 ya estaban (se actualizan)"_s,
                                u"1 filas saltadas"_s}));
@@ -329,7 +330,10 @@ private slots:
         QCOMPARE(window.drop(urls), accepted);
         QVERIFY(window.highlightedWhileHovering);
         QVERIFY(!window.v().dropHighlight()->isTargeted());
-        QCOMPARE(shownSheet<PlayerImportView>(&window.v()) != nullptr, preview);
+        if (preview)
+            QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
+        else
+            QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
         if (!preview) {
             QCOMPARE(shownAlert(&window.v())->windowTitle(), u"No se ha podido importar"_s);
             QCOMPARE(alertMessage(&window.v()),
@@ -360,8 +364,8 @@ private slots:
         window.chooser->answer = how == 0 ? std::nullopt : std::optional<QString>(fixtureCsv);
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
         if (how > 0) {
+            QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
             auto *preview = shownSheet<PlayerImportView>(&window.v());
-            QVERIFY(preview);
             if (how == 1)
                 QVERIFY(press(preview, u"Cancelar"_s));
             else
@@ -374,16 +378,31 @@ private slots:
         QCOMPARE(window.notice(), std::nullopt);
     }
 
+    void anUnreadableFileShowsWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("error");
+        QTest::newRow("no name column")
+            << QByteArray("LIC.;CLUB\r\n7;CTM\r\n") << int(PlayerCSV::ImportError::NoNameColumn);
+        QTest::newRow("a line of more columns than the reader takes")
+            << QByteArray("NOMBRE" + QByteArray(PlayerCSV::mostColumns, ';') + "\r\n")
+            << int(PlayerCSV::ImportError::TooLarge);
+    }
+
     void anUnreadableFileShowsWhy()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, error);
         Window window(storedPlayers());
         const QString path = window.data.m_dir.filePath(u"sin-nombres.csv"_s);
-        QVERIFY(writeBytes(path, "LIC.;CLUB\r\n7;CTM\r\n"));
+        QVERIFY(writeBytes(path, bytes));
         window.chooser->answer = path;
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        QTRY_VERIFY(shownAlert(&window.v()));
         QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
         QCOMPARE(alertMessage(&window.v()),
-                 PlayerCSV::message(PlayerCSV::ImportError::NoNameColumn));
+                 PlayerCSV::message(PlayerCSV::ImportError(error)));
+        QCOMPARE(window.store().players().size(), 3);
     }
 
     // A merge the database file cannot take is reported as a failure, not as imported players.
@@ -392,8 +411,8 @@ private slots:
         Window window(storedPlayers());
         window.chooser->answer = fixtureCsv;
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
         auto *preview = shownSheet<PlayerImportView>(&window.v());
-        QVERIFY(preview);
         window.data.breakTheDataFolder();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^❌ Error guardando jugadores:"_s));
         QVERIFY(press(preview, u"Importar 4 jugadores"_s));
@@ -909,6 +928,7 @@ private slots:
         VELMORA_VERIFY_CONTROLS_NAMED(window.v().excelMenu());
         window.chooser->answer = fixtureCsv;
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
         auto *preview = shownSheet<PlayerImportView>(&window.v());
         VELMORA_VERIFY_CONTROLS_NAMED(preview);
         QVERIFY(press(preview, u"Cancelar"_s));
@@ -946,6 +966,7 @@ private slots:
 
         window.chooser->answer = fixtureCsv;
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
         auto *preview = shownSheet<PlayerImportView>(&window.v());
         typeText(findControl(preview, u"Club para los que no lo traen"_s), u"CTM Villaverde"_s);
         playertest::screenshots(*preview, u"import-preview"_s);
