@@ -1,13 +1,17 @@
-// "/state" latency from 127.0.0.1 while the operator picks heavy files: a 20000 × 20000 PNG as
-// a design's background and as a slide (shown on the media screen), a 50 MB player CSV and a CSV
-// line of 1,000,000 columns. The server runs on the GUI thread of a program that shows the
-// scoreboard window, as in the hall; a client thread asks for "/state" every 10 ms throughout
-// and prints the percentiles of each phase. Inputs are made in a scratch folder at run time.
+// "/state" latency from 127.0.0.1 while the operator picks heavy files: a 20000 × 20000 PNG (over
+// the pixel limit) and a 5000 × 5000 one (under it) as a design's background and as a slide shown
+// on the media screen, a 50 MB player CSV, a CSV line of 1,000,000 columns, and a CSV at the
+// reader's limits (20,000 players) read, previewed and imported through the player window. The
+// server runs on the GUI thread of a program that shows the scoreboard window, as in the hall; a
+// client thread asks for "/state" every 10 ms throughout and prints the percentiles of each
+// phase, with the longest stall of the GUI thread seen in it. Inputs are made in a scratch
+// folder at run time.
 // Target: p99 under 50 ms in every phase.
 //
 //   bench_heavyinput [--seconds-per-input N]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include "Percentile.h"
+#include "SamplePlayers.h"
 #include "ServerBenchHost.h"
 
 #include "app/ScoreboardModel.h"
@@ -15,9 +19,17 @@
 #include "engine/ScoreEngine.h"
 #include "flow/PanelFlow.h"
 #include "panel/ScoreboardWindow.h"
+#include "players/PlayerCSV.h"
+#include "players/PlayerFileChooser.h"
 #include "players/PlayerImportReader.h"
+#include "players/PlayerImportView.h"
+#include "players/PlayerManagerView.h"
+#include "players/PlayerStore.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -94,6 +106,34 @@ void writeBigCsv(const QString &path, qint64 bytes)
     }
 }
 
+// Answers the player window's "open" with one file, as the operator would.
+class PickedFile final : public PlayerFileChooser
+{
+public:
+    explicit PickedFile(QString path)
+        : m_path(std::move(path))
+    { }
+    void chooseFileToOpen(QWidget *, const QString &, const QString &, Chosen chosen) override
+    {
+        chosen(m_path);
+    }
+    void chooseFileToSave(QWidget *, const QString &, const QString &, Chosen) override { }
+
+private:
+    QString m_path;
+};
+
+// The visible button of `root` whose accessible name starts with `prefix`.
+QAbstractButton *buttonNamed(QWidget *root, const QString &prefix)
+{
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->isVisible()
+            && (button->accessibleName().startsWith(prefix) || button->text().startsWith(prefix)))
+            return button;
+    }
+    return nullptr;
+}
+
 quint16 freePort()
 {
     QTcpServer probe;
@@ -120,8 +160,16 @@ int main(int argc, char *argv[])
     const QString png = QDir(scratch.path()).filePath(QStringLiteral("huge.png"));
     const QString csv = QDir(scratch.path()).filePath(QStringLiteral("players.csv"));
     const QString wide = QDir(scratch.path()).filePath(QStringLiteral("wide.csv"));
+    const QString photo = QDir(scratch.path()).filePath(QStringLiteral("photo.png"));
+    const QString club = QDir(scratch.path()).filePath(QStringLiteral("federation.csv"));
     std::fprintf(stderr, "making the inputs…\n");
     writeHugePng(png, 20000, 20000);
+    writeHugePng(photo, 5000, 5000);
+    {
+        QFile file(club);
+        file.open(QIODevice::WriteOnly);
+        file.write(PlayerCSV::csvText(bench::samplePlayers(PlayerCSV::mostRows)));
+    }
     writeBigCsv(csv, 50 * 1024 * 1024);
     {
         QFile file(wide);
@@ -131,7 +179,8 @@ int main(int argc, char *argv[])
 
     const quint16 port = freePort();
     const QByteArray portText = QByteArray::number(port);
-    const QByteArray secondsText = QByteArray::number(perInput * 5 + 2);
+    // Eight phases after a second of warm-up (the first frames, the server's first answers).
+    const QByteArray secondsText = QByteArray::number(perInput * 8 + 2);
     std::vector<char *> hostArgs {argv[0], const_cast<char *>("--port"),
                                   const_cast<char *>(portText.constData()),
                                   const_cast<char *>("--seconds"),
@@ -149,13 +198,20 @@ int main(int argc, char *argv[])
     window.setGeometry(0, 0, 1920, 1080);
     window.show();
 
-    // The phase each sample belongs to: 0 quiet, then one per input.
-    const char *const phases[] = {"quiet", "20000x20000 PNG as background", "20000x20000 PNG as slide",
-                                  "50 MB CSV", "1,000,000-column CSV line"};
-    std::atomic<int> phase {0};
+    // The phase each sample belongs to: -1 warming up (not counted), 0 quiet, then one per input.
+    const char *const phases[] = {"quiet",
+                                  "20000x20000 PNG as background",
+                                  "20000x20000 PNG as slide + still",
+                                  "5000x5000 PNG as background",
+                                  "5000x5000 PNG as slide + still",
+                                  "50 MB CSV",
+                                  "1,000,000-column CSV line",
+                                  "20,000-player CSV imported"};
+    constexpr int phaseCount = int(std::size(phases));
+    std::atomic<int> phase {-1};
     std::atomic<bool> running {true};
     std::mutex lock;
-    std::vector<std::vector<double>> samples(std::size(phases));
+    std::vector<std::vector<double>> samples(phaseCount);
     std::thread client([&] {
         while (running) {
             QTcpSocket socket;
@@ -167,58 +223,130 @@ int main(int argc, char *argv[])
                 while (socket.waitForReadyRead(5000))
                     socket.readAll();
                 const int at = phase;
-                const std::lock_guard guard(lock);
-                samples[size_t(at)].push_back(double(timer.nsecsElapsed()) / 1e6);
+                if (at >= 0) {
+                    const std::lock_guard guard(lock);
+                    samples[size_t(at)].push_back(double(timer.nsecsElapsed()) / 1e6);
+                }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
 
+    // The longest time the GUI thread went without running a 2 ms timer, per phase: where a
+    // latency comes from.
+    std::vector<double> stalls(phaseCount, 0);
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &app, [&] {
+        const double gap = double(sinceTick.nsecsElapsed()) / 1e6;
+        sinceTick.restart();
+        if (const int at = phase; at >= 0)
+            stalls[size_t(at)] = std::max(stalls[size_t(at)], gap);
+    });
+    ticks.start(2);
+
     PlayerImportReader reader;
+    PlayerStore players(QStringLiteral("players.json"), scratch.path());
+    PlayerManagerView playerWindow(players, [] {}, std::make_unique<PickedFile>(club));
+    // The preview's import button, pressed as soon as the preview shows.
+    QTimer pressImport;
+    QObject::connect(&pressImport, &QTimer::timeout, &app, [&] {
+        auto *preview = playerWindow.findChild<PlayerImportView *>();
+        QAbstractButton *import
+            = preview ? buttonNamed(preview, QStringLiteral("Importar ")) : nullptr;
+        if (!import)
+            return;
+        pressImport.stop();
+        QElapsedTimer merging;
+        merging.start();
+        import->click();
+        std::fprintf(stderr, "20,000-player CSV: %lld players stored, %.1f ms on the GUI thread\n",
+                     qlonglong(players.players().size()), double(merging.nsecsElapsed()) / 1e6);
+    });
+
     const auto at = [&](int seconds, auto step) { QTimer::singleShot(seconds * 1000, &app, step); };
+    const auto showPicked = [&](const QString &path) {
+        model.importSlidesInBackground({path}, &app, [](const ScoreboardModel::SlideImport &r) {
+            std::fprintf(stderr, "slide: %d added, %lld too large\n", r.added,
+                         qlonglong(r.tooLarge.size()));
+        });
+        // The picture also goes on screen as the still image, as a drop on the panel does.
+        model.setSelectedImagePath(path);
+        model.setMediaMode(MediaMode::Imagen);
+        flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Image);
+    };
+    const auto asBackground = [&](const QString &path) {
+        flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
+        model.importBackgroundImageInBackground(
+            path, model.tvLayoutMode(), &app, [](ImageDecodeError e) {
+                std::fprintf(stderr, "background: %s\n",
+                             e == ImageDecodeError::TooLarge ? "refused as too large"
+                                 : e == ImageDecodeError::None ? "taken"
+                                                               : "refused");
+            });
+    };
+    const auto readCsv = [&](const QString &path, const char *name) {
+        reader.read(path, {}, [name](const PlayerImportReader::Outcome &o) {
+            std::fprintf(stderr, "%s: %s\n", name,
+                         std::holds_alternative<QString>(o) ? qPrintable(std::get<QString>(o))
+                                                            : "read");
+        });
+    };
     const int status = runServerBenchHost(app, [&] {
-        at(perInput, [&] {
+        at(1, [&] { phase = 0; });
+        at(1 + perInput, [&] {
             phase = 1;
-            flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
-            model.importBackgroundImageInBackground(png, model.tvLayoutMode(), &app, [](ImageDecodeError e) {
-                std::fprintf(stderr, "background: %s\n", e == ImageDecodeError::TooLarge ? "refused as too large" : e == ImageDecodeError::None ? "taken" : "refused");
-            });
+            asBackground(png);
         });
-        at(perInput * 2, [&] {
+        at(1 + perInput * 2, [&] {
             phase = 2;
-            model.importSlidesInBackground({png}, &app, [](const ScoreboardModel::SlideImport &r) {
-                std::fprintf(stderr, "slide: %d added, %lld too large\n", r.added, qlonglong(r.tooLarge.size()));
-            });
-            // The picture also goes on screen as the still image, as a drop on the panel does.
-            model.setSelectedImagePath(png);
-            model.setMediaMode(MediaMode::Imagen);
-            flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Image);
+            showPicked(png);
         });
-        at(perInput * 3, [&] {
+        at(1 + perInput * 3, [&] {
             phase = 3;
-            reader.read(csv, {}, [](const PlayerImportReader::Outcome &o) {
-                std::fprintf(stderr, "50 MB CSV: %s\n", std::holds_alternative<QString>(o) ? qPrintable(std::get<QString>(o)) : "read");
-            });
+            asBackground(photo);
         });
-        at(perInput * 4, [&] {
+        at(1 + perInput * 4, [&] {
             phase = 4;
-            reader.read(wide, {}, [](const PlayerImportReader::Outcome &o) {
-                std::fprintf(stderr, "wide CSV: %s\n", std::holds_alternative<QString>(o) ? qPrintable(std::get<QString>(o)) : "read");
-            });
+            showPicked(photo);
         });
+        at(1 + perInput * 5, [&] {
+            phase = 5;
+            flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
+            readCsv(csv, "50 MB CSV");
+        });
+        at(1 + perInput * 6, [&] {
+            phase = 6;
+            readCsv(wide, "wide CSV");
+        });
+        at(1 + perInput * 7, [&] {
+            phase = 7;
+            playerWindow.show();
+            for (QAction *action : playerWindow.excelMenu()->actions()) {
+                if (action->text().startsWith(QStringLiteral("Importar desde CSV")))
+                    action->trigger();
+            }
+            pressImport.start(10);
+        });
+        // The player window refuses to close by itself (its presenter closes it), which would
+        // hold the application's quit back.
+        at(1 + perInput * 8, [&] { playerWindow.hide(); });
     });
     running = false;
     client.join();
-    std::printf("%-32s %8s %8s %8s %8s\n", "phase", "requests", "p50 ms", "p99 ms", "max ms");
+    std::printf("%-34s %8s %8s %8s %8s %10s\n", "phase", "requests", "p50 ms", "p99 ms",
+                "max ms", "GUI stall");
     bool met = true;
     for (size_t i = 0; i < std::size(phases); ++i) {
         std::vector<double> &values = samples[i];
         if (values.empty())
             continue;
-        const double p99 = percentile(values, 99);
+        const double p99 = percentile(values, 0.99);
         met = met && p99 < 50;
-        std::printf("%-32s %8zu %8.2f %8.2f %8.2f\n", phases[i], values.size(), percentile(values, 50),
-                    p99, *std::max_element(values.begin(), values.end()));
+        std::printf("%-34s %8zu %8.2f %8.2f %8.2f %10.1f\n", phases[i], values.size(),
+                    percentile(values, 0.5), p99, *std::max_element(values.begin(), values.end()),
+                    stalls[i]);
     }
     std::printf("target p99 < 50 ms in every phase: %s\n", met ? "met" : "MISSED");
     return status;

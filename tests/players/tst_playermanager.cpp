@@ -14,6 +14,7 @@
 #include "IsolatedHome.h"
 #include "PlayerWindowTesting.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -23,7 +24,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTableView>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +93,27 @@ PlayerFilter filterOf(const QString &text, std::optional<Gender> gender = {},
     filter.club = club;
     return filter;
 }
+
+// Keeps the thread the store writes on busy while it lives, so that a merge waits: what the
+// GUI shows meanwhile can be looked at.
+class WriterHeld
+{
+public:
+    WriterHeld()
+    {
+        // Shared with the task, which may still be leaving acquire() when this is gone.
+        PlayerStore::writer().start([started = m_started, release = m_release] {
+            started->release();
+            release->acquire();
+        });
+        m_started->acquire();
+    }
+    ~WriterHeld() { m_release->release(); }
+
+private:
+    std::shared_ptr<QSemaphore> m_started = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
+};
 
 // The players of the store: the two an import will match and one more.
 QList<PlayerProfile> storedPlayers()
@@ -286,8 +310,26 @@ private slots:
         QCOMPARE(column(rows, 7, PlayerItemDelegate::ToneRole),
                  (QList<QVariant> {primary, secondary, secondary, secondary}));
 
+        // Merged and written off the GUI thread: meanwhile the store is as it was and the sheet
+        // stays, its controls off.
+        auto writer = std::make_unique<WriterHeld>();
         QVERIFY(press(preview, u"Importar 4 jugadores"_s));
-        QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
+        QCOMPARE(shownSheet<PlayerImportView>(&window.v()), preview);
+        QVERIFY(preview->isImporting());
+        QCOMPARE(window.store().players().size(), 3);
+        for (const QString &name :
+             {u"Importar 4 jugadores"_s, u"Cancelar"_s}) {
+            // Disabled controls are not pressable, so not found by name: looked for directly.
+            const QList<QWidget *> all = preview->findChildren<QWidget *>();
+            const auto named = std::find_if(all.cbegin(), all.cend(), [&name](QWidget *w) {
+                return w->accessibleName() == name
+                    || (qobject_cast<QAbstractButton *>(w)
+                        && qobject_cast<QAbstractButton *>(w)->text() == name);
+            });
+            QVERIFY2(named != all.cend() && !(*named)->isEnabled(), qPrintable(name));
+        }
+        writer.reset();
+        QTRY_VERIFY(!shownSheet<PlayerImportView>(&window.v()));
         QCOMPARE(window.notice(), u"Importados: 2 nuevos y 2 actualizados"_s);
         QCOMPARE(window.v().list().filter(), PlayerFilter {});
         QVERIFY(window.v().filterBar()->searchField()->text().isEmpty());
@@ -416,7 +458,7 @@ private slots:
         window.data.breakTheDataFolder();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^❌ Error guardando jugadores:"_s));
         QVERIFY(press(preview, u"Importar 4 jugadores"_s));
-        QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
+        QTRY_VERIFY(!shownSheet<PlayerImportView>(&window.v()));
         QCOMPARE(shownAlert(&window.v())->windowTitle(), u"No se ha podido importar"_s);
         QCOMPARE(alertMessage(&window.v()), window.store().lastSaveError());
         QVERIFY(!alertMessage(&window.v()).isEmpty());
