@@ -179,7 +179,8 @@ int main(int argc, char *argv[])
 
     const quint16 port = freePort();
     const QByteArray portText = QByteArray::number(port);
-    // Eight phases after a second of warm-up (the first frames, the server's first answers).
+    // Eight phases after a second of warm-up (the first frames, the server's first answers);
+    // the second before a phase that changes screens is not counted either.
     const QByteArray secondsText = QByteArray::number(perInput * 8 + 2);
     std::vector<char *> hostArgs {argv[0], const_cast<char *>("--port"),
                                   const_cast<char *>(portText.constData()),
@@ -261,8 +262,12 @@ int main(int argc, char *argv[])
         QElapsedTimer merging;
         merging.start();
         import->click();
-        std::fprintf(stderr, "20,000-player CSV: %lld players stored, %.1f ms on the GUI thread\n",
-                     qlonglong(players.players().size()), double(merging.nsecsElapsed()) / 1e6);
+        std::fprintf(stderr, "20,000-player CSV: import pressed, %.1f ms on the GUI thread\n",
+                     double(merging.nsecsElapsed()) / 1e6);
+        QObject::connect(&players, &PlayerStore::playersChanged, &app, [&players] {
+            std::fprintf(stderr, "20,000-player CSV: %lld players stored\n",
+                         qlonglong(players.players().size()));
+        });
     });
 
     const auto at = [&](int seconds, auto step) { QTimer::singleShot(seconds * 1000, &app, step); };
@@ -274,10 +279,8 @@ int main(int argc, char *argv[])
         // The picture also goes on screen as the still image, as a drop on the panel does.
         model.setSelectedImagePath(path);
         model.setMediaMode(MediaMode::Imagen);
-        flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Image);
     };
     const auto asBackground = [&](const QString &path) {
-        flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
         model.importBackgroundImageInBackground(
             path, model.tvLayoutMode(), &app, [](ImageDecodeError e) {
                 std::fprintf(stderr, "background: %s\n",
@@ -299,21 +302,33 @@ int main(int argc, char *argv[])
             phase = 1;
             asBackground(png);
         });
+        // The screen the picture shows on is chosen a second before its phase, outside the
+        // figures: the cross-fade between two screens costs the GUI thread what it costs
+        // whatever the input, and is not what is measured here.
+        const auto switchTo = [&](int seconds, PanelFlow::ScoreboardType screen) {
+            at(seconds, [&, screen] {
+                phase = -1;
+                flow.setSelectedScoreboard(screen);
+            });
+        };
+        switchTo(perInput * 2, PanelFlow::ScoreboardType::Image);
         at(1 + perInput * 2, [&] {
             phase = 2;
             showPicked(png);
         });
+        switchTo(perInput * 3, PanelFlow::ScoreboardType::Full);
         at(1 + perInput * 3, [&] {
             phase = 3;
             asBackground(photo);
         });
+        switchTo(perInput * 4, PanelFlow::ScoreboardType::Image);
         at(1 + perInput * 4, [&] {
             phase = 4;
             showPicked(photo);
         });
+        switchTo(perInput * 5, PanelFlow::ScoreboardType::Full);
         at(1 + perInput * 5, [&] {
             phase = 5;
-            flow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
             readCsv(csv, "50 MB CSV");
         });
         at(1 + perInput * 6, [&] {
