@@ -2577,6 +2577,10 @@
         <source>Club</source>
         <translation>Verein</translation>
     </message>
+    <message>
+        <source>El archivo es demasiado grande para importarlo. Como máximo: %1 MB, %2 filas y %3 columnas por fila.</source>
+        <translation>Die Datei ist zu groß zum Importieren. Höchstens: %1 MB, %2 Zeilen und %3 Spalten pro Zeile.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCategory</name>
@@ -3151,6 +3155,14 @@
         <source>Guardado %1</source>
         <translation>Gespeichert: %1</translation>
     </message>
+    <message>
+        <source>Leyendo %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Progreso de la importación</source>
+        <translation>Importfortschritt</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>
@@ -3494,6 +3506,10 @@
     <message>
         <source>Volver al diseño original</source>
         <translation>Zurück zum ursprünglichen Design</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>Das Bild ist zu groß zum Öffnen.</translation>
     </message>
 </context>
 <context>

@@ -2577,6 +2577,10 @@
         <source>Club</source>
         <translation>Club</translation>
     </message>
+    <message>
+        <source>El archivo es demasiado grande para importarlo. Como máximo: %1 MB, %2 filas y %3 columnas por fila.</source>
+        <translation>The file is too large to import. At most: %1 MB, %2 rows and %3 columns per row.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCategory</name>
@@ -3151,6 +3155,14 @@
         <source>Guardado %1</source>
         <translation>Saved %1</translation>
     </message>
+    <message>
+        <source>Leyendo %1…</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>Progreso de la importación</source>
+        <translation>Import progress</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>
@@ -3494,6 +3506,10 @@
     <message>
         <source>Volver al diseño original</source>
         <translation>Back to the original design</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>The image is too large to open.</translation>
     </message>
 </context>
 <context>

@@ -2577,6 +2577,10 @@
         <source>Club</source>
         <translation>Club</translation>
     </message>
+    <message>
+        <source>El archivo es demasiado grande para importarlo. Como máximo: %1 MB, %2 filas y %3 columnas por fila.</source>
+        <translation>Le fichier est trop volumineux pour être importé. Au maximum : %1 Mo, %2 lignes et %3 colonnes par ligne.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerCategory</name>
@@ -3151,6 +3155,14 @@
         <source>Guardado %1</source>
         <translation>Enregistré %1</translation>
     </message>
+    <message>
+        <source>Leyendo %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Progreso de la importación</source>
+        <translation>Progression de l’importation</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>
@@ -3494,6 +3506,10 @@
     <message>
         <source>Volver al diseño original</source>
         <translation>Revenir au style d&apos;origine</translation>
+    </message>
+    <message>
+        <source>La imagen es demasiado grande para abrirla.</source>
+        <translation>L’image est trop grande pour être ouverte.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "engine/ScoreModelLink.h"
 #include "engine/ScoreRules.h"
 #include "engine/ScoreTypes.h"
+#include "projector/ImageDecoding.h"
 #include "projector/ProjectorTypes.h"
 
 #include <QColor>
@@ -318,6 +319,19 @@ public:
     // Returns how many of the picked files were added; those that were not (no image, not
     // decodable here, not written) are appended to `notAdded` in their order.
     int importSlides(const QStringList &filePaths, QStringList *notAdded = nullptr);
+    // What an import of slides came to: the names added, the picked files left out and, among
+    // those, the ones refused as too large to decode.
+    struct SlideImport
+    {
+        int added = 0;
+        QStringList notAdded;
+        QStringList tooLarge;
+    };
+    // As importSlides(), with the files read, checked, re-encoded and written on a worker
+    // thread: a large picture costs the GUI thread (and the server on it) nothing. The names are
+    // appended on the GUI thread, then `done` is called there, unless `context` is gone by then.
+    void importSlidesInBackground(const QStringList &filePaths, QObject *context,
+                                  std::function<void(const SlideImport &)> done);
     void removeSlides(const QSet<QString> &names);
     // The path of the "slides" folder, created when missing.
     static QString slidesFolderURL();
@@ -345,12 +359,20 @@ public:
     // more than Qt allows in memory, and no screen shows more.
     static constexpr int longestBackgroundSide = 3840;
     // The design's background image, or a null image. A missing file is remembered until
-    // importBackgroundImage() succeeds for the design.
+    // importBackgroundImage() succeeds for the design. A file not decoded yet is decoded on a
+    // worker thread: the image is null until then, and tvBackgroundImagesChanged() tells when it
+    // is cached.
     QImage backgroundImage(TVLayoutMode design);
     // Copies the picked file, bytes unchanged, as the design's background once it decodes, and
     // switches the design to its background image. False, with the old background kept, when
     // the new one cannot be read, decoded or written.
     bool importBackgroundImage(const QString &filePath, TVLayoutMode design);
+    // The same, read, decoded and written on a worker thread; `done` gets, on the GUI thread
+    // and unless `context` is gone, None or why the picture was refused (Unreadable also for a
+    // file that could not be read or written).
+    void importBackgroundImageInBackground(const QString &filePath, TVLayoutMode design,
+                                           QObject *context,
+                                           std::function<void(ImageDecodeError)> done);
 
 Q_SIGNALS:
     void teamNameLeftChanged();
@@ -452,6 +474,7 @@ private:
     void hideAutoAdPanel();
 
     void cacheBackground(const QString &key, const QImage &image);
+    void applyBackgroundImport(TVLayoutMode design, const QImage &image);
     void storeCustomization(TVLayoutMode design, const TVThemeCustomization &customization);
 
     void startCountdown(Countdown which, int64_t seconds);
@@ -551,6 +574,10 @@ private:
     bool m_adShownByAuto = false;
     std::unique_ptr<ModelClock::Call> m_adPanelWorkItem;
     QSet<QString> m_missingBackgrounds;
+    // Designs whose background file is being decoded, with the import count it started at: a
+    // background imported meanwhile is newer than what the decode brings.
+    QHash<QString, quint64> m_loadingBackgrounds;
+    quint64 m_backgroundImports = 0;
     std::function<void()> m_onSetBreakFinished;
     CountdownTimer m_setBreakTimer;
     std::function<void()> m_onWarmUpFinished;

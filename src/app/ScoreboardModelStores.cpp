@@ -12,6 +12,7 @@
 #include "projector/ImageDecoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QThreadPool>
 #include <QUuid>
 
 #include <algorithm>
@@ -149,35 +152,98 @@ bool ScoreboardModel::isImageFile(const QString &filePath)
     });
 }
 
-int ScoreboardModel::importSlides(const QStringList &filePaths, QStringList *notAdded)
+namespace {
+
+// Runs `work` on a worker thread, then `apply` with its result on the GUI thread, unless the
+// model is gone by then. The result travels through the application object, which outlives
+// every model: a model deleted while its worker runs is never touched by it.
+template <typename Work, typename Apply>
+void runOffTheGuiThread(ScoreboardModel *model, Work work, Apply apply)
 {
-    QStringList added;
+    QPointer<ScoreboardModel> self(model);
+    QThreadPool::globalInstance()->start([self, work, apply] {
+        auto result = work();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, apply, result] {
+                if (self)
+                    apply(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Reads, checks, re-encodes and writes the picked files into the "slides" folder at `folder`.
+// Touches no model state: it runs on a worker thread for the GUI's imports.
+ScoreboardModel::SlideImport storeSlides(const QStringList &filePaths, const QString &folder,
+                                         QStringList *names)
+{
+    ScoreboardModel::SlideImport result;
     for (const QString &path : filePaths) {
-        const auto bytes = isImageFile(path) ? readWholeFile(path) : std::nullopt;
+        // Refused from the header, before reading the file: a huge picture costs nothing.
+        const ImageHeader header = ScoreboardModel::isImageFile(path) ? readImageHeader(path)
+                                                                       : ImageHeader {};
+        if (header.error == ImageDecodeError::TooLarge)
+            result.tooLarge.append(path);
+        const auto bytes = header.error == ImageDecodeError::None ? readWholeFile(path)
+                                                                  : std::nullopt;
         // A slide must show somewhere: bytes that no reader here decodes (a broken file, a
         // format without a decoder) are left out rather than kept as a slide that shows nothing.
         if (!bytes || !isShowableSlide(*bytes)) {
-            if (notAdded)
-                notAdded->append(path);
+            result.notAdded.append(path);
             continue;
         }
         const SlideData slide = prepareSlideData(*bytes, QFileInfo(path).suffix().toLower());
         const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
             + QLatin1Char('.') + slide.extension;
         // A slide that could not be stored is left out; the monitor tells the panel why.
-        const auto failure
-            = AtomicFile::write(slidesFolderURL() + QLatin1Char('/') + name, slide.bytes);
+        const auto failure = AtomicFile::write(folder + QLatin1Char('/') + name, slide.bytes);
         if (failure) {
-            if (notAdded)
-                notAdded->append(path);
+            result.notAdded.append(path);
             continue;
         }
-        added.append(name);
+        names->append(name);
     }
+    result.added = int(names->size());
+    return result;
+}
+
+} // namespace
+
+int ScoreboardModel::importSlides(const QStringList &filePaths, QStringList *notAdded)
+{
+    QStringList added;
+    const SlideImport result = storeSlides(filePaths, slidesFolderURL(), &added);
+    if (notAdded)
+        notAdded->append(result.notAdded);
     if (added.isEmpty())
         return 0;
     setSlideFiles(m_slideFiles + added);
     return static_cast<int>(added.size());
+}
+
+void ScoreboardModel::importSlidesInBackground(const QStringList &filePaths, QObject *context,
+                                               std::function<void(const SlideImport &)> done)
+{
+    struct Stored
+    {
+        SlideImport result;
+        QStringList added;
+    };
+    QPointer<QObject> caller(context);
+    runOffTheGuiThread(
+        this,
+        [filePaths, folder = slidesFolderURL()] {
+            Stored stored;
+            stored.result = storeSlides(filePaths, folder, &stored.added);
+            return stored;
+        },
+        [this, caller, done](const Stored &stored) {
+            if (!stored.added.isEmpty())
+                setSlideFiles(m_slideFiles + stored.added);
+            if (caller && done)
+                done(stored.result);
+        });
 }
 
 void ScoreboardModel::removeSlides(const QSet<QString> &names)
@@ -300,43 +366,105 @@ QImage ScoreboardModel::backgroundImage(TVLayoutMode design)
         cached != m_tvBackgroundImages.cend()) {
         return *cached;
     }
-    if (m_missingBackgrounds.contains(key))
+    if (m_missingBackgrounds.contains(key) || m_loadingBackgrounds.contains(key))
         return {};
-    const QImage image = decodeImageFile(backgroundFilePath(key), backgroundBound()).image;
-    if (image.isNull()) {
+    const QString path = backgroundFilePath(key);
+    if (!QFileInfo::exists(path)) {
         m_missingBackgrounds.insert(key);
         return {};
     }
-    // Cached on the next turn, after the drawing pass that asked; a background imported in
-    // between is newer and is kept.
-    QMetaObject::invokeMethod(
-        this,
-        [this, key, image] {
-            if (!m_tvBackgroundImages.contains(key))
+    // Decoded on a worker thread: a large picture would stop every screen and the server.
+    m_loadingBackgrounds.insert(key, m_backgroundImports);
+    runOffTheGuiThread(
+        this, [path] { return decodeImageFile(path, backgroundBound()).image; },
+        [this, key](const QImage &image) {
+            const auto loading = m_loadingBackgrounds.constFind(key);
+            if (loading == m_loadingBackgrounds.cend())
+                return;
+            const bool superseded = *loading != m_backgroundImports;
+            m_loadingBackgrounds.erase(loading);
+            // A background imported in between is newer and is kept.
+            if (superseded || m_tvBackgroundImages.contains(key))
+                return;
+            if (image.isNull())
+                m_missingBackgrounds.insert(key);
+            else
                 cacheBackground(key, image);
-        },
-        Qt::QueuedConnection);
-    return image;
+        });
+    return {};
+}
+
+namespace {
+
+struct PreparedBackground
+{
+    QImage image;
+    ImageDecodeError error = ImageDecodeError::Unreadable;
+};
+
+// Reads and decodes the picked file and writes its bytes as the background file at
+// `destination`. Touches no model state: it runs on a worker thread for the GUI's imports.
+PreparedBackground storeBackground(const QString &filePath, const QString &destination)
+{
+    PreparedBackground result;
+    const ImageHeader header = readImageHeader(filePath);
+    if (header.error != ImageDecodeError::None) {
+        result.error = header.error;
+        return result;
+    }
+    const auto bytes = readWholeFile(filePath);
+    if (!bytes)
+        return result;
+    const DecodedImage decoded = decodeImageData(*bytes, backgroundBound());
+    if (decoded.isNull()) {
+        result.error = decoded.error;
+        return result;
+    }
+    QDir().mkpath(QFileInfo(destination).path());
+    if (AtomicFile::write(destination, *bytes))
+        return result;
+    result.image = decoded.image;
+    result.error = ImageDecodeError::None;
+    return result;
+}
+
+} // namespace
+
+void ScoreboardModel::applyBackgroundImport(TVLayoutMode design, const QImage &image)
+{
+    const QString key = rawValue(design);
+    ++m_backgroundImports;
+    cacheBackground(key, image);
+    m_missingBackgrounds.remove(key);
+    setThemeBackgroundMode(design, ProjectorBackgroundMode::Image);
 }
 
 bool ScoreboardModel::importBackgroundImage(const QString &filePath, TVLayoutMode design)
 {
-    const auto bytes = readWholeFile(filePath);
-    if (!bytes)
+    const PreparedBackground prepared
+        = storeBackground(filePath, backgroundFilePath(rawValue(design)));
+    if (prepared.image.isNull())
         return false;
-    const QImage image = decodeImageData(*bytes, backgroundBound()).image;
-    if (image.isNull())
-        return false;
-    const QString key = rawValue(design);
-    QDir().mkpath(dataSubfolder(QStringLiteral("backgrounds")));
-    const auto failure = AtomicFile::write(backgroundFilePath(key), *bytes);
-    if (failure)
-        return false;
-
-    cacheBackground(key, image);
-    m_missingBackgrounds.remove(key);
-    setThemeBackgroundMode(design, ProjectorBackgroundMode::Image);
+    applyBackgroundImport(design, prepared.image);
     return true;
+}
+
+void ScoreboardModel::importBackgroundImageInBackground(const QString &filePath,
+                                                       TVLayoutMode design, QObject *context,
+                                                       std::function<void(ImageDecodeError)> done)
+{
+    QPointer<QObject> caller(context);
+    runOffTheGuiThread(
+        this,
+        [filePath, destination = backgroundFilePath(rawValue(design))] {
+            return storeBackground(filePath, destination);
+        },
+        [this, design, caller, done](const PreparedBackground &prepared) {
+            if (!prepared.image.isNull())
+                applyBackgroundImport(design, prepared.image);
+            if (caller && done)
+                done(prepared.error);
+        });
 }
 
 // Shields

@@ -100,8 +100,9 @@ bool PanelFlow::applyDroppedMedia(const QList<QUrl> &urls)
         m_model.setMediaMode(MediaMode::Imagen);
         return true;
     }
-    // Slides that cannot be copied are left out; the slideshow shows the others.
-    m_model.importSlides(images);
+    // Slides that cannot be copied are left out; the slideshow shows the others. They are read
+    // and copied off the GUI thread and join the show as soon as they are stored.
+    m_model.importSlidesInBackground(images, this, {});
     m_model.setMediaMode(MediaMode::Pase);
     return true;
 }

@@ -53,6 +53,8 @@ ScoreboardPreviews::ScoreboardPreviews(PanelFlow &flow, ModelClock &clock, QSize
           &ScoreboardModel::selectedImagePathChanged, &ScoreboardModel::videoPathChanged,
           &ScoreboardModel::slideFilesChanged})
         connect(&model, signal, this, changed);
+    // The media miniature's picture is decoded off the GUI thread and drawn once it is ready.
+    connect(&sharedImageCache(), &ImageCache::imageReady, this, changed);
     render();
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -51,10 +52,21 @@ struct ImportResult
     QStringList recognizedColumns;
 };
 
-enum class ImportError { Unreadable, NoNameColumn };
+// What the reader takes at most. A player list of a club or a federation's region is far below
+// these; beyond them a file would take the reader seconds and hundreds of megabytes, and the
+// database file it made would slow every start of the program.
+inline constexpr qint64 largestFileBytes = 5 * 1024 * 1024;
+inline constexpr qsizetype mostRows = 20'000;
+inline constexpr qsizetype mostColumns = 200;
 
-// The text the user is shown for an import that failed.
+// TooLarge: beyond largestFileBytes, mostRows rows or mostColumns fields in a row.
+enum class ImportError { Unreadable, NoNameColumn, TooLarge };
+
+// The text the user is shown for an import that failed; TooLarge states the limits.
 QString message(ImportError error);
+
+// How far a long read has come, from 0 to 1; false stops it (the import is abandoned).
+using Progress = std::function<bool(double)>;
 
 // The whole import of a file's bytes: decodeText, then parse.
 std::variant<ImportResult, ImportError> importBytes(const QByteArray &bytes);
@@ -64,13 +76,19 @@ std::variant<ImportResult, ImportError> importBytes(const QByteArray &bytes);
 // UTF-16 that starts with its byte-order mark. Bytes holding NUL are never read as 8-bit text.
 std::optional<QString> decodeText(const QByteArray &bytes);
 
-std::variant<ImportResult, ImportError> parse(const QString &text);
+// TooLarge as soon as the rows or a row's fields go past the limits, before the rest is split.
+std::variant<ImportResult, ImportError> parse(const QString &text, const Progress &progress = {});
 
 // ";", "," or tab: the most frequent in the first non-empty line, ties to the earlier of those.
 QChar detectDelimiter(const QString &text);
 
 // Quoted fields may hold delimiters, line breaks and doubled quotes. Blank lines are no rows.
 QList<QStringList> splitRows(const QString &text, QChar delimiter);
+// The same, stopping with nothing past `rowLimit` rows or `columnLimit` fields in one row, or
+// when `progress` says to stop.
+std::optional<QList<QStringList>> splitRowsWithin(const QString &text, QChar delimiter,
+                                                  qsizetype rowLimit, qsizetype columnLimit,
+                                                  const Progress &progress = {});
 
 // The trimmed cell of `column` in `row`, "" when the column is absent or the row too short.
 QString cellValue(Column column, const ColumnMap &map, const QStringList &row);

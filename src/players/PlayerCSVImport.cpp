@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <limits>
 
 namespace PlayerCSV {
 
@@ -104,12 +106,22 @@ QString message(ImportError error)
             "PlayerCSV",
             "No se encuentra la columna del nombre. La primera fila tiene que llevar los títulos "
             "(por ejemplo LIC., NOMBRE, CATEGORÍA, ESTATUS).");
+    case ImportError::TooLarge:
+        return QCoreApplication::translate(
+                   "PlayerCSV",
+                   "El archivo es demasiado grande para importarlo. Como máximo: %1 MB, %2 filas "
+                   "y %3 columnas por fila.")
+            .arg(largestFileBytes / (1024 * 1024))
+            .arg(QLocale().toString(qlonglong(mostRows)))
+            .arg(mostColumns);
     }
     return {};
 }
 
 std::variant<ImportResult, ImportError> importBytes(const QByteArray &bytes)
 {
+    if (bytes.size() > largestFileBytes)
+        return ImportError::TooLarge;
     const std::optional<QString> text = decodeText(bytes);
     if (!text)
         return ImportError::Unreadable;
@@ -146,9 +158,15 @@ std::optional<QString> decodeText(const QByteArray &bytes)
     return text;
 }
 
-std::variant<ImportResult, ImportError> parse(const QString &text)
+std::variant<ImportResult, ImportError> parse(const QString &text, const Progress &progress)
 {
-    const QList<QStringList> rows = splitRows(text, detectDelimiter(text));
+    // The header may sit below a few rows of other text, and blank rows are no rows: a little
+    // room above the limit on players.
+    const std::optional<QList<QStringList>> split = splitRowsWithin(
+        text, detectDelimiter(text), mostRows + headerSearchRows, mostColumns, progress);
+    if (!split)
+        return ImportError::TooLarge;
+    const QList<QStringList> &rows = *split;
 
     qsizetype headerIndex = -1;
     ColumnMap map;
@@ -240,6 +258,16 @@ QChar detectDelimiter(const QString &text)
 
 QList<QStringList> splitRows(const QString &text, QChar delimiter)
 {
+    return *splitRowsWithin(text, delimiter, std::numeric_limits<qsizetype>::max(),
+                            std::numeric_limits<qsizetype>::max());
+}
+
+std::optional<QList<QStringList>> splitRowsWithin(const QString &text, QChar delimiter,
+                                                  qsizetype rowLimit, qsizetype columnLimit,
+                                                  const Progress &progress)
+{
+    // How often a long walk tells how far it is.
+    constexpr qsizetype progressStep = 64 * 1024;
     // The extra line break closes the last row.
     const QString walked = text + u'\n';
     PlayerText::CharacterCursor cursor(walked);
@@ -251,7 +279,13 @@ QList<QStringList> splitRows(const QString &text, QChar delimiter)
 
     const qsizetype size = walked.size();
     qsizetype i = 0;
+    qsizetype nextReport = progressStep;
     while (i < size) {
+        if (progress && i >= nextReport) {
+            nextReport = i + progressStep;
+            if (!progress(double(i) / double(size)))
+                return std::nullopt;
+        }
         const qsizetype length = cursor.lengthAt(i);
         const QStringView character = QStringView(walked).sliced(i, length);
         const bool isQuote = character == u"\"";
@@ -272,11 +306,16 @@ QList<QStringList> splitRows(const QString &text, QChar delimiter)
         } else if (length == 1 && character[0] == delimiter) {
             row.append(field);
             field.clear();
+            if (row.size() >= columnLimit)
+                return std::nullopt;
         } else if (character == u"\n" || character == u"\r" || character == u"\r\n") {
             row.append(field);
             field.clear();
-            if (row.size() != 1 || !row.first().isEmpty())
+            if (row.size() != 1 || !row.first().isEmpty()) {
+                if (rows.size() >= rowLimit)
+                    return std::nullopt;
                 rows.append(row);
+            }
             row.clear();
         } else {
             field.append(character);

@@ -379,12 +379,30 @@ QString PlayerImportView::clubForAll() const
 
 void PlayerImportView::performImport()
 {
-    if (m_result.players.isEmpty())
+    if (m_result.players.isEmpty() || m_importing)
         return;
-    const Outcome outcome = PlayerImportRules::importPlayers(
-        m_store, m_result.players, m_keepNames->isChecked(), clubForAll());
-    if (m_onFinish)
-        m_onFinish(outcome);
+    // A federation's list takes a while to merge and write: done off the GUI thread, which the
+    // overlay's server and the phones share, with the sheet's controls off until it is.
+    m_importing = true;
+    for (QWidget *control :
+         std::initializer_list<QWidget *> {m_import, m_cancel, m_club, m_clubMenu, m_keepNames})
+        control->setEnabled(false);
+    // The counts are of no use any more, and would be worked out again for the whole import
+    // when the store changes.
+    disconnect(&m_store, &PlayerStore::playersChanged, this, &PlayerImportView::refreshCounts);
+    m_store.mergeInBackground(m_result.players, m_keepNames->isChecked(), clubForAll(), this,
+                              [this](const Outcome &outcome) {
+                                  m_importing = false;
+                                  if (m_onFinish)
+                                      m_onFinish(outcome);
+                              });
+}
+
+void PlayerImportView::reject()
+{
+    if (m_importing)
+        return;
+    PlayerSheet::reject();
 }
 
 void PlayerImportView::refreshCounts()

@@ -23,7 +23,8 @@ class ToneLabel;
 // club to the players that have none and keep the stored scoreboard names.
 //
 // The import button merges into the store and hands the outcome to `onFinish` (the counts, or why
-// the database could not be written, in which case the store is as before). The sheet never
+// the database could not be written, in which case the store is as before). The merge and the
+// writing run off the GUI thread; meanwhile the sheet's controls are off. The sheet never
 // closes itself: "Cancelar", Escape and the close button call `onCancel`.
 class PlayerImportView final : public PlayerSheet
 {
@@ -39,6 +40,11 @@ public:
     ~PlayerImportView() override;
 
     QString clubForAll() const;
+    // Whether the import button was pressed and its merge is still being written.
+    bool isImporting() const { return m_importing; }
+
+    // Nothing while an import is being written: the operator waits for its outcome.
+    void reject() override;
 
 protected:
     void retranslate() override;
@@ -68,4 +74,5 @@ private:
     ToneLabel *m_skipped;
     SheetButton *m_cancel;
     SheetButton *m_import;
+    bool m_importing = false;
 };

@@ -105,18 +105,50 @@ QString dropRefusedMessage()
         "Suelta un archivo CSV (en Excel: Archivo → Guardar como → CSV UTF-8).");
 }
 
-std::variant<PendingImport, QString> readImportFile(const QString &path)
+std::variant<PendingImport, QString> readImportFile(const QString &path,
+                                                    const PlayerCSV::Progress &progress)
 {
+    // Reading is the first fifth of the work, splitting and parsing the rest.
+    constexpr double readShare = 0.2;
+    constexpr qint64 chunk = 256 * 1024;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    const QByteArray bytes = file.readAll();
+    const qint64 size = file.size();
+    // Refused before a byte is read: the size alone says it.
+    if (size > PlayerCSV::largestFileBytes)
+        return PlayerCSV::message(PlayerCSV::ImportError::TooLarge);
+    QByteArray bytes;
+    bytes.reserve(size);
+    while (!file.atEnd()) {
+        const QByteArray part = file.read(chunk);
+        if (file.error() != QFileDevice::NoError)
+            return file.errorString();
+        if (part.isEmpty())
+            break;
+        bytes.append(part);
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > PlayerCSV::largestFileBytes)
+            return PlayerCSV::message(PlayerCSV::ImportError::TooLarge);
+        if (progress && !progress(readShare * double(bytes.size()) / double(std::max(size, qint64(1)))))
+            return QString();
+    }
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
     const std::optional<QString> text = PlayerCSV::decodeText(bytes);
     if (!text)
         return PlayerCSV::message(PlayerCSV::ImportError::Unreadable);
-    auto parsed = PlayerCSV::parse(*text);
+    bool stopped = false;
+    PlayerCSV::Progress parsing;
+    if (progress) {
+        parsing = [&](double fraction) {
+            stopped = !progress(readShare + (1 - readShare) * fraction);
+            return !stopped;
+        };
+    }
+    auto parsed = PlayerCSV::parse(*text, parsing);
+    if (stopped)
+        return QString();
     if (const auto *error = std::get_if<PlayerCSV::ImportError>(&parsed))
         return PlayerCSV::message(*error);
     PendingImport pending;

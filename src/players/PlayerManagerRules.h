@@ -60,7 +60,11 @@ std::optional<QString> pickDroppedFile(const QList<QUrl> &urls);
 QString dropRefusedMessage();
 
 // Reads and parses a file for the preview, or says why not (the text for the alert).
-std::variant<PendingImport, QString> readImportFile(const QString &path);
+// Reads and parses the file, refusing one beyond the reader's limits (PlayerCSV::largestFileBytes
+// and the others) with a text that states them. `progress` hears how far it is, reading then
+// parsing, and may stop it: the result is then an empty text. Safe on a worker thread.
+std::variant<PendingImport, QString> readImportFile(const QString &path,
+                                                    const PlayerCSV::Progress &progress = {});
 
 // "Importados: 2 nuevos y 2 actualizados".
 QString importedNotice(qsizetype added, qsizetype updated);

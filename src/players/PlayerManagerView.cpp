@@ -24,12 +24,16 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <limits>
 
 using namespace PlayerManagerRules;
 
@@ -456,11 +460,37 @@ void PlayerManagerView::chooseImportFile()
 
 void PlayerManagerView::importFile(const QString &path)
 {
-    auto outcome = readImportFile(path);
-    if (auto *error = std::get_if<QString>(&outcome))
-        setImportError(*error);
-    else
-        setPendingImport(std::get<PendingImport>(std::move(outcome)));
+    // Read and parsed off the GUI thread, which the overlay's server and the phones share. A
+    // read still going after a moment shows its progress, with a way to stop it.
+    if (m_importProgress)
+        m_importProgress->deleteLater();
+    auto *progress = new QProgressDialog(this);
+    m_importProgress = progress;
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(std::numeric_limits<int>::max());
+    progress->setRange(0, 100);
+    progress->setLabelText(tr("Leyendo %1…").arg(QFileInfo(path).fileName()));
+    progress->setAccessibleName(tr("Progreso de la importación"));
+    progress->setCancelButtonText(tr("Cancelar"));
+    connect(progress, &QProgressDialog::canceled, this, [this, progress] {
+        m_reader.cancel();
+        progress->deleteLater();
+    });
+    QTimer::singleShot(400, progress, [this, progress] {
+        if (m_reader.isReading())
+            progress->open();
+    });
+    m_reader.read(
+        path, [progress](double fraction) { progress->setValue(int(fraction * 100)); },
+        [this, progress](const PlayerImportReader::Outcome &outcome) {
+            progress->deleteLater();
+            if (const auto *error = std::get_if<QString>(&outcome))
+                setImportError(*error);
+            else
+                setPendingImport(std::get<PendingImport>(outcome));
+        });
 }
 
 void PlayerManagerView::finishImport(

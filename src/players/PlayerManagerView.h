@@ -1,6 +1,7 @@
 #pragma once
 
 #include "players/PlayerFileChooser.h"
+#include "players/PlayerImportReader.h"
 #include "players/PlayerList.h"
 #include "players/PlayerManagerRules.h"
 #include "players/PlayerProfile.h"
@@ -9,6 +10,8 @@
 #include "players/PlayerSheet.h"
 
 #include <QByteArray>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QUuid>
 
 #include <functional>
@@ -56,6 +59,9 @@ public:
     ToastModifier *toast() const { return m_toast; }
     DropHighlight *dropHighlight() const { return m_dropHighlight; }
     QMenu *excelMenu() const { return m_excelMenu; }
+    // The progress of a long CSV read, while one is on screen.
+    QProgressDialog *importProgress() const { return m_importProgress; }
+    bool isReadingImport() const { return m_reader.isReading(); }
 
 protected:
     void retranslate() override;
@@ -95,6 +101,8 @@ private:
 
     PlayerStore &m_store;
     std::unique_ptr<PlayerFileChooser> m_chooser;
+    PlayerImportReader m_reader;
+    QPointer<QProgressDialog> m_importProgress;
     PlayerList m_list;
     std::optional<QUuid> m_selectedID;
     std::optional<PlayerProfile> m_formPlayer;

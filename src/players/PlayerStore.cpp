@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -104,6 +107,7 @@ void PlayerStore::setPlayers(const QList<PlayerProfile> &players)
     if (m_players == players)
         return;
     m_players = players;
+    ++m_generation;
     emit playersChanged();
 }
 
@@ -127,15 +131,21 @@ void PlayerStore::load()
     }
 }
 
+bool PlayerStore::readyToWrite(const QString &path)
+{
+    if (m_guard.mayWrite(path))
+        return true;
+    qCWarning(lcPlayerStore).noquote()
+        << "❌ Error guardando jugadores: el archivo existente no se puede leer ni apartar";
+    m_lastSaveError = tr("El archivo de jugadores existente no se puede leer ni apartar.");
+    return false;
+}
+
 bool PlayerStore::save()
 {
     const QString path = fileURL();
-    if (!m_guard.mayWrite(path)) {
-        qCWarning(lcPlayerStore).noquote()
-            << "❌ Error guardando jugadores: el archivo existente no se puede leer ni apartar";
-        m_lastSaveError = tr("El archivo de jugadores existente no se puede leer ni apartar.");
+    if (!readyToWrite(path))
         return false;
-    }
     if (const auto error = AtomicFile::write(path, PlayerProfile::listToJsonBytes(m_players))) {
         qCWarning(lcPlayerStore).noquote() << "❌ Error guardando jugadores:" << error->reason;
         m_lastSaveError = error->reason;
@@ -206,13 +216,15 @@ PlayerStore::indexesOfMatches(const QList<PlayerProfile> &imported) const
     return matches;
 }
 
-PlayerStore::MergeSummary PlayerStore::merge(const QList<PlayerProfile> &imported,
-                                             bool keepExistingDisplayNames,
-                                             const QString &defaultClub)
+namespace {
+
+// `players` with `imported` merged in, as merge() describes; touches no store, so it may run on
+// any thread.
+QList<PlayerProfile> mergedList(QList<PlayerProfile> players, const QList<PlayerProfile> &imported,
+                                bool keepExistingDisplayNames, const QString &defaultClub,
+                                PlayerStore::MergeSummary &summary)
 {
     const QString club = PlayerText::trimmedBlanks(defaultClub);
-    MergeSummary summary;
-    QList<PlayerProfile> players = m_players;
     MatchIndex index(players);
     for (PlayerProfile incoming : imported) {
         if (!club.isEmpty() && incoming.club.isEmpty())
@@ -241,7 +253,93 @@ PlayerStore::MergeSummary PlayerStore::merge(const QList<PlayerProfile> &importe
         players[*match] = existing;
         ++summary.updated;
     }
-    setPlayers(players);
+    return players;
+}
+
+} // namespace
+
+PlayerStore::MergeSummary PlayerStore::merge(const QList<PlayerProfile> &imported,
+                                             bool keepExistingDisplayNames,
+                                             const QString &defaultClub)
+{
+    MergeSummary summary;
+    setPlayers(mergedList(m_players, imported, keepExistingDisplayNames, defaultClub, summary));
     save();
     return summary;
+}
+
+QThreadPool &PlayerStore::writer()
+{
+    static QThreadPool *const pool = [] {
+        auto *made = new QThreadPool(QCoreApplication::instance());
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return *pool;
+}
+
+void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
+                                    bool keepExistingDisplayNames, const QString &defaultClub,
+                                    QObject *context,
+                                    std::function<void(const MergeOutcome &)> done)
+{
+    const QPointer<QObject> caller(context);
+    const auto finish = [caller, done](const MergeOutcome &outcome) {
+        if (caller && done)
+            done(outcome);
+    };
+    const QString path = fileURL();
+    if (!readyToWrite(path)) {
+        finish(m_lastSaveError);
+        return;
+    }
+    struct Written
+    {
+        QList<PlayerProfile> players;
+        MergeSummary summary;
+        std::optional<QString> failure;
+    };
+    const QPointer<PlayerStore> self(this);
+    const quint64 generation = m_generation;
+    writer().start([=, players = m_players] {
+        Written written;
+        written.players
+            = mergedList(players, imported, keepExistingDisplayNames, defaultClub, written.summary);
+        if (const auto error
+            = AtomicFile::write(path, PlayerProfile::listToJsonBytes(written.players)))
+            written.failure = error->reason;
+        // Through the application, which outlives every store: `self` is only looked at on
+        // the GUI thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                if (!self)
+                    return;
+                if (self->m_generation != generation) {
+                    // The list changed while the file was written: merged again into the list
+                    // as it is, and written again; kept only once written.
+                    const QList<PlayerProfile> before = self->m_players;
+                    const MergeSummary summary
+                        = self->merge(imported, keepExistingDisplayNames, defaultClub);
+                    if (self->m_lastSaveError.isEmpty()) {
+                        finish(summary);
+                    } else {
+                        self->setPlayers(before);
+                        finish(self->m_lastSaveError);
+                    }
+                    return;
+                }
+                if (written.failure) {
+                    qCWarning(lcPlayerStore).noquote()
+                        << "❌ Error guardando jugadores:" << *written.failure;
+                    self->m_lastSaveError = *written.failure;
+                    finish(*written.failure);
+                    return;
+                }
+                self->m_lastSaveError.clear();
+                self->setPlayers(written.players);
+                finish(written.summary);
+            },
+            Qt::QueuedConnection);
+    });
 }

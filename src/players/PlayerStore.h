@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
+#include <functional>
 #include <optional>
+#include <variant>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlayerStore)
 
@@ -74,16 +77,36 @@ public:
     // Players without a club get the trimmed `defaultClub` when it is not empty.
     MergeSummary merge(const QList<PlayerProfile> &imported, bool keepExistingDisplayNames,
                        const QString &defaultClub);
+    // The counts of a merge, or why its file could not be written.
+    using MergeOutcome = std::variant<MergeSummary, QString>;
+    // As merge(), with the matching, the file's text and its writing done on a worker thread: a
+    // federation's whole list costs the GUI thread (and the server that shares it) nothing. The
+    // store changes, and playersChanged() is emitted, only once the file is written; when it
+    // could not be, the store stays as it was and `done` gets why (lastSaveError() too). `done`
+    // runs on the GUI thread, unless `context` or the store is gone by then. Should the list
+    // change meanwhile, the import is merged again, here, into the list as it is then.
+    // The one thread merges are written on, one after the other in the order they were asked
+    // for, so that a later list never loses its file to an earlier one.
+    static QThreadPool &writer();
+    void mergeInBackground(const QList<PlayerProfile> &imported, bool keepExistingDisplayNames,
+                           const QString &defaultClub, QObject *context,
+                           std::function<void(const MergeOutcome &)> done);
 
 Q_SIGNALS:
     void playersChanged();
 
 private:
     void load();
+    // Moves an unreadable file found at creation aside before the first write; false, with
+    // lastSaveError() set, when it can be neither read nor moved.
+    bool readyToWrite(const QString &path);
 
     QString m_fileName;
     QString m_dataFolder;
     QList<PlayerProfile> m_players;
     QString m_lastSaveError;
     UnreadableFileGuard m_guard;
+    // Counts the changes of the list, so that a merge done off the GUI thread knows whether the
+    // list it started from is still the list.
+    quint64 m_generation = 0;
 };

@@ -15,9 +15,24 @@ constexpr int rememberedFailures = 1024;
 
 } // namespace
 
-ImageCache::ImageCache(qint64 capacityBytes)
-    : m_capacity(std::max<qint64>(0, capacityBytes))
-{ }
+ImageCache::ImageCache(qint64 capacityBytes, QObject *parent)
+    : QObject(parent)
+    , m_capacity(std::max<qint64>(0, capacityBytes))
+    , m_decoder([](const QString &path, QSize bound) { return decodeImageFile(path, bound); })
+{
+    m_pool.setMaxThreadCount(2);
+}
+
+ImageCache::~ImageCache()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void ImageCache::setDecoder(Decoder decoder)
+{
+    m_decoder = std::move(decoder);
+}
 
 ImageCache::FileStamp ImageCache::stampOf(const QString &path)
 {
@@ -35,48 +50,113 @@ ImageCache::FileStamp ImageCache::stampOf(const QString &path)
     return stamp;
 }
 
-QImage ImageCache::image(const QString &path, QSize displaySize)
+std::optional<ImageCache::Lookup> ImageCache::known(const QString &path, const FileStamp &stamp,
+                                                    QSize displaySize)
 {
-    const FileStamp stamp = stampOf(path);
     if (!stamp.exists)
-        return {};
+        return Lookup {State::Failed, {}, ImageDecodeError::Unreadable};
     if (const auto failed = m_failures.constFind(path); failed != m_failures.cend()) {
-        if (*failed == stamp)
-            return {};
+        if (failed->stamp == stamp)
+            return Lookup {State::Failed, {}, failed->error};
         m_failures.erase(failed);
     }
-
     if (auto found = m_entries.find(path); found != m_entries.end()) {
         const QSize wanted = fittedImageSize(found->sourceSize, displaySize);
         if (found->stamp == stamp && found->image.width() >= wanted.width()
             && found->image.height() >= wanted.height()) {
             found->lastUse = ++m_useClock;
-            return found->image;
+            return Lookup {State::Ready, found->image, ImageDecodeError::None};
         }
-        remove(path);
+        if (found->stamp != stamp)
+            remove(path);
     }
+    if (m_oversized.path == path && m_oversized.entry.stamp == stamp) {
+        const QSize wanted = fittedImageSize(m_oversized.entry.sourceSize, displaySize);
+        if (m_oversized.entry.image.width() >= wanted.width()
+            && m_oversized.entry.image.height() >= wanted.height())
+            return Lookup {State::Ready, m_oversized.entry.image, ImageDecodeError::None};
+    }
+    return std::nullopt;
+}
 
-    ++m_decodeCount;
-    const DecodedImage decoded = decodeImageFile(path, displaySize);
+void ImageCache::keep(const QString &path, const FileStamp &stamp, const DecodedImage &decoded)
+{
     if (decoded.isNull()) {
         if (m_failures.size() >= rememberedFailures)
             m_failures.clear();
-        m_failures.insert(path, stamp);
-        return {};
+        m_failures.insert(path, Failure {stamp, decoded.error});
+        remove(path);
+        return;
     }
+    remove(path);
     const qint64 bytes = decoded.image.sizeInBytes();
-    if (bytes > m_capacity)
-        return decoded.image;
+    if (bytes > m_capacity) {
+        // Not kept with the others, but the last one stays at hand: a screen that asked for it
+        // draws it when told it is ready, instead of asking for it again and again.
+        m_oversized = {path, Entry {stamp, decoded.image, decoded.sourceSize, 0}};
+        return;
+    }
     evictBeyond(m_capacity - bytes);
     m_entries.insert(path, Entry {stamp, decoded.image, decoded.sourceSize, ++m_useClock});
     m_cost += bytes;
+}
+
+QImage ImageCache::image(const QString &path, QSize displaySize)
+{
+    const FileStamp stamp = stampOf(path);
+    if (const std::optional<Lookup> found = known(path, stamp, displaySize))
+        return found->image;
+    ++m_decodeCount;
+    const DecodedImage decoded = m_decoder(path, displaySize);
+    keep(path, stamp, decoded);
     return decoded.image;
+}
+
+ImageCache::Lookup ImageCache::request(const QString &path, QSize displaySize)
+{
+    const FileStamp stamp = stampOf(path);
+    if (const std::optional<Lookup> found = known(path, stamp, displaySize))
+        return *found;
+    if (const auto running = m_pending.constFind(path); running != m_pending.cend()) {
+        // The decode under way does when it is of this version of the file and large enough.
+        const bool largeEnough = !running->displaySize.isValid()
+            || (displaySize.isValid() && running->displaySize.width() >= displaySize.width()
+                && running->displaySize.height() >= displaySize.height());
+        if (running->stamp == stamp && largeEnough)
+            return Lookup {State::Pending, {}, ImageDecodeError::None};
+    }
+    ++m_decodeCount;
+    const quint64 job = ++m_jobClock;
+    m_pending.insert(path, Pending {stamp, displaySize, job});
+    // The destructor waits for the pool, so `this` outlives the task; a result posted to a
+    // cache deleted since is dropped with the cache's events.
+    m_pool.start([this, decoder = m_decoder, path, displaySize, job] {
+        const DecodedImage result = decoder(path, displaySize);
+        QMetaObject::invokeMethod(
+            this, [this, path, job, result] { decoded(path, job, result); },
+            Qt::QueuedConnection);
+    });
+    return Lookup {State::Pending, {}, ImageDecodeError::None};
+}
+
+void ImageCache::decoded(const QString &path, quint64 job, const DecodedImage &result)
+{
+    const auto running = m_pending.constFind(path);
+    // A later request for the same path replaced this decode: its own result follows.
+    if (running == m_pending.cend() || running->job != job)
+        return;
+    const FileStamp stamp = running->stamp;
+    m_pending.erase(running);
+    keep(path, stamp, result);
+    Q_EMIT imageReady(path);
 }
 
 void ImageCache::clear()
 {
     m_entries.clear();
     m_failures.clear();
+    m_pending.clear();
+    m_oversized = {};
     m_cost = 0;
 }
 

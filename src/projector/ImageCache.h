@@ -1,11 +1,17 @@
 #pragma once
 
+#include "projector/ImageDecoding.h"
+
 #include <QHash>
 #include <QImage>
+#include <QObject>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 // Decoded pictures of image files, kept by path so that a screen redrawn on every point does not
 // read and decode its file again. One per process (sharedImageCache()), shared by the
@@ -20,19 +26,53 @@
 //   single picture larger than the whole capacity is returned but not kept.
 // - A file that does not decode is remembered as such until it changes, so a missing or broken
 //   file is not read again on every redraw.
+// - Screens ask with request(), which never decodes on the calling thread: a picture not kept
+//   yet is decoded on a worker thread and imageReady() tells when it (or its failure) is known.
+//   The server shares the GUI thread, so a large photo must not stop the overlay while it
+//   decodes. A picture already being decoded is not decoded a second time.
 //
-// Main thread only.
-class ImageCache final
+// Used from the main thread; only the decoding itself runs elsewhere.
+class ImageCache final : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr qint64 defaultCapacity = qint64(256) * 1024 * 1024;
 
-    explicit ImageCache(qint64 capacityBytes = defaultCapacity);
+    // What decodes a file at most as large as a bound; decodeImageFile unless a test stands in.
+    // Runs on a worker thread.
+    using Decoder = std::function<DecodedImage(const QString &path, QSize bound)>;
+
+    explicit ImageCache(qint64 capacityBytes = defaultCapacity, QObject *parent = nullptr);
+    // Waits for the decodes still running; their results are dropped.
+    ~ImageCache() override;
 
     // The picture of the file at `path`, at least as large as it shows in `displaySize` (device
     // pixels; an invalid size asks for its own size); a null image when the file is missing or
-    // does not decode.
+    // does not decode. Decodes on the calling thread when needed: for tools and tests, not for
+    // screens.
     QImage image(const QString &path, QSize displaySize = {});
+
+    enum class State {
+        // `image` is the picture.
+        Ready,
+        // Being decoded; imageReady(path) follows.
+        Pending,
+        // Missing or not decodable (`error` says why); remembered until the file changes.
+        Failed,
+    };
+    struct Lookup
+    {
+        State state = State::Failed;
+        QImage image;
+        ImageDecodeError error = ImageDecodeError::Unreadable;
+    };
+    // As image(), without ever decoding here: a picture not kept is decoded on a worker thread.
+    Lookup request(const QString &path, QSize displaySize = {});
+    // Decodes still running or whose result has not been taken in yet.
+    int pendingCount() const { return int(m_pending.size()); }
+
+    void setDecoder(Decoder decoder);
 
     qint64 capacity() const { return m_capacity; }
     // The bytes of every kept picture.
@@ -57,6 +97,10 @@ public:
     };
     static FileStamp stampOf(const QString &path);
 
+Q_SIGNALS:
+    // A requested decode of `path` ended, with its picture or its failure now kept.
+    void imageReady(const QString &path);
+
 private:
     struct Entry
     {
@@ -65,7 +109,22 @@ private:
         QSize sourceSize;
         quint64 lastUse = 0;
     };
+    struct Failure
+    {
+        FileStamp stamp;
+        ImageDecodeError error = ImageDecodeError::Unreadable;
+    };
+    struct Pending
+    {
+        FileStamp stamp;
+        QSize displaySize;
+        quint64 job = 0;
+    };
 
+    // Whether a kept picture or failure answers for the file as it is now; drops what is stale.
+    std::optional<Lookup> known(const QString &path, const FileStamp &stamp, QSize displaySize);
+    void keep(const QString &path, const FileStamp &stamp, const DecodedImage &decoded);
+    void decoded(const QString &path, quint64 job, const DecodedImage &result);
     void remove(const QString &path);
     void evictBeyond(qint64 capacity);
 
@@ -74,7 +133,19 @@ private:
     quint64 m_useClock = 0;
     int m_decodeCount = 0;
     QHash<QString, Entry> m_entries;
-    QHash<QString, FileStamp> m_failures;
+    QHash<QString, Failure> m_failures;
+    QHash<QString, Pending> m_pending;
+    struct Oversized
+    {
+        QString path;
+        Entry entry;
+    };
+    Oversized m_oversized;
+    quint64 m_jobClock = 0;
+    Decoder m_decoder;
+    // Two decodes at once at most: a picture is a whole core's work for a moment, and the
+    // program has a GUI thread to keep.
+    QThreadPool m_pool;
 };
 
 // The process's one image cache, made on first use.

@@ -14,6 +14,32 @@ QSize fittedImageSize(QSize source, QSize bound)
     return source.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+namespace {
+
+bool isBeyondPixelLimit(QSize size)
+{
+    return size.isValid() && qint64(size.width()) * qint64(size.height()) > largestDecodedPixels;
+}
+
+} // namespace
+
+ImageHeader readImageHeader(const QString &path)
+{
+    ImageHeader header;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return header;
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return header;
+    const QSize stored = reader.size();
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    header.size = turned ? stored.transposed() : stored;
+    header.error = isBeyondPixelLimit(stored) ? ImageDecodeError::TooLarge : ImageDecodeError::None;
+    return header;
+}
+
 DecodedImage decodeImage(QIODevice &device, QSize bound)
 {
     DecodedImage result;
@@ -22,6 +48,10 @@ DecodedImage decodeImage(QIODevice &device, QSize bound)
     const QSize stored = reader.size();
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     result.sourceSize = turned ? stored.transposed() : stored;
+    if (isBeyondPixelLimit(stored)) {
+        result.error = ImageDecodeError::TooLarge;
+        return result;
+    }
     if (stored.isValid() && bound.isValid()) {
         // The reader scales before it turns the picture upright.
         const QSize target = fittedImageSize(result.sourceSize, bound);

@@ -12,10 +12,17 @@ enum class ImageDecodeError {
     None,
     // Not an image this program can read, or a broken one.
     Unreadable,
-    // An image whose full decode is beyond what Qt allows in memory (QImageReader's allocation
-    // limit, 128 MB in Qt 6.4: a 45-megapixel photo), and that could not be decoded smaller.
+    // An image of more than largestDecodedPixels, refused from its header alone; or one whose
+    // full decode is beyond what Qt allows in memory (QImageReader's allocation limit, 128 MB in
+    // Qt 6.4: a 45-megapixel photo) and that could not be decoded smaller.
     TooLarge,
 };
+
+// The most pixels a picture may have for this program to decode it at all, at any size. Beyond
+// it even a decode at display size costs seconds of work and gigabytes for some formats (a PNG
+// is always decoded whole), so the picture is refused as soon as its header is read. 60
+// megapixels still takes the photos of any current camera.
+inline constexpr qint64 largestDecodedPixels = 60'000'000;
 
 struct DecodedImage
 {
@@ -28,12 +35,23 @@ struct DecodedImage
 };
 
 // Decodes by content, whatever a file's extension says, with the orientation the picture carries
-// applied. With a valid `bound` the picture is decoded at most that large, keeping its
+// applied. A picture whose header gives more than largestDecodedPixels is refused as TooLarge
+// without decoding any of it. Safe on any thread. With a valid `bound` the picture is decoded at most that large, keeping its
 // proportions and never enlarged: readers that can (JPEG) decode at that size directly, so a
 // large photo never needs its full size in memory. Without a bound it comes at its own size.
 DecodedImage decodeImage(QIODevice &device, QSize bound = {});
 DecodedImage decodeImageData(const QByteArray &bytes, QSize bound = {});
 DecodedImage decodeImageFile(const QString &path, QSize bound = {});
+
+// What the header of the file at `path` tells without decoding: its upright pixel size
+// (invalid when unknown) and TooLarge when that is beyond largestDecodedPixels, Unreadable when
+// the file is missing or no reader takes it, None otherwise. Costs a few hundred bytes of I/O.
+struct ImageHeader
+{
+    QSize size;
+    ImageDecodeError error = ImageDecodeError::Unreadable;
+};
+ImageHeader readImageHeader(const QString &path);
 
 // The size `source` is shown at inside `bound`: scaled down to fit with its proportions kept,
 // never up; `source` itself when the bound is not valid.

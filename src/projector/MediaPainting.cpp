@@ -93,12 +93,18 @@ StillImage paintStillImage(QPainter &painter, const QRectF &area, const QString 
     const double scale = ProjectorPainting::imageScale(painter);
     const QSize display(int(std::ceil(area.width() * scale)),
                         int(std::ceil(area.height() * scale)));
-    const QImage image = cache.image(path, display);
-    if (image.isNull()) {
+    const ImageCache::Lookup found = cache.request(path, display);
+    switch (found.state) {
+    case ImageCache::State::Pending:
+        painter.fillRect(area, ProjectorPalette::withOpacity(Qt::black, opacity));
+        return StillImage::Pending;
+    case ImageCache::State::Failed:
         paintMessage(painter, area, MediaTexts::imageNotLoaded(), opacity);
         return StillImage::Failed;
+    case ImageCache::State::Ready:
+        break;
     }
-    paintFitted(painter, area, image, opacity);
+    paintFitted(painter, area, found.image, opacity);
     return StillImage::Shown;
 }
 

@@ -11,8 +11,9 @@ class QPainter;
 // at an opacity of its own (a cross-fade draws two). Lengths are logical pixels.
 namespace MediaPainting {
 
-// What a still image came to.
-enum class StillImage { Empty, Shown, Failed };
+// What a still image came to. Pending: its picture is being decoded and the area stays black
+// until the cache's imageReady() asks for the next frame.
+enum class StillImage { Empty, Shown, Failed, Pending };
 
 // A text in white at 70 %, 34 px, centred; wrapped and shrunk where the area is too small for
 // it (the panel's thumbnail). Nothing but black for an empty text.
@@ -26,7 +27,8 @@ void paintFitted(QPainter &painter, const QRectF &area, const QImage &image, dou
 void paintFrame(QPainter &painter, const QRectF &area, const QImage &frame);
 
 // The image file at `path` from `cache`, decoded at the size it shows; `emptyText` when there
-// is no path, "No se pudo cargar la imagen" when the file does not load.
+// is no path, "No se pudo cargar la imagen" when the file does not load. Never decodes on the
+// painting thread: a picture the cache does not hold yet is asked for and the area left black.
 StillImage paintStillImage(QPainter &painter, const QRectF &area, const QString &path,
                            const QString &emptyText, ImageCache &cache, double opacity = 1);
 

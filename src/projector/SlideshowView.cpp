@@ -18,6 +18,12 @@ SlideshowView::SlideshowView(ModelClock &clock, const QString &folder, QWidget *
     , m_folder(folder)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Slides are decoded off this thread; the frame after one arrives shows it.
+    connect(&sharedImageCache(), &ImageCache::imageReady, this, [this](const QString &ready) {
+        if (ready == pathOf(m_state.currentName())
+            || (!m_fadingName.isNull() && ready == pathOf(m_fadingName)))
+            update();
+    });
 }
 
 SlideshowView::~SlideshowView()

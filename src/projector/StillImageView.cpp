@@ -10,6 +10,11 @@ StillImageView::StillImageView(const QString &path, const QString &emptyText, QW
     , m_emptyText(emptyText)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The picture is decoded off this thread; the frame after it arrives shows it.
+    connect(&sharedImageCache(), &ImageCache::imageReady, this, [this](const QString &ready) {
+        if (ready == m_path)
+            update();
+    });
 }
 
 void StillImageView::setPath(const QString &path)

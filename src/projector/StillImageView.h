@@ -7,8 +7,8 @@
 
 // One image file on the media screen: scaled to fit, whole, on black; `emptyText` while no
 // file is chosen, "No se pudo cargar la imagen" when the file does not load. Pictures come from
-// the process's image cache, decoded at the size they show; a file that failed is not read
-// again until it changes.
+// the process's image cache, decoded at the size they show on a worker thread (black until the
+// picture is ready); a file that failed is not read again until it changes.
 class StillImageView final : public QWidget
 {
     Q_OBJECT

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -123,18 +124,30 @@ protected:
     }
 };
 
-// The thumbnail of a slide: fitted in 78 × 44 with its proportions, rounded corners of 4.
+// Slides' thumbnails are decoded twice as high as shown (sharp on a dense screen), off the GUI
+// thread, through the shared image cache.
+QString slidePath(const QString &name)
+{
+    return ScoreboardModel::slidesFolderURL() + u'/' + name;
+}
+
+QSize thumbnailBound()
+{
+    return {1 << 20, thumbnailSize.height() * 2};
+}
+
+// The thumbnail of a slide: fitted in 78 × 44 with its proportions, rounded corners of 4. Empty
+// while its picture is being decoded.
 QIcon thumbnail(const QString &name, qreal pixelRatio)
 {
-    const QImage slide = ScoreboardModel::loadSlideImage(name, thumbnailSize.height());
+    const QImage slide = sharedImageCache().request(slidePath(name), thumbnailBound()).image;
     QImage canvas(thumbnailSize * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(pixelRatio);
     canvas.fill(Qt::transparent);
     if (!slide.isNull()) {
         QPainter painter(&canvas);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        const QSizeF size
-            = slide.deviceIndependentSize().scaled(QSizeF(thumbnailSize), Qt::KeepAspectRatio);
+        const QSizeF size = QSizeF(slide.size()).scaled(QSizeF(thumbnailSize), Qt::KeepAspectRatio);
         const QRectF box((thumbnailSize.width() - size.width()) / 2,
                          (thumbnailSize.height() - size.height()) / 2, size.width(), size.height());
         QPainterPath clip;
@@ -265,6 +278,7 @@ MediaLibraryView::MediaLibraryView(ScoreboardModel &model, std::shared_ptr<FileC
     connect(&m_model, &ScoreboardModel::videoSoundChanged, this,
             [this] { m_sound->setChecked(m_model.videoSound()); });
     connect(m_probe.get(), &VideoProbe::finished, this, &MediaLibraryView::videoChecked);
+    connect(&sharedImageCache(), &ImageCache::imageReady, this, &MediaLibraryView::imageReady);
 
     retranslate();
     settingsstyle::restyle(this);
@@ -522,16 +536,50 @@ bool MediaLibraryView::dropFiles(const QStringList &paths)
 
 void MediaLibraryView::setStillImage(const QString &path)
 {
-    const DecodedImage decoded = decodeImageFile(path, QSize(1920, 1080));
-    if (decoded.isNull()) {
+    m_checkingImage = path;
+    // A picture too large to decode is refused from its header alone.
+    const ImageHeader header = readImageHeader(path);
+    if (header.error != ImageDecodeError::None) {
+        m_checkingImage.clear();
         showAlert(tr("No se ha podido cargar la imagen"),
-                  decoded.error == ImageDecodeError::TooLarge
+                  header.error == ImageDecodeError::TooLarge
+                      ? tr("La imagen es demasiado grande para abrirla.")
+                      : tr("El archivo no es una imagen que se pueda abrir."));
+        return;
+    }
+    checkStillImage();
+}
+
+void MediaLibraryView::checkStillImage()
+{
+    // Decoded at the projector's size, as the screen will ask for it.
+    const ImageCache::Lookup found = sharedImageCache().request(m_checkingImage, QSize(1920, 1080));
+    if (found.state == ImageCache::State::Pending)
+        return;
+    const QString path = std::exchange(m_checkingImage, QString());
+    if (found.state == ImageCache::State::Failed) {
+        showAlert(tr("No se ha podido cargar la imagen"),
+                  found.error == ImageDecodeError::TooLarge
                       ? tr("La imagen es demasiado grande para abrirla.")
                       : tr("El archivo no es una imagen que se pueda abrir."));
         return;
     }
     m_model.setSelectedImagePath(path);
     showToast(tr("Imagen cargada"));
+}
+
+void MediaLibraryView::imageReady(const QString &path)
+{
+    if (!m_checkingImage.isEmpty() && path == m_checkingImage)
+        checkStillImage();
+    if (path == m_model.selectedImagePath())
+        refreshImage();
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        const QString name = item->data(Qt::UserRole).toString();
+        if (slidePath(name) == path)
+            item->setIcon(thumbnail(name, devicePixelRatioF()));
+    }
 }
 
 void MediaLibraryView::checkVideo(const QString &path, bool switchMode)
@@ -555,20 +603,27 @@ void MediaLibraryView::videoChecked(const QString &path, bool playable)
 
 void MediaLibraryView::importSlides(const QStringList &paths, bool toSlideshow)
 {
-    QStringList notAdded;
-    const int added = m_model.importSlides(paths, &notAdded);
-    // Only what was added is confirmed; a drop that added nothing leaves the mode alone.
-    if (added > 0) {
-        if (toSlideshow)
-            m_model.setMediaMode(MediaMode::Pase);
-        showToast(slidesAddedText(added, toSlideshow));
-    }
-    if (!notAdded.isEmpty()) {
-        QStringList names;
-        for (const QString &path : std::as_const(notAdded))
-            names.append(QFileInfo(path).fileName());
-        showAlert(tr("No se han podido añadir estas imágenes"), names.join(QLatin1Char('\n')));
-    }
+    // Read, checked and re-encoded off the GUI thread.
+    ++m_slideImports;
+    m_model.importSlidesInBackground(
+        paths, this, [this, toSlideshow](const ScoreboardModel::SlideImport &result) {
+            --m_slideImports;
+            // Only what was added is confirmed; a drop that added nothing leaves the mode alone.
+            if (result.added > 0) {
+                if (toSlideshow)
+                    m_model.setMediaMode(MediaMode::Pase);
+                showToast(slidesAddedText(result.added, toSlideshow));
+            }
+            if (!result.notAdded.isEmpty()) {
+                QStringList names;
+                for (const QString &path : std::as_const(result.notAdded))
+                    names.append(QFileInfo(path).fileName());
+                QString message = names.join(QLatin1Char('\n'));
+                if (!result.tooLarge.isEmpty())
+                    message += QStringLiteral("\n\n") + tr("La imagen es demasiado grande para abrirla.");
+                showAlert(tr("No se han podido añadir estas imágenes"), message);
+            }
+        });
 }
 
 void MediaLibraryView::addSlides()
@@ -659,7 +714,9 @@ void MediaLibraryView::refreshImage()
     const QString path = m_model.selectedImagePath();
     m_imageZone->setTitle(path.isEmpty() ? tr("Sin imagen") : QFileInfo(path).fileName());
     const QSize shown = QSize(windowWidth, 300) * devicePixelRatioF();
-    m_imageZone->setImage(path.isEmpty() ? QImage() : sharedImageCache().image(path, shown));
+    // Black until the picture, decoded off the GUI thread, is ready (imageReady()).
+    m_imageZone->setImage(path.isEmpty() ? QImage()
+                                         : sharedImageCache().request(path, shown).image);
 }
 
 void MediaLibraryView::refreshSlides()

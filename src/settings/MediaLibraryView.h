@@ -54,6 +54,8 @@ public:
     QMessageBox *alert() const { return m_alert; }
     // Whether a video waits for its check.
     bool isCheckingVideo() const;
+    // Whether picked images are still being checked or imported off the GUI thread.
+    bool isLoadingImages() const { return m_slideImports > 0 || !m_checkingImage.isEmpty(); }
 
     // Dropping local files on the window (outside the image zone). False when refused.
     bool dropFiles(const QStringList &paths);
@@ -89,6 +91,9 @@ private:
     // Whether the window's rule takes the drag at `position` (window coordinates).
     bool takesDrag(const QDropEvent *event, QPoint position) const;
     void setStillImage(const QString &path);
+    // Takes the picked still image once its decode (off the GUI thread) tells whether it opens.
+    void checkStillImage();
+    void imageReady(const QString &path);
     void checkVideo(const QString &path, bool switchMode);
     void videoChecked(const QString &path, bool playable);
     void importSlides(const QStringList &paths, bool toSlideshow);
@@ -106,6 +111,10 @@ private:
     std::shared_ptr<FileChooser> m_chooser;
     std::unique_ptr<VideoProbe> m_probe;
     bool m_switchToVideo = false;
+    // The picked still image waiting for its decode, or empty.
+    QString m_checkingImage;
+    // Slide imports under way on a worker thread.
+    int m_slideImports = 0;
 
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;

@@ -241,13 +241,21 @@ void ProjectorSettingsPage::chooseImage()
 
 void ProjectorSettingsPage::importBackground(const QString &path)
 {
-    if (m_model.importBackgroundImage(path, m_model.tvLayoutMode()))
-        return;
-    if (m_alert)
-        m_alert->close();
-    m_alert = settingsstyle::openFailureAlert(this, tr("No se ha podido cargar el fondo"),
-                                              tr("El archivo no es una imagen que se pueda "
-                                                 "abrir."));
+    // Read, decoded and copied off the GUI thread; the design switches to it when it is stored.
+    ++m_backgroundImports;
+    m_model.importBackgroundImageInBackground(
+        path, m_model.tvLayoutMode(), this, [this](ImageDecodeError error) {
+            --m_backgroundImports;
+            if (error == ImageDecodeError::None)
+                return;
+            if (m_alert)
+                m_alert->close();
+            m_alert = settingsstyle::openFailureAlert(
+                this, tr("No se ha podido cargar el fondo"),
+                error == ImageDecodeError::TooLarge
+                    ? tr("La imagen es demasiado grande para abrirla.")
+                    : tr("El archivo no es una imagen que se pueda abrir."));
+        });
 }
 
 void ProjectorSettingsPage::readModel()

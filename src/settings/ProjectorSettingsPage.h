@@ -34,6 +34,8 @@ public:
     // Takes the picture as the chosen design's background; alerts when it does not load.
     void importBackground(const QString &path);
     QMessageBox *alert() const { return m_alert; }
+    // Whether a picked background is still being read and stored off the GUI thread.
+    bool isImportingBackground() const { return m_backgroundImports > 0; }
 
     DesignPreview *preview() const { return m_preview; }
     SegmentedChoice *designChoice() const { return m_design; }
@@ -79,4 +81,5 @@ private:
     QLabel *m_imageCaption;
     QPushButton *m_reset;
     QPointer<QMessageBox> m_alert;
+    int m_backgroundImports = 0;
 };

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -227,14 +228,36 @@ private Q_SLOTS:
         QDir().mkpath(QFileInfo(backgroundPath(QStringLiteral("preset1"))).path());
         QVERIFY(filled(8, 8, Qt::red).save(backgroundPath(QStringLiteral("preset1"))));
         QVERIFY(m_model->backgroundImage(TVLayoutMode::Preset1).isNull());
-        // The next launch finds it, and caches it after the current turn.
+        // The next launch finds it, decodes it off the GUI thread and caches it.
         const auto restarted = launch();
         QSignalSpy spy(restarted.get(), &ScoreboardModel::tvBackgroundImagesChanged);
-        QCOMPARE(restarted->backgroundImage(TVLayoutMode::Preset1).size(), QSize(8, 8));
+        QVERIFY(restarted->backgroundImage(TVLayoutMode::Preset1).isNull());
+        QVERIFY(!restarted->missingBackgrounds().contains(QStringLiteral("preset1")));
         QVERIFY(restarted->tvBackgroundImages().isEmpty());
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(restarted->tvBackgroundImages().value(QStringLiteral("preset1")).size(),
                  QSize(8, 8));
+        QCOMPARE(restarted->backgroundImage(TVLayoutMode::Preset1).size(), QSize(8, 8));
+    }
+
+    // A model closed while its worker threads still read or write files is never called back.
+    void aModelClosedDuringBackgroundWorkIsLeftAlone()
+    {
+        const QByteArray png = encoded(filled(16, 9, Qt::green), "png");
+        QVERIFY(m_model->importBackgroundImage(pick(QStringLiteral("ok.png"), png),
+                                               TVLayoutMode::Preset2));
+        bool called = false;
+        auto closing = launch();
+        QVERIFY(closing->backgroundImage(TVLayoutMode::Preset2).isNull());
+        closing->importSlidesInBackground({pick(QStringLiteral("slide.png"), png)}, this,
+                                          [&called](const auto &) { called = true; });
+        closing->importBackgroundImageInBackground(pick(QStringLiteral("hall.png"), png),
+                                                   TVLayoutMode::Preset3, this,
+                                                   [&called](auto) { called = true; });
+        closing.reset();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCoreApplication::processEvents();
+        QVERIFY(!called);
     }
 
     void importBackgroundKeepsTheBytesAndSwitchesTheDesignToItsImage()
@@ -295,7 +318,11 @@ private Q_SLOTS:
         QCOMPARE(m_model->backgroundImage(TVLayoutMode::Preset1).size(), screen);
         QCOMPARE(fileBytes(backgroundPath(QStringLiteral("preset1"))), jpeg);
         // The next launch reads the stored file at the same size.
-        QCOMPARE(launch()->backgroundImage(TVLayoutMode::Preset1).size(), screen);
+        const auto restarted = launch();
+        QSignalSpy spy(restarted.get(), &ScoreboardModel::tvBackgroundImagesChanged);
+        QVERIFY(restarted->backgroundImage(TVLayoutMode::Preset1).isNull());
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(restarted->backgroundImage(TVLayoutMode::Preset1).size(), screen);
     }
 
     void designEditsChangeOneFieldAndAreSavedEachTime()

@@ -574,7 +574,8 @@ private Q_SLOTS:
         QCOMPARE(fx.m().mediaMode(), modeAfter);
         QCOMPARE(fx.m().videoPath(), video.isEmpty() ? QString() : files.filePath(video));
         QCOMPARE(fx.m().selectedImagePath(), image.isEmpty() ? QString() : files.filePath(image));
-        QCOMPARE(fx.m().slideFiles().size() - slidesBefore.size(), slidesAdded);
+        // Slides are copied off the GUI thread and join the show once stored.
+        QTRY_COMPARE(fx.m().slideFiles().size() - slidesBefore.size(), slidesAdded);
         QCOMPARE(fx.f().selectedScoreboard(), taken ? Card::Image : Card::Full);
     }
 

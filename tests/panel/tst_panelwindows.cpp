@@ -12,6 +12,7 @@
 #include "panel/ScoreboardPreviews.h"
 #include "panel/ScoreboardWindowController.h"
 #include "players/DoublesPairSelectorView.h"
+#include "projector/ImageCache.h"
 #include "players/PlayerManagerView.h"
 #include "settings/MediaLibraryView.h"
 #include "settings/OverlaySettingsView.h"
@@ -627,7 +628,10 @@ private Q_SLOTS:
         QCOMPARE(fx.m().selectedImagePath(), card == Screen::Image ? image : QString());
         QCOMPARE(fx.flow().selectedScoreboard(), card == Screen::Image ? Screen::Image : before);
 
-        // The media miniature shows the poster once the miniatures are drawn again.
+        // The media miniature shows the poster once it is decoded (off the GUI thread) and the
+        // miniatures are drawn again.
+        fx.settle(ScoreboardPreviews::refreshInterval * 2);
+        QTRY_COMPARE(sharedImageCache().pendingCount(), 0);
         fx.settle(ScoreboardPreviews::refreshInterval * 2);
         const QImage miniature = fx.v().designSection().previews()->image(Screen::Image);
         const QColor middle = miniature.pixelColor(miniature.rect().center());

@@ -14,6 +14,7 @@
 #include "IsolatedHome.h"
 #include "PlayerWindowTesting.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -23,7 +24,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTableView>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +93,27 @@ PlayerFilter filterOf(const QString &text, std::optional<Gender> gender = {},
     filter.club = club;
     return filter;
 }
+
+// Keeps the thread the store writes on busy while it lives, so that a merge waits: what the
+// GUI shows meanwhile can be looked at.
+class WriterHeld
+{
+public:
+    WriterHeld()
+    {
+        // Shared with the task, which may still be leaving acquire() when this is gone.
+        PlayerStore::writer().start([started = m_started, release = m_release] {
+            started->release();
+            release->acquire();
+        });
+        m_started->acquire();
+    }
+    ~WriterHeld() { m_release->release(); }
+
+private:
+    std::shared_ptr<QSemaphore> m_started = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
+};
 
 // The players of the store: the two an import will match and one more.
 QList<PlayerProfile> storedPlayers()
@@ -252,8 +276,9 @@ private slots:
                  u"Elige el CSV guardado desde Excel (Archivo → Guardar como → CSV)"_s);
         QCOMPARE(window.chooser->requests.first().nameFilter, u"CSV (*.csv *.tsv *.txt)"_s);
 
+        // The file is read off the GUI thread; the preview follows.
+        QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
         auto *preview = shownSheet<PlayerImportView>(&window.v());
-        QVERIFY(preview);
         QCOMPARE(badgeTexts(preview),
                  (QStringList {u"4 leídos"_s, u"2 nuevos"_s, u"2 ya estaban (se actualizan)"_s,
                                u"1 filas saltadas"_s}));
@@ -285,8 +310,26 @@ private slots:
         QCOMPARE(column(rows, 7, PlayerItemDelegate::ToneRole),
                  (QList<QVariant> {primary, secondary, secondary, secondary}));
 
+        // Merged and written off the GUI thread: meanwhile the store is as it was and the sheet
+        // stays, its controls off.
+        auto writer = std::make_unique<WriterHeld>();
         QVERIFY(press(preview, u"Importar 4 jugadores"_s));
-        QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
+        QCOMPARE(shownSheet<PlayerImportView>(&window.v()), preview);
+        QVERIFY(preview->isImporting());
+        QCOMPARE(window.store().players().size(), 3);
+        for (const QString &name :
+             {u"Importar 4 jugadores"_s, u"Cancelar"_s}) {
+            // Disabled controls are not pressable, so not found by name: looked for directly.
+            const QList<QWidget *> all = preview->findChildren<QWidget *>();
+            const auto named = std::find_if(all.cbegin(), all.cend(), [&name](QWidget *w) {
+                return w->accessibleName() == name
+                    || (qobject_cast<QAbstractButton *>(w)
+                        && qobject_cast<QAbstractButton *>(w)->text() == name);
+            });
+            QVERIFY2(named != all.cend() && !(*named)->isEnabled(), qPrintable(name));
+        }
+        writer.reset();
+        QTRY_VERIFY(!shownSheet<PlayerImportView>(&window.v()));
         QCOMPARE(window.notice(), u"Importados: 2 nuevos y 2 actualizados"_s);
         QCOMPARE(window.v().list().filter(), PlayerFilter {});
         QVERIFY(window.v().filterBar()->searchField()->text().isEmpty());
@@ -329,7 +372,10 @@ private slots:
         QCOMPARE(window.drop(urls), accepted);
         QVERIFY(window.highlightedWhileHovering);
         QVERIFY(!window.v().dropHighlight()->isTargeted());
-        QCOMPARE(shownSheet<PlayerImportView>(&window.v()) != nullptr, preview);
+        if (preview)
+            QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
+        else
+            QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
         if (!preview) {
             QCOMPARE(shownAlert(&window.v())->windowTitle(), u"No se ha podido importar"_s);
             QCOMPARE(alertMessage(&window.v()),
@@ -360,8 +406,8 @@ private slots:
         window.chooser->answer = how == 0 ? std::nullopt : std::optional<QString>(fixtureCsv);
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
         if (how > 0) {
+            QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
             auto *preview = shownSheet<PlayerImportView>(&window.v());
-            QVERIFY(preview);
             if (how == 1)
                 QVERIFY(press(preview, u"Cancelar"_s));
             else
@@ -374,16 +420,31 @@ private slots:
         QCOMPARE(window.notice(), std::nullopt);
     }
 
+    void anUnreadableFileShowsWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("error");
+        QTest::newRow("no name column")
+            << QByteArray("LIC.;CLUB\r\n7;CTM\r\n") << int(PlayerCSV::ImportError::NoNameColumn);
+        QTest::newRow("a line of more columns than the reader takes")
+            << QByteArray("NOMBRE" + QByteArray(PlayerCSV::mostColumns, ';') + "\r\n")
+            << int(PlayerCSV::ImportError::TooLarge);
+    }
+
     void anUnreadableFileShowsWhy()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, error);
         Window window(storedPlayers());
         const QString path = window.data.m_dir.filePath(u"sin-nombres.csv"_s);
-        QVERIFY(writeBytes(path, "LIC.;CLUB\r\n7;CTM\r\n"));
+        QVERIFY(writeBytes(path, bytes));
         window.chooser->answer = path;
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        QTRY_VERIFY(shownAlert(&window.v()));
         QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
         QCOMPARE(alertMessage(&window.v()),
-                 PlayerCSV::message(PlayerCSV::ImportError::NoNameColumn));
+                 PlayerCSV::message(PlayerCSV::ImportError(error)));
+        QCOMPARE(window.store().players().size(), 3);
     }
 
     // A merge the database file cannot take is reported as a failure, not as imported players.
@@ -392,12 +453,12 @@ private slots:
         Window window(storedPlayers());
         window.chooser->answer = fixtureCsv;
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
         auto *preview = shownSheet<PlayerImportView>(&window.v());
-        QVERIFY(preview);
         window.data.breakTheDataFolder();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^❌ Error guardando jugadores:"_s));
         QVERIFY(press(preview, u"Importar 4 jugadores"_s));
-        QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
+        QTRY_VERIFY(!shownSheet<PlayerImportView>(&window.v()));
         QCOMPARE(shownAlert(&window.v())->windowTitle(), u"No se ha podido importar"_s);
         QCOMPARE(alertMessage(&window.v()), window.store().lastSaveError());
         QVERIFY(!alertMessage(&window.v()).isEmpty());
@@ -909,6 +970,7 @@ private slots:
         VELMORA_VERIFY_CONTROLS_NAMED(window.v().excelMenu());
         window.chooser->answer = fixtureCsv;
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
         auto *preview = shownSheet<PlayerImportView>(&window.v());
         VELMORA_VERIFY_CONTROLS_NAMED(preview);
         QVERIFY(press(preview, u"Cancelar"_s));
@@ -946,6 +1008,7 @@ private slots:
 
         window.chooser->answer = fixtureCsv;
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        QTRY_VERIFY(shownSheet<PlayerImportView>(&window.v()));
         auto *preview = shownSheet<PlayerImportView>(&window.v());
         typeText(findControl(preview, u"Club para los que no lo traen"_s), u"CTM Villaverde"_s);
         playertest::screenshots(*preview, u"import-preview"_s);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -300,6 +301,85 @@ private slots:
         QCOMPARE(players[2].license, u"31"_s);
         QCOMPARE(players[2].club, u"CTM Lugo"_s);
         QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())), players);
+    }
+
+    // Off the GUI thread, a merge ends as merge() does, and changes the store only once it has
+    // reached the file.
+    void aMergeInBackgroundEndsAsMergeDoes_data()
+    {
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::newRow("store left alone") << false;
+        QTest::newRow("a player saved meanwhile") << true;
+    }
+
+    void aMergeInBackgroundEndsAsMergeDoes()
+    {
+        QFETCH(bool, changedMeanwhile);
+        const QList<PlayerProfile> stored {makePlayer(u"Ana Gil"_s, u"1"_s),
+                                           makePlayer(u"Eva Gil"_s, u"7"_s)};
+        const QList<PlayerProfile> imported {makePlayer(u"Ana Gil Ruiz"_s, u"1"_s),
+                                             makePlayer(u"Pablo Ruiz"_s)};
+        const PlayerProfile saved = makePlayer(u"Luis Mar"_s, u"9"_s);
+        QList<PlayerProfile> expected;
+        {
+            const auto reference = storeWith(stored);
+            if (changedMeanwhile)
+                reference->upsert(saved);
+            reference->merge(imported, false, u"CTM Lugo"_s);
+            expected = reference->players();
+        }
+
+        const auto store = storeWith(stored);
+        QSignalSpy changed(store.get(), &PlayerStore::playersChanged);
+        std::optional<PlayerStore::MergeOutcome> outcome;
+        store->mergeInBackground(imported, false, u"CTM Lugo"_s, this,
+                                 [&outcome](const auto &result) { outcome = result; });
+        QCOMPARE(names(store->players()), names(stored));
+        QCOMPARE(changed.size(), 0);
+        if (changedMeanwhile)
+            QVERIFY(store->upsert(saved));
+        QTRY_VERIFY(outcome.has_value());
+
+        QCOMPARE(std::get<PlayerStore::MergeSummary>(*outcome),
+                 (PlayerStore::MergeSummary {1, 1}));
+        // Pablo's new id differs from one store to the other.
+        QCOMPARE(names(store->players()), names(expected));
+        QCOMPARE(store->players().first(), expected.first());
+        QCOMPARE(store->players().last().club, u"CTM Lugo"_s);
+        QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())), store->players());
+        QVERIFY(store->lastSaveError().isEmpty());
+    }
+
+    void aMergeInBackgroundThatCannotBeWrittenChangesNothing()
+    {
+        const auto store = storeWith({makePlayer(u"Ana Gil"_s, u"1"_s)});
+        const QByteArray before = readFile(storePath());
+        // The file's place becomes a folder: it cannot be replaced.
+        QVERIFY(QFile::remove(storePath()));
+        QVERIFY(QDir().mkpath(storePath() + u"/held"_s));
+        QSignalSpy changed(store.get(), &PlayerStore::playersChanged);
+        std::optional<PlayerStore::MergeOutcome> outcome;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^❌ Error guardando jugadores:"_s));
+        store->mergeInBackground({makePlayer(u"Eva Gil"_s)}, false, {}, this,
+                                 [&outcome](const auto &result) { outcome = result; });
+        QTRY_VERIFY(outcome.has_value());
+        QVERIFY(!std::get<QString>(*outcome).isEmpty());
+        QCOMPARE(std::get<QString>(*outcome), store->lastSaveError());
+        QCOMPARE(names(store->players()), QStringList {u"Ana Gil"_s});
+        QCOMPARE(changed.size(), 0);
+    }
+
+    // A store closed while its merge is written is left alone.
+    void aStoreClosedDuringAMergeIsNotCalledBack()
+    {
+        auto store = storeWith({makePlayer(u"Ana Gil"_s, u"1"_s)});
+        bool called = false;
+        store->mergeInBackground({makePlayer(u"Eva Gil"_s)}, false, {}, this,
+                                 [&called](const auto &) { called = true; });
+        store.reset();
+        QVERIFY(PlayerStore::writer().waitForDone(10000));
+        QCoreApplication::processEvents();
+        QVERIFY(!called);
     }
 
     void mergeFollowsEarlierRowsOfTheSameImport()

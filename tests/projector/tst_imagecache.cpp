@@ -6,6 +6,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -110,6 +114,80 @@ private Q_SLOTS:
         const DecodedImage decoded = decodeImageData(bytes, QSize(1920, 1080));
         QVERIFY(decoded.isNull());
         QCOMPARE(decoded.error, error);
+    }
+
+    // Pictures beyond the pixel limit are refused from their header, whatever the allocation
+    // limit would let through: the reader never starts on the pixels.
+    void aPictureBeyondThePixelLimitIsRefusedUnread_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<ImageDecodeError>("error");
+        QTest::newRow("20000 x 20000 png") << pngHeader(20000, 20000) << ImageDecodeError::TooLarge;
+        QTest::newRow("just over") << pngHeader(7746, 7746) << ImageDecodeError::TooLarge;
+        // At the limit the reader does start, and finds no pixels.
+        QTest::newRow("at the limit") << pngHeader(7500, 8000) << ImageDecodeError::Unreadable;
+    }
+
+    void aPictureBeyondThePixelLimitIsRefusedUnread()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(ImageDecodeError, error);
+        const AllocationLimit unlimited(0);
+        QCOMPARE(decodeImageData(bytes, QSize(1920, 1080)).error, error);
+        QCOMPARE(decodeImageFile(file(QStringLiteral("huge.png"), bytes)).error, error);
+    }
+
+    // Screens ask without waiting: the decode runs on a worker thread while the caller's event
+    // loop goes on, one decode serves every request made meanwhile, and imageReady() tells when
+    // the picture is there.
+    void aRequestDecodesOffTheCallingThread()
+    {
+        ImageCache cache;
+        QSemaphore release;
+        QThread *decodingThread = nullptr;
+        cache.setDecoder([&](const QString &path, QSize bound) {
+            decodingThread = QThread::currentThread();
+            // Bounded, so a decode on the caller's own thread ends the test instead of hanging it.
+            release.tryAcquire(1, 3000);
+            return decodeImageFile(path, bound);
+        });
+        const QString path = png(QStringLiteral("slow.png"), 40, 30, Qt::red);
+        QSignalSpy ready(&cache, &ImageCache::imageReady);
+
+        QCOMPARE(cache.request(path, QSize(1920, 1080)).state, ImageCache::State::Pending);
+        QCOMPARE(cache.request(path, QSize(800, 600)).state, ImageCache::State::Pending);
+        QCOMPARE(cache.pendingCount(), 1);
+        // The caller's loop answers while the picture is still being decoded.
+        bool ticked = false;
+        QTimer::singleShot(0, &cache, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QCOMPARE(ready.count(), 0);
+
+        release.release();
+        QTRY_COMPARE(ready.count(), 1);
+        QCOMPARE(ready.first().first().toString(), path);
+        QVERIFY(decodingThread && decodingThread != QThread::currentThread());
+        const ImageCache::Lookup found = cache.request(path, QSize(1920, 1080));
+        QCOMPARE(found.state, ImageCache::State::Ready);
+        QCOMPARE(found.image.size(), QSize(40, 30));
+        QCOMPARE(cache.decodeCount(), 1);
+        QCOMPARE(cache.pendingCount(), 0);
+    }
+
+    void aRequestRemembersWhyAPictureFailed()
+    {
+        ImageCache cache;
+        const QString huge = file(QStringLiteral("huge.png"), pngHeader(20000, 20000));
+        QCOMPARE(cache.request(huge).state, ImageCache::State::Pending);
+        QTRY_COMPARE(cache.pendingCount(), 0);
+        const ImageCache::Lookup found = cache.request(huge);
+        QCOMPARE(found.state, ImageCache::State::Failed);
+        QCOMPARE(found.error, ImageDecodeError::TooLarge);
+        QCOMPARE(cache.decodeCount(), 1);
+        // A missing file fails at once, with nothing to decode.
+        QCOMPARE(cache.request(m_folder.filePath(QStringLiteral("none.png"))).state,
+                 ImageCache::State::Failed);
+        QCOMPARE(cache.decodeCount(), 1);
     }
 
     void aSecondLookUpIsAHit()

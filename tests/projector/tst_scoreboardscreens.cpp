@@ -63,8 +63,13 @@ QString writeSlide(const QString &name, const QColor &color, QSize size = QSize(
     return path;
 }
 
+// The widget as it shows once the pictures its first frame asked for are decoded.
 QImage grabbed(QWidget &widget)
 {
+    widget.grab();
+    QDeadlineTimer deadline(10'000);
+    while (sharedImageCache().pendingCount() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -360,6 +365,38 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             view.repaint();
         QCOMPARE(sharedImageCache().decodeCount(), decodes);
+    }
+
+    // A picture that takes long to decode leaves the screen black meanwhile and the GUI thread
+    // (which the overlay's server shares) free; the frame after the decode shows it.
+    void stillImageDecodesOffTheGuiThread()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("slow.png"));
+        QVERIFY(writeBytes(path, encoded(filled(64, 36, Qt::red), "png")));
+        QSemaphore release;
+        sharedImageCache().setDecoder([&](const QString &file, QSize bound) {
+            // Bounded, so a decode on the GUI thread ends the test instead of hanging it.
+            release.tryAcquire(1, 3000);
+            return decodeImageFile(file, bound);
+        });
+        const auto restore = qScopeGuard([] {
+            sharedImageCache().setDecoder(
+                [](const QString &file, QSize bound) { return decodeImageFile(file, bound); });
+        });
+
+        StillImageView view(path, {});
+        show(view, QSize(320, 180));
+        const QImage waiting = view.grab().toImage();
+        QCOMPARE(view.shown(), MediaPainting::StillImage::Pending);
+        QCOMPARE(lit(waiting.convertToFormat(QImage::Format_RGB32), waiting.rect()), 0.0);
+        bool ticked = false;
+        QTimer::singleShot(0, &view, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+
+        release.release();
+        QTRY_COMPARE(view.shown(), MediaPainting::StillImage::Shown);
+        QVERIFY(near(view.grab().toImage().pixelColor(160, 90), Qt::red, 2));
     }
 
     // A file rewritten under the same path shows its new picture at the next repaint.

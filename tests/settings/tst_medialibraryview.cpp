@@ -3,6 +3,7 @@
 #include "app/ScoreboardModel.h"
 #include "app/UserDefaults.h"
 #include "flow/PanelFlow.h"
+#include "projector/ImageCache.h"
 #include "settings/LogoDropZone.h"
 #include "settings/MediaLibraryView.h"
 #include "settings/OverlayAdsSection.h"
@@ -129,6 +130,15 @@ private:
         return QTest::qWaitFor([this] { return !m_view->isCheckingVideo(); }, 8000);
     }
 
+    // Waits until the picked images are checked and imported (off the GUI thread) and every
+    // picture the window asked for is decoded.
+    bool imagesSettled()
+    {
+        return QTest::qWaitFor(
+            [this] { return !m_view->isLoadingImages() && sharedImageCache().pendingCount() == 0; },
+            8000);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -253,6 +263,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.entered, accepted);
         QCOMPARE(outcome.dropped, accepted);
         QVERIFY(videoSettled());
+        QVERIFY(imagesSettled());
 
         QCOMPARE(QFileInfo(m_f.model->selectedImagePath()).fileName(), still);
         QCOMPARE(QFileInfo(m_f.model->videoPath()).fileName(), video);
@@ -297,6 +308,7 @@ private Q_SLOTS:
         QVERIFY(press(m_view.get(), QStringLiteral("Añadir…")));
         QCOMPARE(m_f.chooser->lastKind, FileChooser::Kind::Images);
         QVERIFY(m_f.chooser->lastSeveral);
+        QVERIFY(imagesSettled());
         QCOMPARE(m_f.model->slideFiles().size(), 2);
         QCOMPARE(m_view->toast(), std::optional<QString>(QStringLiteral("2 imágenes añadidas")));
         QCOMPARE(m_view->alert()->informativeText(), QStringLiteral("broken.png"));
@@ -590,6 +602,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->imageZone()->title(), QStringLiteral("Sin imagen"));
         m_f.chooser->answer = QStringList {file(QStringLiteral("a.png"))};
         QVERIFY(press(m_view.get(), QStringLiteral("Elegir…"), QStringLiteral("Sin imagen")));
+        QVERIFY(imagesSettled());
         QCOMPARE(m_f.model->selectedImagePath(), file(QStringLiteral("a.png")));
         QCOMPARE(m_view->imageZone()->title(), QStringLiteral("a.png"));
         QCOMPARE(m_view->imageZone()->image().size(), QSize(64, 48));
@@ -647,6 +660,7 @@ private Q_SLOTS:
         m_f.model->setAdsMode(QStringLiteral("auto"));
         m_f.model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"))});
         open();
+        QVERIFY(imagesSettled());
         QCoreApplication::processEvents();
         VELMORA_VERIFY_CONTROLS_NAMED(m_view.get());
         QCOMPARE(m_view->width(), MediaLibraryView::windowWidth);

@@ -598,14 +598,20 @@ private Q_SLOTS:
 
         const QByteArray png = encoded(filled(32, 18, Qt::darkCyan), "png");
         m_chooser->answer = QStringList {pick(QStringLiteral("hall.png"), png)};
+        // Each pick is read and stored off the GUI thread.
+        const auto imported = [projector] {
+            return QTest::qWaitFor([projector] { return !projector->isImportingBackground(); });
+        };
         QVERIFY(press(m_view.get(), QStringLiteral("Elegir imagen…")));
         QCOMPARE(m_chooser->lastKind, FileChooser::Kind::Images);
+        QVERIFY(imported());
         QCOMPARE(projector->imageCaption()->text(), QStringLiteral("Imagen cargada"));
         QCOMPARE(fileBytes(backgroundFile(QStringLiteral("preset1"))), png);
 
         // Text named like a picture: an alert, and file, picture and mode stay.
         m_chooser->answer = QStringList {pick(QStringLiteral("notes.png"), "no picture here")};
         QVERIFY(press(m_view.get(), QStringLiteral("Elegir imagen…")));
+        QVERIFY(imported());
         QVERIFY(projector->alert());
         QCOMPARE(projector->alert()->text(), QStringLiteral("No se ha podido cargar el fondo"));
         QCOMPARE(projector->alert()->informativeText(),
@@ -623,6 +629,7 @@ private Q_SLOTS:
             const QByteArray jpeg = encoded(filled(5000, 1250, Qt::darkGreen), "jpeg");
             m_chooser->answer = QStringList {pick(QStringLiteral("big.jpg"), jpeg)};
             QVERIFY(press(m_view.get(), QStringLiteral("Elegir imagen…")));
+            QVERIFY(imported());
             QVERIFY(!projector->alert());
             QCOMPARE(m_model->backgroundImage(TVLayoutMode::Preset1).width(),
                      ScoreboardModel::longestBackgroundSide);

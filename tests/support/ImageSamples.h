@@ -72,6 +72,34 @@ inline QByteArray hugeBmpHeader()
     return header;
 }
 
+// The signature, header, empty data and end chunks of a PNG of `width` × `height` 8-bit RGB pixels, and no
+// pixel data: a reader measures it, and would have to hold the whole picture to decode it.
+inline QByteArray pngHeader(quint32 width, quint32 height)
+{
+    const auto crc32 = [](const QByteArray &bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    };
+    QByteArray chunk("IHDR");
+    chunk.append(4, '\0').append(4, '\0');
+    qToBigEndian(width, chunk.data() + 4);
+    qToBigEndian(height, chunk.data() + 8);
+    chunk.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a");
+    QByteArray length(4, '\0');
+    qToBigEndian(quint32(chunk.size() - 4), length.data());
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32(chunk), crc.data());
+    // An empty data chunk (readers measure up to the first one) and the end chunk.
+    const QByteArray end = QByteArray::fromHex("000000004944415435af061e0000000049454e44ae426082");
+    return png + length + chunk + crc + end;
+}
+
 // Qt's allocation limit lowered while it lives, so a modest picture stands in for a 45-megapixel
 // photo without the test holding hundreds of megabytes.
 class AllocationLimit

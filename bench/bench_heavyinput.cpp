@@ -1,0 +1,368 @@
+// "/state" latency from 127.0.0.1 while the operator picks heavy files: a 20000 × 20000 PNG (over
+// the pixel limit) and a 5000 × 5000 one (under it) as a design's background and as a slide shown
+// on the media screen, a 50 MB player CSV, a CSV line of 1,000,000 columns, and a CSV at the
+// reader's limits (20,000 players) read, previewed and imported through the player window. The
+// server runs on the GUI thread of a program that shows the scoreboard window, as in the hall; a
+// client thread asks for "/state" every 10 ms throughout and prints the percentiles of each
+// phase, with the longest stall of the GUI thread seen in it. Inputs are made in a scratch
+// folder at run time.
+// Target: p99 under 50 ms in every phase.
+//
+//   bench_heavyinput [--seconds-per-input N]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+
+#include "Percentile.h"
+#include "SamplePlayers.h"
+#include "ServerBenchHost.h"
+
+#include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
+#include "engine/ScoreEngine.h"
+#include "flow/PanelFlow.h"
+#include "panel/ScoreboardWindow.h"
+#include "players/PlayerCSV.h"
+#include "players/PlayerFileChooser.h"
+#include "players/PlayerImportReader.h"
+#include "players/PlayerImportView.h"
+#include "players/PlayerManagerView.h"
+#include "players/PlayerStore.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+void appendChunk(QFile &file, const char *type, const QByteArray &data)
+{
+    char length[4];
+    qToBigEndian(quint32(data.size()), length);
+    file.write(length, 4);
+    const QByteArray body = QByteArray(type, 4) + data;
+    file.write(body);
+    char crc[4];
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))), crc);
+    file.write(crc, 4);
+}
+
+// A real, fully decodable black RGB PNG of width × height, streamed row by row.
+void writeHugePng(const QString &path, int width, int height)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromHex("89504e470d0a1a0a"));
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = 8;
+    header[9] = 2;
+    appendChunk(file, "IHDR", header);
+    z_stream stream {};
+    deflateInit(&stream, 9);
+    const QByteArray row(1 + 3 * width, '\0');
+    QByteArray out(1 << 20, '\0');
+    for (int y = 0; y < height; ++y) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        stream.avail_in = uInt(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, flush);
+            const int produced = int(out.size() - stream.avail_out);
+            if (produced > 0)
+                appendChunk(file, "IDAT", out.left(produced));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    appendChunk(file, "IEND", {});
+}
+
+void writeBigCsv(const QString &path, qint64 bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("LIC.;NOMBRE;MARCADOR;CATEGORIA;SEXO;ESTATUS;CLUB\r\n");
+    for (qint64 i = 0; file.size() < bytes; ++i) {
+        file.write(QByteArray::number(100000 + i) + ";Jugadora Numero " + QByteArray::number(i)
+                   + ";;Senior;F;DHF;Club Norte de la Costa\r\n");
+    }
+}
+
+// Answers the player window's "open" with one file, as the operator would.
+class PickedFile final : public PlayerFileChooser
+{
+public:
+    explicit PickedFile(QString path)
+        : m_path(std::move(path))
+    { }
+    void chooseFileToOpen(QWidget *, const QString &, const QString &, Chosen chosen) override
+    {
+        chosen(m_path);
+    }
+    void chooseFileToSave(QWidget *, const QString &, const QString &, Chosen) override { }
+
+private:
+    QString m_path;
+};
+
+// The visible button of `root` whose accessible name starts with `prefix`.
+QAbstractButton *buttonNamed(QWidget *root, const QString &prefix)
+{
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->isVisible()
+            && (button->accessibleName().startsWith(prefix) || button->text().startsWith(prefix)))
+            return button;
+    }
+    return nullptr;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int perInput = 4;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--seconds-per-input")
+            perInput = std::atoi(argv[i + 1]);
+    }
+    QTemporaryDir scratch;
+    for (const char *name :
+         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        setenv(name, qPrintable(scratch.path()), 1);
+
+    const QString png = QDir(scratch.path()).filePath(QStringLiteral("huge.png"));
+    const QString csv = QDir(scratch.path()).filePath(QStringLiteral("players.csv"));
+    const QString wide = QDir(scratch.path()).filePath(QStringLiteral("wide.csv"));
+    const QString photo = QDir(scratch.path()).filePath(QStringLiteral("photo.png"));
+    const QString club = QDir(scratch.path()).filePath(QStringLiteral("federation.csv"));
+    std::fprintf(stderr, "making the inputs…\n");
+    writeHugePng(png, 20000, 20000);
+    writeHugePng(photo, 5000, 5000);
+    {
+        QFile file(club);
+        file.open(QIODevice::WriteOnly);
+        file.write(PlayerCSV::csvText(bench::samplePlayers(PlayerCSV::mostRows)));
+    }
+    writeBigCsv(csv, 50 * 1024 * 1024);
+    {
+        QFile file(wide);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray("NOMBRE") + QByteArray(1'000'000, ';') + "\r\n");
+    }
+
+    const quint16 port = freePort();
+    const QByteArray portText = QByteArray::number(port);
+    // Eight phases after a second of warm-up (the first frames, the server's first answers);
+    // the second before a phase that changes screens is not counted either.
+    const QByteArray secondsText = QByteArray::number(perInput * 8 + 2);
+    std::vector<char *> hostArgs {argv[0], const_cast<char *>("--port"),
+                                  const_cast<char *>(portText.constData()),
+                                  const_cast<char *>("--seconds"),
+                                  const_cast<char *>(secondsText.constData())};
+    int hostArgc = int(hostArgs.size());
+    QApplication app(hostArgc, hostArgs.data());
+
+    UserDefaults defaults(QDir(scratch.path()).filePath(QStringLiteral("settings.json")));
+    ScoreboardModel model(defaults);
+    PanelFlow flow(model);
+    flow.setAppMode(PanelFlow::AppMode::QuickMatch);
+    ScoreEngine &engine = flow.engine();
+    engine.apply(ScoreAction::startMatch(ScoreSide::Left));
+    ScoreboardWindow window(flow, model, engine);
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+
+    // The phase each sample belongs to: -1 warming up (not counted), 0 quiet, then one per input.
+    const char *const phases[] = {"quiet",
+                                  "20000x20000 PNG as background",
+                                  "20000x20000 PNG as slide + still",
+                                  "5000x5000 PNG as background",
+                                  "5000x5000 PNG as slide + still",
+                                  "50 MB CSV",
+                                  "1,000,000-column CSV line",
+                                  "20,000-player CSV imported"};
+    constexpr int phaseCount = int(std::size(phases));
+    std::atomic<int> phase {-1};
+    std::atomic<bool> running {true};
+    std::mutex lock;
+    std::vector<std::vector<double>> samples(phaseCount);
+    std::thread client([&] {
+        while (running) {
+            QTcpSocket socket;
+            QElapsedTimer timer;
+            timer.start();
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            if (socket.waitForConnected(5000)) {
+                socket.write("GET /state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+                while (socket.waitForReadyRead(5000))
+                    socket.readAll();
+                const int at = phase;
+                if (at >= 0) {
+                    const std::lock_guard guard(lock);
+                    samples[size_t(at)].push_back(double(timer.nsecsElapsed()) / 1e6);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+
+    // The longest time the GUI thread went without running a 2 ms timer, per phase: where a
+    // latency comes from.
+    std::vector<double> stalls(phaseCount, 0);
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &app, [&] {
+        const double gap = double(sinceTick.nsecsElapsed()) / 1e6;
+        sinceTick.restart();
+        if (const int at = phase; at >= 0)
+            stalls[size_t(at)] = std::max(stalls[size_t(at)], gap);
+    });
+    ticks.start(2);
+
+    PlayerImportReader reader;
+    PlayerStore players(QStringLiteral("players.json"), scratch.path());
+    PlayerManagerView playerWindow(players, [] {}, std::make_unique<PickedFile>(club));
+    // The preview's import button, pressed as soon as the preview shows.
+    QTimer pressImport;
+    QObject::connect(&pressImport, &QTimer::timeout, &app, [&] {
+        auto *preview = playerWindow.findChild<PlayerImportView *>();
+        QAbstractButton *import
+            = preview ? buttonNamed(preview, QStringLiteral("Importar ")) : nullptr;
+        if (!import)
+            return;
+        pressImport.stop();
+        QElapsedTimer merging;
+        merging.start();
+        import->click();
+        std::fprintf(stderr, "20,000-player CSV: import pressed, %.1f ms on the GUI thread\n",
+                     double(merging.nsecsElapsed()) / 1e6);
+        QObject::connect(&players, &PlayerStore::playersChanged, &app, [&players] {
+            std::fprintf(stderr, "20,000-player CSV: %lld players stored\n",
+                         qlonglong(players.players().size()));
+        });
+    });
+
+    const auto at = [&](int seconds, auto step) { QTimer::singleShot(seconds * 1000, &app, step); };
+    const auto showPicked = [&](const QString &path) {
+        model.importSlidesInBackground({path}, &app, [](const ScoreboardModel::SlideImport &r) {
+            std::fprintf(stderr, "slide: %d added, %lld too large\n", r.added,
+                         qlonglong(r.tooLarge.size()));
+        });
+        // The picture also goes on screen as the still image, as a drop on the panel does.
+        model.setSelectedImagePath(path);
+        model.setMediaMode(MediaMode::Imagen);
+    };
+    const auto asBackground = [&](const QString &path) {
+        model.importBackgroundImageInBackground(
+            path, model.tvLayoutMode(), &app, [](ImageDecodeError e) {
+                std::fprintf(stderr, "background: %s\n",
+                             e == ImageDecodeError::TooLarge ? "refused as too large"
+                                 : e == ImageDecodeError::None ? "taken"
+                                                               : "refused");
+            });
+    };
+    const auto readCsv = [&](const QString &path, const char *name) {
+        reader.read(path, {}, [name](const PlayerImportReader::Outcome &o) {
+            std::fprintf(stderr, "%s: %s\n", name,
+                         std::holds_alternative<QString>(o) ? qPrintable(std::get<QString>(o))
+                                                            : "read");
+        });
+    };
+    const int status = runServerBenchHost(app, [&] {
+        at(1, [&] { phase = 0; });
+        at(1 + perInput, [&] {
+            phase = 1;
+            asBackground(png);
+        });
+        // The screen the picture shows on is chosen a second before its phase, outside the
+        // figures: the cross-fade between two screens costs the GUI thread what it costs
+        // whatever the input, and is not what is measured here.
+        const auto switchTo = [&](int seconds, PanelFlow::ScoreboardType screen) {
+            at(seconds, [&, screen] {
+                phase = -1;
+                flow.setSelectedScoreboard(screen);
+            });
+        };
+        switchTo(perInput * 2, PanelFlow::ScoreboardType::Image);
+        at(1 + perInput * 2, [&] {
+            phase = 2;
+            showPicked(png);
+        });
+        switchTo(perInput * 3, PanelFlow::ScoreboardType::Full);
+        at(1 + perInput * 3, [&] {
+            phase = 3;
+            asBackground(photo);
+        });
+        switchTo(perInput * 4, PanelFlow::ScoreboardType::Image);
+        at(1 + perInput * 4, [&] {
+            phase = 4;
+            showPicked(photo);
+        });
+        switchTo(perInput * 5, PanelFlow::ScoreboardType::Full);
+        at(1 + perInput * 5, [&] {
+            phase = 5;
+            readCsv(csv, "50 MB CSV");
+        });
+        at(1 + perInput * 6, [&] {
+            phase = 6;
+            readCsv(wide, "wide CSV");
+        });
+        at(1 + perInput * 7, [&] {
+            phase = 7;
+            playerWindow.show();
+            for (QAction *action : playerWindow.excelMenu()->actions()) {
+                if (action->text().startsWith(QStringLiteral("Importar desde CSV")))
+                    action->trigger();
+            }
+            pressImport.start(10);
+        });
+        // The player window refuses to close by itself (its presenter closes it), which would
+        // hold the application's quit back.
+        at(1 + perInput * 8, [&] { playerWindow.hide(); });
+    });
+    running = false;
+    client.join();
+    std::printf("%-34s %8s %8s %8s %8s %10s\n", "phase", "requests", "p50 ms", "p99 ms",
+                "max ms", "GUI stall");
+    bool met = true;
+    for (size_t i = 0; i < std::size(phases); ++i) {
+        std::vector<double> &values = samples[i];
+        if (values.empty())
+            continue;
+        const double p99 = percentile(values, 0.99);
+        met = met && p99 < 50;
+        std::printf("%-34s %8zu %8.2f %8.2f %8.2f %10.1f\n", phases[i], values.size(),
+                    percentile(values, 0.5), p99, *std::max_element(values.begin(), values.end()),
+                    stalls[i]);
+    }
+    std::printf("target p99 < 50 ms in every phase: %s\n", met ? "met" : "MISSED");
+    return status;
+}
