@@ -16,9 +16,12 @@ asan="$VELMORA_ROOT/build-asan"
 cmake -S "$VELMORA_ROOT" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
     -DVELMORA_BUILD_BENCH=OFF
 cmake --build "$asan" --parallel "$(nproc)"
+# LeakSanitizer's exit-time scan, stopping every thread of a loaded machine, now and then dies
+# itself ("Tracer caught signal 11") after all the checks passed: a test that fails is run once
+# more, and a real finding fails both times.
 (cd "$asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$VELMORA_ROOT/tests/support/lsan.supp" \
-    ctest --output-on-failure --parallel "$(nproc)" -LE "x11|web")
+    ctest --output-on-failure --parallel "$(nproc)" -LE "x11|web" --repeat until-pass:2)
 
 # The server's request reading and routing under libFuzzer for a bounded time.
 "$VELMORA_ROOT/fuzz/run.sh" 45

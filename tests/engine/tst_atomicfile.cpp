@@ -3,6 +3,7 @@
 
 #include "FailingFileSystem.h"
 #include "IsolatedHome.h"
+#include "TestFiles.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -14,22 +15,10 @@
 using velmora::test::FailingFileSystem;
 using velmora::test::FileFault;
 
+using velmora::test::readFile;
+using velmora::test::writePlainly;
+
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writePlainly(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Everything in the folder, hidden files included: a cancelled write leaves nothing behind.
 QStringList folderEntries(const QString &folder)

@@ -4,6 +4,7 @@
 #include "engine/UnreadableFileGuard.h"
 
 #include "IsolatedHome.h"
+#include "TestFiles.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -13,22 +14,10 @@
 #include <cerrno>
 #include <cstring>
 
+using velmora::test::readFile;
+using velmora::test::writePlainly;
+
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writePlainly(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 bool isObject(const QByteArray &bytes)
 {

@@ -5,6 +5,7 @@
 
 #include "FailingFileSystem.h"
 #include "IsolatedHome.h"
+#include "TestFiles.h"
 
 #include <QImage>
 #include <QProcess>
@@ -16,18 +17,12 @@ using namespace flowtest;
 using velmora::test::FailingFileSystem;
 using velmora::test::FileFault;
 
+using velmora::test::readFile;
+
 namespace {
 
 // The program's stores, each written by the action that writes it in use.
 enum class Store { Session, Snapshot, Players, Settings, MatchSheet, Slide, Background };
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
 
 QStringList folderEntries(const QString &folder)
 {

@@ -5,6 +5,7 @@
 #include "players/PlayerStore.h"
 
 #include "IsolatedHome.h"
+#include "TestFiles.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -15,18 +16,12 @@
 
 using namespace flowtest;
 
+using velmora::test::readFile;
+
 namespace {
 
 // The four stores that read their file at start and rewrite it at every change.
 enum class Store { Settings, Session, Snapshot, Players };
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
