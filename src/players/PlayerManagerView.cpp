@@ -228,12 +228,16 @@ void PlayerManagerView::registerSheets()
         });
     m_sheets->addSheet(
         QStringLiteral("importPreview"), [this] { return m_pendingImport.has_value(); },
-        [this] { setPendingImport(std::nullopt); },
+        [this] {
+            if (!m_importView || !m_importView->isImporting())
+                setPendingImport(std::nullopt);
+        },
         [this](QWidget *window) -> QDialog * {
-            return new PlayerImportView(
+            m_importView = new PlayerImportView(
                 m_store, m_pendingImport->fileName, m_pendingImport->result,
                 [this](const PlayerImportView::Outcome &outcome) { finishImport(outcome); },
                 [this] { setPendingImport(std::nullopt); }, window);
+            return m_importView;
         });
     m_sheets->addSheet(
         QStringLiteral("importError"), [this] { return m_importError.has_value(); },

@@ -28,6 +28,7 @@ class QMenu;
 class QStackedWidget;
 class QTableView;
 class SheetButton;
+class PlayerImportView;
 class SheetHost;
 class ToastModifier;
 
@@ -134,4 +135,7 @@ private:
     ToastModifier *m_toast;
     DropHighlight *m_dropHighlight;
     SheetHost *m_sheets;
+    // The import preview on show, if any: while its players are being written, neither Esc nor
+    // the close button takes it away, since the outcome of the import lands on it.
+    QPointer<PlayerImportView> m_importView;
 };

@@ -328,6 +328,10 @@ private slots:
             });
             QVERIFY2(named != all.cend() && !(*named)->isEnabled(), qPrintable(name));
         }
+        // Esc cannot take the sheet away either: the import's outcome lands on it.
+        QTest::keyClick(preview, Qt::Key_Escape);
+        QCOMPARE(shownSheet<PlayerImportView>(&window.v()), preview);
+        QVERIFY(preview->isVisible());
         writer.reset();
         QTRY_VERIFY(!shownSheet<PlayerImportView>(&window.v()));
         QCOMPARE(window.notice(), u"Importados: 2 nuevos y 2 actualizados"_s);
