@@ -13,12 +13,8 @@
 #include "Percentile.h"
 #include "SamplePlayers.h"
 #include "ServerBenchHost.h"
+#include "ShownScoreboard.h"
 
-#include "app/ScoreboardModel.h"
-#include "app/UserDefaults.h"
-#include "engine/ScoreEngine.h"
-#include "flow/PanelFlow.h"
-#include "panel/ScoreboardWindow.h"
 #include "players/PlayerCSV.h"
 #include "players/PlayerFileChooser.h"
 #include "players/PlayerImportReader.h"
@@ -153,9 +149,7 @@ int main(int argc, char *argv[])
             perInput = std::atoi(argv[i + 1]);
     }
     QTemporaryDir scratch;
-    for (const char *name :
-         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        setenv(name, qPrintable(scratch.path()), 1);
+    bench::useScratchHome(scratch.path());
 
     const QString png = QDir(scratch.path()).filePath(QStringLiteral("huge.png"));
     const QString csv = QDir(scratch.path()).filePath(QStringLiteral("players.csv"));
@@ -189,15 +183,10 @@ int main(int argc, char *argv[])
     int hostArgc = int(hostArgs.size());
     QApplication app(hostArgc, hostArgs.data());
 
-    UserDefaults defaults(QDir(scratch.path()).filePath(QStringLiteral("settings.json")));
-    ScoreboardModel model(defaults);
-    PanelFlow flow(model);
-    flow.setAppMode(PanelFlow::AppMode::QuickMatch);
-    ScoreEngine &engine = flow.engine();
-    engine.apply(ScoreAction::startMatch(ScoreSide::Left));
-    ScoreboardWindow window(flow, model, engine);
-    window.setGeometry(0, 0, 1920, 1080);
-    window.show();
+    bench::ShownScoreboard shown(scratch.path());
+    ScoreboardModel &model = shown.model;
+    PanelFlow &flow = shown.flow;
+    shown.window.show();
 
     // The phase each sample belongs to: -1 warming up (not counted), 0 quiet, then one per input.
     const char *const phases[] = {"quiet",

@@ -4,38 +4,23 @@
 // badge. bench/server_load.sh --scoreboard runs it. Settings and data go to a scratch folder.
 
 #include "ServerBenchHost.h"
-
-#include "app/ScoreboardModel.h"
-#include "app/UserDefaults.h"
-#include "engine/ScoreEngine.h"
-#include "flow/PanelFlow.h"
-#include "panel/ScoreboardWindow.h"
+#include "ShownScoreboard.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstdlib>
-
 int main(int argc, char *argv[])
 {
     QTemporaryDir scratch;
-    for (const char *name :
-         {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        setenv(name, qPrintable(scratch.path()), 1);
+    bench::useScratchHome(scratch.path());
     QApplication app(argc, argv);
 
-    UserDefaults defaults(QDir(scratch.path()).filePath(QStringLiteral("settings.json")));
-    ScoreboardModel model(defaults);
-    PanelFlow flow(model);
-    flow.setAppMode(PanelFlow::AppMode::QuickMatch);
-    ScoreEngine &engine = flow.engine();
-    engine.apply(ScoreAction::startMatch(ScoreSide::Left));
-    flow.writeEnginePlayerNames(QStringLiteral("Lucía Fernández"), QStringLiteral("Marta Gómez"));
-
-    ScoreboardWindow window(flow, model, engine);
+    bench::ShownScoreboard shown(scratch.path());
+    shown.flow.writeEnginePlayerNames(QStringLiteral("Lucía Fernández"),
+                                      QStringLiteral("Marta Gómez"));
+    ScoreEngine &engine = shown.engine;
     QTimer rally;
     int step = 0;
     QObject::connect(&rally, &QTimer::timeout, &app, [&engine, &step] {
@@ -48,8 +33,7 @@ int main(int argc, char *argv[])
     });
     // Shown and animating for a while before the server listens: the load meets the window as
     // the hall sees it during a match, not its first frames.
-    window.setGeometry(0, 0, 1920, 1080);
-    window.show();
+    shown.window.show();
     rally.start(250);
     QEventLoop settle;
     QTimer::singleShot(3000, &settle, &QEventLoop::quit);
