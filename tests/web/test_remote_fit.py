@@ -117,7 +117,9 @@ class RemoteFitTest(WebTestCase):
     def win_set(self):
         """Wins a set for the player who leads in sets (the left one at 0-0), wherever the change
         of ends has put them, and confirms it."""
-        state = self.target.state()
+        # The set begins at 0-0 (after an encounter's break, once the begun set shows).
+        state = wait_until(lambda: (lambda s: s if s["scoreLeft"] == s["scoreRight"] == 0 else None)(
+            self.target.state()), message="a set at 0-0")
         self.target.score_points(**({"right": 11} if state["setsRight"] > state["setsLeft"] else {"left": 11}))
         sets = lambda s: s["setsLeft"] + s["setsRight"]
         after = lambda s: s["setsAfterLeft"] + s["setsAfterRight"]
