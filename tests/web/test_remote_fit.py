@@ -115,18 +115,21 @@ class RemoteFitTest(WebTestCase):
                 self.assertEqual(problems, [])
 
     def win_set(self):
-        """Wins a set for the player who leads in sets (the left one at 0-0), wherever the change
-        of ends has put them, and confirms it."""
-        # The set begins at 0-0 (after an encounter's break, once the begun set shows).
-        state = wait_until(lambda: (lambda s: s if s["scoreLeft"] == s["scoreRight"] == 0 else None)(
-            self.target.state()), message="a set at 0-0")
-        self.target.score_points(**({"right": 11} if state["setsRight"] > state["setsLeft"] else {"left": 11}))
-        sets = lambda s: s["setsLeft"] + s["setsRight"]
-        after = lambda s: s["setsAfterLeft"] + s["setsAfterRight"]
-        wait_until(lambda: after(self.target.state()) > sets(self.target.state()),
-                   message="the set awaiting confirmation")
+        """Wins a set for the player who leads in sets (the remote's left one at 0-0) and confirms
+        it. The points are sent from what "/remoteState" shows, as the page sends them: "/state" may
+        still be the document of a moment ago, from before the players changed ends."""
+        remote = wait_until(lambda: (lambda r: r if r["scoreLeft"] == r["scoreRight"] == 0 else None)(
+            self.target.remote_state()), message="a set at 0-0")
+        shown_left = remote["setsLeft"] >= remote["setsRight"]
+        # The commands name the sides as the panel shows them, mirrored from the referee's chair.
+        panel_left = shown_left != (remote["mode"] == "referee")
+        for _ in range(11):
+            self.target.command("addPoint" + ("Left" if panel_left else "Right"))
+        score = "scoreLeft" if shown_left else "scoreRight"
+        wait_until(lambda: self.target.remote_state()[score] == 11, message="the set's eleventh point")
         self.target.command("ackSetFinished")
-        wait_until(lambda: sets(self.target.state()) == sets(state) + 1, message="the set confirmed")
+        sets = lambda r: r["setsLeft"] + r["setsRight"]
+        wait_until(lambda: sets(self.target.remote_state()) == sets(remote) + 1, message="the set confirmed")
 
     def test_quick_match_from_start_to_its_end(self):
         self.target.reset()
@@ -166,6 +169,13 @@ class RemoteFitTest(WebTestCase):
         self.target.command("startWarmedMatch")
         self.check(phones, "team-first-service", cards=[".first-service"])
 
+        # The phone's own menu, the tallest sheet in the encounter's form with its match counts.
+        for browser in phones.values():
+            browser.click(".menu-button")
+        self.check(phones, "menu", sheet="menu")
+        for browser in phones.values():
+            browser.click('[data-sheet="menu"] [data-action="closeMenu"]')
+
         self.target.command("setFirstServiceLeft")
         self.win_set()
         self.check(phones, "set-break", sheet="setBreak")
@@ -178,6 +188,7 @@ class RemoteFitTest(WebTestCase):
         self.target.command("cancelTimeout")
         wait_until(lambda: not self.target.remote_state()["timeoutPopupVisible"], message="the timeout ended")
         self.win_set()
+        wait_until(lambda: self.target.remote_state()["canBeginSet"], message="the second break")
         self.target.command("beginSet")
         wait_until(lambda: not self.target.remote_state()["canBeginSet"], message="the third set begun")
         self.win_set()
