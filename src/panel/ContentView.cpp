@@ -302,12 +302,18 @@ void ContentView::registerSheets()
                                options->playerFileChooser ? options->playerFileChooser() : nullptr,
                                window);
                        });
-    m_sheets->addSheet(QStringLiteral("remoteQR"), flow, &PanelFlow::showRemoteQR,
-                       &PanelFlow::showRemoteQRChanged, &PanelFlow::setShowRemoteQR,
-                       [flow](QWidget *window) -> QDialog * {
-                           return new MobileConnectionView(flow->remoteLinks(flow->appMode()),
-                                                           flow->remoteLinksTitle(), window);
-                       });
+    m_sheets->addSheet(
+        QStringLiteral("remoteQR"), flow, &PanelFlow::showRemoteQR, &PanelFlow::showRemoteQRChanged,
+        &PanelFlow::setShowRemoteQR, [flow](QWidget *window) -> QDialog * {
+            auto *sheet = new MobileConnectionView(flow->remoteLinks(flow->appMode()),
+                                                   flow->remoteLinksTitle(), window);
+            // The link leads to the remote of the mode in play, also when the mode changes while
+            // the sheet is open.
+            QObject::connect(flow, &PanelFlow::appModeChanged, sheet, [flow, sheet] {
+                sheet->setLinks(flow->remoteLinks(flow->appMode()), flow->remoteLinksTitle());
+            });
+            return sheet;
+        });
     m_sheets->addSheet(QStringLiteral("lineupPicker"), flow, &PanelFlow::selectingSide,
                        &PanelFlow::selectingSideChanged, &PanelFlow::setSelectingSide,
                        [flow](QWidget *window) -> QDialog * {

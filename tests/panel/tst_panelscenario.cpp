@@ -22,6 +22,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrlQuery>
 
@@ -448,6 +449,48 @@ private Q_SLOTS:
         fx.settle(100ms);
         QCOMPARE(fx.dialog(), nullptr);
         QVERIFY(!fx.flow().showMatchSheet());
+    }
+
+    // The phone's sheet opened on the home screen leads to the encounter's remote. A quick match
+    // started from a phone while it stays open turns its title, its link and its QR code to the
+    // quick match's remote.
+    void phoneSheetFollowsTheModeWhileOpen()
+    {
+        PanelFixture fx;
+        fx.flow().setLocalAddressProvider([] {
+            return QList<RedLocal::Direccion> {
+                {QStringLiteral("Wi-Fi"), QStringLiteral("192.168.1.20")}};
+        });
+        QVERIFY(fx.press(QStringLiteral("Conectar móvil")));
+        auto *sheet = qobject_cast<MobileConnectionView *>(fx.dialog());
+        QVERIFY(sheet);
+        const QString code = RemoteAccessCode::shared().code();
+        const QString base = QStringLiteral("http://192.168.1.20:8765/");
+        const auto title
+            = [sheet] { return sheet->findChild<QLabel *>(QStringLiteral("remoteTitle"))->text(); };
+        QCOMPARE(title(), QStringLiteral("Encuentro completo"));
+        QCOMPARE(decodeQr(sheet->qrTile()->grab().toImage(), QStringLiteral("phone-sheet-home-qr")),
+                 base + QStringLiteral("remote_team.html?code=") + code);
+
+        const quint16 port = fx.flow().commandServer().listeningPort();
+        QVERIFY(port != 0);
+        QCOMPARE(statusFromPhone(port,
+                                 QUrl(base + QStringLiteral("startQuickMatch?code=") + code
+                                      + QStringLiteral("&left=Ana&right=Bea"))),
+                 QByteArray("HTTP/1.1 200 OK"));
+        QTRY_COMPARE(fx.flow().appMode(), PanelFlow::AppMode::QuickMatch);
+        fx.settle();
+        QCOMPARE(fx.dialog(), sheet);
+
+        const QString quick = base + QStringLiteral("remote_quick.html?code=") + code;
+        QCOMPARE(title(), QStringLiteral("Partido rápido"));
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("link"))->text(), quick);
+        QCOMPARE(decodeQr(sheet->qrTile()->grab().toImage(),
+                          QStringLiteral("phone-sheet-after-quick-start-qr")),
+                 quick);
+        QVERIFY(!velmora::test::saveArtifact(sheet->grab().toImage(),
+                                             QStringLiteral("phone-sheet-after-quick-start"))
+                     .isEmpty());
     }
 
     // A quick match from the home screen's set-up, then the phone: the QR code of "Conectar

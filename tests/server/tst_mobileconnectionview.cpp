@@ -79,6 +79,8 @@ private Q_SLOTS:
     void noCodeForAnEmptyOrOverlongLink();
     void oneAddressNeedsNoPicker();
     void choosingTheOtherAddressChangesCodeAndLink();
+    void newLinksWhileOpenChangeCodeLinkAndTitle_data();
+    void newLinksWhileOpenChangeCodeLinkAndTitle();
     void onlyThisComputerShowsTheNetworkWarning();
     void ctrlShiftCCopiesTheLink();
     void returnCloses();
@@ -223,6 +225,62 @@ void TestMobileConnectionView::choosingTheOtherAddressChangesCodeAndLink()
     QCOMPARE(sheet.elegida(), 1);
     QCOMPARE(sheet.qrTile()->text(), links.at(1).url);
     QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("link"))->text(), links.at(1).url);
+}
+
+void TestMobileConnectionView::newLinksWhileOpenChangeCodeLinkAndTitle_data()
+{
+    QTest::addColumn<QList<RedLocal::Direccion>>("before");
+    QTest::addColumn<int>("elegida");
+    QTest::addColumn<QList<RedLocal::Direccion>>("after");
+    QTest::addColumn<int>("stillChosen");
+    QTest::newRow("one address") << QList {wifi()} << 0 << QList {wifi()} << 0;
+    QTest::newRow("second address kept")
+        << QList {wifi(), cable()} << 1 << QList {wifi(), cable()} << 1;
+    QTest::newRow("second address gone") << QList {wifi(), cable()} << 1 << QList {wifi()} << 0;
+    QTest::newRow("network joined") << QList<RedLocal::Direccion> {} << 0 << QList {wifi()} << 0;
+    QTest::newRow("network left") << QList {wifi()} << 0 << QList<RedLocal::Direccion> {} << 0;
+}
+
+// The opener hands other links while the sheet is open, as when the mode changes: the QR code,
+// the link and the title are the new ones at once, and the sheet still fits them.
+void TestMobileConnectionView::newLinksWhileOpenChangeCodeLinkAndTitle()
+{
+    QFETCH(QList<RedLocal::Direccion>, before);
+    QFETCH(int, elegida);
+    QFETCH(QList<RedLocal::Direccion>, after);
+    QFETCH(int, stillChosen);
+    MobileConnectionView sheet(remoteAddresses(before, teamPage, m_code, 8765),
+                               QStringLiteral("Encuentro completo"));
+    sheet.setElegida(elegida);
+    sheet.show();
+    QCoreApplication::processEvents();
+
+    const QList<MobileAddress> links = remoteAddresses(after, quickPage, m_code, 8765);
+    sheet.setLinks(links, QStringLiteral("Partido rápido"));
+    QCoreApplication::processEvents();
+    QCOMPARE(sheet.elegida(), stillChosen);
+    const QString link = links.at(stillChosen).url;
+    QCOMPARE(sheet.chosenLink(), link);
+    QCOMPARE(sheet.title(), QStringLiteral("Partido rápido"));
+    QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("remoteTitle"))->text(),
+             QStringLiteral("Partido rápido"));
+    if (sheet.isLocalOnly()) {
+        QVERIFY(sheet.qrTile()->isLocalOnly());
+        QVERIFY(!sheet.findChild<QWidget *>(QStringLiteral("linkBar")));
+    } else {
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("link"))->text(), link);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QCOMPARE(decodeQr(sheet.qrTile()->grab().toImage(),
+                          QStringLiteral("qr-new-links-") + QString(tag).replace(u' ', u'-')),
+                 link);
+        if (auto *picker = sheet.findChild<QComboBox *>())
+            QCOMPARE(picker->currentIndex(), stillChosen);
+    }
+    // Nothing is cut off at the bottom, whatever the sheet holds now.
+    auto *done = findControl(&sheet, QStringLiteral("Listo"));
+    QVERIFY(done);
+    QVERIFY(sheet.rect().contains(
+        done->geometry().translated(done->parentWidget()->mapTo(&sheet, QPoint(0, 0)))));
 }
 
 void TestMobileConnectionView::onlyThisComputerShowsTheNetworkWarning()

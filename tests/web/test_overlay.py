@@ -224,6 +224,11 @@ class OverlayTest(WebTestCase):
                 self.assertIn(view, browser.driver.current_url)
                 if screen:
                     self.assertIn(screen, browser.driver.current_url)
+                wait_until(lambda: browser.js("return document.getElementById('stage').dataset.ready === 'true'"),
+                           message="the first state on " + path)
+                # Nothing the pages ask for is refused, their icon included.
+                self.assertEqual([entry["message"] for entry in browser.driver.get_log("browser")
+                                  if entry["level"] == "SEVERE"], [])
         # The fixed timeout page of the right side keeps that side's card up.
         wait_until(lambda: browser.has_class('.screen[data-screen="timeout"]', "on"), message="the fixed timeout screen")
         self.assertTrue(browser.has_class(".timeout-panel", "side-b"))

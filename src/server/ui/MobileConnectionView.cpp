@@ -161,6 +161,33 @@ void MobileConnectionView::setElegida(int index)
     showChosenLink();
 }
 
+void MobileConnectionView::setLinks(const QList<MobileAddress> &direcciones, const QString &title)
+{
+    if (direcciones == m_direcciones && title == m_title)
+        return;
+    const auto names = [](const QList<MobileAddress> &links) {
+        QStringList list;
+        for (const MobileAddress &link : links)
+            list.append(link.nombre);
+        return list;
+    };
+    // The same addresses leading to another page keep the sheet as it stands (its controls, the
+    // focus, the picker's choice); anything else builds it again.
+    const bool sameAddresses
+        = ::isLocalOnly(direcciones) == isLocalOnly() && names(direcciones) == names(m_direcciones);
+    const bool choiceOffered = m_elegida >= 0 && m_elegida < m_direcciones.size();
+    m_direcciones = direcciones;
+    m_title = title;
+    if (choiceOffered && m_elegida >= m_direcciones.size())
+        m_elegida = 0;
+    if (sameAddresses && m_titleLabel) {
+        m_titleLabel->setText(m_title);
+        showChosenLink();
+    } else {
+        rebuild();
+    }
+}
+
 QString MobileConnectionView::chosenLink() const
 {
     return ::chosenLink(m_direcciones, m_elegida);
@@ -202,6 +229,7 @@ void MobileConnectionView::showEvent(QShowEvent *event)
 void MobileConnectionView::rebuild()
 {
     setWindowTitle(tr("Conectar móvil"));
+    m_titleLabel = nullptr;
     m_qrTile = nullptr;
     m_picker = nullptr;
     m_linkLabel = nullptr;
@@ -224,6 +252,12 @@ void MobileConnectionView::rebuild()
     m_contentLayout->addWidget(new Hairline(m_content));
     m_contentLayout->addWidget(buildBottomBar(m_content));
     showChosenLink();
+    // Rows made while the sheet is open (a new language, other links) stay hidden until shown,
+    // and a layout counts no hidden row: shown now, the height below holds them.
+    for (int i = 0; i < m_contentLayout->count(); ++i) {
+        if (QWidget *row = m_contentLayout->itemAt(i)->widget())
+            row->show();
+    }
 
     setFixedWidth(sheetWidth);
     const QLayout *top = layout();
@@ -256,12 +290,12 @@ QWidget *MobileConnectionView::buildMainRow(QWidget *parent)
     headline->setObjectName(QStringLiteral("headline"));
     headline->setFont(ConnectionsStyle::font(row, 17, QFont::Bold));
     heading->addWidget(headline);
-    auto *subtitle = new QLabel(m_title, row);
-    subtitle->setObjectName(QStringLiteral("remoteTitle"));
-    subtitle->setTextFormat(Qt::PlainText);
-    subtitle->setFont(ConnectionsStyle::font(row, 12));
-    subtitle->setForegroundRole(QPalette::PlaceholderText);
-    heading->addWidget(subtitle);
+    m_titleLabel = new QLabel(m_title, row);
+    m_titleLabel->setObjectName(QStringLiteral("remoteTitle"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setFont(ConnectionsStyle::font(row, 12));
+    m_titleLabel->setForegroundRole(QPalette::PlaceholderText);
+    heading->addWidget(m_titleLabel);
     column->addLayout(heading);
 
     if (isLocalOnly()) {

@@ -22,7 +22,7 @@ class ToastModifier;
 // is one only this computer can open, it says the computer is on no network instead.
 //
 // It shows and copies only what it is given: the opener builds the links (remoteAddresses) and
-// the title.
+// the title, and hands new ones (setLinks) when the remote they lead to changes while it is open.
 class MobileConnectionView final : public QDialog
 {
     Q_OBJECT
@@ -46,6 +46,9 @@ public:
 
     QList<MobileAddress> direcciones() const { return m_direcciones; }
     QString title() const { return m_title; }
+    // Shows other links and title while open: the link, its QR code and the title change at once.
+    // The chosen address stays chosen while it is still offered.
+    void setLinks(const QList<MobileAddress> &direcciones, const QString &title);
     QString accessCode() const { return m_accessCode; }
 
     int elegida() const { return m_elegida; }
@@ -80,6 +83,7 @@ private:
 
     QWidget *m_content = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
+    QLabel *m_titleLabel = nullptr;
     QrCodeTile *m_qrTile = nullptr;
     QComboBox *m_picker = nullptr;
     QLabel *m_linkLabel = nullptr;
