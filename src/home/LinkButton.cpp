@@ -1,6 +1,6 @@
 #include "home/LinkButton.h"
 
-#include "home/FocusRing.h"
+#include "panel/FocusRing.h"
 
 #include <QPainter>
 

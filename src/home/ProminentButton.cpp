@@ -1,6 +1,6 @@
 #include "home/ProminentButton.h"
 
-#include "home/FocusRing.h"
+#include "panel/FocusRing.h"
 
 #include <QFontInfo>
 #include <QPainter>

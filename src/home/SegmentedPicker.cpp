@@ -1,7 +1,7 @@
 #include "home/SegmentedPicker.h"
 
 #include "app/ViewPainting.h"
-#include "home/FocusRing.h"
+#include "panel/FocusRing.h"
 #include "home/HomePalette.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "app/HelpTip.h"
 #include "app/KeyCap.h"
-#include "home/FocusRing.h"
+#include "panel/FocusRing.h"
 #include "home/HomeStyle.h"
 #include "home/HoverFade.h"
 #include "home/IconBadge.h"

@@ -1,6 +1,6 @@
 #include "home/SwitchToggle.h"
 
-#include "home/FocusRing.h"
+#include "panel/FocusRing.h"
 #include "home/HomePalette.h"
 
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "app/HelpTip.h"
 #include "app/KeyCap.h"
 #include "app/Symbols.h"
-#include "home/FocusRing.h"
+#include "panel/FocusRing.h"
 #include "home/HomeStyle.h"
 #include "home/HoverFade.h"
 #include "panel/PanelPalette.h"
