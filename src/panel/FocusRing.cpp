@@ -3,6 +3,7 @@
 #include "panel/PanelPalette.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
@@ -15,14 +16,30 @@ namespace {
 constexpr PanelColor ringColor = PanelPalette::blue;
 constexpr PanelColor partingColor = PanelPalette::cardBackground;
 
-void strokeAlong(QPainter &painter, const QRectF &frame, double radius, double inset,
-                 double width, const QColor &color)
+// A window forgets how its focus last moved each time it is shown: this marks it again then.
+class FocusShownFromTheStart final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget *>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void strokeAlong(QPainter &painter, const QRectF &frame, double radius, double inset, double width,
+                 const QColor &color)
 {
     const double middle = inset + width / 2;
     const QRectF line = frame.adjusted(middle, middle, -middle, -middle);
     if (line.width() <= 0 || line.height() <= 0)
         return;
-    const double corner = std::clamp(radius - middle, 0.0, std::min(line.width(), line.height()) / 2);
+    const double corner
+        = std::clamp(radius - middle, 0.0, std::min(line.width(), line.height()) / 2);
     painter.setPen(QPen(color, width));
     painter.drawRoundedRect(line, corner, corner);
 }
@@ -37,6 +54,7 @@ bool showsFocusRing(const QWidget *widget)
 void showFocusRingsFromTheStart(QWidget *window)
 {
     window->setAttribute(Qt::WA_KeyboardFocusChange);
+    window->installEventFilter(new FocusShownFromTheStart(window));
 }
 
 void paintFocusRing(QPainter &painter, const QWidget *widget, const QRectF &frame, double radius)

@@ -1,5 +1,7 @@
+#include "app/AppLanguage.h"
 #include "app/MainWindow.h"
 #include "app/ScoreboardModel.h"
+#include "app/UserDefaults.h"
 #include "app/VelmoraApp.h"
 #include "flow/PanelFlow.h"
 #include "panel/ContentView.h"
@@ -93,8 +95,13 @@ private Q_SLOTS:
         QVERIFY(windowManager && windowManager->isRunning());
     }
 
-    // Every case starts a match of its own, with nothing saved that would ask first.
-    void init() { flowtest::clearStoredFiles(); }
+    // Every case starts a match of its own, with nothing saved that would ask first, in Spanish
+    // whatever the machine's language.
+    void init()
+    {
+        flowtest::clearStoredFiles();
+        applyLanguage(UserDefaults::standard(), AppLanguage::Es);
+    }
 
     void aGlobalKeyLeavesTheWindowInFrontAsItWas_data()
     {
@@ -108,8 +115,7 @@ private Q_SLOTS:
                                        << "TIEMPO MUERTO";
         QTest::newRow("Fin de set") << 5 << "shift+ctrl+alt+q" << 11 << false << "setFinished"
                                     << "Fin de set";
-        QTest::newRow("Fin de partido") << 1 << "shift+ctrl+alt+a" << 11 << false
-                                        << "setFinished"
+        QTest::newRow("Fin de partido") << 1 << "shift+ctrl+alt+a" << 11 << false << "setFinished"
                                         << "Fin de partido";
         QTest::newRow("Gana") << 1 << "shift+ctrl+alt+q" << 11 << true << "quickMatchEnd"
                               << "Gana Ana";

@@ -345,8 +345,8 @@ private Q_SLOTS:
         QVERIFY(control);
         control->setFocus(Qt::TabFocusReason);
         QVERIFY(control->hasFocus());
-        QTest::keyClick(control, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier
-                                                                  : Qt::NoModifier);
+        QTest::keyClick(control, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(home.calls, QStringList({call}));
     }
 
@@ -370,10 +370,9 @@ private Q_SLOTS:
         QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
         QuickMatchSetupView *sheet = home.sheet();
         QVERIFY(sheet);
-        QVERIFY(QTest::qWaitForWindowActive(sheet));
-        const auto clearRing = [](QWidget *control) {
-            return velmora::test::focusIndicatorPixels(control) >= 100;
-        };
+        QTRY_COMPARE(QApplication::activeWindow(), sheet);
+        const auto clearRing
+            = [](QWidget *control) { return velmora::test::focusIndicatorPixels(control) >= 100; };
         QWidget *opening = QApplication::focusWidget();
         QVERIFY(opening && sheet->isAncestorOf(opening));
         QCOMPARE(velmora::test::accessibleNameOf(opening), QStringLiteral("Individual"));

@@ -137,15 +137,18 @@ void ask(PanelFixture &fx, Question question)
         startQuick(fx, true);
         points(fx, R, 2);
         flow.addYellowCard(L);
-        QVERIFY(fx.press(question == Question::ResetScore  ? QStringLiteral("Resetear Marcador")
-                         : question == Question::ResetSets ? QStringLiteral("Resetear Sets")
-                                                           : QStringLiteral("Borrar Tarjetas")));
+        QVERIFY(fx.press(question == Question::ResetScore ? QStringLiteral("Resetear Marcador")
+                             : question == Question::ResetSets
+                             ? QStringLiteral("Resetear Sets")
+                             : QStringLiteral("Borrar Tarjetas")));
         break;
     case Question::FirstService:
         flow.requestStart(Mode::TeamMatch);
         fx.settle();
-        flow.setLeftPlayerNames({QStringLiteral("Ana"), QStringLiteral("Bea"), QStringLiteral("Carla")});
-        flow.setRightPlayerNames({QStringLiteral("Xenia"), QStringLiteral("Yoli"), QStringLiteral("Zoe")});
+        flow.setLeftPlayerNames(
+            {QStringLiteral("Ana"), QStringLiteral("Bea"), QStringLiteral("Carla")});
+        flow.setRightPlayerNames(
+            {QStringLiteral("Xenia"), QStringLiteral("Yoli"), QStringLiteral("Zoe")});
         flow.startWarmUp();
         flow.endWarmUp();
         break;
@@ -200,7 +203,8 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("a stop with nothing to operate after ")
                                 + visited.join(QStringLiteral(", "))));
             if (qobject_cast<QAbstractButton *>(focus))
-                QVERIFY2(drawsItsFocus(focus), qPrintable(name + QStringLiteral(" shows no focus")));
+                QVERIFY2(drawsItsFocus(focus),
+                         qPrintable(name + QStringLiteral(" shows no focus")));
             visited.append(name);
         }
         QVERIFY2(QApplication::focusWidget() == first,
@@ -229,14 +233,16 @@ private Q_SLOTS:
         qsizetype at = 0;
         for (const QString &name : readingOrder) {
             at = visited.indexOf(name, at);
-            QVERIFY2(at >= 0, qPrintable(name + QStringLiteral(" not reached in order: ")
-                                         + visited.join(QStringLiteral(", "))));
+            QVERIFY2(at >= 0,
+                     qPrintable(name + QStringLiteral(" not reached in order: ")
+                                + visited.join(QStringLiteral(", "))));
             ++at;
         }
         QCOMPARE(visited.count(QStringLiteral("Editar")), 3);
         QVERIFY(visited.contains(QStringLiteral("Cambiar el servicio")));
         // The panel's own toolbar comes first, after the bottom bar: Tab went round.
-        QVERIFY(visited.indexOf(QStringLiteral("Inicio")) > visited.indexOf(QStringLiteral("Mando En el navegador")));
+        QVERIFY(visited.indexOf(QStringLiteral("Inicio"))
+                > visited.indexOf(QStringLiteral("Mando En el navegador")));
     }
 
     // Every kind of control of the panel answers the mouse, the space bar and Return when it has
@@ -336,8 +342,8 @@ private Q_SLOTS:
         QTest::addColumn<Question>("question");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("answers");
-        QTest::newRow("Fin de set") << Question::SetEnd << "Fin de set"
-                                    << QStringList {"Cancelar", "Continuar"};
+        QTest::newRow("Fin de set")
+            << Question::SetEnd << "Fin de set" << QStringList {"Cancelar", "Continuar"};
         QTest::newRow("Fin de partido") << Question::MatchEnd << "Fin de partido"
                                         << QStringList {"Cancelar", "Confirmar partido"};
         QTest::newRow("Gana") << Question::QuickMatchEnd << "Gana Ana"
@@ -348,16 +354,16 @@ private Q_SLOTS:
         QTest::newRow("Hay una sesión guardada")
             << Question::SavedSession << "Hay una sesión guardada"
             << QStringList {"Cancelar", "Eliminar y continuar"};
-        QTest::newRow("Nuevo encuentro") << Question::NewEncounter << ""
-                                         << QStringList {"Cancelar", "Sí, reiniciar"};
-        QTest::newRow("Faltan jugadores") << Question::MissingPlayers << "Faltan jugadores"
-                                          << QStringList {"OK"};
+        QTest::newRow("Nuevo encuentro")
+            << Question::NewEncounter << "" << QStringList {"Cancelar", "Sí, reiniciar"};
+        QTest::newRow("Faltan jugadores")
+            << Question::MissingPlayers << "Faltan jugadores" << QStringList {"OK"};
         QTest::newRow("Resetear marcador")
             << Question::ResetScore << "¿Seguro que quieres resetear el marcador?"
             << QStringList {"Cancelar", "Resetear"};
-        QTest::newRow("Resetear sets") << Question::ResetSets
-                                       << "¿Seguro que quieres resetear los sets?"
-                                       << QStringList {"Cancelar", "Resetear"};
+        QTest::newRow("Resetear sets")
+            << Question::ResetSets << "¿Seguro que quieres resetear los sets?"
+            << QStringList {"Cancelar", "Resetear"};
         QTest::newRow("Borrar tarjetas")
             << Question::ClearCards << "¿Seguro que quieres borrar tarjetas y tiempos muertos?"
             << QStringList {"Cancelar", "Borrar"};
@@ -366,8 +372,8 @@ private Q_SLOTS:
             << QStringList {"Saca izquierda", "Saca derecha", "Cancelar"};
         QTest::newRow("Tiempo muerto") << Question::Timeout << "TIEMPO MUERTO"
                                        << QStringList {"Publi", "Cancelar tiempo muerto"};
-        QTest::newRow("Fin del encuentro") << Question::EncounterFinished << "Fin del encuentro"
-                                           << QStringList {"Aceptar"};
+        QTest::newRow("Fin del encuentro")
+            << Question::EncounterFinished << "Fin del encuentro" << QStringList {"Aceptar"};
     }
 
     void tabReachesEveryAnswer_data() { questions_data(); }
@@ -545,16 +551,17 @@ private Q_SLOTS:
                   std::pair {"Timeout", "Jugador visitante"},
                   std::pair {"Mostrar ayuda de los botones", ""}, std::pair {"Editar", "Partido"},
                   std::pair {"Resetear Marcador", ""}}) {
-                QWidget *target = findControl(&fx.v(), QString::fromUtf8(control),
-                                              QString::fromUtf8(group));
+                QWidget *target
+                    = findControl(&fx.v(), QString::fromUtf8(control), QString::fromUtf8(group));
                 QVERIFY(target);
                 target->setFocus(Qt::TabFocusReason);
                 fx.v().window()->setAttribute(Qt::WA_KeyboardFocusChange);
                 const QImage shot = fx.grab();
-                QVERIFY(!velmora::test::saveArtifact(shot, QStringLiteral("panel-focus-%1-%2")
-                                                               .arg(QString::fromUtf8(control),
-                                                                    tag))
-                             .isEmpty());
+                QVERIFY(
+                    !velmora::test::saveArtifact(
+                         shot,
+                         QStringLiteral("panel-focus-%1-%2").arg(QString::fromUtf8(control), tag))
+                         .isEmpty());
                 QVERIFY2(drawsItsFocus(target), control);
             }
         }
@@ -650,7 +657,8 @@ private:
             QCOMPARE(match.pointsRight, 2);
             QCOMPARE(fx.m().yellowCardsLeft(), 1);
             QCOMPARE(fx.dialog(), nullptr);
-        } else if (result == QLatin1String("left serves") || result == QLatin1String("right serves")) {
+        } else if (result == QLatin1String("left serves")
+                   || result == QLatin1String("right serves")) {
             QCOMPARE(match.state, ScoreMatchState::InProgress);
             QCOMPARE(match.currentServer, result.startsWith(u"left") ? L : R);
             QCOMPARE(fx.dialog(), nullptr);

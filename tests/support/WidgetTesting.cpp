@@ -409,9 +409,9 @@ int focusIndicatorPixels(QWidget *control)
         for (int x = 0; x < focused.width(); ++x) {
             const QRgb a = focused.pixel(x, y);
             const QRgb b = plain.pixel(x, y);
-            const int difference = std::max({std::abs(qRed(a) - qRed(b)),
-                                             std::abs(qGreen(a) - qGreen(b)),
-                                             std::abs(qBlue(a) - qBlue(b))});
+            const int difference
+                = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
             changed += difference > 64;
         }
     }
