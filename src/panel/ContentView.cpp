@@ -334,12 +334,13 @@ void ContentView::registerSheets()
                                return new HelpOBSView(*options->shortcuts, window);
                            return new HelpOBSView(HelpOBSView::Options {}, window);
                        });
-    m_sheets->addSheet(QStringLiteral("overlaySettings"), flow, &PanelFlow::showOverlaySettings,
-                       &PanelFlow::showOverlaySettingsChanged, &PanelFlow::setShowOverlaySettings,
-                       [model, options](QWidget *window) -> QDialog * {
-                           return new OverlaySettingsView(*model, options->mediaFileChooser,
-                                                          options->relaunch, window);
-                       });
+    m_sheets->addSheet(
+        QStringLiteral("overlaySettings"), flow, &PanelFlow::showOverlaySettings,
+        &PanelFlow::showOverlaySettingsChanged, &PanelFlow::setShowOverlaySettings,
+        [model, options](QWidget *window) -> QDialog * {
+            return new OverlaySettingsView(*model, options->mediaFileChooser, options->relaunch,
+                                           window);
+        });
     m_sheets->addSheet(QStringLiteral("playerManager"), flow, &PanelFlow::showPlayerManager,
                        &PanelFlow::showPlayerManagerChanged, &PanelFlow::setShowPlayerManager,
                        [flow, options](QWidget *window) -> QDialog * {
