@@ -488,39 +488,48 @@ private Q_SLOTS:
         checkResult(fx, result);
     }
 
-    // With the focus moved to another answer, Return gives that answer, and so does Space.
+    // With the focus moved to another answer (by Tab or the arrows), Return gives that answer,
+    // and so does Space.
     void returnAndSpaceGiveTheFocusedAnswer_data()
     {
         QTest::addColumn<Question>("question");
-        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QList<int>>("moves");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("result");
+        const int tab = Qt::Key_Tab;
         QTest::newRow("Fin de set, Cancelar, Return")
-            << Question::SetEnd << 1 << int(Qt::Key_Return) << "point taken back";
-        QTest::newRow("Gana, Borrar todo, Space")
-            << Question::QuickMatchEnd << 1 << int(Qt::Key_Space) << "everything cleared";
+            << Question::SetEnd << QList<int> {tab} << int(Qt::Key_Return) << "point taken back";
+        QTest::newRow("Gana, Borrar todo, Space") << Question::QuickMatchEnd << QList<int> {tab}
+                                                  << int(Qt::Key_Space) << "everything cleared";
         QTest::newRow("Hay una sesión guardada, Cancelar, Return")
-            << Question::SavedSession << 1 << int(Qt::Key_Return) << "still home";
+            << Question::SavedSession << QList<int> {tab} << int(Qt::Key_Return) << "still home";
         QTest::newRow("Comenzar partido, Saca derecha, Return")
-            << Question::FirstService << 1 << int(Qt::Key_Return) << "right serves";
+            << Question::FirstService << QList<int> {tab} << int(Qt::Key_Return) << "right serves";
+        QTest::newRow("Comenzar partido, right arrow, Return")
+            << Question::FirstService << QList<int> {Qt::Key_Right} << int(Qt::Key_Return)
+            << "right serves";
+        QTest::newRow("Comenzar partido, arrows there and back, Space")
+            << Question::FirstService << QList<int> {Qt::Key_Right, Qt::Key_Left}
+            << int(Qt::Key_Space) << "left serves";
         QTest::newRow("Comenzar partido, Cancelar, Space")
-            << Question::FirstService << 2 << int(Qt::Key_Space) << "match waits";
+            << Question::FirstService << QList<int> {tab, tab} << int(Qt::Key_Space)
+            << "match waits";
         QTest::newRow("Tiempo muerto, Cancelar tiempo muerto, Return")
-            << Question::Timeout << 1 << int(Qt::Key_Return) << "timeout cancelled";
+            << Question::Timeout << QList<int> {tab} << int(Qt::Key_Return) << "timeout cancelled";
     }
 
     void returnAndSpaceGiveTheFocusedAnswer()
     {
         QFETCH(Question, question);
-        QFETCH(int, tabs);
+        QFETCH(QList<int>, moves);
         QFETCH(int, key);
         QFETCH(QString, result);
         PanelFixture fx;
         ask(fx, question);
         if (QTest::currentTestFailed())
             return;
-        for (int i = 0; i < tabs; ++i)
-            typeKey(fx.dialog(), Qt::Key_Tab);
+        for (const int move : moves)
+            typeKey(fx.dialog(), Qt::Key(move));
         typeKey(fx.dialog(), Qt::Key(key));
         fx.settle(300ms);
         checkResult(fx, result);
