@@ -64,11 +64,10 @@ FlowAlert::FlowAlert(const QString &title, const QString &message,
     }
     column->addSpacing(8);
 
-    // The default: the first plain answer; with none, the affirmative (destructive) one; the
-    // cancelling one only when there is nothing else to answer.
+    // Return presses the first plain answer; with none, the cancelling one. Never a destructive
+    // answer: a stray Return must not reset a score or drop a saved encounter; Tab reaches it.
     qsizetype defaultIndex = -1;
-    for (const DialogButtonRole role :
-         {DialogButtonRole::Normal, DialogButtonRole::Destructive, DialogButtonRole::Cancel}) {
+    for (const DialogButtonRole role : {DialogButtonRole::Normal, DialogButtonRole::Cancel}) {
         for (qsizetype i = 0; i < buttons.size() && defaultIndex < 0; ++i) {
             if (buttons.at(i).role == role)
                 defaultIndex = i;

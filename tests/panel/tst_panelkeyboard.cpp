@@ -420,7 +420,8 @@ private Q_SLOTS:
         QCOMPARE(inOrder, answers);
     }
 
-    // Return gives the question's default answer (its affirmative, never "Cancelar"); a
+    // Return gives the question's default answer: its plain affirmative, or "Cancelar" where the
+    // affirmative destroys something (a score, a saved encounter), which Tab reaches; a
     // question with no default (who serves, the running timeout) answers only with the focus
     // on a button.
     void returnGivesTheDefault_data()
@@ -431,12 +432,12 @@ private Q_SLOTS:
         QTest::newRow("Fin de partido") << Question::MatchEnd << "match confirmed";
         QTest::newRow("Gana") << Question::QuickMatchEnd << "new match, same names";
         QTest::newRow("Empate 3-3") << Question::DoublesDecider << "doubles pairs";
-        QTest::newRow("Hay una sesión guardada") << Question::SavedSession << "encounter started";
+        QTest::newRow("Hay una sesión guardada") << Question::SavedSession << "still home";
         QTest::newRow("Nuevo encuentro") << Question::NewEncounter << "encounter reset";
         QTest::newRow("Faltan jugadores") << Question::MissingPlayers << "closed";
-        QTest::newRow("Resetear marcador") << Question::ResetScore << "score reset";
-        QTest::newRow("Resetear sets") << Question::ResetSets << "sets reset";
-        QTest::newRow("Borrar tarjetas") << Question::ClearCards << "cards cleared";
+        QTest::newRow("Resetear marcador") << Question::ResetScore << "nothing reset";
+        QTest::newRow("Resetear sets") << Question::ResetSets << "nothing reset";
+        QTest::newRow("Borrar tarjetas") << Question::ClearCards << "nothing reset";
         QTest::newRow("Comenzar partido") << Question::FirstService << "left serves";
         QTest::newRow("Tiempo muerto") << Question::Timeout << "timeout runs on";
         QTest::newRow("Fin del encuentro") << Question::EncounterFinished << "closed";
@@ -501,8 +502,15 @@ private Q_SLOTS:
             << Question::SetEnd << QList<int> {tab} << int(Qt::Key_Return) << "point taken back";
         QTest::newRow("Gana, Borrar todo, Space") << Question::QuickMatchEnd << QList<int> {tab}
                                                   << int(Qt::Key_Space) << "everything cleared";
-        QTest::newRow("Hay una sesión guardada, Cancelar, Return")
-            << Question::SavedSession << QList<int> {tab} << int(Qt::Key_Return) << "still home";
+        QTest::newRow("Hay una sesión guardada, Eliminar y continuar, Return")
+            << Question::SavedSession << QList<int> {tab} << int(Qt::Key_Return)
+            << "encounter started";
+        QTest::newRow("Resetear marcador, Resetear, Return")
+            << Question::ResetScore << QList<int> {tab} << int(Qt::Key_Return) << "score reset";
+        QTest::newRow("Resetear sets, Resetear, Space")
+            << Question::ResetSets << QList<int> {tab} << int(Qt::Key_Space) << "sets reset";
+        QTest::newRow("Borrar tarjetas, Borrar, Return")
+            << Question::ClearCards << QList<int> {tab} << int(Qt::Key_Return) << "cards cleared";
         QTest::newRow("Comenzar partido, Saca derecha, Return")
             << Question::FirstService << QList<int> {tab} << int(Qt::Key_Return) << "right serves";
         QTest::newRow("Comenzar partido, right arrow, Return")
