@@ -21,6 +21,9 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace velmora::test {
 
 namespace {
@@ -387,6 +390,32 @@ int finishAnimations(QObject *root)
         ++finished;
     }
     return finished;
+}
+
+int focusIndicatorPixels(QWidget *control)
+{
+    if (!control || !control->hasFocus())
+        return 0;
+    QWidget *window = control->window();
+    const bool shown = window->testAttribute(Qt::WA_KeyboardFocusChange);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    const QImage focused = control->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    const QImage plain = control->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, shown);
+    control->update();
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QRgb a = focused.pixel(x, y);
+            const QRgb b = plain.pixel(x, y);
+            const int difference
+                = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+            changed += difference > 64;
+        }
+    }
+    return changed;
 }
 
 QString artifactDirectory()
