@@ -196,9 +196,10 @@ public:
     {
         for (const QString &path : paths) {
             QFile file(path);
-            m_files.append({path, file.open(QIODevice::ReadOnly)
-                                      ? std::optional<QByteArray>(file.readAll())
-                                      : std::nullopt});
+            m_files.append({path,
+                            file.open(QIODevice::ReadOnly)
+                                ? std::optional<QByteArray>(file.readAll())
+                                : std::nullopt});
         }
     }
 
