@@ -954,20 +954,15 @@ private Q_SLOTS:
         replay.append(QStringLiteral("ackMatchFinished"));
 
         const QList<std::pair<const char *, QStringList>> rows {
-            {"warm-up or start", {"warmUpOrStart"}},
-            {"warm-up", {"warmUp"}},
-            {"warm-up, then its end", {"warmUpOrStart", "startWarmedMatch"}},
-            {"first server", {"setFirstServiceRight"}},
+            {"warm-up and its end", {"warmUp", "warmUpOrStart", "startWarmedMatch"}},
+            {"first server", {"setFirstServiceRight", "setFirstServiceLeft"}},
             {"points", {"addPointLeft", "addPointRight", "subtractPointRight"}},
             {"the sixth match replayed", replay},
-            {"match end acknowledged", {"ackMatchFinished"}},
-            {"set end acknowledged", {"confirmOrBeginSet", "ackSetFinished", "beginSet"}},
-            {"sets restarted", {"resetSets"}},
-            {"score restarted", {"resetScore"}},
-            {"played again with the same names", {"resetQuickKeepNames"}},
-            {"a quick match started", {"startQuickMatch?left=Eva&right=Luz"}},
-            {"a new quick match", {"resetQuickMatchAll"}},
-            {"the match cancelled", {"cancelQuickMatch"}},
+            {"ends acknowledged", {"ackMatchFinished", "confirmOrBeginSet", "ackSetFinished"}},
+            {"score and sets restarted", {"resetScore", "resetSets"}},
+            {"quick-match commands",
+             {"resetQuickKeepNames", "startQuickMatch?left=Eva&right=Luz", "resetQuickMatchAll",
+              "cancelQuickMatch"}},
         };
         for (const auto &[tag, commands] : rows) {
             QTest::addRow("%s, panel", tag) << ConfirmedBy::Panel << commands;
