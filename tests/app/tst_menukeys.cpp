@@ -60,6 +60,8 @@ ContentView &contentOf(VelmoraApp &app)
 PlayerProfile clubPlayer()
 {
     PlayerProfile player;
+    // The same player each time: the store of the test's home keeps one.
+    player.id = QUuid(QStringLiteral("{6a1f3c2e-8d4b-4e0a-9b7c-2f5d1e3a4b6c}"));
     player.fullName = QStringLiteral("Ana Ruiz Gil");
     player.displayName = QStringLiteral("A. Ruiz");
     player.club = QStringLiteral("CTM Norte");
@@ -109,6 +111,7 @@ QWidget *visibleWidget(const QList<QWidget *> &widgets,
 struct ShownMenu
 {
     bool shown = false;
+    QImage picture;
     QStringList items;
     // Items of the menu bar that stood in a menu other than their own.
     QStringList strangers;
@@ -142,6 +145,7 @@ ShownMenu readWhileShown(QMenuBar *menuBar, const std::function<void()> &open)
         }
         reader.stop();
         shown.shown = true;
+        shown.picture = menu->grab().toImage();
         for (QAction *item : menu->actions()) {
             if (item->isSeparator())
                 continue;
@@ -335,6 +339,9 @@ private Q_SLOTS:
         const ShownMenu shown = readWhileShown(app.mainWindow()->menuBar(), open);
         QVERIFY2(shown.shown, qPrintable(menu + QStringLiteral(" did not open")));
         QVERIFY(!shown.items.isEmpty());
+        saveArtifact(shown.picture,
+                     QStringLiteral("menu-%1-%2")
+                         .arg(QGuiApplication::platformName(), QString(menu).replace(u' ', u'-')));
         QVERIFY2(shown.strangers.isEmpty(), qPrintable(shown.strangers.join(u", ")));
         QCOMPARE(shown.items.contains(QStringLiteral("Salir")), menu == QLatin1String("Archivo"));
     }
