@@ -41,7 +41,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 using namespace velmora::test;
 
@@ -117,10 +116,8 @@ struct ShownMenu
     QStringList strangers;
 };
 
-// Opens a pop-up menu as the user does and reads it while it is shown, then closes it. A menu
-// opened with exec() is read from inside its own loop. It is read once it has the keyboard focus,
-// or once the window system has answered everything asked of it while the menu opened (without a
-// window manager, X11 leaves the focus with a sheet under its menu).
+// Opens a pop-up menu as the user does and reads it once it is the window in front (it has the
+// keyboard), then closes it. A menu opened with exec() is read from inside its own loop.
 ShownMenu readWhileShown(QMenuBar *menuBar, const std::function<void()> &open)
 {
     QHash<QAction *, QMenu *> owners;
@@ -131,18 +128,12 @@ ShownMenu readWhileShown(QMenuBar *menuBar, const std::function<void()> &open)
         }
     }
     ShownMenu shown;
-    bool synced = false;
     QTimer reader;
     reader.setInterval(5);
     QObject::connect(&reader, &QTimer::timeout, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
+        if (!menu || !menu->isVisible() || QGuiApplication::focusWindow() != menu->windowHandle())
             return;
-        if (QGuiApplication::focusWindow() != menu->windowHandle() && !synced) {
-            synced = true;
-            QGuiApplication::sync();
-            return;
-        }
         reader.stop();
         shown.shown = true;
         shown.picture = menu->grab().toImage();
@@ -337,7 +328,7 @@ private Q_SLOTS:
         QVERIFY2(open, qPrintable(QStringLiteral("No way to open ") + menu));
 
         const ShownMenu shown = readWhileShown(app.mainWindow()->menuBar(), open);
-        QVERIFY2(shown.shown, qPrintable(menu + QStringLiteral(" did not open")));
+        QVERIFY2(shown.shown, qPrintable(menu + QStringLiteral(" did not come to the front")));
         QVERIFY(!shown.items.isEmpty());
         saveArtifact(shown.picture,
                      QStringLiteral("menu-%1-%2")
