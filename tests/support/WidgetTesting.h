@@ -29,7 +29,9 @@
 //   unnamedControls(root)           every interactive control (buttons, tool buttons, check
 //                                   boxes, line edits, combo boxes, spin boxes, sliders, item
 //                                   views, menu actions) without an accessible name, described
-//                                   by class, object name and place. A combo box needs a label
+//                                   by class, object name and place, and every cell of an item
+//                                   view that shows something (text, a picture, a painted tag)
+//                                   with an empty name. A combo box needs a label
 //                                   (accessibleLabels): on this desktop a screen reader reads the
 //                                   value it shows as its name;
 //   VELMORA_VERIFY_CONTROLS_NAMED(root)  fails the test listing them.
