@@ -3,6 +3,7 @@
 #include "app/AppQuit.h"
 #include "app/CommandCenter.h"
 #include "app/GlobalShortcutManager.h"
+#include "app/MenuKeys.h"
 #include "app/ScoreboardModel.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 
 #include <utility>
 
@@ -91,15 +91,6 @@ AppCommands::AppCommands(ScoreboardModel &model, OpenWindow openWindow, QMenuBar
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, qApp, &quitApp, Qt::QueuedConnection);
-    // The key ends the run from whichever window is in front. A sheet is window-modal, so it
-    // blocks the main window's menu bar and the item's key with it: the window in front gets the
-    // item as one of its own.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [quit](QWindow *focus) {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (focus && window->windowHandle() == focus && !window->actions().contains(quit))
-                window->addAction(quit);
-        }
-    });
 
     for (const ScoringItem &item : scoringItems) {
         if (item.notification == CommandNotification::ChangeService)
@@ -133,6 +124,9 @@ AppCommands::AppCommands(ScoreboardModel &model, OpenWindow openWindow, QMenuBar
     // The key labels follow the layout in use whenever the menu opens.
     connect(m_matchMenu, &QMenu::aboutToShow, this, &AppCommands::refreshTitles);
     m_menuBar->installEventFilter(this);
+    // The keys of the items, Ctrl+Q among them, from whichever window of the program is in
+    // front.
+    new MenuKeys(m_menuBar);
     refreshTitles();
 }
 
@@ -140,8 +134,6 @@ QAction *AppCommands::addItem(QMenu *menu, const QString &name)
 {
     auto *item = new QAction(menu);
     item->setObjectName(name);
-    // Like a menu key equivalent: it works whichever window of the program is in front.
-    item->setShortcutContext(Qt::ApplicationShortcut);
     menu->addAction(item);
     return item;
 }

@@ -16,7 +16,7 @@ class ScoreboardModel;
 // the scoring items post the same names as the global keys. A few change the shared model
 // directly, and one opens the shortcuts window. Titles follow the model, the keyboard layout and
 // the language; no item is ever disabled. Key equivalents use Ctrl and work from every window of
-// the program.
+// the program (MenuKeys), while the items stand in the menu bar alone.
 class AppCommands final : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -119,6 +120,17 @@ void KeyboardShortcutsView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         rebuild();
     QScrollArea::changeEvent(event);
+}
+
+void KeyboardShortcutsView::keyPressEvent(QKeyEvent *event)
+{
+    const QKeyCombination keys = event->keyCombination();
+    if (keys == QKeyCombination(Qt::Key_Escape) || keys == QKeyCombination(Qt::CTRL, Qt::Key_W)
+        || event->matches(QKeySequence::Close)) {
+        close();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }
 
 void KeyboardShortcutsView::rebuild()

@@ -32,6 +32,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Esc and Ctrl+W close the window, as they close the desktop's other small windows.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void rebuild();

@@ -266,6 +266,11 @@ public:
     QString xyzTeamName() const;
     // Whether the left side plays with the letters A, B, C.
     bool leftIsABC() const;
+    // The encounter stands at 3–3 after its sixth match, with no decider begun and not closed
+    // as a draw: it is not over until the 3–3 question is answered.
+    bool awaitsDeciderAnswer() const;
+    // The doubles decider's pairs are confirmed, after the sixth match of an encounter.
+    bool isDoublesDeciderOn() const;
 
     // --- Timeouts and cards ------------------------------------------------------------------
 
@@ -359,6 +364,8 @@ public:
     void startWarmUp();
     void endWarmUp();
     void warmUpOrStartAction();
+    // False once the sixth match is played: at 3–3 over its finished match and during the
+    // doubles decider (whose pairs do not come from the lineup order).
     bool canWarmUp() const;
     bool isWarmUpButtonHighlighted() const;
     void startQuickMatchFromPanel();
@@ -709,9 +716,6 @@ private:
     // A 3–3 encounter closed without a decider; kept in the snapshot so that a restart does not
     // ask the 3–3 question again.
     void setEncounterEndedInDraw(bool value);
-    // The encounter stands at 3–3 after its sixth match, with no decider begun and not closed
-    // as a draw: it is not over until the 3–3 question is answered.
-    bool awaitsDeciderAnswer() const;
     // The question is due when it awaits its answer and is not open.
     bool threeAllQuestionIsDue() const;
     // The decider's pairs are confirmed and its first server not chosen, with nothing asking.

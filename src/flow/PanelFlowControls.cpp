@@ -94,6 +94,10 @@ bool PanelFlow::canWarmUp() const
         return false;
     if (m_model.intermedioMode() == IntermedioMode::Warmup)
         return true;
+    // The decider's pairs are not a match of the lineup order: a warm-up would put the sixth
+    // match's players back on the scoreboard over them.
+    if (isDoublesDeciderOn())
+        return false;
     const ScoreSingleMatchState &match = m_engine->state().currentMatch;
     if (!match.winner)
         return match.state == ScoreMatchState::NotStarted;

@@ -374,10 +374,15 @@ bool PanelFlow::threeAllQuestionIsDue() const
         && !m_model.showDoublesPairSelector();
 }
 
+bool PanelFlow::isDoublesDeciderOn() const
+{
+    return isTeamEncounterMode() && m_model.isDoublesMatch()
+        && m_currentMatchIndex >= m_matchSequence.size() - 1;
+}
+
 bool PanelFlow::deciderAwaitsFirstServer() const
 {
-    return isTeamEncounterMode() && m_model.isDoublesMatch() && !m_showFirstServicePopup
-        && m_currentMatchIndex >= m_matchSequence.size() - 1
+    return isDoublesDeciderOn() && !m_showFirstServicePopup
         && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted;
 }
 

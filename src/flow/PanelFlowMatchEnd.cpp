@@ -163,6 +163,15 @@ bool PanelFlow::finishWonDoublesDecider()
 
 void PanelFlow::advanceEncounter(bool ask)
 {
+    // After the last match of the order there is no next match. The finished match stays as its
+    // confirmation left it, in the engine and in the session file, whichever way it was
+    // confirmed: the 3–3 question, the end of the encounter, the closed start controls and a
+    // restart all stand on it.
+    if (m_currentMatchIndex >= m_matchSequence.size() - 1) {
+        setIsButtonEnabled(false);
+        return;
+    }
+
     SnapshotBatch batch(*this);
     setHasHandledCurrentMatchFinish(false);
     setHandledSetCount(0);
@@ -172,12 +181,6 @@ void PanelFlow::advanceEncounter(bool ask)
     setPendingSetIsMatchFinish(false);
     applySideSwap(false);
 
-    if (m_currentMatchIndex >= m_matchSequence.size() - 1) {
-        setIsButtonEnabled(false);
-        m_engine->apply(ScoreAction::resetSession());
-        syncModelFromEngine();
-        return;
-    }
     setCurrentMatchIndex(std::max<int64_t>(m_currentMatchIndex, -1) + 1);
     const std::optional<LetterPair> letters = currentLineupLetters();
 

@@ -2,7 +2,6 @@
 
 #include "server/LocalCommandServer.h"
 
-
 #include <array>
 
 namespace {
@@ -100,6 +99,34 @@ bool RemoteCommand::isDeferred(Kind kind)
     case Kind::AckMatchFinished:
     case Kind::ConfirmOrBeginSet:
     case Kind::CancelTimeout:
+    case Kind::CancelQuickMatch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RemoteCommand::playsTheMatch(Kind kind)
+{
+    switch (kind) {
+    case Kind::BeginSet:
+    case Kind::WarmUp:
+    case Kind::StartWarmedMatch:
+    case Kind::WarmUpOrStart:
+    case Kind::StartQuickMatch:
+    case Kind::ResetQuickKeepNames:
+    case Kind::ResetQuickMatchAll:
+    case Kind::AckMatchFinished:
+    case Kind::AddPointLeft:
+    case Kind::SubtractPointLeft:
+    case Kind::AddPointRight:
+    case Kind::SubtractPointRight:
+    case Kind::SetFirstServiceLeft:
+    case Kind::SetFirstServiceRight:
+    case Kind::AckSetFinished:
+    case Kind::ConfirmOrBeginSet:
+    case Kind::ResetScore:
+    case Kind::ResetSets:
     case Kind::CancelQuickMatch:
         return true;
     default:

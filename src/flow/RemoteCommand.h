@@ -72,4 +72,9 @@ struct RemoteCommand
     // resets, match acknowledgements, the set confirmation, the timeout cancel) run on a later
     // turn of the event loop, after the response has gone, against the state of that moment.
     static bool isDeferred(Kind kind);
+
+    // Commands that play a match: start it (the warm-up, the first server, a quick match, a
+    // new set), score it, start it or its set again, cancel it, or acknowledge its sets and its
+    // end. The slides, the sides, the service, timeouts, cards and the match counts are not.
+    static bool playsTheMatch(Kind kind);
 };

@@ -137,8 +137,8 @@ void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &para
         } else {
             const int64_t matchBefore = flow.currentMatchIndex();
             flow.advanceEncounter(true);
-            // After the last match of the order there is no next match to restart: restarting
-            // the sets would put an empty match in play on every display.
+            // After the last match of the order there is no next match: restarting the sets
+            // would put the finished match back in play on every display.
             if (flow.currentMatchIndex() != matchBefore)
                 engine.apply(ScoreAction::resetSets());
             flow.syncModelFromEngine();
@@ -264,6 +264,15 @@ void runImmediate(PanelFlow &flow, Kind kind)
     }
 }
 
+// Until the 3–3 question is answered the encounter stands on its finished sixth match: a command
+// that would start that match again, score it or acknowledge it does not apply, and changes
+// nothing, as any other command whose moment has passed. Checked when the command arrives and
+// again when a deferred one runs.
+bool heldForTheDeciderAnswer(const PanelFlow &flow, Kind kind)
+{
+    return RemoteCommand::playsTheMatch(kind) && flow.awaitsDeciderAnswer();
+}
+
 // The two commands that answer whichever of two questions is open are bound, when they arrive,
 // to the question open then: a repeat queued behind the first must not answer the question the
 // first one opens (a second "warmUpOrStart" ending the warm-up the first began, a second
@@ -292,7 +301,7 @@ void PanelFlow::dispatchRemoteCommand(const QString &target)
 {
     RemoteCommand command = RemoteCommand::parse(target);
     const std::optional<Kind> kind = command.kind();
-    if (!kind)
+    if (!kind || heldForTheDeciderAnswer(*this, *kind))
         return;
     if (!RemoteCommand::isDeferred(*kind)) {
         runImmediate(*this, *kind);
@@ -306,7 +315,8 @@ void PanelFlow::dispatchRemoteCommand(const QString &target)
     QMetaObject::invokeMethod(
         this,
         [this, kind = *answer, parameters = std::move(command.parameters)] {
-            runDeferred(*this, kind, parameters);
+            if (!heldForTheDeciderAnswer(*this, kind))
+                runDeferred(*this, kind, parameters);
         },
         Qt::QueuedConnection);
 }

@@ -27,6 +27,10 @@ std::optional<std::pair<QString, QString>> currentMatchLetters(const PanelFlow &
     const int64_t index = flow.currentMatchIndex();
     if (!inTeamEncounter(flow) || index < 0 || index >= flow.matchSequence().size())
         return std::nullopt;
+    // The decider is played by pairs, not by a pairing of the lineups; its row in the encounter
+    // list has no letters either.
+    if (flow.isDoublesDeciderOn())
+        return std::nullopt;
     const PanelFlow::LetterPair &pair = flow.matchSequence().at(qsizetype(index));
     if (flow.model().leftLettersSet() == LettersSet::Abc)
         return pair;

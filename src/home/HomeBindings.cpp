@@ -70,10 +70,10 @@ QDialog *makeSavedSessionAlert(PanelFlow &flow, QWidget *window)
             : button.role == DialogButtonRole::Destructive ? QMessageBox::DestructiveRole
                                                            : QMessageBox::AcceptRole;
         QPushButton *added = alert->addButton(button.title, role);
-        if (role == QMessageBox::RejectRole) {
-            alert->setDefaultButton(added);
+        if (role == QMessageBox::RejectRole)
             alert->setEscapeButton(added);
-        }
+        else
+            alert->setDefaultButton(added);
     }
     PanelFlow *target = &flow;
     // Answered as the button is clicked, before the box hides itself: the flow lowers its flag

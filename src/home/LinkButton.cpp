@@ -1,6 +1,6 @@
 #include "home/LinkButton.h"
 
-#include "home/FocusRing.h"
+#include "panel/FocusRing.h"
 
 #include <QPainter>
 
@@ -27,11 +27,12 @@ void LinkButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QFont shown = font();
-    shown.setUnderline(underMouse() || showsFocusRing(this));
+    shown.setUnderline(underMouse());
     painter.setFont(shown);
     QColor ink = palette().color(QPalette::Highlight);
     if (isDown())
         ink = ink.darker(130);
     painter.setPen(ink);
     painter.drawText(rect(), Qt::AlignCenter, text());
+    paintFocusRingIfShown(painter, this, QRectF(rect()), 5);
 }

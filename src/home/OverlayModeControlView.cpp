@@ -60,8 +60,8 @@ OverlayModeControlView::OverlayModeControlView(ScoreboardModel &model, QWidget *
     auto *switches = new QHBoxLayout;
     switches->setSpacing(12);
     for (ProminentButton *button : {m_outputButton, m_presentationButton, m_adsButton}) {
-        // Space and Return stay with the scoring keys and the name fields.
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab; a click leaves the focus (and Space and Return) where it was.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setButtonHeight(switchHeight);
         switches->addWidget(button, 1);

@@ -1,6 +1,6 @@
 #include "home/ProminentButton.h"
 
-#include "home/FocusRing.h"
+#include "panel/FocusRing.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -82,13 +82,14 @@ void ProminentButton::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(frame, cornerRadius, cornerRadius);
     painter.fillPath(shape, fill);
-    if (showsFocusRing(this)) {
-        QColor ring = fill;
-        ring.setAlphaF(0.5f);
-        painter.setPen(QPen(ring, 2));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), cornerRadius, cornerRadius);
-    }
     painter.setPen(Qt::white);
     painter.setFont(labelFont());
     painter.drawText(labelRect(), labelFlags, text());
+    paintFocusRingIfShown(painter, this, frame, cornerRadius);
+}
+
+void ProminentButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnReturn(this, event))
+        QPushButton::keyPressEvent(event);
 }

@@ -9,7 +9,9 @@
 #include "home/LinkButton.h"
 #include "home/ProminentButton.h"
 #include "home/SegmentedPicker.h"
+#include "panel/FocusRing.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,6 +109,26 @@ QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCusto
     connect(m_startButton, &QPushButton::clicked, this, &QuickMatchSetupView::start);
 
     retranslate();
+
+    // Tab goes through the choices row by row, then the buttons as they read. The sheet opens
+    // with its focus shown on the first row's choice; Return starts from anywhere.
+    QList<QWidget *> order;
+    for (SegmentedPicker *picker : {m_typePicker, m_pointsPicker, m_setsPicker}) {
+        for (qsizetype i = 0; i < picker->segments().size(); ++i)
+            order.append(picker->segmentButton(i));
+    }
+    order << m_defaultsButton << m_cancelButton << m_startButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    QAbstractButton *first = m_typePicker->segmentButton(0);
+    for (qsizetype i = 0; i < m_typePicker->segments().size(); ++i) {
+        if (m_typePicker->segmentButton(i)->isChecked())
+            first = m_typePicker->segmentButton(i);
+    }
+    if (first)
+        first->setFocus();
+    showFocusRingsFromTheStart(this);
+
     setFixedSize(sheetWidth,
                  layout->hasHeightForWidth() ? layout->heightForWidth(sheetWidth)
                                              : layout->sizeHint().height());

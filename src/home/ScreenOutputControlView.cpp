@@ -30,8 +30,8 @@ ScreenOutputControlView::ScreenOutputControlView(ScoreboardModel &model,
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     for (ProminentButton *button : {m_screenButton, m_previewsButton}) {
-        // Space and Return stay with the scoring keys and the name fields.
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab; a click leaves the focus (and Space and Return) where it was.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setButtonHeight(switchHeight);
         buttons->addWidget(button, 1);

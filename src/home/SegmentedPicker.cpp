@@ -1,8 +1,8 @@
 #include "home/SegmentedPicker.h"
 
 #include "app/ViewPainting.h"
-#include "home/FocusRing.h"
 #include "home/HomePalette.h"
+#include "panel/FocusRing.h"
 
 #include <QAbstractButton>
 #include <QEasingCurve>
@@ -58,15 +58,13 @@ protected:
             pressed.setAlphaF(0.08f);
             painter.fillPath(shape, pressed);
         }
-        if (showsFocusRing(this)) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
-            painter.drawPath(shape);
-        }
         QFont label = font();
         label.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
         painter.setFont(label);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect(), Qt::AlignCenter, text());
+        // Return is left to the sheet: it gives the sheet's default, as it does on a choice.
+        paintFocusRingIfShown(painter, this, QRectF(rect()), segmentRadius);
     }
 };
 

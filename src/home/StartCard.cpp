@@ -2,10 +2,10 @@
 
 #include "app/HelpTip.h"
 #include "app/KeyCap.h"
-#include "home/FocusRing.h"
 #include "home/HomeStyle.h"
 #include "home/HoverFade.h"
 #include "home/IconBadge.h"
+#include "panel/FocusRing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -160,14 +160,16 @@ void StartCard::paintEvent(QPaintEvent *)
     const QColor rest = PanelPalette::resolveColor(PanelPalette::hairline, this);
     QColor hovered = PanelPalette::resolveColor(m_tint, this);
     hovered.setAlphaF(0.7f);
-    double lineWidth = 0.5 + hoverProgress() * (1.5 - 0.5);
-    QColor edge = mix(rest, hovered, hoverProgress());
-    if (showsFocusRing(this)) {
-        // Reached with Tab: the edge in the full tint shows where Space would act.
-        edge = PanelPalette::resolveColor(m_tint, this);
-        lineWidth = 2;
-    }
+    const double lineWidth = 0.5 + hoverProgress() * (1.5 - 0.5);
+    const QColor edge = mix(rest, hovered, hoverProgress());
     strokeInside(painter, shape.boundingRect(), cornerRadius, edge, lineWidth);
+    paintFocusRingIfShown(painter, this, shape.boundingRect(), cornerRadius);
+}
+
+void StartCard::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 bool StartCard::isHovering() const

@@ -57,6 +57,7 @@ Q_SIGNALS:
     void hoverProgressChanged();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "home/SwitchToggle.h"
 
-#include "home/FocusRing.h"
 #include "home/HomePalette.h"
+#include "panel/FocusRing.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -61,10 +61,6 @@ void SwitchToggle::paintEvent(QPaintEvent *)
     if (isDown())
         fill = fill.darker(115);
     painter.fillPath(trackShape, fill);
-    if (showsFocusRing(this)) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
-        painter.drawPath(trackShape);
-    }
     const double knob = trackHeight - 2 * knobInset;
     const double knobX = isChecked() ? track.right() - knobInset - knob : track.left() + knobInset;
     painter.setPen(Qt::NoPen);
@@ -76,4 +72,17 @@ void SwitchToggle::paintEvent(QPaintEvent *)
     const int labelWidth = std::max(0, static_cast<int>(track.left()) - labelGap);
     painter.drawText(QRect(0, 0, labelWidth, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(text(), Qt::ElideRight, labelWidth));
+    // Around the switch itself, with the room the row leaves it.
+    if (showsFocusRing(this)) {
+        painter.setOpacity(1);
+        const double room = std::max(0.0, std::min(3.0, (height() - trackHeight) / 2.0));
+        const QRectF around = track.adjusted(-room, -room, room, room);
+        paintFocusRing(painter, this, around, around.height() / 2);
+    }
+}
+
+void SwitchToggle::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }

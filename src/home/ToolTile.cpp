@@ -3,9 +3,9 @@
 #include "app/HelpTip.h"
 #include "app/KeyCap.h"
 #include "app/Symbols.h"
-#include "home/FocusRing.h"
 #include "home/HomeStyle.h"
 #include "home/HoverFade.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelPalette.h"
 
 #include <QLabel>
@@ -187,13 +187,15 @@ void ToolTile::paintEvent(QPaintEvent *)
     overlay.setAlphaF(static_cast<float>(hovered.alphaF() * hoverProgress()));
     painter.fillPath(shape, overlay);
 
-    QColor edge = PanelPalette::resolveColor(PanelPalette::hairline, this);
-    double lineWidth = 0.5;
-    if (showsFocusRing(this)) {
-        edge = palette().color(QPalette::Highlight);
-        lineWidth = 2;
-    }
-    strokeInside(painter, QRectF(rect()), cornerRadius, edge, lineWidth);
+    strokeInside(painter, QRectF(rect()), cornerRadius,
+                 PanelPalette::resolveColor(PanelPalette::hairline, this), 0.5);
+    paintFocusRingIfShown(painter, this, QRectF(rect()), cornerRadius);
+}
+
+void ToolTile::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 bool ToolTile::isHovering() const

@@ -39,8 +39,10 @@
 #include "sheet/MatchSheetView.h"
 #include "sheet/SheetDesktop.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -52,6 +54,46 @@
 namespace {
 
 enum Page { HomePage, PanelPage };
+
+void addLaidOut(QLayout *layout, QList<QWidget *> &widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *widget = item->widget())
+            widgets.append(widget);
+        else if (QLayout *inner = item->layout())
+            addLaidOut(inner, widgets);
+    }
+}
+
+bool takesTabFocus(const QWidget *widget)
+{
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+        && !widget->focusProxy();
+}
+
+// The controls under `widget` that Tab stops at, in the order they read: a widget's children in
+// the order of its layout (nested layouts in place), then any others in the order they were
+// added. The control with the focus is listed where it stands even when it is going (hidden,
+// disabled by its own press), so the focus moves on from there.
+void addTabStops(QWidget *widget, const QWidget *current, QList<QWidget *> &stops)
+{
+    const bool holdsCurrent = current && (widget == current || widget->isAncestorOf(current));
+    if ((!widget->isVisible() || !widget->isEnabled()) && !holdsCurrent)
+        return;
+    if (widget == current || takesTabFocus(widget))
+        stops.append(widget);
+    QList<QWidget *> children;
+    if (QLayout *layout = widget->layout())
+        addLaidOut(layout, children);
+    for (QObject *object : widget->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && !child->isWindow() && !children.contains(child))
+            children.append(child);
+    }
+    for (QWidget *child : std::as_const(children))
+        addTabStops(child, current, stops);
+}
 
 } // namespace
 
@@ -96,6 +138,8 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
 
     // The panel rows scroll when they are taller than the window may grow.
     m_panelContainer->setObjectName(QStringLiteral("panelContainer"));
+    // Not a stop of its own for Tab: its controls are, and it scrolls to the one with the focus.
+    m_panelContainer->setFocusPolicy(Qt::NoFocus);
     m_panelContainer->setFrameShape(QFrame::NoFrame);
     m_panelContainer->setWidgetResizable(true);
     m_panelContainer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -264,9 +308,12 @@ void ContentView::registerQuestions()
         QStringLiteral("firstService"), flow, &PanelFlow::showFirstServicePopup,
         &PanelFlow::showFirstServicePopupChanged, [flow] { flow->cancelFirstService(); },
         [flow](QWidget *window) { return new FirstServiceSheet(*flow, window); });
-    m_sheets->addSheet(QStringLiteral("timeout"), flow, &PanelFlow::showTimeoutPopup,
-                       &PanelFlow::showTimeoutPopupChanged, &PanelFlow::setShowTimeoutPopup,
-                       [flow](QWidget *window) { return new TimeoutPopup(*flow, window); });
+    // A running timeout keeps its popup: Escape and the close button leave it on screen with its
+    // countdown and "Cancelar tiempo muerto"; it goes at the end of the minute or when cancelled.
+    m_sheets->addSheet(
+        QStringLiteral("timeout"), flow, &PanelFlow::showTimeoutPopup,
+        &PanelFlow::showTimeoutPopupChanged, [] {},
+        [flow](QWidget *window) { return new TimeoutPopup(*flow, window); });
     m_sheets->addSheet(
         QStringLiteral("encounterFinished"), flow, &PanelFlow::showTeamEncounterFinishedAlert,
         &PanelFlow::showTeamEncounterFinishedAlertChanged,
@@ -453,6 +500,29 @@ bool ContentView::eventFilter(QObject *watched, QEvent *event)
         m_settle->scheduleWindowSettle();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool ContentView::focusNextPrevChild(bool next)
+{
+    QWidget *current = QApplication::focusWidget();
+    if (current && !isAncestorOf(current))
+        current = nullptr;
+    QList<QWidget *> stops;
+    addTabStops(this, current, stops);
+    const qsizetype count = stops.size();
+    const qsizetype at = stops.indexOf(current);
+    const qsizetype from = at >= 0 ? at : (next ? -1 : count);
+    for (qsizetype step = 1; step <= count; ++step) {
+        const qsizetype index = ((next ? from + step : from - step) % count + count) % count;
+        QWidget *control = stops.at(index);
+        if (control == current || !takesTabFocus(control))
+            continue;
+        control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (m_panelContainer->isAncestorOf(control))
+            m_panelContainer->ensureWidgetVisible(control);
+        return true;
+    }
+    return false;
 }
 
 void ContentView::showEvent(QShowEvent *event)

@@ -34,6 +34,10 @@ class WindowSettle;
 // phones, the overlay and the global keys work from the first show. It reads the flow and the
 // model and calls back; the rules are the flow's.
 //
+// Tab and Shift+Tab go through its controls in the order they read, whatever order they were made
+// in: the toolbar, the rows top to bottom, each row's columns left to right as they stand (after
+// a change of ends too), each column top to bottom.
+//
 // The program sizes the window itself: to the home screen's preset height, or to the measured
 // height of the panel rows (plus the toolbar), at most 920 wide and 96 % of the screen's visible
 // area, with its top edge kept in place. A switch between the two screens is covered until the
@@ -95,6 +99,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include "app/HelpTip.h"
 #include "app/ViewPainting.h"
+#include "panel/FocusRing.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -56,9 +57,9 @@ DarkSportButton::DarkSportButton(const QString &title, PanelColor background, Pa
     , m_height(height)
 {
     setFlat(true);
-    // Like the platform's plain buttons: no keyboard focus, so Space and Return stay with the
-    // scoring keys and the name fields.
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(false);
     setAttribute(Qt::WA_Hover, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(m_height);
@@ -175,6 +176,12 @@ bool DarkSportButton::hitButton(const QPoint &pos) const
     return rect().contains(pos);
 }
 
+void DarkSportButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnReturn(this, event))
+        QPushButton::keyPressEvent(event);
+}
+
 void DarkSportButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -226,4 +233,6 @@ void DarkSportButton::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(content.left(), y, content.width(), subtitleMetrics.height()),
                          Qt::AlignHCenter | Qt::AlignVCenter, subtitleLine());
     }
+    painter.setClipping(false);
+    paintFocusRingIfShown(painter, this, frame, radius);
 }

@@ -13,8 +13,9 @@
 // rectangle takes clicks (connect to `clicked`). Its help text follows the "showHelpTooltips"
 // switch: the help when given, else the title and subtitle joined by a blank. Its accessible name
 // is the title and subtitle. Without a width it stretches to the width its layout offers; with
-// one it keeps exactly that width. Texts are given translated; the owner sets them again when the
-// language changes.
+// one it keeps exactly that width. Tab reaches it (a click does not take the focus) and Space or
+// Return press it. Texts are given translated; the owner sets them again when the language
+// changes.
 class DarkSportButton final : public QPushButton
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

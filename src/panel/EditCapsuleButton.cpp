@@ -1,11 +1,13 @@
 #include "panel/EditCapsuleButton.h"
 
 #include "app/Symbols.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelFont.h"
 #include "panel/PanelPalette.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -27,12 +29,30 @@ QFont capsuleFont()
 EditCapsuleButton::EditCapsuleButton(QWidget *parent)
     : QToolButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    setPopupMode(QToolButton::InstantPopup);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QToolButton::clicked, this, &EditCapsuleButton::openMenu);
     retranslate();
+}
+
+void EditCapsuleButton::setPopupMenu(QMenu *menu)
+{
+    m_menu = menu;
+}
+
+void EditCapsuleButton::openMenu()
+{
+    // Shown without a loop of its own: the server and the clocks keep running while it is open.
+    if (m_menu)
+        m_menu->popup(mapToGlobal(QPoint(0, height())));
+}
+
+void EditCapsuleButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnReturn(this, event))
+        QToolButton::keyPressEvent(event);
 }
 
 QSize EditCapsuleButton::sizeHint() const
@@ -71,6 +91,7 @@ void EditCapsuleButton::paintEvent(QPaintEvent *)
     painter.setPen(ink);
     painter.drawText(QRectF(left + symbol + spacing, area.top(), width, area.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
+    paintFocusRingIfShown(painter, this, QRectF(rect()), height() / 2.0);
 }
 
 void EditCapsuleButton::retranslate()

@@ -2,6 +2,7 @@
 
 #include "app/Symbols.h"
 #include "flow/PanelFlow.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelButton.h"
 #include "panel/PanelFont.h"
 #include "panel/PanelLabel.h"
@@ -72,6 +73,8 @@ EncounterFinishedPopup::EncounterFinishedPopup(PanelFlow &flow, QWidget *parent)
     accept->setLine(tr("Aceptar"));
     accept->setAccessibleName(tr("Aceptar"));
     accept->setDefault(true);
+    accept->setFocus();
+    showFocusRingsFromTheStart(this);
     accept->setFixedSize(160, 40);
     connect(accept, &PanelButton::clicked, &flow, &PanelFlow::acceptEncounterFinished);
     column->addWidget(accept, 0, Qt::AlignHCenter);

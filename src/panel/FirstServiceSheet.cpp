@@ -2,6 +2,7 @@
 
 #include "app/ScoreboardModel.h"
 #include "flow/PanelFlow.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelButton.h"
 #include "panel/PanelFont.h"
 #include "panel/PanelLabel.h"
@@ -86,6 +87,11 @@ FirstServiceSheet::FirstServiceSheet(PanelFlow &flow, QWidget *parent)
     cancel->setFixedSize(120, 30);
     connect(cancel, &PanelButton::clicked, &m_flow, &PanelFlow::cancelFirstService);
     column->addWidget(cancel, 0, Qt::AlignHCenter);
+
+    // Neither side is the default: Return gives the side the focus stands on, shown from the
+    // start.
+    left->setFocus();
+    showFocusRingsFromTheStart(this);
 }
 
 void FirstServiceSheet::paintEvent(QPaintEvent *)

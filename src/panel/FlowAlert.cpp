@@ -1,5 +1,6 @@
 #include "panel/FlowAlert.h"
 
+#include "panel/FocusRing.h"
 #include "panel/PanelButton.h"
 #include "panel/PanelFont.h"
 #include "panel/PanelLabel.h"
@@ -63,16 +64,14 @@ FlowAlert::FlowAlert(const QString &title, const QString &message,
     }
     column->addSpacing(8);
 
-    // Return presses the first plain button; with none, the cancelling one (never a destructive
-    // answer).
+    // Return presses the first plain answer; with none, the cancelling one. Never a destructive
+    // answer: a stray Return must not reset a score or drop a saved encounter; Tab reaches it.
     qsizetype defaultIndex = -1;
-    for (qsizetype i = 0; i < buttons.size() && defaultIndex < 0; ++i) {
-        if (buttons.at(i).role == DialogButtonRole::Normal)
-            defaultIndex = i;
-    }
-    for (qsizetype i = 0; i < buttons.size() && defaultIndex < 0; ++i) {
-        if (buttons.at(i).role == DialogButtonRole::Cancel)
-            defaultIndex = i;
+    for (const DialogButtonRole role : {DialogButtonRole::Normal, DialogButtonRole::Cancel}) {
+        for (qsizetype i = 0; i < buttons.size() && defaultIndex < 0; ++i) {
+            if (buttons.at(i).role == role)
+                defaultIndex = i;
+        }
     }
 
     // Three or more answers stand one above the other, two side by side.
@@ -98,20 +97,28 @@ FlowAlert::FlowAlert(const QString &title, const QString &message,
         m_buttons.append(button);
     }
     // Side by side, the cancelling answer comes first, as desktop alerts place it.
+    QList<PanelButton *> placed;
     if (!stacked) {
         for (qsizetype i = 0; i < buttons.size(); ++i) {
             if (buttons.at(i).role == DialogButtonRole::Cancel)
-                row->addWidget(m_buttons.at(i));
+                placed.append(m_buttons.at(i));
         }
         for (qsizetype i = 0; i < buttons.size(); ++i) {
             if (buttons.at(i).role != DialogButtonRole::Cancel)
-                row->addWidget(m_buttons.at(i));
+                placed.append(m_buttons.at(i));
         }
     } else {
-        for (PanelButton *button : std::as_const(m_buttons))
-            row->addWidget(button);
+        placed = m_buttons;
     }
+    for (PanelButton *button : std::as_const(placed))
+        row->addWidget(button);
     column->addLayout(row);
+    // Tab follows the answers as they read.
+    for (qsizetype i = 1; i < placed.size(); ++i)
+        setTabOrder(placed.at(i - 1), placed.at(i));
+    if (PanelButton *answer = defaultButton())
+        answer->setFocus();
+    showFocusRingsFromTheStart(this);
 }
 
 PanelButton *FlowAlert::defaultButton() const

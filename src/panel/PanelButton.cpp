@@ -1,6 +1,7 @@
 #include "panel/PanelButton.h"
 
 #include "app/Symbols.h"
+#include "panel/FocusRing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,7 +31,9 @@ PanelButton::PanelButton(QWidget *parent)
     : QPushButton(parent)
 {
     setFlat(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
+    // A dialog's default answer is the one its owner names; the focus does not move it.
+    setAutoDefault(false);
     setAttribute(Qt::WA_Hover, false);
 }
 
@@ -106,6 +109,12 @@ QSize PanelButton::minimumSizeHint() const
 bool PanelButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+void PanelButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnReturn(this, event))
+        QPushButton::keyPressEvent(event);
 }
 
 void PanelButton::paintEvent(QPaintEvent *)
@@ -189,4 +198,5 @@ void PanelButton::paintEvent(QPaintEvent *)
                          Qt::AlignCenter,
                          detailMetrics.elidedText(m_detailLine, Qt::ElideRight, availableWidth));
     }
+    paintFocusRingIfShown(painter, this, frame, radius);
 }

@@ -12,9 +12,9 @@
 // A plain panel control: centred lines of text (and an optional symbol) on a rounded fill,
 // optionally outlined. It draws only what it is given: the owner sets the colours for the state
 // it shows (enabled, highlighted, taken) and its texts when the language changes. Its accessible
-// name is set by the owner (the label, or the help text of a symbol-only control). Like the
-// platform's plain buttons it takes no keyboard focus, so Space and Return stay with the fields
-// and the scoring keys.
+// name is set by the owner (the label, or the help text of a symbol-only control). Tab reaches it
+// and draws the focus ring on it; Space and Return press it. A click does not take the focus, so
+// the keys stay where the operator left them.
 class PanelButton final : public QPushButton
 {
     Q_OBJECT
@@ -58,6 +58,7 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "app/HelpTip.h"
 #include "app/ScoreboardModel.h"
 #include "panel/EditCapsuleButton.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelLabel.h"
 #include "panel/ScoreboardPreviews.h"
 #include "projector/ProjectorTypes.h"
@@ -60,7 +61,7 @@ QColor withAlpha(QColor color, double alpha)
 PreviewThumbnail::PreviewThumbnail(QWidget *parent)
     : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -107,6 +108,13 @@ void PreviewThumbnail::paintEvent(QPaintEvent *)
     painter.setPen(QPen(PanelPalette::resolveColor(edge, this), line));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
+    paintFocusRingIfShown(painter, this, QRectF(rect()), thumbnailRadius);
+}
+
+void PreviewThumbnail::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 // --- The card ------------------------------------------------------------------------------------
@@ -211,7 +219,7 @@ void PreviewCard::buildMenu()
         connect(m_colorsAction, &QAction::triggered, &m_flow,
                 &PanelFlow::openProjectorDesignSettings);
     }
-    m_designButton->setMenu(m_menu);
+    m_designButton->setPopupMenu(m_menu);
     showDesign();
 }
 

@@ -14,7 +14,8 @@ class QMenu;
 class ScoreboardPreviews;
 
 // The miniature of one screen, as a plain button: the picture on black in a box 115 high,
-// rounded, outlined in the accent colour while its screen is the one on the window.
+// rounded, outlined in the accent colour while its screen is the one on the window. Tab reaches
+// it; Space and Return press it.
 class PreviewThumbnail final : public QAbstractButton
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "app/Symbols.h"
 #include "engine/ScoreEngine.h"
 #include "flow/PanelFlow.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelBadge.h"
 #include "panel/PanelFont.h"
 #include "panel/PanelLabel.h"
@@ -22,7 +23,7 @@ public:
     explicit Indicator(QWidget *parent)
         : QAbstractButton(parent)
     {
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         m_ball = new ServiceBallDot(this);
     }
@@ -42,6 +43,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent *) override { layoutBall(); }
 
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!clickOnReturn(this, event))
+            QAbstractButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -55,6 +62,7 @@ protected:
         Symbols::paint(painter,
                        m_left ? QStringLiteral("arrow.left") : QStringLiteral("arrow.right"),
                        arrowRect(), PanelPalette::resolveColor(PanelPalette::secondaryText, this));
+        paintFocusRingIfShown(painter, this, QRectF(rect()), 8);
     }
 
 private:

@@ -1,13 +1,23 @@
 #include "panel/SheetHost.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QWindow>
 
 SheetHost::SheetHost(QWidget *window)
     : QObject(window)
     , m_window(window)
-{ }
+{
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        if (focus)
+            m_programWasInFront = true;
+        if (m_behindAnotherProgram && m_current && focus
+            && focus == m_window->window()->windowHandle())
+            bringToFront();
+    });
+}
 
 SheetHost::~SheetHost()
 {
@@ -73,11 +83,35 @@ void SheetHost::openNext()
     m_currentIndex = index;
     m_current = dialog;
     m_currentObject = dialog;
-    dialog->setWindowModality(Qt::WindowModal);
     dialog->installEventFilter(this);
     connect(dialog, &QDialog::finished, this, [this, index] { closedFromInside(index); });
-    dialog->open();
+    // The program was in front and no window of it is active now: another program is in front
+    // and keeps the keyboard. (A window just shown, not yet activated, is not behind anything.)
+    QWidget *window = m_window->window();
+    m_programWasInFront = m_programWasInFront || QApplication::activeWindow();
+    m_behindAnotherProgram
+        = m_programWasInFront && window->isVisible() && !QApplication::activeWindow();
+    if (m_behindAnotherProgram) {
+        dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        QApplication::alert(window);
+    } else {
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->open();
+    }
     Q_EMIT sheetOpened(sheet.name, dialog);
+}
+
+void SheetHost::bringToFront()
+{
+    m_behindAnotherProgram = false;
+    QDialog *dialog = m_current;
+    // Modality takes effect as a window is shown: shown again, it blocks the window behind it.
+    dialog->hide();
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
 }
 
 void SheetHost::closeCurrent()
@@ -87,6 +121,7 @@ void SheetHost::closeCurrent()
     m_current = nullptr;
     m_currentObject = nullptr;
     m_currentIndex = -1;
+    m_behindAnotherProgram = false;
     if (dialog) {
         dialog->removeEventFilter(this);
         dialog->disconnect(this);

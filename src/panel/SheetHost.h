@@ -25,7 +25,12 @@ class QWidget;
 //     its flag lowered after it has closed. Either way the owner's flag never stays up behind a
 //     closed sheet;
 //   - the flag falling from elsewhere (a phone, a menu command, the sheet's own callback) closes
-//     the sheet without emitting accepted/rejected/finished, so no action of the sheet runs.
+//     the sheet without emitting accepted/rejected/finished, so no action of the sheet runs;
+//   - a sheet asked for while another program is in front (a global key, a phone) shows without
+//     taking the keyboard from that program, and the window asks for attention. The desktop would
+//     give the keyboard to a modal window as it maps it, so that sheet stays modeless until the
+//     window comes to the front; then it stands in front of the window as its modal sheet, with
+//     the keys.
 //
 // Registering a sheet is one call, with the flag's getter, its change signal and its setter:
 //
@@ -75,6 +80,8 @@ public:
     // The sheet on screen, or none.
     QString currentName() const;
     QDialog *currentSheet() const { return m_current; }
+    // The sheet on screen was opened behind another program and waits for the window.
+    bool isWaitingBehindAnotherProgram() const { return m_behindAnotherProgram; }
     // Requests waiting for the current sheet to close, in the order they came.
     QStringList waitingNames() const;
 
@@ -102,6 +109,7 @@ private:
 
     void sync();
     void openNext();
+    void bringToFront();
     void closeCurrent();
     void closedFromInside(int sheetIndex);
 
@@ -115,4 +123,6 @@ private:
     QPointer<QObject> m_currentObject;
     bool m_syncing = false;
     bool m_syncAgain = false;
+    bool m_behindAnotherProgram = false;
+    bool m_programWasInFront = false;
 };

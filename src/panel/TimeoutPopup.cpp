@@ -56,6 +56,8 @@ TimeoutPopup::TimeoutPopup(PanelFlow &flow, QWidget *parent)
     connect(m_ads, &PanelButton::clicked, &m_flow, &PanelFlow::toggleTimeoutAds);
     connect(cancel, &PanelButton::clicked, &m_flow, &PanelFlow::cancelTimeout);
     cancel->setFixedWidth(cancel->sizeHint().width() + 24);
+    // The popup itself holds the focus until Tab moves it to a button.
+    setFocus();
 
     ScoreboardModel &model = m_flow.model();
     for (auto signal :

@@ -175,11 +175,14 @@ public:
             return {};
         const PlayerProfile &player = m_players.at(index.row());
         using Delegate = PlayerItemDelegate;
-        const auto tag = [&](Delegate::Tag kind, int value) -> QVariant {
+        // A tag is only painted: a screen reader reads its text, as in the player window.
+        const auto tag = [&](Delegate::Tag kind, int value, const QString &text) -> QVariant {
             if (role == Delegate::TagKindRole)
                 return int(kind);
             if (role == Delegate::TagValueRole)
                 return value;
+            if (role == Qt::AccessibleTextRole)
+                return text;
             return {};
         };
         switch (index.column()) {
@@ -201,13 +204,13 @@ public:
                 return PlayerViewStyle::font(13, QFont::DemiBold);
             return role == Qt::DisplayRole ? QVariant(player.displayName) : QVariant();
         case Category:
-            return tag(Delegate::Tag::Category, int(player.category));
+            return tag(Delegate::Tag::Category, int(player.category), ::title(player.category));
         case Status:
             if (role == Qt::ToolTipRole)
                 return HelpTip::isShown() ? QVariant(divisionName(player.status)) : QVariant();
-            return tag(Delegate::Tag::Status, int(player.status));
+            return tag(Delegate::Tag::Status, int(player.status), shortLabel(player.status));
         case GenderColumn:
-            return tag(Delegate::Tag::Gender, int(player.gender));
+            return tag(Delegate::Tag::Gender, int(player.gender), ::title(player.gender));
         case License:
             if (role == Delegate::ToneRole)
                 return int(Delegate::Tone::Secondary);

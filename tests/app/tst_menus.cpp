@@ -1,12 +1,15 @@
 #include "app/AppCommands.h"
 #include "app/CommandCenter.h"
 #include "app/ManualClock.h"
+#include "app/MenuKeys.h"
 #include "app/ScoreboardModel.h"
 #include "app/UserDefaults.h"
 
 #include "IsolatedHome.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -145,6 +148,116 @@ private Q_SLOTS:
         QVERIFY(m_model->showPartialSets());
         QTest::keyClick(m_window.get(), Qt::Key_Slash, Qt::ControlModifier);
         QCOMPARE(m_opened, QStringList {"shortcuts"});
+    }
+
+    // A key counts by the character it types, whatever the layout needs for it: "/" is
+    // Shift+7 on a Spanish or German keyboard, Shift+: on a French one. Letters need exactly
+    // their modifiers.
+    void keysMatchTheirItem_data()
+    {
+        QTest::addColumn<QKeySequence>("pressed");
+        QTest::addColumn<QKeySequence>("item");
+        QTest::addColumn<bool>("matches");
+        const auto row = [](const char *name, QKeySequence pressed, QKeySequence item,
+                            bool matches) { QTest::newRow(name) << pressed << item << matches; };
+        const QKeySequence ctrlSlash(Qt::CTRL | Qt::Key_Slash);
+        row("Ctrl+/", ctrlSlash, ctrlSlash, true);
+        row("Ctrl+/ typed with Shift", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash),
+            ctrlSlash, true);
+        row("Ctrl+/ on the keypad",
+            QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Slash)),
+            ctrlSlash, true);
+        row("Ctrl+[ typed on another layout group",
+            QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::GroupSwitchModifier,
+                                         Qt::Key_BracketLeft)),
+            QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), true);
+        row("Ctrl+Alt+/", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Slash), ctrlSlash, false);
+        row("/ alone", QKeySequence(Qt::Key_Slash), ctrlSlash, false);
+        row("Ctrl+7", QKeySequence(Qt::CTRL | Qt::Key_7), ctrlSlash, false);
+        row("Ctrl+Shift+S", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true);
+        row("Ctrl+S is not Ctrl+Shift+S", QKeySequence(Qt::CTRL | Qt::Key_S),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false);
+        row("Ctrl+Shift+J is not Ctrl+J", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J),
+            QKeySequence(Qt::CTRL | Qt::Key_J), false);
+        row("Ctrl+Shift+Alt+Q is not Ctrl+Q",
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q),
+            QKeySequence(Qt::CTRL | Qt::Key_Q), false);
+        row("a sequence of two keys", QKeySequence(Qt::CTRL | Qt::Key_K),
+            QKeySequence(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_J), false);
+    }
+
+    void keysMatchTheirItem()
+    {
+        QFETCH(QKeySequence, pressed);
+        QFETCH(QKeySequence, item);
+        QFETCH(bool, matches);
+        QCOMPARE(MenuKeys::matches(pressed[0], item), matches);
+    }
+
+    // Every item's key works whichever window is in front: a window-modal sheet (which blocks the
+    // main window and its menu bar), a sheet over a sheet, a text field of a sheet, a pop-up menu
+    // over a sheet, a window of its own. The key reaches nothing else.
+    void everyKeyFromTheWindowInFront_data()
+    {
+        QTest::addColumn<QString>("front");
+        for (const char *front : {"sheet", "sheet over a sheet", "text field of a sheet",
+                                  "pop-up menu over a sheet", "window of its own"}) {
+            QTest::newRow(front) << QString::fromLatin1(front);
+        }
+    }
+
+    void everyKeyFromTheWindowInFront()
+    {
+        QFETCH(QString, front);
+        QDialog sheet(m_window.get());
+        sheet.setWindowModality(Qt::WindowModal);
+        auto *field = new QLineEdit(QStringLiteral("Ana"), &sheet);
+        sheet.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QDialog inner(&sheet);
+        QWidget own;
+        QMenu popup(&sheet);
+        popup.addAction(QStringLiteral("Copiar"));
+        QWidget *target = &sheet;
+        if (front == QLatin1String("sheet over a sheet")) {
+            inner.setWindowModality(Qt::WindowModal);
+            inner.open();
+            target = &inner;
+        } else if (front == QLatin1String("text field of a sheet")) {
+            field->setFocus();
+            field->setCursorPosition(1);
+            target = field;
+        } else if (front == QLatin1String("window of its own")) {
+            own.show();
+            target = &own;
+        }
+        target->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(target->window()));
+        if (front == QLatin1String("pop-up menu over a sheet")) {
+            popup.popup(sheet.geometry().center());
+            QVERIFY(QTest::qWaitForWindowExposed(&popup));
+            target = &popup;
+        }
+
+        int keys = 0;
+        for (QAction *item : m_window->menuBar()->findChildren<QAction *>()) {
+            // Ctrl+Q ends the test's own run; tst_appentry presses it in every window.
+            if (item->shortcut().isEmpty() || item->objectName() == QLatin1String("quit"))
+                continue;
+            ++keys;
+            QSignalSpy triggered(item, &QAction::triggered);
+            const QKeyCombination key = item->shortcut()[0];
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            QVERIFY2(triggered.size() == 1,
+                     qPrintable(item->shortcut().toString() + QStringLiteral(" ran ")
+                                + QString::number(triggered.size()) + QStringLiteral(" times")));
+            if (front == QLatin1String("pop-up menu over a sheet"))
+                QVERIFY(popup.isVisible());
+        }
+        QCOMPARE(keys, 10);
+        // Ctrl+K went to its item, not to the text field (which would cut the line).
+        QCOMPARE(field->text(), QStringLiteral("Ana"));
     }
 
     void partialSetsItemTogglesAndStores()

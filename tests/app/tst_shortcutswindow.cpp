@@ -95,6 +95,31 @@ private Q_SLOTS:
         QCOMPARE(caps.first()->key(), QStringLiteral("Q"));
     }
 
+    // The window closes from the keyboard as other windows of the desktop do; other keys leave
+    // it open.
+    void closesFromTheKeyboard_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape) << true;
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W) << true;
+        QTest::newRow("W") << QKeySequence(Qt::Key_W) << false;
+        QTest::newRow("Shift+Esc") << QKeySequence(Qt::SHIFT | Qt::Key_Escape) << false;
+        QTest::newRow("Page Down") << QKeySequence(Qt::Key_PageDown) << false;
+    }
+
+    void closesFromTheKeyboard()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, closes);
+        KeyboardShortcutsView view;
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QTest::keyClick(&view, keys[0].key(), keys[0].keyboardModifiers());
+        QCOMPARE(view.isVisible(), !closes);
+    }
+
     void keepsItsSizeAndScrollsLongTexts()
     {
         KeyboardShortcutsView view;

@@ -185,9 +185,11 @@ private Q_SLOTS:
         fx.f().setCurrentMatchIndex(5);
         fx.engine().apply(ScoreAction::startMatch(L));
         fx.points(L, 3);
+        const ScoreSessionState lastMatch = fx.engine().state();
         fx.f().advanceEncounter(true);
         QCOMPARE(fx.f().currentMatchIndex(), int64_t(5));
-        QCOMPARE(fx.engine().state(), ScoreSessionState {});
+        // No next match: the last one stays as it is.
+        QCOMPARE(fx.engine().state(), lastMatch);
         QVERIFY(!fx.f().showFirstServicePopup());
         QVERIFY(!fx.f().isButtonEnabled());
 

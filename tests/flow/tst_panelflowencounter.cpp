@@ -35,49 +35,6 @@ std::optional<EncounterSnapshot> storedSnapshot()
     return EncounterSnapshot::fromJsonBytes(file.readAll());
 }
 
-// Six singles matches won in turn by the left and the right team: 3–3 after the sixth. The
-// 3–3 question follows a quarter of a second later.
-void reachThreeAll(Fixture &fx)
-{
-    fx.f().handleMainAppear();
-    fx.fillEncounter();
-    for (const ScoreSide winner : {L, R, L, R, L, R}) {
-        fx.warmUpAndStart();
-        fx.playTeamMatch(winner);
-    }
-}
-
-const QStringList leftPair {QStringLiteral("Ana"), QStringLiteral("Bea")};
-const QStringList rightPair {QStringLiteral("Xenia"), QStringLiteral("Yoli")};
-
-// From the open 3–3 question to the decider's start: "Jugar dobles", both pairs, the left pair
-// serving first.
-void startDecider(Fixture &fx)
-{
-    QVERIFY(fx.m().showDoublesDeciderPopup());
-    fx.f().playDoublesDecider();
-    QVERIFY(fx.f().confirmDoublesPairs(leftPair, rightPair));
-    fx.f().chooseFirstServer(L);
-    QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
-}
-
-// The decider's sets, won in this order, each confirmed on the panel or acknowledged from a
-// phone; the set breaks run out on the clock.
-void playDecider(Fixture &fx, const QList<ScoreSide> &setWinners, bool fromAPhone)
-{
-    for (qsizetype set = 0; set < setWinners.size(); ++set) {
-        fx.winSet(setWinners.at(set));
-        if (fromAPhone) {
-            fx.f().dispatchRemoteCommand(QStringLiteral("ackSetFinished"));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        } else {
-            fx.f().confirmSetFinished();
-        }
-        if (set < setWinners.size() - 1)
-            fx.advance(60s);
-    }
-}
-
 QJsonArray emptySlots(int count)
 {
     QJsonArray boxes;

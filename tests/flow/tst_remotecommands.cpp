@@ -615,6 +615,8 @@ private Q_SLOTS:
         QCOMPARE(describe(fx), once);
     }
 
+    // After the last match of the order there is no next match: the acknowledged match stays
+    // finished, as its confirmation on the panel leaves it, and nothing is put in play.
     void ackMatchFinishedAfterTheLastMatchPutsNothingInPlay()
     {
         QTemporaryDir settings;
@@ -625,10 +627,14 @@ private Q_SLOTS:
         fx.advance(120s);
         fx.f().chooseFirstServer(ScoreSide::Left);
         fx.playTeamMatch(ScoreSide::Left);
+        const ScoreSessionState finished = fx.engine().state();
         fx.f().dispatchRemoteCommand(QStringLiteral("ackMatchFinished"));
         nextTurn();
-        QCOMPARE(fx.match().state, ScoreMatchState::NotStarted);
+        QCOMPARE(fx.engine().state(), finished);
+        QCOMPARE(fx.match().state, ScoreMatchState::Finished);
         QCOMPARE(fx.f().currentMatchIndex(), 5);
+        QVERIFY(!fx.f().showFirstServicePopup());
+        QVERIFY(!fx.f().canWarmUp());
     }
 
     void remoteQuickMatchStart_data()

@@ -117,6 +117,7 @@ QuickMatchSettings storedChoices(std::unique_ptr<UserDefaults> &fresh)
 } // namespace
 
 Q_DECLARE_METATYPE(QKeyCombination)
+Q_DECLARE_METATYPE(AppAppearance)
 
 class TestHomeScreen final : public QObject
 {
@@ -311,6 +312,94 @@ private Q_SLOTS:
         QCOMPARE(home.quickStart, started);
         QVERIFY(!home.view->showQuickMatchSetup());
         QTRY_VERIFY(!home.view->quickMatchSetupSheet());
+    }
+
+    // Return and Enter on a card or tile reached with Tab act as a click, as the space bar does.
+    void keysOnAFocusedCardOrTile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("call");
+        const QList<std::pair<const char *, const char *>> controls {
+            {"Encuentro completo", "teamMatch"},
+            {"Seguir donde lo dejé", "resume"},
+            {"Jugadores", "players"},
+        };
+        const QList<std::pair<const char *, int>> keys {
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+        for (const auto &[name, call] : controls) {
+            for (const auto &[keyName, key] : keys)
+                QTest::addRow("%s, %s", name, keyName)
+                    << QString::fromUtf8(name) << key << QString::fromUtf8(call);
+        }
+    }
+
+    void keysOnAFocusedCardOrTile()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(QString, call);
+        Home home;
+        QVERIFY(QTest::qWaitForWindowActive(&home.window));
+        auto *control = findControl<QAbstractButton>(home.view, name);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        QTest::keyClick(control, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(home.calls, QStringList({call}));
+    }
+
+    // The set-up sheet opens with its focus shown on its first choice; Tab takes the focus to
+    // every control in the order they read, "Empezar" last, each with a ring that reads from a
+    // distance, in both appearances.
+    void theSetUpSheetShowsItsFocus_data()
+    {
+        QTest::addColumn<AppAppearance>("appearance");
+        QTest::newRow("light") << AppAppearance::Light;
+        QTest::newRow("dark") << AppAppearance::Dark;
+    }
+
+    void theSetUpSheetShowsItsFocus()
+    {
+        QFETCH(AppAppearance, appearance);
+        applyAppearance(appearance);
+        UserDefaults::standard().setValue(QuickMatchSettings::bestOfSetsKey, 3);
+        Home home;
+        QVERIFY(QTest::qWaitForWindowActive(&home.window));
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QuickMatchSetupView *sheet = home.sheet();
+        QVERIFY(sheet);
+        QTRY_COMPARE(QApplication::activeWindow(), sheet);
+        const auto clearRing
+            = [](QWidget *control) { return velmora::test::focusIndicatorPixels(control) >= 100; };
+        QWidget *opening = QApplication::focusWidget();
+        QVERIFY(opening && sheet->isAncestorOf(opening));
+        QCOMPARE(velmora::test::accessibleNameOf(opening), QStringLiteral("Individual"));
+        QVERIFY(clearRing(opening));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(!saveArtifact(sheet->grab().toImage(), QStringLiteral("setup-focus-opening-") + tag)
+                     .isEmpty());
+
+        QStringList visited;
+        while (visited.size() < 20) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus && sheet->isAncestorOf(focus));
+            const QString name = velmora::test::accessibleNameOf(focus);
+            QVERIFY2(clearRing(focus), qPrintable(name));
+            visited.append(name);
+            if (name == QLatin1String("Empezar"))
+                break;
+        }
+        QCOMPARE(visited,
+                 QStringList({"Dobles", "7", "11", "15", "21", "1 set", "3 sets", "5 sets",
+                              "7 sets", "Lo de siempre", "Cancelar", "Empezar"}));
+        QVERIFY(!saveArtifact(sheet->grab().toImage(), QStringLiteral("setup-focus-start-") + tag)
+                     .isEmpty());
+        // Return starts, with the focus where it is.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(home.quickStart, QuickStart(false, 11, 3));
     }
 
     void aStoredNumberOutsideTheOfferIsHandedOn()

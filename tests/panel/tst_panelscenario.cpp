@@ -133,6 +133,56 @@ void playEncounterMatch(PanelFixture &fx, int index, ScoreSide winner)
     agree(fx);
 }
 
+// A phone or a button panel: one command path sent to the panel's server over loopback; the panel
+// then catches up (the deferred command, the dialogs it opens or closes).
+void send(PanelFixture &fx, const QByteArray &command)
+{
+    const quint16 port = fx.flow().commandServer().listeningPort();
+    QVERIFY(port != 0);
+    QCOMPARE(get(port, '/' + command),
+             expectedResponse("200 OK", "text/plain; charset=utf-8", "OK"));
+    fx.settle(0ms);
+}
+
+// A point for the engine's side, from the phone's button of the side the panel shows it on.
+void sendPoint(PanelFixture &fx, ScoreSide side)
+{
+    const bool shownLeft = (side == L) != fx.flow().isSwapped();
+    send(fx, shownLeft ? "addPointLeft" : "addPointRight");
+}
+
+// The same encounter match driven from a phone: the first one's warm-up, the first server, the
+// points, each set acknowledged and the next one begun, and the match's end acknowledged, which
+// asks for the next match's first server.
+void playEncounterMatchByCommands(PanelFixture &fx, int index, ScoreSide winner)
+{
+    if (index == 0) {
+        send(fx, "warmUpOrStart");
+        QCOMPARE(fx.m().intermedioMode(), IntermedioMode::Warmup);
+        send(fx, "startWarmedMatch");
+    }
+    QCOMPARE(fx.flow().currentMatchIndex(), index);
+    QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
+    send(fx, "setFirstServiceLeft");
+    QCOMPARE(fx.dialog(), nullptr);
+    QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+    for (int set = 0; set < 3; ++set) {
+        for (int point = 0; point < 4; ++point)
+            sendPoint(fx, otherSide(winner));
+        for (int point = 0; point < 11; ++point)
+            sendPoint(fx, winner);
+        QCOMPARE(fx.dialogName(), QStringLiteral("setFinished"));
+        send(fx, "ackSetFinished");
+        QCOMPARE(fx.dialog(), nullptr);
+        agree(fx);
+        if (fx.engine().isWaitingForNextSet())
+            send(fx, "beginSet");
+    }
+    QCOMPARE(fx.match().winner, winner);
+    send(fx, "ackMatchFinished");
+    agree(fx);
+}
+
 QStringList recordWinners(const QList<MatchRecord> &records)
 {
     QStringList winners;
@@ -313,21 +363,36 @@ private Q_SLOTS:
         agree(fx);
     }
 
-    // An encounter reaches 3–3 and the program stops while the 3–3 question waits. Started
-    // again, "Seguir donde lo dejé" brings the question back over the finished sixth match; the
-    // decider is played from the panel and counted: 4–3 on the team row, the model and the
-    // overlay.
+    // An encounter reaches 3–3, its matches confirmed on the panel or acknowledged from a phone,
+    // and the program stops while the 3–3 question waits. Started again, "Seguir donde lo dejé"
+    // brings the question back over the finished sixth match; the decider is played from the
+    // panel and counted: 4–3 on the team row, the model and the overlay.
+    void encounterRestartedAtThreeAllWonInTheDecider_data()
+    {
+        QTest::addColumn<bool>("byCommands");
+        QTest::newRow("matches confirmed on the panel") << false;
+        QTest::newRow("matches acknowledged by command paths") << true;
+    }
+
     void encounterRestartedAtThreeAllWonInTheDecider()
     {
+        QFETCH(bool, byCommands);
         auto fx = std::make_unique<PanelFixture>();
         QVERIFY(fx->press(QStringLiteral("Encuentro completo")));
         fx->settle();
         typeLineups(*fx);
         const QList<ScoreSide> drawn {L, R, L, R, R, L};
-        for (int index = 0; index < drawn.size(); ++index)
-            playEncounterMatch(*fx, index, drawn.at(index));
+        for (int index = 0; index < drawn.size(); ++index) {
+            if (byCommands)
+                playEncounterMatchByCommands(*fx, index, drawn.at(index));
+            else
+                playEncounterMatch(*fx, index, drawn.at(index));
+            if (QTest::currentTestFailed())
+                return;
+        }
         fx->advance(250ms);
         QCOMPARE(fx->dialogName(), QStringLiteral("doublesDecider"));
+        QCOMPARE(fx->match().winner, L);
 
         // The program stops without answering; it starts again on the home screen.
         fx.reset();

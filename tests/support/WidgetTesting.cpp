@@ -16,10 +16,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QToolBar>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace velmora::test {
 
@@ -145,6 +151,65 @@ QList<QAction *> menuActionsUnder(QWidget *root)
         }
     }
     return actions;
+}
+
+// Whether the cell draws anything: text, a picture, a painted tag.
+bool cellShowsSomething(const QAbstractItemView *view, const QModelIndex &index)
+{
+    QAbstractItemDelegate *delegate = view->itemDelegateForIndex(index);
+    if (!delegate)
+        return false;
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected | QStyle::State_MouseOver);
+    option.widget = view;
+    option.font = view->font();
+    const QRect shown = view->visualRect(index);
+    option.rect
+        = QRect(QPoint(), shown.isEmpty() ? delegate->sizeHint(option, index) : shown.size());
+    if (option.rect.isEmpty())
+        return false;
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        delegate->paint(&painter, option, index);
+    }
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The cells that show something a screen reader can't read: a cell's name is its accessible
+// text, or else its display text (as QAccessibleTableCell reads it).
+QStringList unnamedCells(const QAbstractItemView *view)
+{
+    QStringList unnamed;
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return unnamed;
+    const auto *table = qobject_cast<const QTableView *>(view);
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row) {
+        for (int column = 0; column < model->columnCount(root); ++column) {
+            if (table && (table->isRowHidden(row) || table->isColumnHidden(column)))
+                continue;
+            const QModelIndex index = model->index(row, column, root);
+            QString name = model->data(index, Qt::AccessibleTextRole).toString();
+            if (name.isEmpty())
+                name = model->data(index, Qt::DisplayRole).toString();
+            if (name.isEmpty() && cellShowsSomething(view, index)) {
+                unnamed.append(describe(view)
+                               + QStringLiteral(", cell (%1, %2)").arg(row).arg(column));
+            }
+        }
+    }
+    return unnamed;
 }
 
 } // namespace
@@ -369,6 +434,8 @@ QStringList unnamedControls(QWidget *root)
             unnamed.append(describe(widget));
         else if (qobject_cast<const QComboBox *>(widget) && accessibleLabels(widget).isEmpty())
             unnamed.append(describe(widget) + QStringLiteral(" (a combo box needs a label)"));
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+            unnamed.append(unnamedCells(view));
     }
     for (const QAction *action : menuActionsUnder(root)) {
         if (!action->isSeparator() && withoutMnemonic(action->text()).isEmpty())
@@ -387,6 +454,32 @@ int finishAnimations(QObject *root)
         ++finished;
     }
     return finished;
+}
+
+int focusIndicatorPixels(QWidget *control)
+{
+    if (!control || !control->hasFocus())
+        return 0;
+    QWidget *window = control->window();
+    const bool shown = window->testAttribute(Qt::WA_KeyboardFocusChange);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    const QImage focused = control->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    const QImage plain = control->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, shown);
+    control->update();
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QRgb a = focused.pixel(x, y);
+            const QRgb b = plain.pixel(x, y);
+            const int difference
+                = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+            changed += difference > 64;
+        }
+    }
+    return changed;
 }
 
 QString artifactDirectory()

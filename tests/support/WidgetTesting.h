@@ -29,10 +29,16 @@
 //   unnamedControls(root)           every interactive control (buttons, tool buttons, check
 //                                   boxes, line edits, combo boxes, spin boxes, sliders, item
 //                                   views, menu actions) without an accessible name, described
-//                                   by class, object name and place. A combo box needs a label
+//                                   by class, object name and place, and every cell of an item
+//                                   view that shows something (text, a picture, a painted tag)
+//                                   with an empty name. A combo box needs a label
 //                                   (accessibleLabels): on this desktop a screen reader reads the
 //                                   value it shows as its name;
 //   VELMORA_VERIFY_CONTROLS_NAMED(root)  fails the test listing them.
+//   focusIndicatorPixels(control)   how many of the focused control's pixels change clearly (more
+//                                   than a faint tint) when it shows its keyboard focus, as after
+//                                   a Tab, against the same control focused by a click; 0 for a
+//                                   control without the focus or without a focus indicator.
 //   saveArtifact(image, name)       writes a PNG under <build>/test-artifacts/<test>/ (the test
 //                                   executable's name) and returns its path; empty on failure.
 
@@ -76,6 +82,8 @@ QStringList unnamedControls(QWidget *root);
 // Brings every running animation owned under `root` to its end at once, as if its time had run
 // out; returns how many there were.
 int finishAnimations(QObject *root);
+
+int focusIndicatorPixels(QWidget *control);
 
 // The folder of this test's artifacts (created on demand).
 QString artifactDirectory();

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,6 +35,33 @@ QGroupBox *playerPanel(QWidget *parent, const QString &title)
     layout->addWidget(new QPushButton(QStringLiteral("Amarilla"), panel));
     parent->layout()->addWidget(panel);
     return panel;
+}
+
+// Paints a capsule for a cell that holds a tag (the user role), as the player lists do.
+class TagDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (index.data(Qt::UserRole).isValid())
+            painter->fillRect(option.rect.adjusted(4, 4, -4, -4), Qt::darkBlue);
+    }
+};
+
+QTableWidget *tagTable(QWidget *parent, const QString &accessibleText)
+{
+    auto *table = new QTableWidget(2, 1, parent);
+    table->setAccessibleName(QStringLiteral("Jugadores"));
+    table->setItemDelegate(new TagDelegate(table));
+    auto *tag = new QTableWidgetItem;
+    tag->setData(Qt::UserRole, 1);
+    if (!accessibleText.isEmpty())
+        tag->setData(Qt::AccessibleTextRole, accessibleText);
+    table->setItem(0, 0, tag);
+    return table;
 }
 
 } // namespace
@@ -96,6 +125,10 @@ private Q_SLOTS:
             table->setAccessibleName(QStringLiteral("Jugadores"));
             return table;
         });
+        row("a cell that shows only a painted tag", false,
+            [](QWidget *p) { return tagTable(p, {}); });
+        row("a painted tag with its accessible text", true,
+            [](QWidget *p) { return tagTable(p, QStringLiteral("Sub-21")); });
         row("menu entry without text", false, [](QWidget *p) {
             auto *menu = new QMenu(QStringLiteral("Archivo"), p);
             menu->addAction(QIcon(), QString());
