@@ -112,8 +112,9 @@ std::variant<PendingImport, QString> readImportFile(const QString &path,
     constexpr double readShare = 0.2;
     constexpr qint64 chunk = 256 * 1024;
     // A pipe would hold the reading thread until a writer came, a device may never end, a folder
-    // holds no text: only a regular file (or a link to one) is opened.
-    if (!QFileInfo(path).isFile())
+    // holds no text: only a regular file (or a link to one) is opened. A missing one is left to
+    // the system to explain.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
         return PlayerCSV::message(PlayerCSV::ImportError::Unreadable);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
