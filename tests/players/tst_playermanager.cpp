@@ -674,6 +674,48 @@ private slots:
         QCOMPARE(header->sortIndicatorSection(), headerColumn < 0 ? 0 : headerColumn);
     }
 
+    // A long list (a federation's, imported) is folded and sorted off the GUI thread, which the
+    // overlay's server shares: the table shows it whole once it is ready, under the search, the
+    // order and the selection chosen meanwhile. A later change of the store wins over an earlier
+    // one still being prepared.
+    void aLongListIsTakenInOffTheGuiThread()
+    {
+        Window window(storedPlayers());
+        window.clickRow(window.rowOf(u"Carla Vidal"_s));
+        const QUuid carla = window.store().players().at(2).id;
+        QList<PlayerProfile> federation = window.store().players();
+        for (int i = 0; i < PlayerManagerView::longListPlayers; ++i) {
+            federation.append(makePlayer(
+                u"Jugador %1"_s.arg(i), u"J%1"_s.arg(i), i % 2 ? Gender::Male : Gender::Female,
+                PlayerCategory::Senior, PlayerStatus::Otros, {}, QString::number(5000 - i)));
+        }
+        window.store().setPlayers(federation);
+        QVERIFY(window.v().isPreparingList());
+        window.typeSearch(u"jugador 1"_s);
+        window.clickHeader(int(PlayerSortKey::License));
+        QTRY_VERIFY(!window.v().isPreparingList());
+        QCOMPARE(window.v().list().players().size(), federation.size());
+        const QList<PlayerProfile> visible = window.v().list().visiblePlayers();
+        // "Jugador 1", "Jugador 10" to "Jugador 19", and so on, by licence: the highest number
+        // first.
+        QCOMPARE(visible.size(), 1 + 10 + 100 + 1000);
+        QCOMPARE(visible.first().fullName, u"Jugador 1999"_s);
+        QCOMPARE(visible.last().fullName, u"Jugador 1"_s);
+        QCOMPARE(window.v().table()->model()->rowCount(), visible.size());
+        QCOMPARE(window.v().countLine(),
+                 u"1111 de 2003 jugadores · 556 masculinos · 555 femeninos"_s);
+        QCOMPARE(window.v().selectedPlayerID(), std::optional<QUuid>(carla));
+
+        // Two changes in a row: the list shows the second.
+        QList<PlayerProfile> fewer = federation;
+        fewer.removeLast();
+        window.store().setPlayers(fewer);
+        fewer.removeLast();
+        window.store().setPlayers(fewer);
+        QTRY_VERIFY(!window.v().isPreparingList());
+        QCOMPARE(window.v().list().players(), fewer);
+    }
+
     // A player hidden by the filter after it was selected stays selected, and the buttons act
     // on it.
     void theSelectionOutlivesTheFilter()
