@@ -41,6 +41,8 @@
 
 #include <zlib.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -191,6 +193,9 @@ int main(int argc, char *argv[])
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray("NOMBRE") + QByteArray(1'000'000, ';') + "\r\n");
     }
+    // On disk before anything is measured: the program's own settings writes wait for their
+    // data to reach the disk, and would otherwise wait for these 80 MB of inputs too.
+    ::sync();
 
     const quint16 port = freePort();
     const QByteArray portText = QByteArray::number(port);
