@@ -1,12 +1,13 @@
 // "/state" latency from 127.0.0.1 while the operator picks heavy files: a 20000 × 20000 PNG (over
 // the pixel limit) and a 5000 × 5000 one (under it) as a design's background and as a slide shown
-// on the media screen, a 50 MB player CSV, a CSV line of 1,000,000 columns, and a CSV at the
+// on the media screen, a 7745 × 7745 JPEG (just under the pixel limit, decoded at 3840 × 3840) as
+// a background, a 50 MB player CSV, a CSV line of 1,000,000 columns, and a CSV at the
 // reader's limits (20,000 players) read, previewed and imported through the player window. The
 // server runs on the GUI thread of a program that shows the scoreboard window, as in the hall; a
 // client thread asks for "/state" every 10 ms throughout and prints the percentiles of each
 // phase, with the longest stall of the GUI thread seen in it. Inputs are made in a scratch
 // folder at run time.
-// Target: p99 under 50 ms in every phase.
+// Target: p99 under 50 ms in every phase, and no GUI stall of 100 ms or more.
 //
 //   bench_heavyinput [--seconds-per-input N]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 
@@ -25,10 +26,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -37,9 +41,12 @@
 
 #include <zlib.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -54,7 +61,9 @@ void appendChunk(QFile &file, const char *type, const QByteArray &data)
     const QByteArray body = QByteArray(type, 4) + data;
     file.write(body);
     char crc[4];
-    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))), crc);
+    qToBigEndian(
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+        crc);
     file.write(crc, 4);
 }
 
@@ -156,9 +165,23 @@ int main(int argc, char *argv[])
     const QString wide = QDir(scratch.path()).filePath(QStringLiteral("wide.csv"));
     const QString photo = QDir(scratch.path()).filePath(QStringLiteral("photo.png"));
     const QString club = QDir(scratch.path()).filePath(QStringLiteral("federation.csv"));
+    const QString camera = QDir(scratch.path()).filePath(QStringLiteral("camera.jpg"));
     std::fprintf(stderr, "making the inputs…\n");
     writeHugePng(png, 20000, 20000);
     writeHugePng(photo, 5000, 5000);
+    {
+        // 59.99 megapixels: a JPEG decodes at display size, so it is taken.
+        QImage picture(7745, 7745, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 7745, 7745);
+        sky.setColorAt(0, QColor(20, 60, 140));
+        sky.setColorAt(1, QColor(230, 200, 120));
+        painter.fillRect(picture.rect(), sky);
+        painter.end();
+        QImageWriter writer(camera, "jpeg");
+        writer.setQuality(85);
+        writer.write(picture);
+    }
     {
         QFile file(club);
         file.open(QIODevice::WriteOnly);
@@ -170,16 +193,18 @@ int main(int argc, char *argv[])
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray("NOMBRE") + QByteArray(1'000'000, ';') + "\r\n");
     }
+    // On disk before anything is measured: the program's own settings writes wait for their
+    // data to reach the disk, and would otherwise wait for these 80 MB of inputs too.
+    ::sync();
 
     const quint16 port = freePort();
     const QByteArray portText = QByteArray::number(port);
-    // Eight phases after a second of warm-up (the first frames, the server's first answers);
+    // Nine phases after a second of warm-up (the first frames, the server's first answers);
     // the second before a phase that changes screens is not counted either.
-    const QByteArray secondsText = QByteArray::number(perInput * 8 + 2);
-    std::vector<char *> hostArgs {argv[0], const_cast<char *>("--port"),
-                                  const_cast<char *>(portText.constData()),
-                                  const_cast<char *>("--seconds"),
-                                  const_cast<char *>(secondsText.constData())};
+    const QByteArray secondsText = QByteArray::number(perInput * 9 + 2);
+    std::vector<char *> hostArgs {
+        argv[0], const_cast<char *>("--port"), const_cast<char *>(portText.constData()),
+        const_cast<char *>("--seconds"), const_cast<char *>(secondsText.constData())};
     int hostArgc = int(hostArgs.size());
     QApplication app(hostArgc, hostArgs.data());
 
@@ -194,6 +219,7 @@ int main(int argc, char *argv[])
                                   "20000x20000 PNG as slide + still",
                                   "5000x5000 PNG as background",
                                   "5000x5000 PNG as slide + still",
+                                  "7745x7745 JPEG as background",
                                   "50 MB CSV",
                                   "1,000,000-column CSV line",
                                   "20,000-player CSV imported"};
@@ -223,22 +249,37 @@ int main(int argc, char *argv[])
     });
 
     // The longest time the GUI thread went without running a 2 ms timer, per phase: where a
-    // latency comes from.
+    // latency comes from. Beside it, the processor time the GUI thread itself spent in that
+    // longest gap: work done on it, as opposed to waiting for a processor that other threads
+    // and programs hold.
     std::vector<double> stalls(phaseCount, 0);
+    std::vector<double> stallWork(phaseCount, 0);
+    const auto threadCpuMs = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
     QElapsedTimer sinceTick;
     sinceTick.start();
+    double cpuAtTick = threadCpuMs();
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, &app, [&] {
         const double gap = double(sinceTick.nsecsElapsed()) / 1e6;
         sinceTick.restart();
-        if (const int at = phase; at >= 0)
-            stalls[size_t(at)] = std::max(stalls[size_t(at)], gap);
+        const double cpu = threadCpuMs();
+        const double work = cpu - cpuAtTick;
+        cpuAtTick = cpu;
+        if (const int at = phase; at >= 0 && gap > stalls[size_t(at)]) {
+            stalls[size_t(at)] = gap;
+            stallWork[size_t(at)] = work;
+        }
     });
     ticks.start(2);
 
     PlayerImportReader reader;
     PlayerStore players(QStringLiteral("players.json"), scratch.path());
-    PlayerManagerView playerWindow(players, [] {}, std::make_unique<PickedFile>(club));
+    PlayerManagerView playerWindow(
+        players, [] {}, std::make_unique<PickedFile>(club));
     // The preview's import button, pressed as soon as the preview shows.
     QTimer pressImport;
     QObject::connect(&pressImport, &QTimer::timeout, &app, [&] {
@@ -273,7 +314,7 @@ int main(int argc, char *argv[])
         model.importBackgroundImageInBackground(
             path, model.tvLayoutMode(), &app, [](ImageDecodeError e) {
                 std::fprintf(stderr, "background: %s\n",
-                             e == ImageDecodeError::TooLarge ? "refused as too large"
+                             e == ImageDecodeError::TooLarge   ? "refused as too large"
                                  : e == ImageDecodeError::None ? "taken"
                                                                : "refused");
             });
@@ -318,14 +359,18 @@ int main(int argc, char *argv[])
         switchTo(perInput * 5, PanelFlow::ScoreboardType::Full);
         at(1 + perInput * 5, [&] {
             phase = 5;
-            readCsv(csv, "50 MB CSV");
+            asBackground(camera);
         });
         at(1 + perInput * 6, [&] {
             phase = 6;
-            readCsv(wide, "wide CSV");
+            readCsv(csv, "50 MB CSV");
         });
         at(1 + perInput * 7, [&] {
             phase = 7;
+            readCsv(wide, "wide CSV");
+        });
+        at(1 + perInput * 8, [&] {
+            phase = 8;
             playerWindow.show();
             for (QAction *action : playerWindow.excelMenu()->actions()) {
                 if (action->text().startsWith(QStringLiteral("Importar desde CSV")))
@@ -335,23 +380,24 @@ int main(int argc, char *argv[])
         });
         // The player window refuses to close by itself (its presenter closes it), which would
         // hold the application's quit back.
-        at(1 + perInput * 8, [&] { playerWindow.hide(); });
+        at(1 + perInput * 9, [&] { playerWindow.hide(); });
     });
     running = false;
     client.join();
-    std::printf("%-34s %8s %8s %8s %8s %10s\n", "phase", "requests", "p50 ms", "p99 ms",
-                "max ms", "GUI stall");
+    std::printf("%-34s %8s %8s %8s %8s %10s %9s\n", "phase", "requests", "p50 ms", "p99 ms",
+                "max ms", "GUI stall", "its work");
     bool met = true;
     for (size_t i = 0; i < std::size(phases); ++i) {
         std::vector<double> &values = samples[i];
         if (values.empty())
             continue;
         const double p99 = percentile(values, 0.99);
-        met = met && p99 < 50;
-        std::printf("%-34s %8zu %8.2f %8.2f %8.2f %10.1f\n", phases[i], values.size(),
+        met = met && p99 < 50 && stalls[i] < 100;
+        std::printf("%-34s %8zu %8.2f %8.2f %8.2f %10.1f %9.1f\n", phases[i], values.size(),
                     percentile(values, 0.5), p99, *std::max_element(values.begin(), values.end()),
-                    stalls[i]);
+                    stalls[i], stallWork[i]);
     }
-    std::printf("target p99 < 50 ms in every phase: %s\n", met ? "met" : "MISSED");
+    std::printf("target p99 < 50 ms and GUI stall < 100 ms in every phase: %s\n",
+                met ? "met" : "MISSED");
     return status;
 }

@@ -10,6 +10,7 @@
 #include "engine/FileBytes.h"
 #include "engine/StrictJson.h"
 #include "projector/ImageDecoding.h"
+#include "projector/PictureFill.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -157,7 +158,7 @@ namespace {
 // Runs `work` on a worker thread, then `apply` with its result on the GUI thread, unless the
 // model is gone by then. The result travels through the application object, which outlives
 // every model: a model deleted while its worker runs is never touched by it.
-template <typename Work, typename Apply>
+template<typename Work, typename Apply>
 void runOffTheGuiThread(ScoreboardModel *model, Work work, Apply apply)
 {
     QPointer<ScoreboardModel> self(model);
@@ -181,12 +182,12 @@ ScoreboardModel::SlideImport storeSlides(const QStringList &filePaths, const QSt
     ScoreboardModel::SlideImport result;
     for (const QString &path : filePaths) {
         // Refused from the header, before reading the file: a huge picture costs nothing.
-        const ImageHeader header = ScoreboardModel::isImageFile(path) ? readImageHeader(path)
-                                                                       : ImageHeader {};
+        const ImageHeader header
+            = ScoreboardModel::isImageFile(path) ? readImageHeader(path) : ImageHeader {};
         if (header.error == ImageDecodeError::TooLarge)
             result.tooLarge.append(path);
-        const auto bytes = header.error == ImageDecodeError::None ? readWholeFile(path)
-                                                                  : std::nullopt;
+        const auto bytes
+            = header.error == ImageDecodeError::None ? readWholeFile(path) : std::nullopt;
         // A slide must show somewhere: bytes that no reader here decodes (a broken file, a
         // format without a decoder) are left out rather than kept as a slide that shows nothing.
         if (!bytes || !isShowableSlide(*bytes)) {
@@ -373,11 +374,23 @@ QImage ScoreboardModel::backgroundImage(TVLayoutMode design)
         m_missingBackgrounds.insert(key);
         return {};
     }
-    // Decoded on a worker thread: a large picture would stop every screen and the server.
+    // Decoded, and scaled for the screens, on a worker thread: a large picture would stop every
+    // screen and the server.
     m_loadingBackgrounds.insert(key, m_backgroundImports);
+    struct Loaded
+    {
+        QImage image;
+        QList<PictureFill::Scaled> scaled;
+    };
     runOffTheGuiThread(
-        this, [path] { return decodeImageFile(path, backgroundBound()).image; },
-        [this, key](const QImage &image) {
+        this,
+        [path] {
+            Loaded loaded;
+            loaded.image = decodeImageFile(path, backgroundBound()).image;
+            loaded.scaled = PictureFill::prepare(loaded.image);
+            return loaded;
+        },
+        [this, key](const Loaded &loaded) {
             const auto loading = m_loadingBackgrounds.constFind(key);
             if (loading == m_loadingBackgrounds.cend())
                 return;
@@ -386,10 +399,12 @@ QImage ScoreboardModel::backgroundImage(TVLayoutMode design)
             // A background imported in between is newer and is kept.
             if (superseded || m_tvBackgroundImages.contains(key))
                 return;
-            if (image.isNull())
+            if (loaded.image.isNull()) {
                 m_missingBackgrounds.insert(key);
-            else
-                cacheBackground(key, image);
+            } else {
+                PictureFill::keep(loaded.image, loaded.scaled);
+                cacheBackground(key, loaded.image);
+            }
         });
     return {};
 }
@@ -399,6 +414,8 @@ namespace {
 struct PreparedBackground
 {
     QImage image;
+    // The picture scaled for the areas backgrounds show in, when it was read off the GUI thread.
+    QList<PictureFill::Scaled> scaled;
     ImageDecodeError error = ImageDecodeError::Unreadable;
 };
 
@@ -450,18 +467,22 @@ bool ScoreboardModel::importBackgroundImage(const QString &filePath, TVLayoutMod
 }
 
 void ScoreboardModel::importBackgroundImageInBackground(const QString &filePath,
-                                                       TVLayoutMode design, QObject *context,
-                                                       std::function<void(ImageDecodeError)> done)
+                                                        TVLayoutMode design, QObject *context,
+                                                        std::function<void(ImageDecodeError)> done)
 {
     QPointer<QObject> caller(context);
     runOffTheGuiThread(
         this,
         [filePath, destination = backgroundFilePath(rawValue(design))] {
-            return storeBackground(filePath, destination);
+            PreparedBackground prepared = storeBackground(filePath, destination);
+            prepared.scaled = PictureFill::prepare(prepared.image);
+            return prepared;
         },
         [this, design, caller, done](const PreparedBackground &prepared) {
-            if (!prepared.image.isNull())
+            if (!prepared.image.isNull()) {
+                PictureFill::keep(prepared.image, prepared.scaled);
                 applyBackgroundImport(design, prepared.image);
+            }
             if (caller && done)
                 done(prepared.error);
         });

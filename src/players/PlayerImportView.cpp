@@ -410,16 +410,22 @@ void PlayerImportView::reject()
 
 void PlayerImportView::refreshCounts()
 {
+    // Matching a federation's list against the database is the sheet's longest work: done once
+    // per change of the store, not again for a change of language.
     const QList<bool> marks = PlayerImportRules::newMarks(m_store, m_result.players);
     m_model->setMarks(marks);
-    const PlayerImportRules::Counts counts
-        = PlayerImportRules::counts(marks, m_result.skipped.size());
-    static_cast<CountBadge *>(m_badges.at(0))->set(counts.read, tr("leídos"));
-    static_cast<CountBadge *>(m_badges.at(1))->set(counts.added, tr("nuevos"));
+    m_counts = PlayerImportRules::counts(marks, m_result.skipped.size());
+    showCounts();
+}
+
+void PlayerImportView::showCounts()
+{
+    static_cast<CountBadge *>(m_badges.at(0))->set(m_counts.read, tr("leídos"));
+    static_cast<CountBadge *>(m_badges.at(1))->set(m_counts.added, tr("nuevos"));
     static_cast<CountBadge *>(m_badges.at(2))
-        ->set(counts.existing, tr("ya estaban (se actualizan)"));
-    static_cast<CountBadge *>(m_badges.at(3))->set(counts.skipped, tr("filas saltadas"));
-    m_badges.at(3)->setVisible(counts.skipped > 0);
+        ->set(m_counts.existing, tr("ya estaban (se actualizan)"));
+    static_cast<CountBadge *>(m_badges.at(3))->set(m_counts.skipped, tr("filas saltadas"));
+    m_badges.at(3)->setVisible(m_counts.skipped > 0);
 }
 
 void PlayerImportView::retranslate()
@@ -450,5 +456,5 @@ void PlayerImportView::retranslate()
     m_import->setText(tr("Importar %1 jugadores").arg(m_result.players.size()));
     HelpTip::attach(m_import, tr("Añadir los nuevos y actualizar los que ya estaban"));
     m_table->setAccessibleName(tr("Jugadores del archivo"));
-    refreshCounts();
+    showCounts();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "players/PlayerCSV.h"
+#include "players/PlayerImportRules.h"
 #include "players/PlayerSheet.h"
 #include "players/PlayerStore.h"
 
@@ -52,7 +53,9 @@ protected:
 private:
     class PreviewModel;
 
+    // Marks each imported player new or not against the store as it is, and shows the counts.
     void refreshCounts();
+    void showCounts();
     void performImport();
 
     PlayerStore &m_store;
@@ -75,4 +78,5 @@ private:
     SheetButton *m_cancel;
     SheetButton *m_import;
     bool m_importing = false;
+    PlayerImportRules::Counts m_counts;
 };

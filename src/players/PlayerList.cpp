@@ -36,6 +36,15 @@ int sortIndex(const PlayerProfile &player, PlayerSortKey key)
     return key == PlayerSortKey::Category ? player.categorySortIndex() : player.statusSortIndex();
 }
 
+QList<PlayerSearchText> searchTextsOf(const QList<PlayerProfile> &players)
+{
+    QList<PlayerSearchText> texts;
+    texts.reserve(players.size());
+    for (const PlayerProfile &player : players)
+        texts.append(PlayerSearchText::of(player));
+    return texts;
+}
+
 } // namespace
 
 namespace PlayerSorting {
@@ -78,19 +87,44 @@ QCollator collator(bool numeric)
 } // namespace PlayerSorting
 
 PlayerList::PlayerList(Numbers numbers)
-    : m_collator(PlayerSorting::collator(numbers == Numbers::ByValue))
+    : m_numbers(numbers)
+    , m_collator(PlayerSorting::collator(numbers == Numbers::ByValue))
 { }
 
 void PlayerList::setPlayers(const QList<PlayerProfile> &players)
 {
     m_players = players;
-    m_searchTexts.clear();
-    m_searchTexts.reserve(players.size());
-    for (const PlayerProfile &player : players)
-        m_searchTexts.append(PlayerSearchText::of(player));
+    m_searchTexts = searchTextsOf(players);
     for (auto &keys : m_textKeys)
         keys.reset();
     sortAll();
+}
+
+PlayerList::Prepared PlayerList::prepare(const QList<PlayerProfile> &players,
+                                         const PlayerSortOrder &order, Numbers numbers)
+{
+    Prepared prepared;
+    prepared.players = players;
+    prepared.searchTexts = searchTextsOf(players);
+    prepared.order = order;
+    // A collator of its own: one is not to be shared between threads.
+    const QCollator collator = PlayerSorting::collator(numbers == Numbers::ByValue);
+    prepared.sorted = sorted(players, order, collator, prepared.textKeys);
+    return prepared;
+}
+
+void PlayerList::adopt(Prepared prepared)
+{
+    m_players = std::move(prepared.players);
+    m_searchTexts = std::move(prepared.searchTexts);
+    m_textKeys = std::move(prepared.textKeys);
+    if (prepared.order != m_sortOrder) {
+        sortAll();
+        return;
+    }
+    forgetSearches();
+    m_sorted = std::move(prepared.sorted);
+    refilter();
 }
 
 void PlayerList::setSortOrder(const PlayerSortOrder &order)
@@ -127,48 +161,50 @@ QList<PlayerProfile> PlayerList::visiblePlayers() const
     return result;
 }
 
-const PlayerList::SortKeys &PlayerList::textKeys(PlayerSortKey key)
-{
-    std::optional<SortKeys> &keys = m_textKeys[size_t(key)];
-    if (!keys) {
-        keys.emplace();
-        keys->reserve(size_t(m_players.size()));
-        for (const PlayerProfile &player : std::as_const(m_players))
-            keys->push_back(m_collator.sortKey(sortText(player, key)));
-    }
-    return *keys;
-}
-
-int PlayerList::compare(const PlayerSortComparator &comparator, qsizetype a, qsizetype b) const
+int PlayerList::compare(const PlayerSortComparator &comparator, const QList<PlayerProfile> &players,
+                        const TextKeys &keys, qsizetype a, qsizetype b)
 {
     int result = 0;
     if (isTextKey(comparator.key)) {
-        const SortKeys &keys = *m_textKeys[size_t(comparator.key)];
-        result = keys[size_t(a)].compare(keys[size_t(b)]);
+        const SortKeys &texts = *keys[size_t(comparator.key)];
+        result = texts[size_t(a)].compare(texts[size_t(b)]);
     } else {
-        result = sortIndex(m_players[a], comparator.key) - sortIndex(m_players[b], comparator.key);
+        result = sortIndex(players[a], comparator.key) - sortIndex(players[b], comparator.key);
     }
     return comparator.order == Qt::AscendingOrder ? result : -result;
 }
 
-void PlayerList::sortAll()
+QList<qsizetype> PlayerList::sorted(const QList<PlayerProfile> &players,
+                                    const PlayerSortOrder &order, const QCollator &collator,
+                                    TextKeys &keys)
 {
-    forgetSearches();
-    for (const PlayerSortComparator &comparator : std::as_const(m_sortOrder)) {
-        if (isTextKey(comparator.key))
-            textKeys(comparator.key);
+    for (const PlayerSortComparator &comparator : order) {
+        std::optional<SortKeys> &made = keys[size_t(comparator.key)];
+        if (!isTextKey(comparator.key) || made)
+            continue;
+        made.emplace();
+        made->reserve(size_t(players.size()));
+        for (const PlayerProfile &player : players)
+            made->push_back(collator.sortKey(sortText(player, comparator.key)));
     }
-    m_sorted.resize(m_players.size());
-    for (qsizetype i = 0; i < m_sorted.size(); ++i)
-        m_sorted[i] = i;
-    std::stable_sort(m_sorted.begin(), m_sorted.end(), [this](qsizetype a, qsizetype b) {
-        for (const PlayerSortComparator &comparator : std::as_const(m_sortOrder)) {
-            const int result = compare(comparator, a, b);
+    QList<qsizetype> positions(players.size());
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    std::stable_sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
+        for (const PlayerSortComparator &comparator : order) {
+            const int result = compare(comparator, players, keys, a, b);
             if (result != 0)
                 return result < 0;
         }
         return false;
     });
+    return positions;
+}
+
+void PlayerList::sortAll()
+{
+    forgetSearches();
+    m_sorted = sorted(m_players, m_sortOrder, m_collator, m_textKeys);
     refilter();
 }
 
@@ -195,8 +231,9 @@ void PlayerList::refilter()
     QList<qsizetype> visible;
     qsizetype men = 0;
     for (const qsizetype position : *candidates) {
-        const PlayerProfile &player = m_players[position];
-        if (!m_filter.matches(player, m_searchTexts[position], key))
+        // at(): the list is shared with the store's, and must not be copied to be read.
+        const PlayerProfile &player = m_players.at(position);
+        if (!m_filter.matches(player, m_searchTexts.at(position), key))
             continue;
         visible.append(position);
         if (player.gender == Gender::Male)

@@ -55,6 +55,11 @@ QCollator collator(bool numeric);
 // order again. Texts compare through collation keys made once per player and text key. While
 // only the search text changes, a longer text looks only among the players the shorter one
 // kept, and the results of the last texts are kept, so deleting what was typed costs nothing.
+//
+// The work of a change of the players (folding, collation keys, sorting) can be done ahead, on
+// any thread, by prepare(); adopt() then takes it in at the cost of a filter change: a
+// federation's list of 20,000 players costs the GUI thread a few milliseconds instead of a
+// few hundred.
 class PlayerList final
 {
 public:
@@ -62,8 +67,18 @@ public:
 
     explicit PlayerList(Numbers numbers = Numbers::ByValue);
 
+    Numbers numbers() const { return m_numbers; }
     const QList<PlayerProfile> &players() const { return m_players; }
     void setPlayers(const QList<PlayerProfile> &players);
+
+    class Prepared;
+    // What setPlayers() works out for `players` under `order`, made without touching any list:
+    // safe on a worker thread.
+    static Prepared prepare(const QList<PlayerProfile> &players, const PlayerSortOrder &order,
+                            Numbers numbers);
+    // setPlayers() with the work done by prepare(). Had the sort order changed since, the
+    // players are sorted again here.
+    void adopt(Prepared prepared);
 
     const PlayerSortOrder &sortOrder() const { return m_sortOrder; }
     void setSortOrder(const PlayerSortOrder &order);
@@ -81,9 +96,14 @@ public:
 
 private:
     using SortKeys = std::vector<QCollatorSortKey>;
+    using TextKeys = std::array<std::optional<SortKeys>, allPlayerSortKeys.size()>;
 
-    const SortKeys &textKeys(PlayerSortKey key);
-    int compare(const PlayerSortComparator &comparator, qsizetype a, qsizetype b) const;
+    static int compare(const PlayerSortComparator &comparator, const QList<PlayerProfile> &players,
+                       const TextKeys &keys, qsizetype a, qsizetype b);
+    // The positions of the players in `order`, stably, making the text keys it needs.
+    static QList<qsizetype> sorted(const QList<PlayerProfile> &players,
+                                   const PlayerSortOrder &order, const QCollator &collator,
+                                   TextKeys &keys);
     void sortAll();
     void refilter();
     void forgetSearches();
@@ -95,11 +115,12 @@ private:
         qsizetype men = 0;
     };
 
+    Numbers m_numbers;
     QCollator m_collator;
     QList<PlayerProfile> m_players;
     QList<PlayerSearchText> m_searchTexts;
     // Collation keys of each text key, made when an order first uses that key.
-    std::array<std::optional<SortKeys>, allPlayerSortKeys.size()> m_textKeys;
+    TextKeys m_textKeys;
     PlayerSortOrder m_sortOrder = PlayerSorting::initialOrder();
     PlayerFilter m_filter;
     QList<qsizetype> m_sorted;
@@ -107,4 +128,16 @@ private:
     qsizetype m_visibleMen = 0;
     // Results of the latest search texts under the same order and conditions, newest last.
     QList<Search> m_searches;
+};
+
+class PlayerList::Prepared final
+{
+private:
+    friend class PlayerList;
+
+    QList<PlayerProfile> players;
+    QList<PlayerSearchText> searchTexts;
+    TextKeys textKeys;
+    PlayerSortOrder order;
+    QList<qsizetype> sorted;
 };

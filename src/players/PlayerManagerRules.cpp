@@ -111,6 +111,11 @@ std::variant<PendingImport, QString> readImportFile(const QString &path,
     // Reading is the first fifth of the work, splitting and parsing the rest.
     constexpr double readShare = 0.2;
     constexpr qint64 chunk = 256 * 1024;
+    // A pipe would hold the reading thread until a writer came, a device may never end, a folder
+    // holds no text: only a regular file (or a link to one) is opened. A missing one is left to
+    // the system to explain.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return PlayerCSV::message(PlayerCSV::ImportError::Unreadable);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
@@ -130,7 +135,8 @@ std::variant<PendingImport, QString> readImportFile(const QString &path,
         // A file that grows while it is read is held to the same limit.
         if (bytes.size() > PlayerCSV::largestFileBytes)
             return PlayerCSV::message(PlayerCSV::ImportError::TooLarge);
-        if (progress && !progress(readShare * double(bytes.size()) / double(std::max(size, qint64(1)))))
+        if (progress
+            && !progress(readShare * double(bytes.size()) / double(std::max(size, qint64(1)))))
             return QString();
     }
     if (file.error() != QFileDevice::NoError)

@@ -16,20 +16,22 @@
 #include "players/PlayerViewStyle.h"
 #include "players/SheetButton.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -296,8 +298,40 @@ QString PlayerManagerView::countLine() const
 
 void PlayerManagerView::storeChanged()
 {
-    m_list.setPlayers(m_store.players());
-    m_filterBar->setPlayers(m_store.players(), m_store.clubs());
+    const QList<PlayerProfile> &players = m_store.players();
+    const quint64 version = ++m_listVersion;
+    if (players.size() < longListPlayers || !isVisible()) {
+        m_preparingList = false;
+        m_list.setPlayers(players);
+        listChanged();
+        return;
+    }
+    // A federation's list takes a few hundred milliseconds to fold and sort: done off the GUI
+    // thread, which the overlay's server and the phones share. The table shows the list as it
+    // was until then; the filter and the order chosen meanwhile apply to the new one.
+    m_preparingList = true;
+    QPointer<PlayerManagerView> self(this);
+    QThreadPool::globalInstance()->start(
+        [self, version, players, order = m_list.sortOrder(), numbers = m_list.numbers()] {
+            PlayerList::Prepared prepared = PlayerList::prepare(players, order, numbers);
+            // Delivered through the application, which outlives any window: `self` is only
+            // looked at on the GUI thread.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, version, prepared = std::move(prepared)]() mutable {
+                    if (!self || self->m_listVersion != version)
+                        return;
+                    self->m_preparingList = false;
+                    self->m_list.adopt(std::move(prepared));
+                    self->listChanged();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void PlayerManagerView::listChanged()
+{
+    m_filterBar->setPlayers(m_list.players(), m_store.clubs());
     reloadTable();
 }
 

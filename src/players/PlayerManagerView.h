@@ -63,6 +63,12 @@ public:
     // The progress of a long CSV read, while one is on screen.
     QProgressDialog *importProgress() const { return m_importProgress; }
     bool isReadingImport() const { return m_reader.isReading(); }
+    // Whether a long list of the store is being folded and sorted off the GUI thread.
+    bool isPreparingList() const { return m_preparingList; }
+
+    // From this many players on, a change of the store's list is taken in off the GUI thread
+    // while the window shows.
+    static constexpr qsizetype longListPlayers = 2000;
 
 protected:
     void retranslate() override;
@@ -76,6 +82,8 @@ private:
     std::optional<PlayerProfile> playerAtRow(int row) const;
 
     void storeChanged();
+    // The table and the filter bar after the list took in the store's players.
+    void listChanged();
     void setFilter(const PlayerFilter &filter);
     void setSortOrder(const PlayerSortOrder &order);
     void reloadTable();
@@ -105,6 +113,10 @@ private:
     PlayerImportReader m_reader;
     QPointer<QProgressDialog> m_importProgress;
     PlayerList m_list;
+    // Counts the store's changes, so that a list prepared off the GUI thread for an earlier one
+    // is dropped.
+    quint64 m_listVersion = 0;
+    bool m_preparingList = false;
     std::optional<QUuid> m_selectedID;
     std::optional<PlayerProfile> m_formPlayer;
     bool m_showDeleteAlert = false;

@@ -39,7 +39,10 @@ ImageCache::FileStamp ImageCache::stampOf(const QString &path)
     struct stat info
     {
     };
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+    // Anything but a regular file counts as missing: a pipe would hold a decoding thread (and the
+    // program's quit, which waits for it) until a writer came.
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0
+        || !S_ISREG(info.st_mode))
         return {};
     FileStamp stamp;
     stamp.exists = true;
@@ -133,8 +136,7 @@ ImageCache::Lookup ImageCache::request(const QString &path, QSize displaySize)
     m_pool.start([this, decoder = m_decoder, path, displaySize, job] {
         const DecodedImage result = decoder(path, displaySize);
         QMetaObject::invokeMethod(
-            this, [this, path, job, result] { decoded(path, job, result); },
-            Qt::QueuedConnection);
+            this, [this, path, job, result] { decoded(path, job, result); }, Qt::QueuedConnection);
     });
     return Lookup {State::Pending, {}, ImageDecodeError::None};
 }

@@ -25,7 +25,8 @@
 // - The cost of an entry is its bytes; past the capacity the least recently used entries go. A
 //   single picture larger than the whole capacity is returned but not kept.
 // - A file that does not decode is remembered as such until it changes, so a missing or broken
-//   file is not read again on every redraw.
+//   file is not read again on every redraw. A path that names no regular file (a pipe, a device,
+//   a folder) fails as a missing file does, without being opened.
 // - Screens ask with request(), which never decodes on the calling thread: a picture not kept
 //   yet is decoded on a worker thread and imageReady() tells when it (or its failure) is known.
 //   The server shares the GUI thread, so a large photo must not stop the overlay while it

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
 
@@ -21,13 +22,20 @@ bool isBeyondPixelLimit(QSize size)
     return size.isValid() && qint64(size.width()) * qint64(size.height()) > largestDecodedPixels;
 }
 
+// A pipe would hold the reading thread until a writer came, a device may never end, a folder
+// holds no picture: only a regular file (or a link to one) is opened at all.
+bool isRegularFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
 } // namespace
 
 ImageHeader readImageHeader(const QString &path)
 {
     ImageHeader header;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return header;
     QImageReader reader(&file);
     reader.setAutoTransform(true);
@@ -83,7 +91,7 @@ DecodedImage decodeImageData(const QByteArray &bytes, QSize bound)
 DecodedImage decodeImageFile(const QString &path, QSize bound)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return {};
     return decodeImage(file, bound);
 }

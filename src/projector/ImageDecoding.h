@@ -36,16 +36,19 @@ struct DecodedImage
 
 // Decodes by content, whatever a file's extension says, with the orientation the picture carries
 // applied. A picture whose header gives more than largestDecodedPixels is refused as TooLarge
-// without decoding any of it. Safe on any thread. With a valid `bound` the picture is decoded at most that large, keeping its
-// proportions and never enlarged: readers that can (JPEG) decode at that size directly, so a
-// large photo never needs its full size in memory. Without a bound it comes at its own size.
+// without decoding any of it. Safe on any thread. With a valid `bound` the picture is decoded at
+// most that large, keeping its proportions and never enlarged: readers that can (JPEG) decode at
+// that size directly, so a large photo never needs its full size in memory. Without a bound it
+// comes at its own size.
 DecodedImage decodeImage(QIODevice &device, QSize bound = {});
 DecodedImage decodeImageData(const QByteArray &bytes, QSize bound = {});
+// A path that names no regular file (a pipe, a device, a folder) is Unreadable, and not opened.
 DecodedImage decodeImageFile(const QString &path, QSize bound = {});
 
 // What the header of the file at `path` tells without decoding: its upright pixel size
 // (invalid when unknown) and TooLarge when that is beyond largestDecodedPixels, Unreadable when
-// the file is missing or no reader takes it, None otherwise. Costs a few hundred bytes of I/O.
+// the file is missing, is no regular file (not opened then) or no reader takes it, None otherwise.
+// Costs a few hundred bytes of I/O.
 struct ImageHeader
 {
     QSize size;

@@ -53,6 +53,19 @@ void paintFitted(QPainter &painter, const QRectF &area, const QImage &image, dou
         fillBlack(painter, area, opacity);
         return;
     }
+    // A picture decoded at the size it shows at (the image cache's way) is drawn as it is: a
+    // picture of the whole screen made around it would cost the GUI thread a screen's worth of
+    // memory to take and fill, for nothing.
+    const QRectF fitted = fittedRect(area, image.size());
+    if (opacity >= 1
+        && image.size() == (fitted.size() * ProjectorPainting::imageScale(painter)).toSize()) {
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+        painter.fillRect(area, Qt::black);
+        painter.drawImage(fitted, image);
+        painter.restore();
+        return;
+    }
     ProjectorPainting::drawPicture(
         painter, QStringLiteral("media|") + QString::number(image.cacheKey()), area,
         [&](QPainter &p) {

@@ -2,6 +2,7 @@
 
 #include "app/HexColor.h"
 #include "projector/DigitalBackdrop.h"
+#include "projector/PictureFill.h"
 #include "projector/ProjectorPainting.h"
 #include "projector/ProjectorPalette.h"
 
@@ -22,21 +23,27 @@ QString colorKey(const QColor &color)
 // A picture scaled to fill the whole area, keeping its shape and centred, over black.
 void paintPicture(QPainter &painter, const QRectF &area, const QImage &image)
 {
-    // Scaled once per size: a photograph is far larger than the screen.
+    const PictureFill::Area fill {area.size(), ProjectorPainting::imageScale(painter)};
+    const QSizeF filled = PictureFill::filledSize(image, fill);
+    const QRectF placed(area.center() - QPointF(filled.width(), filled.height()) / 2, filled);
+    // The operator's picture comes scaled, from the thread that decoded it, to the size it shows
+    // at: drawn as it is, it needs no picture of its own made here (a screen's worth of memory
+    // to take and fill on the GUI thread, which the server shares).
+    if (const QImage scaled = PictureFill::kept(image, fill); !scaled.isNull()) {
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+        painter.fillRect(area, Qt::black);
+        painter.drawImage(placed, scaled);
+        painter.restore();
+        return;
+    }
+    // Scaled here, once per size: a photograph is far larger than the screen.
     ProjectorPainting::drawPicture(
         painter, QStringLiteral("bg-image|") + QString::number(image.cacheKey()), area,
         [&](QPainter &p) {
             p.fillRect(area, Qt::black);
-            const QSizeF filled
-                = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
-            const double scale = ProjectorPainting::imageScale(p);
-            QImage scaled = image.scaled((filled * scale).toSize(), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
-            scaled.setDevicePixelRatio(scale);
             p.setClipRect(area);
-            p.drawImage(
-                QRectF(area.center() - QPointF(filled.width(), filled.height()) / 2, filled),
-                scaled);
+            p.drawImage(placed, PictureFill::scaledToFill(image, fill));
         },
         1, true);
 }
@@ -77,6 +84,9 @@ QString ProjectorBackground::builtInKey() const
 
 void ProjectorBackground::paint(QPainter &painter, const QRectF &area) const
 {
+    // Where backgrounds show, so that the operator's next picture is scaled for here ahead of
+    // time (the one still being read included).
+    PictureFill::noteShownArea({area.size(), ProjectorPainting::imageScale(painter)});
     switch (m_theme.backgroundMode) {
     case ProjectorBackgroundMode::Color:
         painter.fillRect(area, m_theme.background);

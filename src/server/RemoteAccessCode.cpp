@@ -17,17 +17,6 @@ RemoteAccessCode::RemoteAccessCode(ServerClock &clock)
     , m_code(generateCode())
 { }
 
-namespace {
-
-// The count shared by the clients that find the table full.
-const QString &crowdKey()
-{
-    static const QString key = QStringLiteral("*");
-    return key;
-}
-
-} // namespace
-
 bool RemoteAccessCode::verifyAccessCode(const std::optional<QString> &candidate,
                                         const QString &client)
 {
@@ -37,23 +26,20 @@ bool RemoteAccessCode::verifyAccessCode(const std::optional<QString> &candidate,
             return false;
         m_lockedUntilMs.reset();
         m_failedAttempts.clear();
+        m_totalFailedAttempts = 0;
     }
     if (!candidate)
         return false;
-    QString key = client;
-    if (!m_failedAttempts.contains(key) && m_failedAttempts.size() >= maxTrackedClients)
-        key = crowdKey();
     if (constantTimeEquals(*candidate, m_code)) {
-        // One client of the crowd knowing the code says nothing of the others.
-        if (key != crowdKey())
-            m_failedAttempts.remove(key);
+        m_totalFailedAttempts -= m_failedAttempts.take(client);
         return true;
     }
-    int &failures = m_failedAttempts[key];
-    ++failures;
-    if (failures >= maxFailedAttempts) {
+    ++m_failedAttempts[client];
+    ++m_totalFailedAttempts;
+    if (m_totalFailedAttempts >= maxFailedAttempts) {
         m_lockedUntilMs = m_clock.nowMs() + lockoutDurationMs;
         m_failedAttempts.clear();
+        m_totalFailedAttempts = 0;
         qCDebug(lcServer).noquote() << "🔒 Demasiados intentos fallidos: mando bloqueado "
                                     << lockoutDurationMs / 1000 << " s";
     }

@@ -9,17 +9,18 @@
 class ServerClock;
 
 // The six-digit code that phones and button panels must present, drawn afresh at every launch and
-// never stored. Ten wrong codes in a row from one client lock every remote out for 30 seconds;
-// during a lockout even the right code is refused and nothing is counted. Wrong codes are counted
-// per client, so a phone that keeps sending the right code does not wipe out a guesser's count.
+// never stored. Ten wrong codes lock every remote out for 30 seconds; during a lockout even the
+// right code is refused and nothing is counted.
+//
+// The ten are the wrong codes of all clients together since the last lockout: a machine that
+// holds many addresses gets no more tries than one address does. Each client's own wrong codes
+// are also counted, so that its right code takes only those off the total: a phone that mistyped
+// and then got the code right is forgiven, a guesser's tries between a phone's commands are not.
 class RemoteAccessCode final
 {
 public:
     static constexpr int maxFailedAttempts = 10;
     static constexpr qint64 lockoutDurationMs = 30'000;
-    // Clients counted one by one; any further client shares a single count, so the table stays
-    // small whatever the number of addresses.
-    static constexpr int maxTrackedClients = 256;
 
     // The instance of the program, made (and its code drawn) on first use.
     static RemoteAccessCode &shared();
@@ -33,9 +34,11 @@ public:
     const QString &code() const { return m_code; }
 
     // A missing code is refused without counting as an attempt. `client` names who sent it (the
-    // peer's address); a right code clears that client's count only.
+    // peer's address); a right code takes that client's wrong codes off the total.
     bool verifyAccessCode(const std::optional<QString> &candidate, const QString &client = {});
 
+    // Clients with wrong codes counted since the last lockout: never more than the wrong codes a
+    // lockout allows.
     int trackedClients() const;
 
     // Compares the UTF-8 bytes of both texts without stopping at the first difference, so the
@@ -50,6 +53,9 @@ private:
     ServerClock &m_clock;
     const QString m_code;
     mutable QMutex m_lock;
+    // Each client's wrong codes since its last right code, and their total; both only since the
+    // last lockout.
     QHash<QString, int> m_failedAttempts;
+    int m_totalFailedAttempts = 0;
     std::optional<qint64> m_lockedUntilMs;
 };

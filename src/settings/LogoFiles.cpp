@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -39,6 +41,32 @@ std::optional<QString> writeWhole(const QString &path, const QByteArray &bytes)
     if (const std::optional<FileWriteError> failure = AtomicFile::write(path, bytes))
         return failure->reason;
     return std::nullopt;
+}
+
+// Decodes the picked file and writes it as a PNG at `destination`. Touches no model: it runs on a
+// worker thread for the windows' imports.
+LogoImportResult storeLogo(const QString &filePath, const QString &destination)
+{
+    const DecodedImage decoded = decodeImageFile(filePath);
+    if (decoded.isNull())
+        return {{}, errorText(decoded.error)};
+    const std::optional<QByteArray> png = pngBytes(decoded.image);
+    if (!png)
+        return {{}, errorText(ImageDecodeError::Unreadable)};
+    if (const std::optional<QString> failure = writeWhole(destination, *png))
+        return {{}, failure};
+    return {decoded.image, std::nullopt};
+}
+
+// One thread, so that the logo files are written in the order the imports were asked for.
+QThreadPool &logoWriter()
+{
+    static QThreadPool *const pool = [] {
+        auto *made = new QThreadPool(QCoreApplication::instance());
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return *pool;
 }
 
 } // namespace
@@ -75,16 +103,43 @@ QImage loadLogo(LogoSlot slot)
 
 LogoImportResult importLogo(const QString &filePath, LogoSlot slot, ScoreboardModel &model)
 {
-    const DecodedImage decoded = decodeImageFile(filePath);
-    if (decoded.isNull())
-        return {{}, errorText(decoded.error)};
-    const std::optional<QByteArray> png = pngBytes(decoded.image);
-    if (!png)
-        return {{}, errorText(ImageDecodeError::Unreadable)};
-    if (const std::optional<QString> failure = writeWhole(logoFileURL(slot), *png))
-        return {{}, failure};
-    model.reloadLogos();
-    return {decoded.image, std::nullopt};
+    const LogoImportResult result = storeLogo(filePath, logoFileURL(slot));
+    if (result.ok())
+        model.reloadLogos();
+    return result;
+}
+
+void importLogoInBackground(const QString &filePath, LogoSlot slot, ScoreboardModel &model,
+                            QObject *context, std::function<void(const LogoImportResult &)> done)
+{
+    QPointer<ScoreboardModel> target(&model);
+    QPointer<QObject> caller(context);
+    logoWriter().start([filePath, slot, destination = logoFileURL(slot), target, caller, done] {
+        LogoImportResult result = storeLogo(filePath, destination);
+        // Delivered through the application, which outlives every model and window.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [slot, target, caller, done, result = std::move(result)] {
+                // The picture as decoded, which the file now holds: read back here, a large
+                // one would cost the GUI thread what the worker just spared it.
+                if (result.ok() && target) {
+                    switch (slot) {
+                    case LogoSlot::LeftShield:
+                        target->setLeftLogo(result.image);
+                        break;
+                    case LogoSlot::RightShield:
+                        target->setRightLogo(result.image);
+                        break;
+                    case LogoSlot::EventLogo:
+                        target->setEventLogo(result.image);
+                        break;
+                    }
+                }
+                if (caller && done)
+                    done(result);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void removeLogo(LogoSlot slot, ScoreboardModel &model)

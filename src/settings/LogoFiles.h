@@ -3,15 +3,18 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QObject;
 class ScoreboardModel;
 
 // The logo files of the whole program, in the "logos" folder of the data folder: the two team
 // shields and the event logo of the presentation screen. Whatever image the user gives is
 // decoded by its content (its extension plays no part) and stored as a PNG of its own pixel size,
-// with its transparency. A file is replaced as a whole or not at all: a failed import leaves the
-// earlier file as it was. After every change the model reloads its logo images.
+// with its transparency. A path that names no regular file (a pipe, a device, a folder) is no
+// image, and is not opened. A file is replaced as a whole or not at all: a failed import leaves
+// the earlier file as it was. After every change the model has the new logo images.
 
 enum class LogoSlot { LeftShield, RightShield, EventLogo };
 
@@ -36,6 +39,13 @@ struct LogoImportResult
 };
 
 LogoImportResult importLogo(const QString &filePath, LogoSlot slot, ScoreboardModel &model);
+// As importLogo(), with the picked file read, decoded, converted and written on a worker thread:
+// a file on a stalled share or a large picture costs the GUI thread (and the server that shares
+// it) nothing. Imports run one after the other in the order asked for, so the last one picked is
+// the one kept. `done` runs on the GUI thread once the model has the new logo, unless `context`
+// is gone by then.
+void importLogoInBackground(const QString &filePath, LogoSlot slot, ScoreboardModel &model,
+                            QObject *context, std::function<void(const LogoImportResult &)> done);
 // Deletes the slot's file (a missing file is no failure) and reloads the model's logos.
 void removeLogo(LogoSlot slot, ScoreboardModel &model);
 

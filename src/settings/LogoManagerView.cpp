@@ -89,17 +89,22 @@ std::optional<QString> LogoManagerView::toast() const
 
 void LogoManagerView::importShield(const QString &path, bool left)
 {
-    const LogoImportResult result = ::importShield(path, left, m_model);
-    if (!result.ok()) {
-        if (m_alert)
-            m_alert->close();
-        m_alert = settingsstyle::openFailureAlert(this, tr("No se ha podido cargar el escudo"),
-                                                  *result.error);
-        return;
-    }
-    (left ? m_leftLogo : m_rightLogo) = result.image;
-    refreshZones();
-    m_toast->setMessage(left ? tr("Escudo local cargado") : tr("Escudo visitante cargado"));
+    ++m_imports;
+    importLogoInBackground(path, left ? LogoSlot::LeftShield : LogoSlot::RightShield, m_model, this,
+                           [this, left](const LogoImportResult &result) {
+                               --m_imports;
+                               if (!result.ok()) {
+                                   if (m_alert)
+                                       m_alert->close();
+                                   m_alert = settingsstyle::openFailureAlert(
+                                       this, tr("No se ha podido cargar el escudo"), *result.error);
+                                   return;
+                               }
+                               (left ? m_leftLogo : m_rightLogo) = result.image;
+                               refreshZones();
+                               m_toast->setMessage(left ? tr("Escudo local cargado")
+                                                        : tr("Escudo visitante cargado"));
+                           });
 }
 
 void LogoManagerView::removeShield(bool left)

@@ -17,8 +17,8 @@ class ScoreboardModel;
 class ToastModifier;
 
 // The shields window: the home and away teams' shields, dropped or chosen as any image and kept
-// as PNG files that the projector, the overlay and the match sheet show. A file that does not
-// load alerts and replaces nothing. "Listo" only closes.
+// as PNG files that the projector, the overlay and the match sheet show. A picked file is read
+// off the GUI thread; one that does not load alerts and replaces nothing. "Listo" only closes.
 class LogoManagerView final : public QDialog
 {
     Q_OBJECT
@@ -35,7 +35,10 @@ public:
     QImage rightLogo() const { return m_rightLogo; }
     std::optional<QString> toast() const;
     QMessageBox *alert() const { return m_alert; }
+    // Whether a picked shield is still being read and stored off the GUI thread.
+    bool isImporting() const { return m_imports > 0; }
 
+    // Reads and stores the shield on a worker thread; the zone, the toast or the alert follow.
     void importShield(const QString &path, bool left);
     void removeShield(bool left);
 
@@ -62,4 +65,5 @@ private:
     QPushButton *m_done;
     ToastModifier *m_toast;
     QPointer<QMessageBox> m_alert;
+    int m_imports = 0;
 };

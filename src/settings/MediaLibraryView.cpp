@@ -536,17 +536,10 @@ bool MediaLibraryView::dropFiles(const QStringList &paths)
 
 void MediaLibraryView::setStillImage(const QString &path)
 {
+    // Nothing of the file is read here: the cache reads and decodes it on a worker thread, and
+    // refuses a picture too large from its header there. A path that names no regular file (a
+    // pipe, which no reader gets past until a writer comes) fails in the cache at once, unopened.
     m_checkingImage = path;
-    // A picture too large to decode is refused from its header alone.
-    const ImageHeader header = readImageHeader(path);
-    if (header.error != ImageDecodeError::None) {
-        m_checkingImage.clear();
-        showAlert(tr("No se ha podido cargar la imagen"),
-                  header.error == ImageDecodeError::TooLarge
-                      ? tr("La imagen es demasiado grande para abrirla.")
-                      : tr("El archivo no es una imagen que se pueda abrir."));
-        return;
-    }
     checkStillImage();
 }
 
@@ -620,7 +613,8 @@ void MediaLibraryView::importSlides(const QStringList &paths, bool toSlideshow)
                     names.append(QFileInfo(path).fileName());
                 QString message = names.join(QLatin1Char('\n'));
                 if (!result.tooLarge.isEmpty())
-                    message += QStringLiteral("\n\n") + tr("La imagen es demasiado grande para abrirla.");
+                    message += QStringLiteral("\n\n")
+                        + tr("La imagen es demasiado grande para abrirla.");
                 showAlert(tr("No se han podido añadir estas imágenes"), message);
             }
         });

@@ -234,16 +234,20 @@ void StartScreenForm::showLogo()
 
 void StartScreenForm::importEventLogo(const QString &path)
 {
-    const LogoImportResult result = ::importEventLogo(path, m_model);
-    if (!result.ok()) {
-        if (m_alert)
-            m_alert->close();
-        m_alert = settingsstyle::openFailureAlert(this, tr("No se ha podido cargar el logo"),
-                                                  *result.error);
-        return;
-    }
-    m_logo = result.image;
-    showLogo();
+    ++m_imports;
+    importLogoInBackground(path, LogoSlot::EventLogo, m_model, this,
+                           [this](const LogoImportResult &result) {
+                               --m_imports;
+                               if (!result.ok()) {
+                                   if (m_alert)
+                                       m_alert->close();
+                                   m_alert = settingsstyle::openFailureAlert(
+                                       this, tr("No se ha podido cargar el logo"), *result.error);
+                                   return;
+                               }
+                               m_logo = result.image;
+                               showLogo();
+                           });
 }
 
 void StartScreenForm::removeEventLogo()

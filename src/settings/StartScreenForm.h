@@ -67,7 +67,10 @@ public:
     // The event logo the zone shows, read from "eventLogo.png" each time the form shows.
     QImage logo() const { return m_logo; }
     QMessageBox *alert() const { return m_alert; }
+    // Whether a picked logo is still being read and stored off the GUI thread.
+    bool isImporting() const { return m_imports > 0; }
 
+    // Reads and stores the logo on a worker thread; the zone or the alert follow.
     void importEventLogo(const QString &path);
     void removeEventLogo();
 
@@ -113,4 +116,5 @@ private:
     QLineEdit *m_leftCode;
     QLineEdit *m_rightCode;
     QPointer<QMessageBox> m_alert;
+    int m_imports = 0;
 };

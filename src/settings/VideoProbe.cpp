@@ -1,5 +1,6 @@
 #include "settings/VideoProbe.h"
 
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
@@ -18,12 +19,20 @@ MediaPlayerProbe::~MediaPlayerProbe() = default;
 void MediaPlayerProbe::probe(const QString &path)
 {
     // A fresh player per question: an answer about an earlier file can never arrive late.
-    if (m_player)
+    if (m_player) {
         m_player->disconnect(this);
-    m_player = std::make_unique<QMediaPlayer>();
+        m_player.reset();
+    }
     m_path = path;
     m_answered = false;
     ++m_question;
+    // The player opens the file on this thread: a pipe would hold it, and the overlay and the
+    // phones with it, until a writer came; a device may never end. Only a regular file is tried.
+    if (!QFileInfo(path).isFile()) {
+        answer(false);
+        return;
+    }
+    m_player = std::make_unique<QMediaPlayer>();
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)

@@ -1,6 +1,7 @@
 #include "app/ManualClock.h"
 #include "app/ScoreboardModel.h"
 #include "app/UserDefaults.h"
+#include "projector/PictureFill.h"
 
 #include "ImageSamples.h"
 #include "IsolatedHome.h"
@@ -10,8 +11,8 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QThreadPool>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -323,6 +324,42 @@ private Q_SLOTS:
         QVERIFY(restarted->backgroundImage(TVLayoutMode::Preset1).isNull());
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(restarted->backgroundImage(TVLayoutMode::Preset1).size(), screen);
+    }
+
+    // A background read off the GUI thread, picked or found at launch, comes scaled for every
+    // area backgrounds were last shown filling: the screens take it as it is, and scaling a
+    // 3840-pixel picture never holds the GUI thread (and the server on it).
+    void aBackgroundReadOffTheGuiThreadComesScaledForWhereBackgroundsShow()
+    {
+        PictureFill::clear();
+        const QList<PictureFill::Area> areas {{QSizeF(1920, 1080), 1}, {QSizeF(572, 321), 2}};
+        for (const PictureFill::Area &area : areas)
+            PictureFill::noteShownArea(area);
+        const QList<QSize> sizes {QSize(1920, 1920), QSize(1144, 1144)};
+        const auto scaledAsPainted = [&](const QImage &image) {
+            QVERIFY(!image.isNull());
+            for (qsizetype i = 0; i < areas.size(); ++i) {
+                const QImage kept = PictureFill::kept(image, areas.at(i));
+                QCOMPARE(kept.size(), sizes.at(i));
+                QCOMPARE(kept.devicePixelRatio(), areas.at(i).scale);
+                QCOMPARE(kept, PictureFill::scaledToFill(image, areas.at(i)));
+            }
+        };
+
+        const QByteArray png = encoded(filled(300, 300, Qt::darkMagenta), "png");
+        bool done = false;
+        m_model->importBackgroundImageInBackground(pick(QStringLiteral("hall.png"), png),
+                                                   TVLayoutMode::Preset1, this,
+                                                   [&done](ImageDecodeError) { done = true; });
+        QTRY_VERIFY(done);
+        scaledAsPainted(m_model->backgroundImage(TVLayoutMode::Preset1));
+
+        const auto restarted = launch();
+        QSignalSpy spy(restarted.get(), &ScoreboardModel::tvBackgroundImagesChanged);
+        QVERIFY(restarted->backgroundImage(TVLayoutMode::Preset1).isNull());
+        QTRY_COMPARE(spy.count(), 1);
+        scaledAsPainted(restarted->backgroundImage(TVLayoutMode::Preset1));
+        PictureFill::clear();
     }
 
     void designEditsChangeOneFieldAndAreSavedEachTime()

@@ -174,4 +174,32 @@ inline void playDecider(Fixture &fx, const QList<ScoreSide> &setWinners, bool fr
     }
 }
 
+// The encounter's match sheet rows in one line: letters, winner and set scores of each.
+inline QString recordsText(const QList<MatchRecord> &records)
+{
+    QStringList rows;
+    for (const MatchRecord &record : records) {
+        QStringList sets;
+        for (qsizetype i = 0; i < record.abcSets.size(); ++i)
+            sets.append(QString::number(record.abcSets.at(i)) + u'-'
+                        + QString::number(record.xyzSets.value(i)));
+        rows.append(record.abcLetter + record.xyzLetter + u':'
+                    + record.winner.value_or(QStringLiteral("none")) + u' ' + sets.join(u','));
+    }
+    return rows.join(u' ');
+}
+
+// The controls that would put a match in play, swap letters or insert players are closed.
+inline void lineupControlsClosed(Fixture &fx)
+{
+    QVERIFY(!fx.f().isButtonEnabled());
+    for (const MatchControl &control : fx.f().encounterControlSection()) {
+        using Kind = MatchControl::Kind;
+        if (control.kind == Kind::LetterSwitch || control.kind == Kind::InsertPlayers
+            || control.kind == Kind::WarmUpOrStart) {
+            QVERIFY2(!control.enabled, qPrintable(control.name));
+        }
+    }
+}
+
 } // namespace flowtest

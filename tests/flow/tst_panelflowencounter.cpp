@@ -665,14 +665,7 @@ private Q_SLOTS:
         QCOMPARE(fx.f().currentMatchIndex(), 5);
         QCOMPARE(fx.m().matchesWonLeft(), 3);
         QCOMPARE(fx.m().matchesWonRight(), 3);
-        QVERIFY(!fx.f().isButtonEnabled());
-        for (const MatchControl &control : fx.f().encounterControlSection()) {
-            using Kind = MatchControl::Kind;
-            if (control.kind == Kind::LetterSwitch || control.kind == Kind::InsertPlayers
-                || control.kind == Kind::WarmUpOrStart) {
-                QVERIFY2(!control.enabled, qPrintable(control.name));
-            }
-        }
+        lineupControlsClosed(fx);
 
         startDecider(fx);
         playDecider(fx, {R, R, R}, false);

@@ -95,21 +95,6 @@ std::optional<ScoreSessionState> storedSession()
     return ScoreSessionState::fromJsonBytes(file.readAll());
 }
 
-// The encounter's match sheet rows in one line.
-QString recordsText(const QList<MatchRecord> &records)
-{
-    QStringList rows;
-    for (const MatchRecord &record : records) {
-        QStringList sets;
-        for (qsizetype i = 0; i < record.abcSets.size(); ++i)
-            sets.append(QString::number(record.abcSets.at(i)) + u'-'
-                        + QString::number(record.xyzSets.value(i)));
-        rows.append(record.abcLetter + record.xyzLetter + u':'
-                    + record.winner.value_or(QStringLiteral("none")) + u' ' + sets.join(u','));
-    }
-    return rows.join(u' ');
-}
-
 // The files a start reads, as they are now; put back, they are what a program killed at this
 // moment leaves to the next start.
 class FilesOnDisk final
@@ -161,14 +146,7 @@ void sixthMatchStaysFinished(Fixture &fx)
 {
     QVERIFY(!fx.f().canWarmUp());
     QCOMPARE(parsedObject(fx.f().remoteStateJSON()).value(QStringLiteral("canWarmUp")), false);
-    QVERIFY(!fx.f().isButtonEnabled());
-    for (const MatchControl &control : fx.f().encounterControlSection()) {
-        using Kind = MatchControl::Kind;
-        if (control.kind == Kind::LetterSwitch || control.kind == Kind::InsertPlayers
-            || control.kind == Kind::WarmUpOrStart) {
-            QVERIFY2(!control.enabled, qPrintable(control.name));
-        }
-    }
+    lineupControlsClosed(fx);
 }
 
 } // namespace

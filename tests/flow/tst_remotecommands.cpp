@@ -185,16 +185,7 @@ void enter(Fixture &fx, Situation situation)
 // session, the encounter's records and position.
 QString recordsOf(Fixture &fx)
 {
-    QStringList rows;
-    for (const MatchRecord &record : fx.f().matchRecords()) {
-        QStringList sets;
-        for (qsizetype i = 0; i < record.abcSets.size(); ++i)
-            sets.append(QString::number(record.abcSets.at(i)) + u'-'
-                        + QString::number(record.xyzSets.value(i)));
-        rows.append(record.abcLetter + record.xyzLetter + u':'
-                    + record.winner.value_or(QStringLiteral("none")) + u' ' + sets.join(u','));
-    }
-    return rows.join(u' ');
+    return recordsText(fx.f().matchRecords());
 }
 
 // Sends one request from each of `clients` loopback connections, all connected before any

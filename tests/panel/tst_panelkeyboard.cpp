@@ -447,13 +447,7 @@ private Q_SLOTS:
     {
         QFETCH(Question, question);
         QFETCH(QString, result);
-        PanelFixture fx;
-        ask(fx, question);
-        if (QTest::currentTestFailed())
-            return;
-        typeKey(fx.dialog(), Qt::Key_Return);
-        fx.settle(300ms);
-        checkResult(fx, result);
+        answerWithKey(question, Qt::Key_Return, result);
     }
 
     // Escape cancels what can be cancelled; the running timeout keeps its popup.
@@ -480,13 +474,7 @@ private Q_SLOTS:
     {
         QFETCH(Question, question);
         QFETCH(QString, result);
-        PanelFixture fx;
-        ask(fx, question);
-        if (QTest::currentTestFailed())
-            return;
-        typeKey(fx.dialog(), Qt::Key_Escape);
-        fx.settle(300ms);
-        checkResult(fx, result);
+        answerWithKey(question, Qt::Key_Escape, result);
     }
 
     // With the focus moved to another answer (by Tab or the arrows), Return gives that answer,
@@ -612,6 +600,18 @@ private Q_SLOTS:
     }
 
 private:
+    // Asks `question` afresh, answers it with one key and checks what came of it.
+    void answerWithKey(Question question, Qt::Key key, const QString &result)
+    {
+        PanelFixture fx;
+        ask(fx, question);
+        if (QTest::currentTestFailed())
+            return;
+        typeKey(fx.dialog(), key);
+        fx.settle(300ms);
+        checkResult(fx, result);
+    }
+
     void checkResult(PanelFixture &fx, const QString &result)
     {
         const ScoreSingleMatchState &match = fx.match();

@@ -271,6 +271,61 @@ private slots:
         QCOMPARE(list.visiblePlayers(),
                  plainVisiblePlayers(players, list.filter(), list.sortOrder(), numeric));
     }
+
+    // Players prepared off the list (on a worker thread, for a long list) and taken in give the
+    // list setPlayers() gives, with the filter in force and the order in force when they are
+    // taken in, also when the order changed while they were being prepared.
+    void preparedPlayersAreTakenInAsSetOnes_data()
+    {
+        using K = PlayerSortKey;
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<PlayerSortOrder>("preparedFor");
+        QTest::addColumn<PlayerSortOrder>("takenUnder");
+        const PlayerSortOrder byClub {{K::Club, Qt::DescendingOrder},
+                                      {K::FullName, Qt::AscendingOrder}};
+        const PlayerSortOrder byStatus {{K::Status, Qt::AscendingOrder},
+                                        {K::License, Qt::DescendingOrder}};
+        QTest::newRow("the same order") << true << byClub << byClub;
+        QTest::newRow("the same order, numbers as text") << false << byClub << byClub;
+        QTest::newRow("the order changed meanwhile") << true << byClub << byStatus;
+        QTest::newRow("back to the first order meanwhile")
+            << true << byStatus << PlayerSorting::initialOrder();
+    }
+
+    void preparedPlayersAreTakenInAsSetOnes()
+    {
+        QFETCH(bool, numeric);
+        QFETCH(PlayerSortOrder, preparedFor);
+        QFETCH(PlayerSortOrder, takenUnder);
+        const auto numbers = numeric ? PlayerList::Numbers::ByValue : PlayerList::Numbers::AsText;
+        const QList<PlayerProfile> before = mixedPlayers(40);
+        const QList<PlayerProfile> after = mixedPlayers(300);
+        PlayerFilter filter;
+        filter.text = u"ana"_s;
+        filter.gender = Gender::Female;
+
+        PlayerList list(numbers);
+        list.setPlayers(before);
+        list.setSortOrder(preparedFor);
+        list.setFilter(filter);
+        PlayerList::Prepared prepared = PlayerList::prepare(after, list.sortOrder(), numbers);
+        list.setSortOrder(takenUnder);
+        list.adopt(std::move(prepared));
+
+        PlayerList set(numbers);
+        set.setSortOrder(takenUnder);
+        set.setFilter(filter);
+        set.setPlayers(after);
+        QCOMPARE(list.players(), after);
+        QCOMPARE(list.visiblePlayers(), set.visiblePlayers());
+        QCOMPARE(list.visiblePlayers(), plainVisiblePlayers(after, filter, takenUnder, numeric));
+        QCOMPARE(list.visibleMen(), set.visibleMen());
+        // Later changes of the order and filter go on from the players taken in.
+        list.setSortOrder(PlayerSorting::clicked(takenUnder, PlayerSortKey::DisplayName));
+        list.setFilter(PlayerFilter {});
+        QCOMPARE(list.visiblePlayers(),
+                 plainVisiblePlayers(after, PlayerFilter {}, list.sortOrder(), numeric));
+    }
 };
 
 VELMORA_TEST_MAIN(TestPlayerList)

@@ -12,6 +12,7 @@
 #include "players/SegmentedControl.h"
 
 #include "IsolatedHome.h"
+#include "OddFiles.h"
 #include "PlayerWindowTesting.h"
 
 #include <QAbstractButton>
@@ -34,8 +35,10 @@ using namespace playertest;
 using velmora::test::findAction;
 using velmora::test::findControl;
 using velmora::test::Input;
+using velmora::test::OddFile;
 using velmora::test::operate;
 using velmora::test::press;
+using velmora::test::StallWatch;
 
 namespace {
 
@@ -317,8 +320,7 @@ private slots:
         QCOMPARE(shownSheet<PlayerImportView>(&window.v()), preview);
         QVERIFY(preview->isImporting());
         QCOMPARE(window.store().players().size(), 3);
-        for (const QString &name :
-             {u"Importar 4 jugadores"_s, u"Cancelar"_s}) {
+        for (const QString &name : {u"Importar 4 jugadores"_s, u"Cancelar"_s}) {
             // Disabled controls are not pressable, so not found by name: looked for directly.
             const QList<QWidget *> all = preview->findChildren<QWidget *>();
             const auto named = std::find_if(all.cbegin(), all.cend(), [&name](QWidget *w) {
@@ -446,8 +448,43 @@ private slots:
         QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
         QTRY_VERIFY(shownAlert(&window.v()));
         QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
-        QCOMPARE(alertMessage(&window.v()),
-                 PlayerCSV::message(PlayerCSV::ImportError(error)));
+        QCOMPARE(alertMessage(&window.v()), PlayerCSV::message(PlayerCSV::ImportError(error)));
+        QCOMPARE(window.store().players().size(), 3);
+    }
+
+    // A CSV picked or dropped under a name that is no regular file (a pipe, which no reader gets
+    // past until a writer comes; a folder; a device, which never ends) is refused as unreadable
+    // before anything opens it.
+    void aFileThatIsNoRegularFileIsRefusedWithoutOpeningIt_data()
+    {
+        QTest::addColumn<OddFile::Kind>("kind");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("a pipe by the chooser") << OddFile::Kind::Pipe << false;
+        QTest::newRow("a pipe dropped") << OddFile::Kind::Pipe << true;
+        QTest::newRow("a folder dropped") << OddFile::Kind::Folder << true;
+        QTest::newRow("a device by the chooser") << OddFile::Kind::Device << false;
+    }
+
+    void aFileThatIsNoRegularFileIsRefusedWithoutOpeningIt()
+    {
+        QFETCH(OddFile::Kind, kind);
+        QFETCH(bool, dropped);
+        Window window(storedPlayers());
+        const QString path = window.data.m_dir.filePath(u"socios.csv"_s);
+        const OddFile odd(kind, path);
+        QVERIFY(odd.isMade());
+        const StallWatch stalls;
+        if (dropped) {
+            QVERIFY(window.drop({QUrl::fromLocalFile(path)}));
+        } else {
+            window.chooser->answer = path;
+            QVERIFY(press(&window.v(), u"Importar desde CSV…"_s));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(shownAlert(&window.v()), 10000);
+        QVERIFY2(stalls.longestMs() < 1500, qPrintable(QString::number(stalls.longestMs())));
+        QVERIFY(!odd.wasOpened());
+        QVERIFY(!shownSheet<PlayerImportView>(&window.v()));
+        QCOMPARE(alertMessage(&window.v()), PlayerCSV::message(PlayerCSV::ImportError::Unreadable));
         QCOMPARE(window.store().players().size(), 3);
     }
 
@@ -635,6 +672,48 @@ private slots:
         QCOMPARE(names(window.v().list().visiblePlayers()), expected);
         const QHeaderView *header = window.v().table()->horizontalHeader();
         QCOMPARE(header->sortIndicatorSection(), headerColumn < 0 ? 0 : headerColumn);
+    }
+
+    // A long list (a federation's, imported) is folded and sorted off the GUI thread, which the
+    // overlay's server shares: the table shows it whole once it is ready, under the search, the
+    // order and the selection chosen meanwhile. A later change of the store wins over an earlier
+    // one still being prepared.
+    void aLongListIsTakenInOffTheGuiThread()
+    {
+        Window window(storedPlayers());
+        window.clickRow(window.rowOf(u"Carla Vidal"_s));
+        const QUuid carla = window.store().players().at(2).id;
+        QList<PlayerProfile> federation = window.store().players();
+        for (int i = 0; i < PlayerManagerView::longListPlayers; ++i) {
+            federation.append(makePlayer(
+                u"Jugador %1"_s.arg(i), u"J%1"_s.arg(i), i % 2 ? Gender::Male : Gender::Female,
+                PlayerCategory::Senior, PlayerStatus::Otros, {}, QString::number(5000 - i)));
+        }
+        window.store().setPlayers(federation);
+        QVERIFY(window.v().isPreparingList());
+        window.typeSearch(u"jugador 1"_s);
+        window.clickHeader(int(PlayerSortKey::License));
+        QTRY_VERIFY(!window.v().isPreparingList());
+        QCOMPARE(window.v().list().players().size(), federation.size());
+        const QList<PlayerProfile> visible = window.v().list().visiblePlayers();
+        // "Jugador 1", "Jugador 10" to "Jugador 19", and so on, by licence: the highest number
+        // first.
+        QCOMPARE(visible.size(), 1 + 10 + 100 + 1000);
+        QCOMPARE(visible.first().fullName, u"Jugador 1999"_s);
+        QCOMPARE(visible.last().fullName, u"Jugador 1"_s);
+        QCOMPARE(window.v().table()->model()->rowCount(), visible.size());
+        QCOMPARE(window.v().countLine(),
+                 u"1111 de 2003 jugadores · 556 masculinos · 555 femeninos"_s);
+        QCOMPARE(window.v().selectedPlayerID(), std::optional<QUuid>(carla));
+
+        // Two changes in a row: the list shows the second.
+        QList<PlayerProfile> fewer = federation;
+        fewer.removeLast();
+        window.store().setPlayers(fewer);
+        fewer.removeLast();
+        window.store().setPlayers(fewer);
+        QTRY_VERIFY(!window.v().isPreparingList());
+        QCOMPARE(window.v().list().players(), fewer);
     }
 
     // A player hidden by the filter after it was selected stays selected, and the buttons act

@@ -2,15 +2,16 @@
 #include "projector/ImageDecoding.h"
 
 #include "ImageSamples.h"
+#include "OddFiles.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QImageReader>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora::test;
@@ -188,6 +189,38 @@ private Q_SLOTS:
         QCOMPARE(cache.request(m_folder.filePath(QStringLiteral("none.png"))).state,
                  ImageCache::State::Failed);
         QCOMPARE(cache.decodeCount(), 1);
+    }
+
+    // A path that names no regular file (a pipe, which no reader gets past until a writer comes;
+    // a folder; a device, which never ends) is no picture, told without opening it: a screen
+    // whose image path became a pipe must not hold a decoding thread, nor the program's quit
+    // that waits for it.
+    void aFileThatIsNoRegularFileFailsWithoutBeingOpened_data()
+    {
+        QTest::addColumn<OddFile::Kind>("kind");
+        QTest::newRow("a pipe") << OddFile::Kind::Pipe;
+        QTest::newRow("a folder") << OddFile::Kind::Folder;
+        QTest::newRow("a device") << OddFile::Kind::Device;
+    }
+
+    void aFileThatIsNoRegularFileFailsWithoutBeingOpened()
+    {
+        QFETCH(OddFile::Kind, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("poster.png"));
+        const OddFile odd(kind, path);
+        QVERIFY(odd.isMade());
+        {
+            ImageCache cache;
+            const ImageCache::Lookup found = cache.request(path, QSize(1920, 1080));
+            QCOMPARE(found.state, ImageCache::State::Failed);
+            QCOMPARE(found.error, ImageDecodeError::Unreadable);
+            QVERIFY(cache.image(path).isNull());
+            QCOMPARE(cache.decodeCount(), 0);
+        }
+        QCOMPARE(readImageHeader(path).error, ImageDecodeError::Unreadable);
+        QCOMPARE(decodeImageFile(path, QSize(1920, 1080)).error, ImageDecodeError::Unreadable);
+        QVERIFY(!odd.wasOpened());
     }
 
     void aSecondLookUpIsAHit()

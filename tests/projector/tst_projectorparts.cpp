@@ -4,8 +4,10 @@
 #include "projector/ClassicBand.h"
 #include "projector/ClassicScoreboard.h"
 #include "projector/FitText.h"
+#include "projector/PictureFill.h"
 #include "projector/ProjectorAnimation.h"
 #include "projector/ProjectorAnimator.h"
+#include "projector/ProjectorBackground.h"
 #include "projector/ProjectorCardsView.h"
 #include "projector/ProjectorFonts.h"
 #include "projector/ProjectorPainting.h"
@@ -543,6 +545,62 @@ private Q_SLOTS:
         QCOMPARE(made, 2);
         painter.end();
         QCOMPARE(image.pixelColor(100, 100), QColor(Qt::darkBlue));
+    }
+
+    // The operator's background comes scaled from the thread that decoded it, for the areas
+    // backgrounds showed in: drawn from that picture, the screen is the one it would be had it
+    // scaled the picture itself, on the GUI thread. Drawing a background notes where it shows.
+    void aBackgroundScaledAheadDrawsAsOneScaledHere_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("a square photo on a 1080p screen") << QSize(1200, 1200) << 1.0;
+        QTest::newRow("a wide photo on a dense screen") << QSize(1600, 500) << 2.0;
+    }
+
+    void aBackgroundScaledAheadDrawsAsOneScaledHere()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(double, scale);
+        QImage photo(picture, QImage::Format_RGB32);
+        {
+            QPainter painter(&photo);
+            QLinearGradient ramp(0, 0, picture.width(), picture.height());
+            ramp.setColorAt(0, Qt::darkBlue);
+            ramp.setColorAt(1, QColor(250, 200, 40));
+            painter.fillRect(photo.rect(), ramp);
+            painter.fillRect(QRect(picture.width() / 2, 0, 3, picture.height()), Qt::white);
+        }
+        TVThemeCustomization custom = ScoreboardModel::builtInCustomization(TVLayoutMode::Preset3);
+        custom.backgroundMode = ProjectorBackgroundMode::Image;
+        const ProjectorBackground background(TVLayoutMode::Preset3,
+                                             ProjectorTheme(TVLayoutMode::Preset3, custom, photo));
+        const QRectF area(0, 0, 640, 360);
+        const auto draw = [&] {
+            ProjectorPainting::clearCaches();
+            QImage screen((area.size() * scale).toSize(), QImage::Format_RGB32);
+            screen.setDevicePixelRatio(scale);
+            QPainter painter(&screen);
+            background.paint(painter, area);
+            return screen;
+        };
+
+        PictureFill::clear();
+        const QImage scaledHere = draw();
+        const PictureFill::Area shown {area.size(), scale};
+        QCOMPARE(PictureFill::shownAreas(), QList<PictureFill::Area> {shown});
+        const QList<PictureFill::Scaled> ahead = PictureFill::prepare(photo);
+        QCOMPARE(ahead.size(), 1);
+        // A picture of its own, to tell that the screen draws it.
+        QImage marked = ahead.first().picture.copy();
+        marked.setDevicePixelRatio(scale);
+        PictureFill::keep(photo, {{shown, ahead.first().picture}});
+        QCOMPARE(draw(), scaledHere);
+        marked.fill(Qt::red);
+        PictureFill::keep(photo, {{shown, marked}});
+        QCOMPARE(draw().pixelColor(10, 10), QColor(Qt::red));
+        PictureFill::clear();
+        ProjectorPainting::clearCaches();
     }
 };
 

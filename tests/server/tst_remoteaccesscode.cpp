@@ -21,6 +21,9 @@ private Q_SLOTS:
     void wrongCodesDuringALockoutDoNotProlongIt();
     void aNewSeriesStartsAfterTheLockout();
     void oneClientsRightCodeDoesNotClearAnothersCount();
+    void wrongCodesOfAllClientsShareOneBudget_data();
+    void wrongCodesOfAllClientsShareOneBudget();
+    void aRightCodeTakesOnlyItsOwnWrongCodesOffTheBudget();
     void manyClientsKeepTheTableBounded();
     void missingCodesAreNotCounted();
 };
@@ -215,23 +218,129 @@ void TestRemoteAccessCode::oneClientsRightCodeDoesNotClearAnothersCount()
     }
 }
 
-void TestRemoteAccessCode::manyClientsKeepTheTableBounded()
+namespace {
+
+// Who sends the right code between the wrong ones.
+enum class RightCodes {
+    // Nobody.
+    None,
+    // Each client, after each of its own wrong codes: a phone that mistypes and then gets it right.
+    OwnAfterEachWrong,
+    // A phone of its own, after every wrong code of anybody: the operator's phone scoring on.
+    PhoneAfterEachWrong,
+};
+
+QString clientAddress(int client)
+{
+    return QStringLiteral("10.0.%1.%2").arg(client / 250).arg(client % 250 + 1);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RightCodes)
+
+void TestRemoteAccessCode::wrongCodesOfAllClientsShareOneBudget_data()
+{
+    QTest::addColumn<int>("clients");
+    QTest::addColumn<int>("wrongEach");
+    QTest::addColumn<RightCodes>("rightCodes");
+    // The wrong code, counted over all clients, that locks every remote out; 0 for none.
+    QTest::addColumn<int>("lockedAfter");
+    const auto none = RightCodes::None;
+    const auto own = RightCodes::OwnAfterEachWrong;
+    const auto phone = RightCodes::PhoneAfterEachWrong;
+    QTest::newRow("one client, nine wrong") << 1 << 9 << none << 0;
+    QTest::newRow("one client, ten wrong") << 1 << 10 << none << 10;
+    QTest::newRow("nine clients, one wrong each") << 9 << 1 << none << 0;
+    QTest::newRow("ten clients, one wrong each") << 10 << 1 << none << 10;
+    QTest::newRow("thirty clients, one wrong each") << 30 << 1 << none << 10;
+    QTest::newRow("two clients, five wrong each") << 2 << 5 << none << 10;
+    QTest::newRow("three clients, three wrong each") << 3 << 3 << none << 0;
+    QTest::newRow("258 clients, nine wrong each") << 258 << 9 << none << 10;
+    QTest::newRow("ten clients, a phone's right code between") << 10 << 1 << phone << 10;
+    QTest::newRow("one client, nine wrong, a phone's right code between") << 1 << 9 << phone << 0;
+    QTest::newRow("five clients, each right after its own wrong") << 5 << 9 << own << 0;
+    QTest::newRow("thirty clients, each right after its own wrong") << 30 << 3 << own << 0;
+}
+
+void TestRemoteAccessCode::wrongCodesOfAllClientsShareOneBudget()
+{
+    QFETCH(int, clients);
+    QFETCH(int, wrongEach);
+    QFETCH(RightCodes, rightCodes);
+    QFETCH(int, lockedAfter);
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    const QString wrong = wrongCode(accessCode.code());
+    const QString phone = QStringLiteral("192.168.1.20");
+    // A newcomer with the right code tells whether every remote is locked out; having no wrong
+    // codes of its own, its right code takes nothing off the count.
+    const QString newcomer = QStringLiteral("192.168.1.99");
+    const auto lockedOut
+        = [&] { return !accessCode.verifyAccessCode(accessCode.code(), newcomer); };
+    // Round after round, every client tries once: the tries of many addresses interleave.
+    int sent = 0;
+    int lockedAt = 0;
+    for (int round = 0; round < wrongEach && lockedAt == 0; ++round) {
+        for (int client = 0; client < clients && lockedAt == 0; ++client) {
+            QVERIFY(!accessCode.verifyAccessCode(wrong, clientAddress(client)));
+            ++sent;
+            if (lockedOut()) {
+                lockedAt = sent;
+                break;
+            }
+            if (rightCodes == RightCodes::OwnAfterEachWrong)
+                QVERIFY(accessCode.verifyAccessCode(accessCode.code(), clientAddress(client)));
+            else if (rightCodes == RightCodes::PhoneAfterEachWrong)
+                QVERIFY(accessCode.verifyAccessCode(accessCode.code(), phone));
+        }
+    }
+    QCOMPARE(lockedAt, lockedAfter);
+    if (lockedAt > 0) {
+        clock.advance(RemoteAccessCode::lockoutDurationMs - 1);
+        QVERIFY(lockedOut());
+        clock.advance(1);
+        QVERIFY(!lockedOut());
+    }
+}
+
+void TestRemoteAccessCode::aRightCodeTakesOnlyItsOwnWrongCodesOffTheBudget()
 {
     FakeServerClock clock;
     RemoteAccessCode accessCode(clock);
     const QString wrong = wrongCode(accessCode.code());
     const QString phone = QStringLiteral("192.168.1.20");
-    // Clients beyond the table's size share one count: a crowd of addresses neither grows the
-    // table without end nor escapes counting.
-    const int crowd = RemoteAccessCode::maxTrackedClients + RemoteAccessCode::maxFailedAttempts;
-    for (int client = 0; client < crowd; ++client) {
+    const QString guesser = QStringLiteral("192.168.1.66");
+    const QString other = QStringLiteral("192.168.1.77");
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!accessCode.verifyAccessCode(wrong, phone));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!accessCode.verifyAccessCode(wrong, guesser));
+    // The phone's four mistakes are forgiven, not the guesser's five: four more of anybody's are
+    // still let through, the fifth locks every remote out.
+    QVERIFY(accessCode.verifyAccessCode(accessCode.code(), phone));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(!accessCode.verifyAccessCode(wrong, other));
         QVERIFY(accessCode.verifyAccessCode(accessCode.code(), phone));
-        accessCode.verifyAccessCode(
-            wrong, QStringLiteral("10.0.%1.%2").arg(client / 256).arg(client % 256));
     }
-    QVERIFY(accessCode.trackedClients() <= RemoteAccessCode::maxTrackedClients);
+    QVERIFY(!accessCode.verifyAccessCode(wrong, other));
     QVERIFY2(!accessCode.verifyAccessCode(accessCode.code(), phone),
-             "the tenth wrong code of the crowd beyond the table locks every remote out");
+             "the guesser's five and the other's five lock every remote out");
+}
+
+void TestRemoteAccessCode::manyClientsKeepTheTableBounded()
+{
+    FakeServerClock clock;
+    RemoteAccessCode accessCode(clock);
+    const QString wrong = wrongCode(accessCode.code());
+    // However many addresses try, the table holds no more clients than the wrong codes a
+    // lockout allows, and every lockout empties it.
+    for (int client = 0; client < 1000; ++client) {
+        accessCode.verifyAccessCode(wrong, clientAddress(client));
+        QVERIFY(accessCode.trackedClients() < RemoteAccessCode::maxFailedAttempts);
+        if (client % RemoteAccessCode::maxFailedAttempts == RemoteAccessCode::maxFailedAttempts - 1)
+            clock.advance(RemoteAccessCode::lockoutDurationMs);
+    }
 }
 
 void TestRemoteAccessCode::missingCodesAreNotCounted()

@@ -8,6 +8,7 @@
 #include "settings/LogoManagerView.h"
 
 #include "ImageSamples.h"
+#include "OddFiles.h"
 #include "SettingsTesting.h"
 #include "WidgetTesting.h"
 
@@ -96,6 +97,8 @@ private Q_SLOTS:
         const DropOutcome outcome
             = dragAndDrop(zone, zone->tile()->geometry().center(), localUrls(paths));
         QVERIFY(outcome.entered && outcome.dropped);
+        // Read and stored off the GUI thread.
+        QTRY_VERIFY(!m_view->isImporting());
 
         QImageReader reader(target);
         QCOMPARE(reader.format(), QByteArray("png"));
@@ -143,6 +146,7 @@ private Q_SLOTS:
             file(QStringLiteral("c.bmp"), encoded(filled(30, 20, Qt::yellow), "bmp"))};
         QVERIFY(press(m_view.get(), QStringLiteral("Elegir…"), QStringLiteral("Equipo visitante")));
         QCOMPARE(m_f.chooser->lastKind, FileChooser::Kind::Images);
+        QTRY_VERIFY(!m_view->isImporting());
         QCOMPARE(m_view->rightLogo().size(), QSize(30, 20));
         m_view->close();
         QVERIFY(QFile::remove(logoFileURL(LogoSlot::RightShield)));
@@ -156,6 +160,7 @@ private Q_SLOTS:
         open();
         m_view->importShield(file(QStringLiteral("ok.png"), encoded(filled(8, 8, Qt::red), "png")),
                              true);
+        QTRY_VERIFY(!m_view->isImporting());
         QVERIFY(m_view->alert());
         QCOMPARE(m_view->alert()->text(), QStringLiteral("No se ha podido cargar el escudo"));
         QVERIFY(!m_view->alert()->informativeText().isEmpty());
@@ -165,6 +170,64 @@ private Q_SLOTS:
         QVERIFY(!m_view->toast());
         m_view->alert()->close();
         QVERIFY(QFile::remove(SettingsFixture::logosFolder()));
+    }
+
+    // A shield picked or dropped under a name that is no regular file (a pipe, which no reader
+    // gets past until a writer comes; a folder; a device, which never ends) is refused as no
+    // picture, nothing opens it, and the window and the server keep answering.
+    void aFileThatIsNoRegularFileIsRefusedWithoutOpeningIt_data()
+    {
+        QTest::addColumn<OddFile::Kind>("kind");
+        // "chooser" or "drop".
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<Input>("input");
+        const auto pipe = OddFile::Kind::Pipe;
+        QTest::newRow("a pipe by the chooser, mouse") << pipe << "chooser" << Input::Mouse;
+        QTest::newRow("a pipe by the chooser, keyboard") << pipe << "chooser" << Input::Keyboard;
+        QTest::newRow("a pipe by the chooser, screen reader")
+            << pipe << "chooser" << Input::ScreenReader;
+        QTest::newRow("a pipe dropped") << pipe << "drop" << Input::Mouse;
+        QTest::newRow("a folder dropped") << OddFile::Kind::Folder << "drop" << Input::Mouse;
+        QTest::newRow("a device by the chooser")
+            << OddFile::Kind::Device << "chooser" << Input::Mouse;
+    }
+
+    void aFileThatIsNoRegularFileIsRefusedWithoutOpeningIt()
+    {
+        QFETCH(OddFile::Kind, kind);
+        QFETCH(QString, way);
+        QFETCH(Input, input);
+        QVERIFY(
+            importShield(file(QStringLiteral("old.png"), encoded(filled(10, 10, Qt::blue), "png")),
+                         false, *m_f.model)
+                .ok());
+        const QByteArray before = fileBytes(logoFileURL(LogoSlot::RightShield));
+        m_f.model->setTeamNameRight(QString());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("crest.png"));
+        const OddFile odd(kind, path);
+        QVERIFY(odd.isMade());
+        open();
+
+        const StallWatch stalls;
+        if (way == QLatin1String("chooser")) {
+            m_f.chooser->answer = QStringList {path};
+            QVERIFY(operate(m_view.get(), QStringLiteral("Elegir…"), input,
+                            QStringLiteral("Equipo visitante")));
+        } else {
+            LogoDropZone *zone = m_view->rightZone();
+            QVERIFY(
+                dragAndDrop(zone, zone->tile()->geometry().center(), localUrls({path})).dropped);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_view->alert(), 10000);
+        QVERIFY2(stalls.longestMs() < 1500, qPrintable(QString::number(stalls.longestMs())));
+        QVERIFY(!odd.wasOpened());
+        QCOMPARE(m_view->alert()->text(), QStringLiteral("No se ha podido cargar el escudo"));
+        QCOMPARE(m_view->alert()->informativeText(),
+                 QStringLiteral("El archivo no es una imagen que se pueda abrir."));
+        QCOMPARE(fileBytes(logoFileURL(LogoSlot::RightShield)), before);
+        QCOMPARE(m_f.model->rightLogo().size(), QSize(10, 10));
+        QVERIFY(!m_view->toast());
     }
 
     void returnCloses()

@@ -13,6 +13,7 @@
 #include "settings/VideoProbe.h"
 
 #include "ImageSamples.h"
+#include "OddFiles.h"
 #include "SettingsTesting.h"
 #include "WidgetTesting.h"
 
@@ -594,6 +595,133 @@ private Q_SLOTS:
         QCOMPARE(m_f.model->mediaMode(), MediaMode::Video);
         QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("Suelta aquí el vídeo"));
         QVERIFY(!findControl(m_view.get(), QStringLiteral("Quitar")));
+    }
+
+    // A picked or dropped name that is no regular file (a pipe, which no reader gets past until
+    // a writer comes; a folder; a device, which never ends) is refused with the alert of a file
+    // that is no picture or video, and nothing opens it: the window, the overlay and the phones
+    // keep answering.
+    void aFileThatIsNoRegularFileIsRefusedWithoutOpeningIt_data()
+    {
+        QTest::addColumn<OddFile::Kind>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mode");
+        // "chooser:<button>", "zone" (a drop on the image zone) or "window" (a drop elsewhere).
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<QString>("message");
+
+        const QString still = QStringLiteral("No se ha podido cargar la imagen");
+        const QString notAnImage
+            = QStringLiteral("El archivo no es una imagen que se pueda abrir.");
+        const QString video = QStringLiteral("No se ha podido cargar el vídeo");
+        const QString notAVideo
+            = QStringLiteral("El archivo no es un vídeo que se pueda reproducir.");
+        const QString slides = QStringLiteral("No se han podido añadir estas imágenes");
+        const auto pipe = OddFile::Kind::Pipe;
+        QTest::newRow("still image: a pipe by the chooser, mouse")
+            << pipe << "poster.png"
+            << "imagen"
+            << "chooser:Elegir…" << Input::Mouse << still << notAnImage;
+        QTest::newRow("still image: a pipe by the chooser, keyboard")
+            << pipe << "poster.png"
+            << "imagen"
+            << "chooser:Elegir…" << Input::Keyboard << still << notAnImage;
+        QTest::newRow("still image: a pipe by the chooser, screen reader")
+            << pipe << "poster.png"
+            << "imagen"
+            << "chooser:Elegir…" << Input::ScreenReader << still << notAnImage;
+        QTest::newRow("still image: a pipe dropped on the zone")
+            << pipe << "poster.png"
+            << "imagen"
+            << "zone" << Input::Mouse << still << notAnImage;
+        QTest::newRow("still image: a pipe dropped on the window")
+            << pipe << "poster.png"
+            << "imagen"
+            << "window" << Input::Mouse << still << notAnImage;
+        QTest::newRow("still image: a folder")
+            << OddFile::Kind::Folder << "poster.png"
+            << "imagen"
+            << "chooser:Elegir…" << Input::Mouse << still << notAnImage;
+        QTest::newRow("still image: a device")
+            << OddFile::Kind::Device << "poster.png"
+            << "imagen"
+            << "chooser:Elegir…" << Input::Mouse << still << notAnImage;
+        QTest::newRow("slides: a pipe by the chooser")
+            << pipe << "poster.png"
+            << "pase"
+            << "chooser:Añadir…" << Input::Mouse << slides << "poster.png";
+        QTest::newRow("slides: a pipe dropped on the window")
+            << pipe << "poster.png"
+            << "pase"
+            << "window" << Input::Mouse << slides << "poster.png";
+        QTest::newRow("slides: a device")
+            << OddFile::Kind::Device << "poster.png"
+            << "pase"
+            << "chooser:Añadir…" << Input::Mouse << slides << "poster.png";
+        QTest::newRow("video: a pipe by the chooser")
+            << pipe << "clip.mp4"
+            << "video"
+            << "chooser:Elegir vídeo…" << Input::Keyboard << video << notAVideo;
+        QTest::newRow("video: a pipe dropped on the window")
+            << pipe << "clip.mp4"
+            << "imagen"
+            << "window" << Input::Mouse << video << notAVideo;
+        QTest::newRow("video: a folder")
+            << OddFile::Kind::Folder << "clip.mp4"
+            << "video"
+            << "chooser:Elegir vídeo…" << Input::Mouse << video << notAVideo;
+        QTest::newRow("video: a device")
+            << OddFile::Kind::Device << "clip.mp4"
+            << "video"
+            << "chooser:Elegir vídeo…" << Input::Mouse << video << notAVideo;
+    }
+
+    void aFileThatIsNoRegularFileIsRefusedWithoutOpeningIt()
+    {
+        QFETCH(OddFile::Kind, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, mode);
+        QFETCH(QString, way);
+        QFETCH(Input, input);
+        QFETCH(QString, alert);
+        QFETCH(QString, message);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const OddFile odd(kind, path);
+        QVERIFY(odd.isMade());
+        m_f.model->setMediaMode(*mediaModeFromRaw(mode));
+        m_f.model->setSelectedImagePath(file(QStringLiteral("old.png")));
+        m_f.model->setVideoPath(file(QStringLiteral("clip.mp4")));
+        open();
+
+        const StallWatch stalls;
+        if (way.startsWith(QLatin1String("chooser:"))) {
+            m_f.chooser->answer = QStringList {path};
+            QVERIFY(operate(m_view.get(), way.mid(8), input));
+        } else if (way == QLatin1String("zone")) {
+            LogoDropZone *zone = m_view->imageZone();
+            QVERIFY(
+                dragAndDrop(zone, zone->tile()->geometry().center(), localUrls({path})).dropped);
+        } else {
+            QVERIFY(dragAndDrop(m_view.get(), QPoint(m_view->width() / 2, 30), localUrls({path}))
+                        .dropped);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_view->alert(), 10000);
+        QVERIFY2(stalls.longestMs() < 1500, qPrintable(QString::number(stalls.longestMs())));
+        QVERIFY(!odd.wasOpened());
+        QCOMPARE(m_view->alert()->text(), alert);
+        QVERIFY2(m_view->alert()->informativeText().contains(message),
+                 qPrintable(m_view->alert()->informativeText()));
+        QVERIFY(videoSettled());
+        QVERIFY(imagesSettled());
+        QCOMPARE(m_f.model->selectedImagePath(), file(QStringLiteral("old.png")));
+        QCOMPARE(m_f.model->videoPath(), file(QStringLiteral("clip.mp4")));
+        QVERIFY(m_f.model->slideFiles().isEmpty());
+        QCOMPARE(rawValue(m_f.model->mediaMode()), mode);
+        QVERIFY(!m_view->toast());
     }
 
     void theImageZoneSetsAndRemovesTheStillImage()

@@ -22,6 +22,7 @@
 #include "../server/FakeServerClock.h"
 #include "../server/ServerTestClient.h"
 #include "ImageSamples.h"
+#include "OddFiles.h"
 #include "SettingsTesting.h"
 #include "WidgetTesting.h"
 
@@ -644,6 +645,48 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(backgroundFile(QStringLiteral("preset1"))));
         QVERIFY(press(m_view.get(), QStringLiteral("Imagen")));
         QCOMPARE(projector->imageCaption()->text(), QStringLiteral("Imagen cargada"));
+    }
+
+    // A background picked under a name that is no regular file (a pipe, which no reader gets
+    // past until a writer comes; a folder; a device, which never ends) is refused as no picture
+    // before anything opens it: no worker is left waiting on it for ever.
+    void aBackgroundThatIsNoRegularFileIsRefusedWithoutOpeningIt_data()
+    {
+        QTest::addColumn<OddFile::Kind>("kind");
+        QTest::addColumn<Input>("input");
+        QTest::newRow("a pipe, mouse") << OddFile::Kind::Pipe << Input::Mouse;
+        QTest::newRow("a pipe, keyboard") << OddFile::Kind::Pipe << Input::Keyboard;
+        QTest::newRow("a pipe, screen reader") << OddFile::Kind::Pipe << Input::ScreenReader;
+        QTest::newRow("a folder") << OddFile::Kind::Folder << Input::Mouse;
+        QTest::newRow("a device") << OddFile::Kind::Device << Input::Mouse;
+    }
+
+    void aBackgroundThatIsNoRegularFileIsRefusedWithoutOpeningIt()
+    {
+        QFETCH(OddFile::Kind, kind);
+        QFETCH(Input, input);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hall.png"));
+        const OddFile odd(kind, path);
+        QVERIFY(odd.isMade());
+        open();
+        m_view->selectPage(SettingsPage::Projector);
+        ProjectorSettingsPage *projector = m_view->projectorPage();
+        QVERIFY(press(m_view.get(), QStringLiteral("Imagen")));
+
+        const StallWatch stalls;
+        m_chooser->answer = QStringList {path};
+        QVERIFY(operate(m_view.get(), QStringLiteral("Elegir imagen…"), input));
+        QTRY_VERIFY_WITH_TIMEOUT(projector->alert(), 10000);
+        QVERIFY2(stalls.longestMs() < 1500, qPrintable(QString::number(stalls.longestMs())));
+        QVERIFY(!odd.wasOpened());
+        QCOMPARE(projector->alert()->text(), QStringLiteral("No se ha podido cargar el fondo"));
+        QCOMPARE(projector->alert()->informativeText(),
+                 QStringLiteral("El archivo no es una imagen que se pueda abrir."));
+        QVERIFY(!projector->isImportingBackground());
+        QVERIFY(!QFileInfo::exists(backgroundFile(QStringLiteral("preset1"))));
+        QCOMPARE(projector->imageCaption()->text(),
+                 QStringLiteral("Sin imagen: se ve el fondo original"));
     }
 
     void theColourGroupFollowsTheDesign()

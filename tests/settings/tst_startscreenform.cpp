@@ -12,6 +12,7 @@
 #include "settings/StartScreenPreview.h"
 
 #include "ImageSamples.h"
+#include "OddFiles.h"
 #include "SettingsTesting.h"
 #include "WidgetTesting.h"
 
@@ -190,6 +191,8 @@ private Q_SLOTS:
         m_f.chooser->answer = QStringList {
             file(QStringLiteral("new.jpg"), encoded(filled(40, 40, Qt::red), "jpeg"))};
         QVERIFY(press(m_form.get(), QStringLiteral("Elegir…"), QStringLiteral("Logo del evento")));
+        // Read and stored off the GUI thread.
+        QTRY_VERIFY(!m_form->isImporting());
         QVERIFY(!m_f.model->startScreenShowLogo());
         QCOMPARE(QImageReader(eventLogoURL()).format(), QByteArray("png"));
         QCOMPARE(m_form->logo().size(), QSize(40, 40));
@@ -221,6 +224,7 @@ private Q_SLOTS:
             = dragAndDrop(m_form->logoZone(), m_form->logoZone()->tile()->geometry().center(),
                           localUrls({file(QStringLiteral("n.txt"), "text")}));
         QVERIFY(outcome.dropped);
+        QTRY_VERIFY(!m_form->isImporting());
         QVERIFY(m_form->alert());
         QCOMPARE(m_form->alert()->text(), QStringLiteral("No se ha podido cargar el logo"));
         QCOMPARE(m_form->alert()->informativeText(),
@@ -228,11 +232,53 @@ private Q_SLOTS:
         m_form->alert()->close();
 
         m_form->importEventLogo(file(QStringLiteral("l.png"), encoded(sampleLogo(), "png")));
+        QTRY_VERIFY(!m_form->isImporting());
         QVERIFY(press(m_form.get(), QStringLiteral("Quitar"), QStringLiteral("Logo del evento")));
         QVERIFY(!QFile::exists(eventLogoURL()));
         QVERIFY(QFile::exists(logoFileURL(LogoSlot::LeftShield)));
         QVERIFY(m_form->logo().isNull());
         QVERIFY(m_f.model->startScreenShowLogo());
+    }
+
+    // An event logo under a name that is no regular file is refused as no picture, and nothing
+    // opens it: a pipe would hold the form, the overlay and the phones until a writer came.
+    void aFileThatIsNoRegularFileIsRefusedWithoutOpeningIt_data()
+    {
+        QTest::addColumn<OddFile::Kind>("kind");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("a pipe by the chooser") << OddFile::Kind::Pipe << false;
+        QTest::newRow("a pipe dropped") << OddFile::Kind::Pipe << true;
+        QTest::newRow("a device dropped") << OddFile::Kind::Device << true;
+    }
+
+    void aFileThatIsNoRegularFileIsRefusedWithoutOpeningIt()
+    {
+        QFETCH(OddFile::Kind, kind);
+        QFETCH(bool, dropped);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("logo.png"));
+        const OddFile odd(kind, path);
+        QVERIFY(odd.isMade());
+        open();
+
+        const StallWatch stalls;
+        if (dropped) {
+            LogoDropZone *zone = m_form->logoZone();
+            QVERIFY(
+                dragAndDrop(zone, zone->tile()->geometry().center(), localUrls({path})).dropped);
+        } else {
+            m_f.chooser->answer = QStringList {path};
+            QVERIFY(
+                press(m_form.get(), QStringLiteral("Elegir…"), QStringLiteral("Logo del evento")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->alert(), 10000);
+        QVERIFY2(stalls.longestMs() < 1500, qPrintable(QString::number(stalls.longestMs())));
+        QVERIFY(!odd.wasOpened());
+        QCOMPARE(m_form->alert()->text(), QStringLiteral("No se ha podido cargar el logo"));
+        QCOMPARE(m_form->alert()->informativeText(),
+                 QStringLiteral("El archivo no es una imagen que se pueda abrir."));
+        QVERIFY(!QFile::exists(eventLogoURL()));
+        QVERIFY(m_form->logo().isNull());
     }
 
     void followsAChangeOfLanguage()
