@@ -220,10 +220,10 @@ QImage render(const ProjectorData &data, const ProjectorTheme &theme, QSize size
 // second, as the scoreboard view does.
 struct KeptWindow
 {
-    KeptWindow(TVLayoutMode layout, QSize size)
+    KeptWindow(TVLayoutMode layout, QSize windowSize)
         : theme(builtInTheme(layout))
-        , size(size)
-        , picture(size, QImage::Format_RGB32)
+        , size(windowSize)
+        , picture(windowSize, QImage::Format_RGB32)
         , animator(clock)
     {
         animator.setNumberSpring(ProjectorAnimator::numberSpringFor(layout));
