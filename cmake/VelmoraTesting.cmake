@@ -1,5 +1,16 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
+# velmora_scaled_timeout(<variable> <seconds>)
+#
+# The time limit of a test in this build. Under the sanitizers a test runs several times slower
+# (the screenshot tests most of all): it gets a longer limit rather than being left out.
+function(velmora_scaled_timeout variable seconds)
+    if(VELMORA_SANITIZE)
+        math(EXPR seconds "${seconds} * 5")
+    endif()
+    set(${variable} ${seconds} PARENT_SCOPE)
+endfunction()
+
 # velmora_add_test(<name> SOURCES ... LIBS ... [LABEL <label>] [TIMEOUT <seconds>])
 #
 # One executable per unit. Every test runs without a display and with HOME and the XDG folders
@@ -12,11 +23,7 @@ function(velmora_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
-    # Under the sanitizers a test runs several times slower (the screenshot tests most of all):
-    # it gets a longer limit rather than being left out.
-    if(VELMORA_SANITIZE)
-        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 5")
-    endif()
+    velmora_scaled_timeout(ARG_TIMEOUT ${ARG_TIMEOUT})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test velmora_options velmora_testsupport ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})

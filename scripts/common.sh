@@ -24,7 +24,7 @@ RUNTIME_PACKAGES=(
 # What the test suite and the benchmarks need.
 TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
-    clang-14 libclang-rt-14-dev wrk nginx
+    clang-14 libclang-rt-14-dev mold wrk nginx
     chromium chromium-driver python3-selenium
     x11-xkb-utils zbar-tools qt6-base-private-dev
 )
@@ -56,10 +56,15 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build <build dir> [extra cmake arguments...]
-configure_and_build() {
+# configure <build dir> [extra cmake arguments...]: an optimised build with debug information.
+configure() {
     local dir="$1"
     shift
     cmake -S "$VELMORA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# configure_and_build <build dir> [extra cmake arguments...]
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }

@@ -15,7 +15,7 @@ namespace {
 const QString appLanguageKey = QStringLiteral("appLanguage");
 const QString appleLanguagesKey = QStringLiteral("AppleLanguages");
 
-constexpr RawValueTable<AppLanguage, 5> rawValues {{
+constexpr RawValueTable<AppLanguage, 5> languageRawValues {{
     {AppLanguage::System, "system"},
     {AppLanguage::Es, "es"},
     {AppLanguage::En, "en"},
@@ -52,12 +52,12 @@ QString languageCode(const QString &identifier)
 
 QString rawValue(AppLanguage language)
 {
-    return rawValueIn(rawValues, language);
+    return rawValueIn(languageRawValues, language);
 }
 
 std::optional<AppLanguage> appLanguageFromRaw(const QString &text)
 {
-    return valueFromRaw(rawValues, text);
+    return valueFromRaw(languageRawValues, text);
 }
 
 QString displayName(AppLanguage language)

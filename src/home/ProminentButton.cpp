@@ -12,7 +12,7 @@ constexpr int sidePadding = 14;
 constexpr int labelInset = 8;
 constexpr int smallestLabelPixels = 9;
 constexpr int labelFlags = Qt::AlignCenter | Qt::TextWordWrap;
-constexpr double cornerRadius = 7;
+constexpr double buttonCornerRadius = 7;
 
 } // namespace
 
@@ -80,12 +80,12 @@ void ProminentButton::paintEvent(QPaintEvent *)
         fill = fill.darker(118);
     const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath shape;
-    shape.addRoundedRect(frame, cornerRadius, cornerRadius);
+    shape.addRoundedRect(frame, buttonCornerRadius, buttonCornerRadius);
     painter.fillPath(shape, fill);
     painter.setPen(Qt::white);
     painter.setFont(labelFont());
     painter.drawText(labelRect(), labelFlags, text());
-    paintFocusRingIfShown(painter, this, frame, cornerRadius);
+    paintFocusRingIfShown(painter, this, frame, buttonCornerRadius);
 }
 
 void ProminentButton::keyPressEvent(QKeyEvent *event)

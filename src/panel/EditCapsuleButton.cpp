@@ -17,7 +17,7 @@ namespace {
 
 constexpr double horizontalInset = 7;
 constexpr double verticalInset = 2;
-constexpr double spacing = 3;
+constexpr double symbolSpacing = 3;
 
 QFont capsuleFont()
 {
@@ -59,7 +59,7 @@ QSize EditCapsuleButton::sizeHint() const
 {
     const QFontMetricsF metrics(capsuleFont());
     const double symbol = metrics.height() * 0.85;
-    const double width = horizontalInset * 2 + symbol + spacing + metrics.horizontalAdvance(text());
+    const double width = horizontalInset * 2 + symbol + symbolSpacing + metrics.horizontalAdvance(text());
     const double height = verticalInset * 2 + metrics.height();
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
@@ -83,13 +83,13 @@ void EditCapsuleButton::paintEvent(QPaintEvent *)
     const QFont font = capsuleFont();
     const QFontMetricsF metrics(font);
     const double symbol = metrics.height() * 0.85;
-    const double width = symbol + spacing + metrics.horizontalAdvance(text());
+    const double width = symbol + symbolSpacing + metrics.horizontalAdvance(text());
     const double left = area.center().x() - width / 2;
     Symbols::paint(painter, QStringLiteral("pencil"),
                    QRectF(left, area.center().y() - symbol / 2, symbol, symbol), ink);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(left + symbol + spacing, area.top(), width, area.height()),
+    painter.drawText(QRectF(left + symbol + symbolSpacing, area.top(), width, area.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
     paintFocusRingIfShown(painter, this, QRectF(rect()), height() / 2.0);
 }

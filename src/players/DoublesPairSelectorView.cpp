@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int sheetWidth = 760;
-constexpr int sheetHeight = 520;
+constexpr int pairSheetWidth = 760;
+constexpr int pairSheetHeight = 520;
 constexpr int rowWidth = 300;
 constexpr int checkSide = 18;
 
@@ -78,7 +78,7 @@ DoublesPairSelectorView::DoublesPairSelectorView(
     , m_selection(homePlayers, visitorPlayers)
     , m_onConfirm(std::move(onConfirm))
 {
-    setFixedSize(sheetWidth, sheetHeight);
+    setFixedSize(pairSheetWidth, pairSheetHeight);
     setObjectName(QStringLiteral("doublesPairSelector"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 32, 32, 32);

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int sheetWidth = 720;
-constexpr int sheetHeight = 720;
-constexpr int rowHeight = 48;
+constexpr int pickerSheetWidth = 720;
+constexpr int pickerSheetHeight = 720;
+constexpr int pickerRowHeight = 48;
 constexpr int markerSide = 22;
 constexpr int badgeSide = 28;
 
@@ -45,7 +45,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return {0, rowHeight};
+        return {0, pickerRowHeight};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -319,7 +319,7 @@ PlayerDatabaseSelectionView::PlayerDatabaseSelectionView(
     , m_onConfirm(std::move(onConfirm))
     , m_list(PlayerList::Numbers::AsText)
 {
-    setFixedSize(sheetWidth, sheetHeight);
+    setFixedSize(pickerSheetWidth, pickerSheetHeight);
     setObjectName(QStringLiteral("lineupPicker"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

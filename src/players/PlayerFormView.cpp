@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int sheetWidth = 540;
-constexpr int sheetHeight = 560;
-constexpr int rowHeight = 40;
+constexpr int formSheetWidth = 540;
+constexpr int formSheetHeight = 560;
+constexpr int formRowHeight = 40;
 
 // The rounded box that groups the rows of one section, each row under a hairline but the first.
 class FormGroup final : public QWidget
@@ -45,7 +45,7 @@ public:
         const int row
             = m_grid->rowCount() == 1 && !m_grid->itemAtPosition(0, 0) ? 0 : m_grid->rowCount();
         label->setFont(PlayerViewStyle::font(13));
-        label->setMinimumHeight(rowHeight);
+        label->setMinimumHeight(formRowHeight);
         label->setBuddy(field);
         m_grid->addWidget(label, row, 0, Qt::AlignVCenter);
         auto *line = new QHBoxLayout;
@@ -99,7 +99,7 @@ PlayerFormView::PlayerFormView(bool isNew, const QStringList &clubs, const Playe
     , m_onSave(std::move(onSave))
     , m_player(player)
 {
-    setFixedSize(sheetWidth, sheetHeight);
+    setFixedSize(formSheetWidth, formSheetHeight);
     setObjectName(QStringLiteral("playerForm"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

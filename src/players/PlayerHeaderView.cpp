@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int headerHeight = 28;
-constexpr int chevronSide = 8;
+constexpr int headerChevronSide = 8;
 
 } // namespace
 
@@ -34,7 +34,7 @@ int PlayerHeaderView::fittingWidth(int logicalIndex) const
     const QString title
         = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
     return QFontMetrics(font()).horizontalAdvance(title) + 2 * PlayerItemDelegate::cellPadding
-        + chevronSide + 6;
+        + headerChevronSide + 6;
 }
 
 void PlayerHeaderView::fitSections(const std::function<int(int)> &idealWidth)
@@ -60,7 +60,7 @@ void PlayerHeaderView::paintSection(QPainter *painter, const QRect &rect, int lo
     const QString title
         = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
     const QRect textBox = rect.adjusted(PlayerItemDelegate::cellPadding, 0,
-                                        -PlayerItemDelegate::cellPadding - chevronSide - 4, 0);
+                                        -PlayerItemDelegate::cellPadding - headerChevronSide - 4, 0);
     QFont titleFont = font();
     painter->setFont(titleFont);
     painter->setPen(sorted ? primary(colors) : secondary(colors));
@@ -69,8 +69,8 @@ void PlayerHeaderView::paintSection(QPainter *painter, const QRect &rect, int lo
     painter->drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, shown);
     if (sorted) {
         const double x = textBox.left() + metrics.horizontalAdvance(shown) + 5;
-        const QRectF chevron(x, rect.center().y() - chevronSide / 2.0 + 1, chevronSide,
-                             chevronSide);
+        const QRectF chevron(x, rect.center().y() - headerChevronSide / 2.0 + 1, headerChevronSide,
+                             headerChevronSide);
         // Up for ascending, down for descending.
         if (sortIndicatorOrder() == Qt::AscendingOrder) {
             painter->translate(chevron.center());

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int sheetWidth = 980;
-constexpr int sheetHeight = 640;
+constexpr int importSheetWidth = 980;
+constexpr int importSheetHeight = 640;
 
 // A number and what it counts, on a faint capsule.
 class CountBadge final : public QWidget
@@ -251,7 +251,7 @@ PlayerImportView::PlayerImportView(PlayerStore &store, const QString &fileName,
     , m_onFinish(std::move(onFinish))
     , m_model(new PreviewModel(result.players, this))
 {
-    setFixedSize(sheetWidth, sheetHeight);
+    setFixedSize(importSheetWidth, importSheetHeight);
     setObjectName(QStringLiteral("importPreview"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

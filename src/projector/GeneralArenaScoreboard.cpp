@@ -39,7 +39,7 @@ TextStyle ofSevenStyle(double w)
             ProjectorPalette::withOpacity(Qt::white, 0.45), std::nullopt, 0};
 }
 
-QFont countFont(double size)
+QFont arenaCountFont(double size)
 {
     return ProjectorFonts::systemFont(size, FontWeight::Heavy);
 }
@@ -168,7 +168,7 @@ void GeneralArenaScoreboard::paint(QPainter &painter, const GeneralMotion &motio
         {ProjectorFonts::segmentFont(0.06 * l.size.width()),
          colorFromHex(QStringLiteral("#FFB000")), std::nullopt, 0},
         l.matchNumberBox.center());
-    const TextStyle count {countFont(l.countFontSize), Qt::white, std::nullopt, 0};
+    const TextStyle count {arenaCountFont(l.countFontSize), Qt::white, std::nullopt, 0};
     drawCountsIn(painter, motion, count, l.leftPanel, l.rightPanel);
 }
 

@@ -36,7 +36,7 @@ TextStyle tagStyle(double w)
             0.004 * w};
 }
 
-QFont countFont(double size)
+QFont broadcastCountFont(double size)
 {
     return ProjectorFonts::systemFont(size, FontWeight::Black);
 }
@@ -59,8 +59,8 @@ GeneralBroadcastScoreboard::GeneralBroadcastScoreboard(const GeneralScoreData &d
 
     // The score box takes its own size first; the club blocks share the rest.
     l.countFontSize = 0.14 * w;
-    const QFont count = countFont(l.countFontSize);
-    const QFont colonFont = countFont(0.1 * w);
+    const QFont count = broadcastCountFont(l.countFontSize);
+    const QFont colonFont = broadcastCountFont(0.1 * w);
     const double spacing = 0.025 * w;
     const QSizeF left = ProjectorPainting::numberSize(data.leftScore, count);
     const QSizeF right = ProjectorPainting::numberSize(data.rightScore, count);
@@ -125,7 +125,7 @@ void GeneralBroadcastScoreboard::paintStill(QPainter &p) const
     ProjectorPainting::drawShadow(p, box, {QColor(0, 0, 0, 102), 0.02 * w, QPointF(0, 0.02 * h)});
     p.fillPath(box, Qt::white);
     ProjectorPainting::drawTextCentered(
-        p, colon, {countFont(0.1 * w), ProjectorPalette::withOpacity(ink(), 0.35), std::nullopt, 0},
+        p, colon, {broadcastCountFont(0.1 * w), ProjectorPalette::withOpacity(ink(), 0.35), std::nullopt, 0},
         l.colonCentre);
 
     QPainterPath capsule;
@@ -145,7 +145,7 @@ void GeneralBroadcastScoreboard::paint(QPainter &painter, const GeneralMotion &m
                        m_data.leftLogo, m_data.rightLogo),
               l.size, [this](QPainter &p) { paintStill(p); });
     // The counts roll inside the box, above the tag.
-    const TextStyle count {countFont(l.countFontSize), ink(), std::nullopt, 0};
+    const TextStyle count {broadcastCountFont(l.countFontSize), ink(), std::nullopt, 0};
     painter.save();
     QRegion inside(l.box.toAlignedRect());
     inside -= QRegion(l.tag.toAlignedRect());

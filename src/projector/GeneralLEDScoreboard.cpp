@@ -11,7 +11,7 @@ using namespace GeneralDesignKit;
 
 namespace {
 
-QFont countFont(double size)
+QFont ledCountFont(double size)
 {
     return ProjectorFonts::segmentFont(size);
 }
@@ -46,7 +46,7 @@ GeneralLEDScoreboard::GeneralLEDScoreboard(const GeneralScoreData &data, QSizeF 
     const FittedText leftName = clubName(data.leftTeam, nameFont, l.columnWidth);
     const FittedText rightName = clubName(data.rightTeam, nameFont, l.columnWidth);
 
-    const QFont font = countFont(l.countFontSize);
+    const QFont font = ledCountFont(l.countFontSize);
     const double leftCount = ProjectorPainting::numberSize(data.leftScore, font).width();
     const double rightCount = ProjectorPainting::numberSize(data.rightScore, font).width();
     const QSizeF dash(0.025 * w, 0.012 * w);
@@ -100,7 +100,7 @@ void GeneralLEDScoreboard::paint(QPainter &painter, const GeneralMotion &motion)
                        m_data.leftLogo, m_data.rightLogo),
               l.size, [this](QPainter &p) { paintStill(p); });
     const TextStyle count {
-        countFont(l.countFontSize), ledRed(),
+        ledCountFont(l.countFontSize), ledRed(),
         ShadowStyle {ProjectorPalette::withOpacity(ledRed(), 0.45), l.glowRadius, QPointF()}, 0};
     animatedScoreText(painter, motion.left, count, l.leftCountCentre);
     animatedScoreText(painter, motion.right, count, l.rightCountCentre);
@@ -109,7 +109,7 @@ void GeneralLEDScoreboard::paint(QPainter &painter, const GeneralMotion &motion)
 QRegion GeneralLEDScoreboard::movingRegion(const GeneralMotion &motion) const
 {
     const GeneralLEDLayout &l = m_layout;
-    const QFont font = countFont(l.countFontSize);
+    const QFont font = ledCountFont(l.countFontSize);
     QRegion region;
     region += rollingRect(motion.left, font, l.leftCountCentre, 2 * l.glowRadius);
     region += rollingRect(motion.right, font, l.rightCountCentre, 2 * l.glowRadius);

@@ -15,13 +15,13 @@ using namespace GeneralDesignKit;
 
 namespace {
 
-TextStyle labelStyle(double w, const QColor &cream)
+TextStyle retroLabelStyle(double w, const QColor &cream)
 {
     return {ProjectorFonts::condensedFont(0.028 * w, FontWeight::Bold),
             ProjectorPalette::withOpacity(cream, 0.75), std::nullopt, 0.008 * w};
 }
 
-QFont countFont(double size)
+QFont retroCountFont(double size)
 {
     return ProjectorFonts::systemFont(size, FontWeight::Heavy);
 }
@@ -44,7 +44,7 @@ GeneralRetroScoreboard::GeneralRetroScoreboard(const GeneralScoreData &data, QSi
     const double half = content.width() / 2;
 
     // Row 1: the side labels.
-    const TextStyle label = labelStyle(w, cream);
+    const TextStyle label = retroLabelStyle(w, cream);
     const double labelHeight
         = std::max(ProjectorPainting::textSize(homeLabel(), label.font, label.tracking).height(),
                    ProjectorPainting::textSize(awayLabel(), label.font, label.tracking).height());
@@ -95,7 +95,7 @@ void GeneralRetroScoreboard::paintStill(QPainter &p) const
     p.strokePath(outline,
                  QPen(ProjectorPalette::withOpacity(m_cream, 0.8), std::max(0.003 * w, 2.0)));
 
-    const TextStyle label = labelStyle(w, m_cream);
+    const TextStyle label = retroLabelStyle(w, m_cream);
     ProjectorPainting::drawTextCentered(p, homeLabel(), label, l.homeLabelCentre);
     ProjectorPainting::drawTextCentered(p, awayLabel(), label, l.awayLabelCentre);
     drawClubs(p, m_data, l.left, l.right, {l.crestSize, m_cream, m_paint, m_cream, std::nullopt});
@@ -139,7 +139,7 @@ void GeneralRetroScoreboard::paint(QPainter &painter, const GeneralMotion &motio
                   QString::number(m_paint.rgba64(), 16), QString::number(m_cream.rgba64(), 16)},
                  m_data.leftLogo, m_data.rightLogo),
         l.size, [this](QPainter &p) { paintStill(p); });
-    const TextStyle count {countFont(l.countFontSize), colorFromHex(QStringLiteral("#15171A")),
+    const TextStyle count {retroCountFont(l.countFontSize), colorFromHex(QStringLiteral("#15171A")),
                            std::nullopt, 0};
     drawCountsIn(painter, motion, count, l.leftCard, l.rightCard);
     paintCardFront(painter, l.leftCard);

@@ -25,7 +25,7 @@ QString caption()
 const QString dash = QStringLiteral("-");
 const QString unlitDigit = QStringLiteral("8");
 
-TextStyle labelStyle(double w, const QColor &amber)
+TextStyle stadiumLabelStyle(double w, const QColor &amber)
 {
     return {ProjectorFonts::condensedFont(0.03 * w, FontWeight::Heavy), amber, std::nullopt,
             0.006 * w};
@@ -112,7 +112,7 @@ void GeneralStadiumScoreboard::paintStill(QPainter &p) const
     p.fillRect(
         QRectF(l.header.left(), l.header.bottom() - l.headerLine, l.header.width(), l.headerLine),
         m_amber);
-    const TextStyle label = labelStyle(w, m_amber);
+    const TextStyle label = stadiumLabelStyle(w, m_amber);
     ProjectorPainting::drawTextCentered(p, homeLabel(), label,
                                         QPointF(w / 4, l.header.center().y()));
     ProjectorPainting::drawTextCentered(p, awayLabel(), label,

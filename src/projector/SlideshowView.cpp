@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds frameInterval {16};
+constexpr std::chrono::milliseconds fadeFrameInterval {16};
 
 } // namespace
 
@@ -138,7 +138,7 @@ void SlideshowView::startFade(const QString &from)
     m_fadingName = from;
     m_fadeStart = m_clock.now();
     m_nextFadeFrame.reset();
-    m_nextFadeFrame = m_clock.callAt(m_fadeStart + frameInterval, [this] { fadeFrame(); });
+    m_nextFadeFrame = m_clock.callAt(m_fadeStart + fadeFrameInterval, [this] { fadeFrame(); });
 }
 
 void SlideshowView::fadeFrame()
@@ -147,7 +147,7 @@ void SlideshowView::fadeFrame()
     if (m_clock.now() - m_fadeStart >= fadeDuration)
         m_fadingName = QString();
     else
-        m_nextFadeFrame = m_clock.callAt(m_clock.now() + frameInterval, [this] { fadeFrame(); });
+        m_nextFadeFrame = m_clock.callAt(m_clock.now() + fadeFrameInterval, [this] { fadeFrame(); });
     update();
 }
 

@@ -7,11 +7,11 @@
 
 namespace {
 
-const char *const context = "MatchSheetMail";
+const char *const mailContext = "MatchSheetMail";
 
-QString translated(const char *key)
+QString mailText(const char *key)
 {
-    return QCoreApplication::translate(context, key);
+    return QCoreApplication::translate(mailContext, key);
 }
 
 struct HomeAndAway
@@ -33,9 +33,9 @@ QString matchSheetMailSubject(const MatchSheetData &data)
 {
     const auto [home, away] = homeAndAway(data);
     QString subject
-        = translated(QT_TRANSLATE_NOOP("MatchSheetMail", "Acta %1 - %2")).arg(home, away);
+        = mailText(QT_TRANSLATE_NOOP("MatchSheetMail", "Acta %1 - %2")).arg(home, away);
     if (!data.info.round.isEmpty())
-        subject += translated(QT_TRANSLATE_NOOP("MatchSheetMail", " · Jornada %1"))
+        subject += mailText(QT_TRANSLATE_NOOP("MatchSheetMail", " · Jornada %1"))
                        .arg(data.info.round);
     if (!data.info.competition.isEmpty())
         subject += QStringLiteral(" · ") + data.info.competition;
@@ -47,20 +47,20 @@ QString matchSheetMailBody(const MatchSheetData &data, const QString &dateText)
     const auto [home, away] = homeAndAway(data);
     const MatchSheetInfo &info = data.info;
     QString body
-        = translated(QT_TRANSLATE_NOOP("MatchSheetMail", "Hola:")) + QStringLiteral("\n\n");
-    body += translated(QT_TRANSLATE_NOOP("MatchSheetMail", "Adjunto el acta del encuentro %1 - %2"))
+        = mailText(QT_TRANSLATE_NOOP("MatchSheetMail", "Hola:")) + QStringLiteral("\n\n");
+    body += mailText(QT_TRANSLATE_NOOP("MatchSheetMail", "Adjunto el acta del encuentro %1 - %2"))
                 .arg(home, away);
     if (!info.competition.isEmpty()) {
         body += QStringLiteral(" (") + info.competition;
         if (!info.round.isEmpty())
             body
-                += translated(QT_TRANSLATE_NOOP("MatchSheetMail", ", jornada %1)")).arg(info.round);
+                += mailText(QT_TRANSLATE_NOOP("MatchSheetMail", ", jornada %1)")).arg(info.round);
         else
             body += QLatin1Char(')');
     }
-    body += translated(QT_TRANSLATE_NOOP("MatchSheetMail", ", jugado el %1")).arg(dateText);
+    body += mailText(QT_TRANSLATE_NOOP("MatchSheetMail", ", jugado el %1")).arg(dateText);
     if (!info.city.isEmpty())
-        body += translated(QT_TRANSLATE_NOOP("MatchSheetMail", " en %1.")).arg(info.city);
+        body += mailText(QT_TRANSLATE_NOOP("MatchSheetMail", " en %1.")).arg(info.city);
     else
         body += QLatin1Char('.');
     body += QLatin1Char('\n');
@@ -69,12 +69,12 @@ QString matchSheetMailBody(const MatchSheetData &data, const QString &dateText)
     const QString &winner = abcWon > xyzWon ? data.abcTeamName : data.xyzTeamName;
     if (abcWon != xyzWon && !winner.isEmpty()) {
         body += QLatin1Char('\n')
-            + translated(QT_TRANSLATE_NOOP("MatchSheetMail", "Resultado: %1 %2 - %3 %4. Gana %5."))
+            + mailText(QT_TRANSLATE_NOOP("MatchSheetMail", "Resultado: %1 %2 - %3 %4. Gana %5."))
                   .arg(data.abcTeamName, QString::number(abcWon), QString::number(xyzWon),
                        data.xyzTeamName, winner)
             + QLatin1Char('\n');
     }
-    body += QLatin1Char('\n') + translated(QT_TRANSLATE_NOOP("MatchSheetMail", "Un saludo."))
+    body += QLatin1Char('\n') + mailText(QT_TRANSLATE_NOOP("MatchSheetMail", "Un saludo."))
         + QLatin1Char('\n');
     return body;
 }

@@ -62,18 +62,6 @@ int topLevelsNamed(const QString &name)
     return count;
 }
 
-// Runs the event loop as main() does until this run ends; a run still going after a few seconds
-// ends with 1, so a quit that was swallowed fails instead of hanging.
-int runUntilTheEnd(const std::function<void()> &inTheLoop)
-{
-    QTimer::singleShot(0, inTheLoop);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    return QApplication::exec();
-}
-
 // The window in front gets the key as the desktop sends it: through the window's shortcuts.
 void pressCtrlQ(QWidget *window)
 {

@@ -156,18 +156,6 @@ ShownMenu readWhileShown(QMenuBar *menuBar, const std::function<void()> &open)
     return shown;
 }
 
-// Runs the event loop as main() does until this run ends; a run still going after a few seconds
-// ends with 1, so a quit that was swallowed fails instead of hanging.
-int runUntilTheEnd(const std::function<void()> &inTheLoop)
-{
-    QTimer::singleShot(0, inTheLoop);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    return QApplication::exec();
-}
-
 bool setLayout(const QString &layout)
 {
     return run(QStringLiteral("setxkbmap"), {layout});

@@ -312,12 +312,7 @@ private Q_SLOTS:
 
         // The program's own event loop, as it runs: closing the main window must end it.
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        QTimer::singleShot(0, &main, [&main] { main.close(); });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-        watchdog.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(velmora::test::runUntilTheEnd([&main] { main.close(); }), 0);
         QCOMPARE(lastClosed.count(), 1);
         QVERIFY(!main.isVisible());
         QVERIFY(!window || !window->isVisible());

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -503,6 +504,17 @@ QString saveArtifact(const QImage &image, const QString &name)
         return {};
     }
     return path;
+}
+
+int runUntilTheEnd(const std::function<void()> &inTheLoop)
+{
+    QTimer::singleShot(0, inTheLoop);
+    // Only a failing test waits for it: long enough for a loaded machine and the sanitizers.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(30000);
+    return QApplication::exec();
 }
 
 } // namespace velmora::test

@@ -41,11 +41,17 @@
 //                                   control without the focus or without a focus indicator.
 //   saveArtifact(image, name)       writes a PNG under <build>/test-artifacts/<test>/ (the test
 //                                   executable's name) and returns its path; empty on failure.
+//   runUntilTheEnd(inTheLoop)       runs the application's event loop as main() does, with
+//                                   `inTheLoop` called first inside it, and returns its exit code;
+//                                   a loop still running after 30 s ends with 1, so a quit that was
+//                                   swallowed fails instead of hanging.
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QtTest/qtest.h>
+
+#include <functional>
 
 class QAbstractButton;
 class QAbstractItemView;
@@ -89,6 +95,8 @@ int focusIndicatorPixels(QWidget *control);
 QString artifactDirectory();
 
 QString saveArtifact(const QImage &image, const QString &name);
+
+int runUntilTheEnd(const std::function<void()> &inTheLoop);
 
 } // namespace velmora::test
 

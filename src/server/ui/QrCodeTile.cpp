@@ -14,7 +14,7 @@ namespace {
 
 // Room around the card for its shadow.
 constexpr int shadowMargin = 8;
-constexpr double cardRadius = 12;
+constexpr double tileRadius = 12;
 
 struct QrCodeFree
 {
@@ -76,7 +76,7 @@ void QrCodeTile::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card(cardRect());
     QPainterPath shape;
-    shape.addRoundedRect(card, cardRadius, cardRadius);
+    shape.addRoundedRect(card, tileRadius, tileRadius);
     const QRectF codeBox = card.adjusted(padding, padding, -padding, -padding);
 
     if (m_localOnly) {
@@ -93,8 +93,8 @@ void QrCodeTile::paintEvent(QPaintEvent *)
     painter.fillPath(shape, Qt::white);
     painter.setPen(QPen(QColor(0, 0, 0, 20), 0.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(card.adjusted(0.25, 0.25, -0.25, -0.25), cardRadius - 0.25,
-                            cardRadius - 0.25);
+    painter.drawRoundedRect(card.adjusted(0.25, 0.25, -0.25, -0.25), tileRadius - 0.25,
+                            tileRadius - 0.25);
 
     if (!m_matrix) {
         const QRectF symbol(codeBox.center() - QPointF(32, 32), QSizeF(64, 64));
