@@ -242,6 +242,10 @@ private Q_SLOTS:
             {"quick-match commands",
              {"resetQuickKeepNames", "startQuickMatch?left=Eva&right=Luz", "resetQuickMatchAll",
               "cancelQuickMatch"}},
+            // The global keys' points, as the key grabs post them.
+            {"points by the global keys",
+             {"key:AddPointLeftShortcut", "key:AddPointRightShortcut",
+              "key:subtractPointRightShortcut", "key:SubtractPointLeftShortcut"}},
         };
         for (const auto &[tag, commands] : rows) {
             QTest::addRow("%s, panel", tag) << ConfirmedBy::Panel << commands;
@@ -266,7 +270,10 @@ private Q_SLOTS:
         QVERIFY(port != 0);
         const QByteArray ok = expectedResponse("200 OK", "text/plain; charset=utf-8", "OK");
         for (const QString &command : std::as_const(commands)) {
-            QCOMPARE(get(port, '/' + command.toUtf8()), ok);
+            if (command.startsWith(QLatin1String("key:")))
+                QVERIFY(fx.f().handleCommandNotification(command.sliced(4)));
+            else
+                QCOMPARE(get(port, '/' + command.toUtf8()), ok);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         }
         fx.advance(1s);
