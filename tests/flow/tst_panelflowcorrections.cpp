@@ -115,10 +115,11 @@ void playSetTo(Fixture &fx, const PendingSet &set)
     fx.points(set.winner, 2);
 }
 
-void enter(Fixture &fx, Situation situation)
+// The first match of an encounter after its warm-up, or a quick match Ana–Bea, as the panel
+// starts them; the left side serves.
+void startMatch(Fixture &fx, bool team)
 {
     fx.f().handleMainAppear();
-    const bool team = situation == Situation::TeamFirstSet || situation == Situation::TeamMatchEnd;
     if (team) {
         fx.f().startMode(Mode::TeamMatch);
         fx.fillEncounter();
@@ -129,6 +130,12 @@ void enter(Fixture &fx, Situation situation)
         fx.m().setNameRight(QStringLiteral("Bea"));
         QVERIFY(fx.f().activateControl(MatchControl::Kind::QuickStart));
     }
+}
+
+void enter(Fixture &fx, Situation situation)
+{
+    const bool team = situation == Situation::TeamFirstSet || situation == Situation::TeamMatchEnd;
+    startMatch(fx, team);
     const PendingSet set = pendingSetOf(situation);
     if (set.decidesMatch) {
         // Two sets to the same side first; the ends change after each and are back as they
@@ -327,18 +334,8 @@ enum class ResetMoment {
 
 void enterReset(Fixture &fx, ResetMoment moment)
 {
-    fx.f().handleMainAppear();
     const bool team = moment == ResetMoment::TeamWon || moment == ResetMoment::TeamSetBreak;
-    if (team) {
-        fx.f().startMode(Mode::TeamMatch);
-        fx.fillEncounter();
-        fx.warmUpAndStart();
-    } else {
-        fx.f().startMode(Mode::QuickMatch);
-        fx.m().setNameLeft(QStringLiteral("Ana"));
-        fx.m().setNameRight(QStringLiteral("Bea"));
-        QVERIFY(fx.f().activateControl(MatchControl::Kind::QuickStart));
-    }
+    startMatch(fx, team);
     switch (moment) {
     case ResetMoment::QuickWon:
         for (int set = 0; set < 3; ++set) {
@@ -428,6 +425,8 @@ ResetOutcome resetSetsBy(const QString &settingsFolder, ResetMoment moment, bool
     clearStoredFiles();
     Fixture fx(settingsFolder);
     enterReset(fx, moment);
+    if (QTest::currentTestFailed())
+        return {};
     if (fromAPhone) {
         fx.f().dispatchRemoteCommand(QStringLiteral("resetSets"));
         nextTurn();
