@@ -150,6 +150,16 @@ bool ScoreEngine::applyAccepted(const ScoreAction &action)
             || match.state == ScoreMatchState::BetweenSets;
         if (!playing || match.winner)
             return false;
+        // While a won set waits, the points on show are the score it will be recorded with. A -1
+        // for its winner says the winning point was wrong: it is taken back once, as the undo of
+        // the set end does. A -1 for the other side would set the shown score and the record
+        // apart, and is refused.
+        if (match.pendingSetResult) {
+            if (action.side() != match.pendingSetResult->winner)
+                return false;
+            takeBackSetEnd();
+            return true;
+        }
         int64_t &points = pointsOf(match, action.side());
         points = std::max<int64_t>(points - 1, 0);
         recompute();
@@ -245,9 +255,7 @@ bool ScoreEngine::applyAccepted(const ScoreAction &action)
     case Kind::UndoSetEnd:
         if (match.state != ScoreMatchState::BetweenSets)
             return false;
-        undoPendingSet();
-        if (m_model)
-            m_model->hideIntermedio();
+        takeBackSetEnd();
         return true;
 
     case Kind::NextTeamMatch: {
@@ -457,6 +465,13 @@ void ScoreEngine::undoPendingSet()
     int64_t &leader = match.pointsRight >= match.pointsLeft ? match.pointsRight : match.pointsLeft;
     leader = std::max<int64_t>(leader - 1, 0);
     recompute();
+}
+
+void ScoreEngine::takeBackSetEnd()
+{
+    undoPendingSet();
+    if (m_model)
+        m_model->hideIntermedio();
 }
 
 void ScoreEngine::prepareNextSet()

@@ -57,6 +57,8 @@ private:
     void checkSetEnd();
     void confirmPendingSet();
     void undoPendingSet();
+    // The undo of a set end, also reached by a -1 for the winner of the waiting set.
+    void takeBackSetEnd();
     void prepareNextSet();
     void finishMatch(ScoreSide winner);
     void startNextTeamMatch();

@@ -478,9 +478,13 @@ public:
     QString clearCardsAlertMessage() const;
     QList<DialogButton> clearCardsAlertButtons() const;
     void confirmResetScore();
-    // The sets start again; a result already counted for this match is taken back first, so the
-    // replayed match is counted once.
+    // "Resetear" of the reset-sets question: closes it and resets the sets.
     void confirmResetSets();
+    // The match starts again from its first set with the same players, from the panel's question
+    // or a phone's or button panel's "/resetSets". A result already counted for this match is
+    // taken back first, and the flow handles the replayed match's end again, so it is counted
+    // once.
+    void resetSets();
     void confirmClearCards();
     void toggleMatchInterlude();
     QString matchInterludeToggleTitle() const;

@@ -305,11 +305,19 @@ void PanelFlow::confirmResetScore()
 void PanelFlow::confirmResetSets()
 {
     setShowResetSetsAlert(false);
+    resetSets();
+}
+
+void PanelFlow::resetSets()
+{
     takeBackCountedMatch();
     setHasHandledCurrentMatchFinish(false);
+    // The match starts again from its first set: its changes of ends come again too.
     setHandledSetCount(0);
+    setSidesAtNextSetStart(std::nullopt);
     setShowSetFinishedAlert(false);
     m_engine->apply(ScoreAction::resetSets());
+    syncModelFromEngine();
 }
 
 void PanelFlow::takeBackCountedMatch()

@@ -250,11 +250,8 @@ void runImmediate(PanelFlow &flow, Kind kind)
         flow.syncModelFromEngine();
         break;
     case Kind::ResetSets:
-        // The match starts again from its first set: its changes of ends come again too.
-        engine.apply(ScoreAction::resetSets());
-        flow.setHandledSetCount(0);
-        flow.setSidesAtNextSetStart(std::nullopt);
-        flow.syncModelFromEngine();
+        // Exactly the panel's "Resetear Sets".
+        flow.resetSets();
         break;
     case Kind::ClearCards:
         flow.clearCardsAndTimeouts();

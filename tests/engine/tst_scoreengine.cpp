@@ -244,12 +244,22 @@ QList<CommandCase> commandCases()
          false, nothing, none},
         {"subtractPoint never goes below zero", playing(0, 3), A::subtractPoint(S::Left), true,
          [](ScoreSessionState &s) { s.currentMatch.currentServer = S::Right; }, none},
-        {"subtractPoint keeps a pending set", pendingSet, A::subtractPoint(S::Left), true,
+        // While a won set waits, the score on show is the set's final score: a -1 for its
+        // winner takes the winning point back as the undo does, one for the other side would
+        // leave the shown score and the set to be recorded apart.
+        {"subtractPoint of a pending set's winner takes the winning point back",
+         pendingSet,
+         A::subtractPoint(S::Left),
+         true,
          [](ScoreSessionState &s) {
              s.currentMatch.pointsLeft = 10;
+             s.currentMatch.pendingSetResult.reset();
+             s.currentMatch.state = ScoreMatchState::InProgress;
              s.currentMatch.currentServer = S::Right;
          },
-         none},
+         {QStringLiteral("hide")}},
+        {"subtractPoint of the other side while a set awaits is refused", pendingSet,
+         A::subtractPoint(S::Right), false, nothing, none},
         {"callTimeout",
          playing(2, 2),
          A::callTimeout(S::Left),

@@ -569,9 +569,25 @@ private Q_SLOTS:
             QCOMPARE(fx.match().pointsRight, 0);
     }
 
-    // A question answered elsewhere (a phone) closes without running any of its answers.
+    // A question answered elsewhere closes without running any of its answers: the set confirmed
+    // by a phone, or its winning point taken back by a phone's or a global key's -1.
+    void aQuestionAnsweredElsewhereCloses_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fromAPhone");
+        QTest::addColumn<qint64>("setsLeft");
+        QTest::addColumn<qint64>("pointsLeft");
+        QTest::newRow("phone confirms") << "ackSetFinished" << true << qint64(1) << qint64(0);
+        QTest::newRow("phone -1") << "subtractPointLeft" << true << qint64(0) << qint64(10);
+        QTest::newRow("key -1") << "SubtractPointLeftShortcut" << false << qint64(0) << qint64(10);
+    }
+
     void aQuestionAnsweredElsewhereCloses()
     {
+        QFETCH(QString, command);
+        QFETCH(bool, fromAPhone);
+        QFETCH(qint64, setsLeft);
+        QFETCH(qint64, pointsLeft);
         PanelFixture fx;
         startPlaying(fx);
         for (int i = 0; i < 11; ++i)
@@ -581,13 +597,17 @@ private Q_SLOTS:
         QPointer<QDialog> alert = fx.dialog();
         QSignalSpy finished(alert.data(), &QDialog::finished);
 
-        fx.flow().dispatchRemoteCommand(QStringLiteral("ackSetFinished"));
+        if (fromAPhone)
+            fx.flow().dispatchRemoteCommand(command);
+        else
+            QVERIFY(fx.flow().handleCommandNotification(command));
         fx.settle(100ms);
         QCOMPARE(fx.dialog(), nullptr);
         QCOMPARE(finished.count(), 0);
-        // Confirmed by the phone, not taken back by the alert's "Cancelar".
-        QCOMPARE(fx.match().setsLeft, 1);
-        QCOMPARE(fx.match().pointsLeft, 0);
+        // Confirmed or taken back once by the command, not again by the alert's "Cancelar".
+        QCOMPARE(fx.match().setsLeft, setsLeft);
+        QCOMPARE(fx.match().pointsLeft, pointsLeft);
+        QCOMPARE(fx.match().pendingSetResult, std::nullopt);
     }
 
     // The matches-won keys act only while the team row is on screen.

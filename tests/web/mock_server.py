@@ -320,6 +320,15 @@ class Simulation:
         v = self.v
         if v["matchState"] in ("inProgress", "betweenSets") and not v["winner"]:
             key = "score" + side.capitalize()
+            # While a won set waits, a -1 for its winner takes the winning point back and
+            # reopens the set; one for the other side changes nothing.
+            if v["pending"]:
+                if v["pending"]["winner"] == side:
+                    v["pending"] = None
+                    v["matchState"] = "inProgress"
+                    v[key] = max(0, v[key] - 1)
+                    self.recompute_server()
+                return
             v[key] = max(0, v[key] - 1)
             self.recompute_server()
 
