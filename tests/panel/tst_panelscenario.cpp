@@ -548,6 +548,8 @@ private Q_SLOTS:
             fx.settle(100ms);
             QCOMPARE(fx.engine().state(), decided);
             QVERIFY(fx.m().intermedioMode() != IntermedioMode::Warmup);
+            if (input == Input::Mouse)
+                velmora::test::saveArtifact(fx.grab(), QStringLiteral("encounter-decided-4-0"));
             QCOMPARE(fx.flow().currentMatchIndex(), 3);
             return;
         }
@@ -562,6 +564,8 @@ private Q_SLOTS:
         QCOMPARE(fx.dialog(), nullptr);
         QVERIFY(!buttonEnabled(fx, QStringLiteral("Insertar jugadores")));
         QVERIFY(!buttonEnabled(fx, QStringLiteral("ABC / XYZ")));
+        if (input == Input::Mouse)
+            velmora::test::saveArtifact(fx.grab(), QStringLiteral("encounter-decider-waiting"));
 
         QVERIFY(velmora::test::operate(&fx.v(), QStringLiteral("Calentamiento"), input));
         fx.settle(100ms);
