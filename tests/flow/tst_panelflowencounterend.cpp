@@ -9,7 +9,6 @@
 #include "FailingFileSystem.h"
 #include "IsolatedHome.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
