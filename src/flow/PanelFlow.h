@@ -6,6 +6,7 @@
 #include "engine/ScoreSessionState.h"
 #include "engine/ScoreTypes.h"
 #include "engine/UnreadableFileGuard.h"
+#include "flow/EncounterStanding.h"
 #include "flow/FlowDialogs.h"
 #include "flow/QuickMatchConfiguration.h"
 #include "flow/SetEditTarget.h"
@@ -266,10 +267,21 @@ public:
     QString xyzTeamName() const;
     // Whether the left side plays with the letters A, B, C.
     bool leftIsABC() const;
-    // The encounter stands at 3–3 after its sixth match, with no decider begun and not closed
-    // as a draw: it is not over until the 3–3 question is answered.
+    // Where the encounter stands, read from its match records: the one account every decision
+    // below reads. The counts on the team row may be corrected by hand and decide nothing.
+    EncounterStanding encounterStanding() const;
+    // A team encounter with a winner (four singles wins, or the decider): no further match is
+    // prepared, warmed up or started, whatever the order still holds.
+    bool isEncounterDecided() const;
+    // No match of the lineup order is left to put on the scoreboard: the singles are all played
+    // or the encounter is decided. The lineups and their letters then stay as the played matches
+    // have them.
+    bool lineupOrderIsOver() const;
+    // The encounter stands at 3–3 after its six singles results, with no decider begun and not
+    // closed as a draw: it is not over until the 3–3 question is answered.
     bool awaitsDeciderAnswer() const;
-    // The doubles decider's pairs are confirmed, after the sixth match of an encounter.
+    // The doubles decider's pairs are confirmed, after the sixth match of an encounter (the
+    // decider in play, waiting to start, or played).
     bool isDoublesDeciderOn() const;
 
     // --- Timeouts and cards ------------------------------------------------------------------
@@ -364,8 +376,8 @@ public:
     void startWarmUp();
     void endWarmUp();
     void warmUpOrStartAction();
-    // False once the sixth match is played: at 3–3 over its finished match and during the
-    // doubles decider (whose pairs do not come from the lineup order).
+    // False once the encounter is decided, and at 3–3 over the finished sixth match; the doubles
+    // decider is warmed up under its pairs until it starts.
     bool canWarmUp() const;
     bool isWarmUpButtonHighlighted() const;
     void startQuickMatchFromPanel();
@@ -826,6 +838,8 @@ private:
     void setSetBreakEndsAt(std::optional<int64_t> value);
     void setWarmUpEndsAt(std::optional<int64_t> value);
     void showWarmUpScreen();
+    // The warm-up of the doubles decider, under its confirmed pairs.
+    void startDeciderWarmUp();
     void resumeInterruptedWaits();
     // Whether the first-service answer `side` (as the engine names it) still has something to
     // do: the question is on screen, the match has not started, or it has started without a

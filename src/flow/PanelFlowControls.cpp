@@ -57,6 +57,13 @@ void PanelFlow::endWarmUp()
 
 void PanelFlow::startWarmUp()
 {
+    // A decided encounter has no match left to warm up for, whoever asks.
+    if (isEncounterDecided())
+        return;
+    if (isDoublesDeciderOn()) {
+        startDeciderWarmUp();
+        return;
+    }
     if (m_engine->state().currentMatch.winner)
         advanceEncounter(false);
     const std::optional<LetterPair> letters = currentLineupLetters();
@@ -68,6 +75,23 @@ void PanelFlow::startWarmUp()
     }
     applyLineupPlayers(letters->first, letters->second);
     setPendingMatchToInsert(letters);
+    stopSetBreakCountdown();
+    showWarmUpScreen();
+    startWarmUpCountdown(warmUpSeconds);
+}
+
+void PanelFlow::startDeciderWarmUp()
+{
+    // The decider is played by the pairs confirmed for it, not by a pairing of the lineups: they
+    // stay on the scoreboard, and the warm-up ends in the first-service question as for any match.
+    const ScoreSingleMatchState &match = m_engine->state().currentMatch;
+    if (match.winner || match.state != ScoreMatchState::NotStarted)
+        return;
+    const LetterPair pairs {m_model.leftDisplayName(), m_model.rightDisplayName()};
+    clearCardsAndTimeouts();
+    writeEnginePlayerNames(pairs.first, pairs.second);
+    syncModelFromEngine();
+    setPendingMatchToInsert(pairs);
     stopSetBreakCountdown();
     showWarmUpScreen();
     startWarmUpCountdown(warmUpSeconds);
@@ -92,13 +116,15 @@ bool PanelFlow::canWarmUp() const
 {
     if (!isTeamEncounterMode())
         return false;
+    // Four wins end the encounter: the order may still hold matches, but none is played.
+    if (isEncounterDecided())
+        return false;
     if (m_model.intermedioMode() == IntermedioMode::Warmup)
         return true;
-    // The decider's pairs are not a match of the lineup order: a warm-up would put the sixth
-    // match's players back on the scoreboard over them.
-    if (isDoublesDeciderOn())
-        return false;
     const ScoreSingleMatchState &match = m_engine->state().currentMatch;
+    // The decider has no match after it.
+    if (isDoublesDeciderOn())
+        return !match.winner && match.state == ScoreMatchState::NotStarted;
     if (!match.winner)
         return match.state == ScoreMatchState::NotStarted;
     return m_currentMatchIndex < m_matchSequence.size() - 1;
@@ -155,7 +181,7 @@ void PanelFlow::applyLineupPlayers(const QString &leftLetter, const QString &rig
 
 void PanelFlow::insertLineupPlayers()
 {
-    if (!m_isButtonEnabled)
+    if (!m_isButtonEnabled || lineupOrderIsOver())
         return;
     const std::optional<LetterPair> letters = currentLineupLetters();
     if (!letters)
@@ -291,18 +317,22 @@ QList<MatchControl> PanelFlow::encounterControlSection() const
     QList<MatchControl> controls;
 
     if (team) {
+        // Once the order is over the lineups are the played matches': a letter switch would
+        // move their names and results to the other team, an insertion would put a singles pair
+        // over the decider's.
+        const bool lineupOpen = m_isButtonEnabled && !lineupOrderIsOver();
         MatchControl letters;
         letters.kind = Kind::LetterSwitch;
         letters.lines = {leftIsABC() ? QStringLiteral("ABC / XYZ") : QStringLiteral("XYZ / ABC")};
-        letters.enabled = m_isButtonEnabled;
+        letters.enabled = lineupOpen;
         letters.helpText = tr("Cambia qué equipo juega con las letras ABC y cuál con XYZ");
         controls.append(letters);
 
         MatchControl insert;
         insert.kind = Kind::InsertPlayers;
         insert.lines = {tr("Insertar"), tr("jugadores")};
-        insert.enabled = m_isButtonEnabled;
-        insert.highlighted = m_isButtonEnabled;
+        insert.enabled = lineupOpen;
+        insert.highlighted = lineupOpen;
         insert.helpText = tr("Pone en el marcador los jugadores que tocan según el orden oficial. "
                              "El partido se empieza con Calentamiento");
         controls.append(insert);

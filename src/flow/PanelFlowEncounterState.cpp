@@ -15,29 +15,6 @@
 
 #include <cerrno>
 
-namespace {
-
-// A decider is under way when the six singles matches are played, the count stands at 3–3 and
-// the doubles record has no winner yet.
-bool deciderUnderWay(const QList<MatchRecord> &records)
-{
-    int abc = 0;
-    int xyz = 0;
-    for (const MatchRecord &record : records) {
-        if (record.isDoubles()) {
-            if (record.winner)
-                return false;
-            continue;
-        }
-        if (!record.winner)
-            return false;
-        (*record.winner == MatchRecord::abcWinner ? abc : xyz) += 1;
-    }
-    return abc == 3 && xyz == 3;
-}
-
-} // namespace
-
 void PanelFlow::snapshotValueChanged()
 {
     if (m_snapshotBatchDepth > 0) {
@@ -113,10 +90,11 @@ void PanelFlow::restoreEncounterState()
         && Rules::recordsFitSequence(*snapshot->matchRecords, m_matchSequence))
         setMatchRecords(*snapshot->matchRecords);
 
-    // The doubles flag is also the quick match's setting, so it comes back only for a decider
-    // that was under way; everything else starts without doubles.
+    // The doubles flag is also the quick match's setting, so it comes back only for a decider,
+    // under way or played to its end (a correction of its sets is still the decider's); everything
+    // else starts without doubles.
     const bool decider
-        = isTeamEncounterMode() && state.isDoublesMatch && deciderUnderWay(m_matchRecords);
+        = isTeamEncounterMode() && state.isDoublesMatch && encounterStanding().singlesLevel();
     m_model.setIsDoublesMatch(decider);
     m_model.setDoublesNameLeft1(decider ? state.doublesNameLeft1 : QString());
     m_model.setDoublesNameLeft2(decider ? state.doublesNameLeft2 : QString());
@@ -174,15 +152,21 @@ void PanelFlow::resumeInterruptedWaits()
     }
 
     if (m_warmUpEndsAt) {
-        const std::optional<LetterPair> letters = currentLineupLetters();
-        const bool matchWaits = isTeamEncounterMode()
-            && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted && letters
-            && lineupPlayersPresent(letters->first, letters->second);
-        if (!matchWaits) {
+        // The match the warm-up was for: the decider under its pairs, or the lineup match.
+        std::optional<LetterPair> waiting;
+        if (isTeamEncounterMode() && !isEncounterDecided()
+            && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted) {
+            const std::optional<LetterPair> letters = currentLineupLetters();
+            if (isDoublesDeciderOn())
+                waiting = LetterPair {m_model.leftDisplayName(), m_model.rightDisplayName()};
+            else if (letters && lineupPlayersPresent(letters->first, letters->second))
+                waiting = letters;
+        }
+        if (!waiting) {
             setWarmUpEndsAt(std::nullopt);
             return;
         }
-        setPendingMatchToInsert(letters);
+        setPendingMatchToInsert(waiting);
         showWarmUpScreen();
         if (const int64_t left = Rules::secondsLeft(*m_warmUpEndsAt, now, warmUpSeconds);
             left > 0) {
@@ -339,16 +323,11 @@ void PanelFlow::dismissKeptAsideFiles()
 void PanelFlow::restoreMatchesWonFromRecords()
 {
     // Every match won counts, the decider as during play.
-    int64_t left = 0;
-    int64_t right = 0;
-    for (const MatchRecord &record : std::as_const(m_matchRecords)) {
-        if (!record.winner)
-            continue;
-        const ScoreSide side = sideOfLetters(*record.winner == MatchRecord::abcWinner);
-        (side == ScoreSide::Left ? left : right) += 1;
-    }
-    m_model.setMatchesWonLeft(left);
-    m_model.setMatchesWonRight(right);
+    const EncounterStanding standing = encounterStanding();
+    const int64_t abc = standing.singlesWonABC + (standing.deciderWinner == MatchRecord::abcWinner);
+    const int64_t xyz = standing.singlesWonXYZ + (standing.deciderWinner == MatchRecord::xyzWinner);
+    m_model.setMatchesWonLeft(leftIsABC() ? abc : xyz);
+    m_model.setMatchesWonRight(leftIsABC() ? xyz : abc);
 }
 
 void PanelFlow::setEncounterEndedInDraw(bool value)
@@ -359,13 +338,31 @@ void PanelFlow::setEncounterEndedInDraw(bool value)
     snapshotValueChanged();
 }
 
+EncounterStanding PanelFlow::encounterStanding() const
+{
+    return EncounterStanding::of(m_matchRecords);
+}
+
+bool PanelFlow::isEncounterDecided() const
+{
+    return isTeamEncounterMode() && encounterStanding().isDecided();
+}
+
+bool PanelFlow::lineupOrderIsOver() const
+{
+    if (!isTeamEncounterMode())
+        return false;
+    const EncounterStanding standing = encounterStanding();
+    return standing.allSinglesPlayed() || standing.isDecided();
+}
+
 bool PanelFlow::awaitsDeciderAnswer() const
 {
+    // The six results ask the question, whatever the counts on the team row say: a count raised
+    // or lowered by hand neither answers it nor loses it.
     if (!isTeamEncounterMode() || m_encounterEndedInDraw || m_model.isDoublesMatch())
         return false;
-    const bool sixthMatchWon = m_currentMatchIndex >= m_matchSequence.size() - 1
-        && m_engine->state().currentMatch.winner.has_value();
-    return sixthMatchWon && m_model.matchesWonLeft() == 3 && m_model.matchesWonRight() == 3;
+    return encounterStanding().isThreeAll();
 }
 
 bool PanelFlow::threeAllQuestionIsDue() const
@@ -382,7 +379,9 @@ bool PanelFlow::isDoublesDeciderOn() const
 
 bool PanelFlow::deciderAwaitsFirstServer() const
 {
+    // A decider warming up asks when its warm-up ends.
     return isDoublesDeciderOn() && !m_showFirstServicePopup
+        && m_model.intermedioMode() != IntermedioMode::Warmup
         && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted;
 }
 
@@ -427,9 +426,7 @@ bool PanelFlow::isEncounterOver() const
         return true;
     // Each encounter match is scored as a session of its own, so a finished session ends the
     // encounter only when no match of the order follows or the encounter is decided.
-    if (m_currentMatchIndex >= m_matchSequence.size() - 1)
-        return true;
-    if (m_model.matchesWonLeft() >= 4 || m_model.matchesWonRight() >= 4)
+    if (m_currentMatchIndex >= m_matchSequence.size() - 1 || isEncounterDecided())
         return true;
     return state.teamState && (state.teamState->winner || state.teamState->encounterEndedInDraw);
 }

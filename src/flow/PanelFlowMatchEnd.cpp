@@ -118,15 +118,16 @@ void PanelFlow::afterMatchFinished(bool offer)
     setIsButtonEnabled(false);
     if (!offer)
         return;
-    const int64_t left = m_model.matchesWonLeft();
-    const int64_t right = m_model.matchesWonRight();
-    if (isTeamEncounterMode() && (left >= 4 || right >= 4)) {
+    // The results recorded so far decide, not the counts shown (the operator may have corrected
+    // those by hand).
+    const EncounterStanding standing = encounterStanding();
+    if (isTeamEncounterMode() && standing.isDecided()) {
         setShowQuickMatchEndOptions(false);
         saveAutomaticMatchSheet();
         schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
         return;
     }
-    if (isTeamEncounterMode() && left == 3 && right == 3) {
+    if (isTeamEncounterMode() && standing.isThreeAll()) {
         setShowQuickMatchEndOptions(false);
         schedule(followUpDelay, [this] {
             // A 3–3 reached again (a match replayed after a draw) is an open question again.
@@ -163,11 +164,11 @@ bool PanelFlow::finishWonDoublesDecider()
 
 void PanelFlow::advanceEncounter(bool ask)
 {
-    // After the last match of the order there is no next match. The finished match stays as its
-    // confirmation left it, in the engine and in the session file, whichever way it was
-    // confirmed: the 3–3 question, the end of the encounter, the closed start controls and a
-    // restart all stand on it.
-    if (m_currentMatchIndex >= m_matchSequence.size() - 1) {
+    // After the last match of the order, or once the encounter is decided, there is no next
+    // match. The finished match stays as its confirmation left it, in the engine and in the
+    // session file, whichever way it was confirmed: the 3–3 question, the end of the encounter,
+    // its match sheet, the closed start controls and a restart all stand on it.
+    if (m_currentMatchIndex >= m_matchSequence.size() - 1 || isEncounterDecided()) {
         setIsButtonEnabled(false);
         return;
     }
@@ -247,6 +248,10 @@ void PanelFlow::cancelFirstService()
             startWarmUpCountdown(remaining);
         return;
     }
+    // The decider's pairs are confirmed and have no lineup match to go back to: it waits under
+    // their names, and starts by its warm-up or a first-service answer like any match.
+    if (isDoublesDeciderOn())
+        return;
     setPendingMatchToInsert(std::nullopt);
     m_model.setNameLeft(QString());
     m_model.setNameRight(QString());
@@ -377,7 +382,7 @@ void PanelFlow::commitSetEdit(int64_t setIndex, int64_t left, int64_t right)
         recordMatchResult(*winner);
     else
         recordSinglesResult(*winner);
-    if (m_model.isDoublesMatch() || m_model.matchesWonLeft() > 3 || m_model.matchesWonRight() > 3)
+    if (m_model.isDoublesMatch() || isEncounterDecided())
         saveAutomaticMatchSheet();
 }
 
@@ -496,6 +501,10 @@ void PanelFlow::closeEncounterAsDraw()
 
 std::optional<ScoreSide> PanelFlow::encounterWinnerSide() const
 {
+    if (isTeamEncounterMode()) {
+        if (const std::optional<QString> winner = encounterStanding().winner())
+            return sideOfLetters(*winner == MatchRecord::abcWinner);
+    }
     const ScoreSessionState &state = m_engine->state();
     if (state.teamState && state.teamState->winner)
         return state.teamState->winner;

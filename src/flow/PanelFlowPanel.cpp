@@ -27,7 +27,7 @@ void PanelFlow::connectPanelSignals()
     const auto refresh = [this] { refreshEncounterControls(); };
     for (auto signal : {&PanelFlow::appModeChanged, &PanelFlow::isButtonEnabledChanged,
                         &PanelFlow::quickMatchStartedChanged, &PanelFlow::currentMatchIndexChanged,
-                        &PanelFlow::matchSequenceChanged})
+                        &PanelFlow::matchSequenceChanged, &PanelFlow::matchRecordsChanged})
         connect(this, signal, this, refresh);
     for (auto signal :
          {&ScoreboardModel::leftLettersSetChanged, &ScoreboardModel::intermedioModeChanged,

@@ -261,13 +261,15 @@ void runImmediate(PanelFlow &flow, Kind kind)
     }
 }
 
-// Until the 3–3 question is answered the encounter stands on its finished sixth match: a command
-// that would start that match again, score it or acknowledge it does not apply, and changes
+// Until the 3–3 question is answered the encounter stands on its finished sixth match, and once
+// it is decided it stands on the match that decided it, with no match after it: a command that
+// would start a match, score it, start it again or acknowledge it does not apply, and changes
 // nothing, as any other command whose moment has passed. Checked when the command arrives and
 // again when a deferred one runs.
-bool heldForTheDeciderAnswer(const PanelFlow &flow, Kind kind)
+bool heldWhereTheEncounterStands(const PanelFlow &flow, Kind kind)
 {
-    return RemoteCommand::playsTheMatch(kind) && flow.awaitsDeciderAnswer();
+    return RemoteCommand::playsTheMatch(kind)
+        && (flow.awaitsDeciderAnswer() || flow.isEncounterDecided());
 }
 
 // The two commands that answer whichever of two questions is open are bound, when they arrive,
@@ -298,7 +300,7 @@ void PanelFlow::dispatchRemoteCommand(const QString &target)
 {
     RemoteCommand command = RemoteCommand::parse(target);
     const std::optional<Kind> kind = command.kind();
-    if (!kind || heldForTheDeciderAnswer(*this, *kind))
+    if (!kind || heldWhereTheEncounterStands(*this, *kind))
         return;
     if (!RemoteCommand::isDeferred(*kind)) {
         runImmediate(*this, *kind);
@@ -312,7 +314,7 @@ void PanelFlow::dispatchRemoteCommand(const QString &target)
     QMetaObject::invokeMethod(
         this,
         [this, kind = *answer, parameters = std::move(command.parameters)] {
-            if (!heldForTheDeciderAnswer(*this, kind))
+            if (!heldWhereTheEncounterStands(*this, kind))
                 runDeferred(*this, kind, parameters);
         },
         Qt::QueuedConnection);

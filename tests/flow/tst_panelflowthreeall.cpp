@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "FlowRestart.h"
 #include "JsonChecks.h"
 
 #include "../server/ServerTestClient.h"
@@ -26,17 +27,6 @@ constexpr ScoreSide R = ScoreSide::Right;
 // How every match's end is confirmed: on the panel ("Confirmar partido", then "Calentamiento"
 // for the next match), or by the command paths a phone or a button panel sends.
 enum class ConfirmedBy { Panel, Commands };
-
-// How the program stops: "Salir" (the panel goes away as the window closes), or killed (the next
-// start finds the files as they were at that moment: nothing is written after it).
-enum class StoppedBy { Quit, Kill };
-
-// One command path as the server hands it over, and the work it queued for the next turn.
-void send(Fixture &fx, const QString &command)
-{
-    fx.f().dispatchRemoteCommand(command);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-}
 
 // A point for the engine's side, sent as the button of the side the panel shows it on.
 void sendPoint(Fixture &fx, ScoreSide side)
@@ -87,59 +77,6 @@ void reachThreeAllBy(Fixture &fx, ConfirmedBy how)
     fx.advance(250ms);
 }
 
-std::optional<ScoreSessionState> storedSession()
-{
-    QFile file(DataFolder::sessionFileURL());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return ScoreSessionState::fromJsonBytes(file.readAll());
-}
-
-// The files a start reads, as they are now; put back, they are what a program killed at this
-// moment leaves to the next start.
-class FilesOnDisk final
-{
-public:
-    explicit FilesOnDisk(const QStringList &paths)
-    {
-        for (const QString &path : paths) {
-            QFile file(path);
-            m_files.append({path,
-                            file.open(QIODevice::ReadOnly)
-                                ? std::optional<QByteArray>(file.readAll())
-                                : std::nullopt});
-        }
-    }
-
-    void putBack() const
-    {
-        for (const auto &[path, bytes] : m_files) {
-            QFile::remove(path);
-            if (!bytes)
-                continue;
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(*bytes), bytes->size());
-        }
-    }
-
-private:
-    QList<std::pair<QString, std::optional<QByteArray>>> m_files;
-};
-
-void stop(std::unique_ptr<Fixture> &fx, StoppedBy how, const QString &settingsFolder)
-{
-    if (how == StoppedBy::Quit) {
-        fx->f().handleDisappear();
-        fx.reset();
-        return;
-    }
-    const FilesOnDisk disk({DataFolder::sessionFileURL(), PanelFlow::savedEncounterFileURL(),
-                            settingsFolder + QStringLiteral("/settings.json")});
-    fx.reset();
-    disk.putBack();
-}
-
 // Nothing can bring the finished sixth match back into play: no warm-up offered to the panel or
 // the phones, the lineup controls closed.
 void sixthMatchStaysFinished(Fixture &fx)
@@ -152,7 +89,6 @@ void sixthMatchStaysFinished(Fixture &fx)
 } // namespace
 
 Q_DECLARE_METATYPE(ConfirmedBy)
-Q_DECLARE_METATYPE(StoppedBy)
 
 class TestPanelFlowThreeAll final : public QObject
 {
@@ -294,8 +230,8 @@ private Q_SLOTS:
 
     // The decider is played by pairs, not by a pairing of the lineups: from the confirmation of
     // the pairs the overlay and the phones show no lineup letters over them, as the decider's
-    // row of the encounter list has none, and nothing offers the warm-up that would put the
-    // sixth match's players back on the scoreboard. The singles rows keep their letters.
+    // row of the encounter list has none, and its warm-up keeps the pairs on the scoreboard
+    // instead of putting the sixth match's players back. The singles rows keep their letters.
     void theDeciderHasNoLineupLetters()
     {
         const UnsyncedDisk disk;
@@ -313,11 +249,11 @@ private Q_SLOTS:
         fx.f().playDoublesDecider();
         QVERIFY(fx.f().confirmDoublesPairs(leftPair, rightPair));
         QCOMPARE(letters(), QStringLiteral("|"));
-        QVERIFY(!fx.f().canWarmUp());
-        QCOMPARE(parsedObject(fx.f().remoteStateJSON()).value(QStringLiteral("canWarmUp")), false);
         send(fx, QStringLiteral("warmUpOrStart"));
+        QCOMPARE(fx.m().intermedioMode(), IntermedioMode::Warmup);
         QCOMPARE(fx.match().leftPlayerName, QStringLiteral("Ana / Bea"));
         QCOMPARE(fx.m().nameRight(), QStringLiteral("Xenia / Yoli"));
+        QCOMPARE(letters(), QStringLiteral("|"));
 
         fx.f().chooseFirstServer(L);
         QCOMPARE(letters(), QStringLiteral("|"));

@@ -20,6 +20,7 @@
 #include "IsolatedHome.h"
 #include "LineupTesting.h"
 
+#include <QAbstractButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -208,6 +209,52 @@ void pickLineup(PanelFixture &fx, const QString &panel, const QStringList &fullN
     QVERIFY(fx.press(QStringLiteral("Confirmar alineación")));
     fx.settle(100ms);
     QCOMPARE(fx.dialog(), nullptr);
+}
+
+// One encounter match won 3–0, driven through the flow the panel's buttons call: the quick way to
+// the moment a test looks at on the panel.
+void playThroughTheFlow(PanelFixture &fx, ScoreSide winner)
+{
+    PanelFlow &flow = fx.flow();
+    flow.startWarmUp();
+    flow.endWarmUp();
+    flow.chooseFirstServer(L);
+    for (int set = 0; set < 3; ++set) {
+        for (int point = 0; point < 5; ++point)
+            fx.engine().apply(ScoreAction::addPoint(otherSide(winner)));
+        for (int point = 0; point < 11; ++point)
+            fx.engine().apply(ScoreAction::addPoint(winner));
+        flow.confirmSetFinished();
+        if (fx.engine().isWaitingForNextSet())
+            flow.endSetBreak();
+    }
+    QCOMPARE(fx.match().winner, winner);
+    QCoreApplication::processEvents();
+}
+
+// The doubles pair selector answered: Ana and Bea for the local team, Yoli and Zoe for the
+// visitors, "Continuar".
+void pickDeciderPairs(PanelFixture &fx)
+{
+    auto *selector = qobject_cast<DoublesPairSelectorView *>(fx.dialog());
+    QVERIFY(selector);
+    for (const auto &[side, rows] :
+         {std::pair {QStringLiteral("Equipo local"), QList {0, 1}},
+          std::pair {QStringLiteral("Equipo visitante"), QList {1, 2}}}) {
+        QWidget *box = velmora::test::findControl(selector, side);
+        QVERIFY(box);
+        const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+        for (int row : rows)
+            QTest::mouseClick(buttons.at(row), Qt::LeftButton);
+    }
+    QVERIFY(fx.press(QStringLiteral("Continuar")));
+    fx.settle(100ms);
+}
+
+bool buttonEnabled(PanelFixture &fx, const QString &name)
+{
+    auto *button = velmora::test::findControl<QAbstractButton>(&fx.v(), name);
+    return button && button->isEnabled();
 }
 
 void startEncounterOverTheSavedSession(PanelFixture &fx)
@@ -451,6 +498,91 @@ private Q_SLOTS:
         agree(*fx);
         QVERIFY(fx->press(QStringLiteral("Aceptar")));
         QCOMPARE(fx->dialog(), nullptr);
+    }
+
+    // The decider put off on its first-service question, and an encounter decided before its
+    // last match, as the operator meets them on the panel with the mouse, the keyboard or a
+    // screen reader. The decider starts from "Calentamiento" like any match, under its pairs,
+    // with "Insertar jugadores" and the letter switch disabled; four wins leave no next match.
+    void theEncounterEndsOnThePanel_data()
+    {
+        using velmora::test::Input;
+        QTest::addColumn<bool>("decidedEarly");
+        QTest::addColumn<Input>("input");
+        for (const auto &[tag, input] :
+             {std::pair {"mouse", Input::Mouse}, std::pair {"keyboard", Input::Keyboard},
+              std::pair {"screen reader", Input::ScreenReader}}) {
+            QTest::addRow("decider's first service cancelled, %s", tag) << false << input;
+            QTest::addRow("decided 4-0, %s", tag) << true << input;
+        }
+    }
+
+    void theEncounterEndsOnThePanel()
+    {
+        using velmora::test::Input;
+        QFETCH(bool, decidedEarly);
+        QFETCH(Input, input);
+        PanelFixture fx;
+        QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
+        fx.settle();
+        fx.flow().setLeftPlayerNames({"Ana", "Bea", "Carla"});
+        fx.flow().setRightPlayerNames({"Xenia", "Yoli", "Zoe"});
+        const QList<ScoreSide> winners
+            = decidedEarly ? QList {L, L, L, L} : QList {L, R, L, R, L, R};
+        for (const ScoreSide winner : winners) {
+            playThroughTheFlow(fx, winner);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        fx.advance(250ms);
+        const QStringList played = recordWinners(fx.flow().matchRecords());
+
+        if (decidedEarly) {
+            QCOMPARE(fx.dialogName(), QStringLiteral("encounterFinished"));
+            QVERIFY(fx.press(QStringLiteral("Aceptar")));
+            const ScoreSessionState decided = fx.engine().state();
+            for (const char *name : {"Calentamiento", "Insertar jugadores", "ABC / XYZ"}) {
+                QVERIFY2(!buttonEnabled(fx, QLatin1String(name)), name);
+                QVERIFY(!velmora::test::operate(&fx.v(), QLatin1String(name), input));
+            }
+            fx.settle(100ms);
+            QCOMPARE(fx.engine().state(), decided);
+            QVERIFY(fx.m().intermedioMode() != IntermedioMode::Warmup);
+            if (input == Input::Mouse)
+                velmora::test::saveArtifact(fx.grab(), QStringLiteral("encounter-decided-4-0"));
+            QCOMPARE(fx.flow().currentMatchIndex(), 3);
+            return;
+        }
+
+        QCOMPARE(fx.dialogName(), QStringLiteral("doublesDecider"));
+        QVERIFY(fx.press(QStringLiteral("Jugar dobles")));
+        fx.settle(100ms);
+        pickDeciderPairs(fx);
+        QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
+        QVERIFY(velmora::test::operate(&fx.v(), QStringLiteral("Cancelar"), input));
+        fx.settle(100ms);
+        QCOMPARE(fx.dialog(), nullptr);
+        QVERIFY(!buttonEnabled(fx, QStringLiteral("Insertar jugadores")));
+        QVERIFY(!buttonEnabled(fx, QStringLiteral("ABC / XYZ")));
+        if (input == Input::Mouse)
+            velmora::test::saveArtifact(fx.grab(), QStringLiteral("encounter-decider-waiting"));
+
+        QVERIFY(velmora::test::operate(&fx.v(), QStringLiteral("Calentamiento"), input));
+        fx.settle(100ms);
+        QCOMPARE(fx.m().intermedioMode(), IntermedioMode::Warmup);
+        QCOMPARE(fx.m().leftDisplayName(), QStringLiteral("Ana / Bea"));
+        QVERIFY(velmora::test::operate(&fx.v(), QStringLiteral("Comenzar partido"), input));
+        fx.settle(100ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
+        QVERIFY(velmora::test::operate(&fx.v(), QStringLiteral("Saca izquierda"), input));
+        fx.settle(100ms);
+        QCOMPARE(fx.dialog(), nullptr);
+        QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+        QCOMPARE(fx.match().leftPlayerName, QStringLiteral("Ana / Bea"));
+        QCOMPARE(fx.match().rightPlayerName, QStringLiteral("Yoli / Zoe"));
+        QCOMPARE(recordWinners(fx.flow().matchRecords()), played);
+        QVERIFY(!buttonEnabled(fx, QStringLiteral("Insertar jugadores")));
+        agree(fx);
     }
 
     // An encounter as the operator runs it: from the home screen, the lineups picked from the

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimer>
@@ -369,7 +370,9 @@ bool operate(QAbstractButton *button, Input input)
     if (!doAccessibleAction(QAccessible::queryAccessibleInterface(button), action, what))
         return false;
     // A pressed button clicks a moment later, as if held down (QAbstractButton::animateClick).
-    return QTest::qWaitFor([button] { return !button->isDown(); }, 1000);
+    // The click may close the sheet the button is on, and the sheet be deleted while waiting.
+    const QPointer<QAbstractButton> pressed(button);
+    return QTest::qWaitFor([pressed] { return !pressed || !pressed->isDown(); }, 1000);
 }
 
 bool operate(QWidget *root, const QString &name, Input input, const QString &group)
