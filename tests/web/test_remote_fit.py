@@ -305,11 +305,21 @@ class RemoteFitTest(WebTestCase):
             self.target.start_quick_match(left, right)
         elif situation == "in-play":
             # One set played, the second under way with two-digit points.
-            self.target.reset(playerLeft=left, playerRight=right, setHistory=[[11, 7]])
+            self.target.reset()
+            self.target.start_quick_match(left, right)
+            self.target.command("setFirstServiceLeft")
+            self.target.score_points(right=7)
+            self.target.score_points(left=11)
+            self.target.command("ackSetFinished")
+            wait_until(lambda: (lambda s: s["scoreLeft"] == s["scoreRight"] == 0 and len(s["setHistory"]) == 1)(
+                self.target.state()), message="the first set confirmed")
             self.target.score_points(left=10, right=9)
         elif situation == "match-end-banner":
-            self.target.reset(playerLeft=left, playerRight=right,
-                              setHistory=[[11, 7], [9, 11], [11, 8], [11, 6]])
+            self.target.reset()
+            self.target.start_quick_match(left, right)
+            self.target.command("setFirstServiceLeft")
+            for _ in range(3):
+                self.win_set()
             self.target.command("dismissMatchFinished")
             wait_until(lambda: self.target.remote_state()["matchFinishPopupDismissed"],
                        message="the end-of-match sheet closed")
