@@ -280,6 +280,8 @@ public:
     // The encounter stands at 3–3 after its six singles results, with no decider begun and not
     // closed as a draw: it is not over until the 3–3 question is answered.
     bool awaitsDeciderAnswer() const;
+    // The 3–3 question was answered "Cerrar encuentro así".
+    bool encounterEndedInDraw() const { return m_encounterEndedInDraw; }
     // The doubles decider's pairs are confirmed, after the sixth match of an encounter (the
     // decider in play, waiting to start, or played).
     bool isDoublesDeciderOn() const;

@@ -201,6 +201,10 @@ void PanelFlow::advanceEncounter(bool ask)
 
 bool PanelFlow::firstServiceAnswerActs(ScoreSide side) const
 {
+    // A match is never started for nobody: a button panel's answer can arrive before any player
+    // is on the scoreboard, and the match it started could not be given its players afterwards.
+    if (m_model.leftDisplayName().isEmpty() || m_model.rightDisplayName().isEmpty())
+        return false;
     if (m_showFirstServicePopup)
         return true;
     const ScoreSingleMatchState &match = m_engine->state().currentMatch;

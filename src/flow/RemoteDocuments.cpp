@@ -114,7 +114,7 @@ QByteArray PanelFlow::remoteStateJSON() const
         slotsRight[i] = QString::number(pick(set.right, set.left));
     }
 
-    JsonMemberWriter out(840);
+    JsonMemberWriter out(1000);
     out.text("mode", rawValue(m_remoteViewMode));
     out.text("playerLeft", pick(model.leftDisplayName(), model.rightDisplayName()));
     out.text("playerRight", pick(model.rightDisplayName(), model.leftDisplayName()));
@@ -153,5 +153,30 @@ QByteArray PanelFlow::remoteStateJSON() const
     out.boolean("canWarmUp", canWarmUp() && !warmingUp);
     out.boolean("isWarmingUp", warmingUp);
     out.integer("warmUpSeconds", model.warmUpSecondsRemaining());
+
+    // How the encounter stands, which a phone cannot tell from its last match: the 3–3 question
+    // and the end of the encounter are the panel's own dialogs.
+    const int64_t wonLeft = model.matchesWonLeft();
+    const int64_t wonRight = model.matchesWonRight();
+    QString result;
+    std::optional<ScoreSide> encounterWinner;
+    if (isTeamEncounterMode()) {
+        if (m_encounterEndedInDraw) {
+            result = QStringLiteral("drawn");
+        } else if (isEncounterDecided()) {
+            result = QStringLiteral("won");
+            encounterWinner = encounterWinnerSide();
+        } else if (awaitsDeciderAnswer()) {
+            result = QStringLiteral("tied");
+        }
+    }
+    const QString winnerName = encounterWinner ? encounterWinnerName() : QString();
+    out.integer("matchesWonLeft", pick(wonLeft, wonRight));
+    out.integer("matchesWonRight", pick(wonRight, wonLeft));
+    out.text("encounterResult", result);
+    out.text("encounterWinner",
+             encounterWinner ? ::rawValue(keep ? *encounterWinner : otherSide(*encounterWinner))
+                             : QString());
+    out.text("encounterWinnerName", winnerName);
     return out.finish();
 }

@@ -33,6 +33,8 @@ enum class Situation {
     TimeoutRunning,
     // The quick match won 3–0 by the left side.
     QuickMatchWon,
+    // A quick match chosen, no names typed yet.
+    QuickWithoutNames,
     // A team encounter with both lineups, before the first warm-up.
     TeamReady,
     // The first match's warm-up running.
@@ -48,6 +50,9 @@ enum class Situation {
     SetBreak,
     // The first encounter match won 3–0 by the left side.
     TeamMatchWon,
+    // The first encounter match won, its next match's lineup places emptied, and "Siguiente
+    // partido" sent from a phone: the panel asks who serves first with nobody on the scoreboard.
+    NextMatchWithoutPlayers,
 };
 
 QString yesNo(bool value)
@@ -121,6 +126,9 @@ void enter(Fixture &fx, Situation situation)
     switch (situation) {
     case Situation::Fresh:
         return;
+    case Situation::QuickWithoutNames:
+        fx.f().setAppMode(PanelFlow::AppMode::QuickMatch);
+        return;
     case Situation::Quick:
     case Situation::QuickProcessing:
     case Situation::PendingSet:
@@ -156,6 +164,7 @@ void enter(Fixture &fx, Situation situation)
     case Situation::TeamPendingSet:
     case Situation::SetBreak:
     case Situation::TeamMatchWon:
+    case Situation::NextMatchWithoutPlayers:
         fx.fillEncounter();
         if (situation == Situation::TeamReady)
             return;
@@ -172,6 +181,15 @@ void enter(Fixture &fx, Situation situation)
         }
         if (situation == Situation::TeamMatchWon) {
             fx.playTeamMatch(ScoreSide::Left);
+            return;
+        }
+        if (situation == Situation::NextMatchWithoutPlayers) {
+            fx.playTeamMatch(ScoreSide::Left);
+            // The second match is B–X.
+            fx.f().setLeftPlayerNames({QStringLiteral("Ana"), QString(), QStringLiteral("Carla")});
+            fx.f().setRightPlayerNames({QString(), QStringLiteral("Yoli"), QStringLiteral("Zoe")});
+            fx.f().dispatchRemoteCommand(QStringLiteral("ackMatchFinished"));
+            nextTurn();
             return;
         }
         fx.winSet(ScoreSide::Left);
@@ -339,6 +357,60 @@ private Q_SLOTS:
         check(Situation::FirstServiceOpen, "state=notStarted");
         check(Situation::FirstServiceOpen, "firstService=yes");
         check(Situation::SetBreak, "sets=1-0 state=betweenSets");
+        check(Situation::QuickWithoutNames, "state=notStarted");
+        check(Situation::QuickWithoutNames, "names=| shown=| matches=0-0");
+        check(Situation::TeamReady, "state=notStarted");
+        check(Situation::TeamReady, "names=| shown=|");
+        check(Situation::NextMatchWithoutPlayers, "points=0-0 sets=0-0");
+        check(Situation::NextMatchWithoutPlayers, "names=| shown=|");
+        check(Situation::NextMatchWithoutPlayers, "firstService=yes");
+    }
+
+    // A match is never started for nobody: with no players on the scoreboard, no answer to the
+    // first service starts one, whether it comes from a phone or a button panel (its own
+    // command, or a point while the question is open) or from the panel's question.
+    void noMatchStartsForNobody_data()
+    {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("answer");
+
+        const struct
+        {
+            const char *when;
+            Situation situation;
+        } situations[] = {
+            {"an encounter before its first players are in", Situation::TeamReady},
+            {"a quick match without names", Situation::QuickWithoutNames},
+            {"the question over an empty next match", Situation::NextMatchWithoutPlayers},
+        };
+        const char *answers[]
+            = {"setFirstServiceLeft", "setFirstServiceRight",       "addPointLeft",
+               "addPointRight",       "the panel's Saca izquierda", "the panel's Saca derecha"};
+        for (const auto &s : situations) {
+            for (const char *answer : answers)
+                QTest::addRow("%s, %s", answer, s.when) << s.situation << QString::fromUtf8(answer);
+        }
+    }
+
+    void noMatchStartsForNobody()
+    {
+        QFETCH(Situation, situation);
+        QFETCH(QString, answer);
+
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        enter(fx, situation);
+        const QString before = describe(fx);
+        const ScoreSessionState session = fx.engine().state();
+        if (answer.endsWith(u"izquierda"))
+            fx.f().firstServiceLeftAction();
+        else if (answer.endsWith(u"derecha"))
+            fx.f().firstServiceRightAction();
+        else
+            fx.f().dispatchRemoteCommand(answer);
+        nextTurn();
+        QCOMPARE(describe(fx), before);
+        QCOMPARE(fx.engine().state(), session);
     }
 
     // Every command reaches its action: the immediate ones before the dispatcher returns (the

@@ -52,6 +52,11 @@ const QStringList remoteKeys {
     "canWarmUp",
     "isWarmingUp",
     "warmUpSeconds",
+    "matchesWonLeft",
+    "matchesWonRight",
+    "encounterResult",
+    "encounterWinner",
+    "encounterWinnerName",
 };
 
 QJsonObject remoteStateOf(Fixture &fx)
@@ -99,8 +104,8 @@ private Q_SLOTS:
             keys.append(QString::fromStdString(member.key()));
         QCOMPARE(keys, remoteKeys);
         QVERIFY(text.startsWith("{\n  \"mode\": \"referee\",\n  \"playerLeft\": "));
-        QVERIFY(text.endsWith(",\n  \"warmUpSeconds\": 0\n}"));
-        QCOMPARE(text.count('\n'), 37);
+        QVERIFY(text.endsWith(",\n  \"encounterWinnerName\": \"\"\n}"));
+        QCOMPARE(text.count('\n'), 42);
 
         // A quick match not started yet.
         QVERIFY(hasMembers(parsedObject(text),
@@ -311,6 +316,81 @@ private Q_SLOTS:
                            QJsonObject {{"canBeginSet", false}, {"setBreakSeconds", 0}}));
     }
 
+    // How the encounter stands, for a phone that cannot see the panel's questions: open, tied
+    // at 3–3 with the decision waiting at the computer, won, or closed as a draw; the winner and
+    // the matches won from the phone's viewpoint.
+    void encounterStanding_data()
+    {
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<PanelFlow::RemoteViewMode>("mode");
+        QTest::addColumn<QJsonObject>("expected");
+
+        const auto standing
+            = [](int left, int right, const char *result, const char *winner, const char *name) {
+                  return QJsonObject {{"matchesWonLeft", left},
+                                      {"matchesWonRight", right},
+                                      {"encounterResult", result},
+                                      {"encounterWinner", winner},
+                                      {"encounterWinnerName", name}};
+              };
+        using Mode = PanelFlow::RemoteViewMode;
+        QTest::newRow("a quick match") << "quick" << Mode::Normal << standing(0, 0, "", "", "");
+        QTest::newRow("an encounter under way at 2-1")
+            << "2-1" << Mode::Normal << standing(2, 1, "", "", "");
+        QTest::newRow("3-3, the decision waiting at the computer")
+            << "3-3" << Mode::Normal << standing(3, 3, "tied", "", "");
+        QTest::newRow("3-3, the doubles pairs being chosen")
+            << "pairs" << Mode::Normal << standing(3, 3, "tied", "", "");
+        QTest::newRow("the decider under way")
+            << "decider" << Mode::Normal << standing(3, 3, "", "", "");
+        QTest::newRow("closed as a draw")
+            << "draw" << Mode::Normal << standing(3, 3, "drawn", "", "");
+        QTest::newRow("won 4-0 by the left team")
+            << "4-0" << Mode::Normal << standing(4, 0, "won", "left", "Club Norte");
+        QTest::newRow("won 4-0, seen from the referee's chair")
+            << "4-0" << Mode::Referee << standing(0, 4, "won", "right", "Club Norte");
+        QTest::newRow("the decider won by the right pair")
+            << "decider won" << Mode::Normal << standing(3, 4, "won", "right", "Club Sur");
+    }
+
+    void encounterStanding()
+    {
+        QFETCH(QString, reached);
+        QFETCH(PanelFlow::RemoteViewMode, mode);
+        QFETCH(QJsonObject, expected);
+
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        if (reached == u"quick") {
+            startQuick(fx);
+        } else if (reached == u"2-1" || reached == u"4-0") {
+            appear(fx);
+            fx.fillEncounter();
+            const QList<ScoreSide> winners = reached == u"2-1"
+                ? QList<ScoreSide> {ScoreSide::Left, ScoreSide::Right, ScoreSide::Left}
+                : QList<ScoreSide>(4, ScoreSide::Left);
+            for (const ScoreSide winner : winners) {
+                fx.warmUpAndStart();
+                fx.playTeamMatch(winner);
+            }
+        } else {
+            reachThreeAll(fx);
+            fx.advance(250ms);
+            QVERIFY(fx.m().showDoublesDeciderPopup());
+            if (reached == u"draw")
+                fx.f().closeEncounterAsDraw();
+            if (reached == u"pairs")
+                fx.f().playDoublesDecider();
+            if (reached.startsWith(u"decider"))
+                startDecider(fx);
+            if (reached == u"decider won")
+                playDecider(fx, {ScoreSide::Right, ScoreSide::Right, ScoreSide::Right}, false);
+        }
+        fx.f().setRemoteViewMode(mode);
+        fx.f().applySideSwap(false);
+        QVERIFY(hasMembers(remoteStateOf(fx), expected));
+    }
+
     void timeoutPopup()
     {
         QTemporaryDir settings;
@@ -339,7 +419,7 @@ private Q_SLOTS:
         // Referee mode on an unexchanged panel: the engine's left is on the right.
         QCOMPARE(state.value("playerRight").toString(), awkward);
         QCOMPARE(state.value("playerLeft").toString(), QStringLiteral("Bea"));
-        QCOMPARE(fx.f().remoteStateJSON().count('\n'), 37);
+        QCOMPARE(fx.f().remoteStateJSON().count('\n'), 42);
     }
 
     void slides_data()

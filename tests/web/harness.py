@@ -10,7 +10,9 @@ mock of this folder and against the program's real server:
                    state: "notStarted", "inProgress", "betweenSets" or "finished"), "__reset": true
                    (start over from a fresh program with a quick match chosen) and "__code" (a new
                    access code, as a relaunch makes; the test host draws one, and goes back to the
-                   launch code when the value is that code). "encounterMatches" gives the played
+                   launch code when the value is that code), "__codeClockMs" (moves the access
+                   codes' clock on by that many milliseconds, so a lockout ends at once; only the
+                   test host has it). "encounterMatches" gives the played
                    matches in order; the documents list every match of the encounter order, the
                    later ones without a result. A state must be one the program can be in: the
                    test host (velmora_web_host) refuses, with 400 and the reason, values its real
@@ -200,10 +202,14 @@ class Browser:
             options.add_argument(argument)
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.set_page_load_timeout(20)
+        self.emulate(width, height, scale, mobile)
+
+    def emulate(self, width, height, scale=1, mobile=False):
+        """The viewport in CSS pixels, the device's pixels per CSS pixel and, for a phone, touch."""
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
-        if mobile:
-            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
 
     def close(self):
         try:

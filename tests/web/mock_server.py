@@ -307,7 +307,9 @@ class Simulation:
         v = self.v
         fresh = v["matchState"] == "notStarted" or (
             v["matchState"] == "inProgress" and v["scoreLeft"] + v["scoreRight"] == 0 and not v["history"])
-        if fresh:
+        # A match is never started for nobody.
+        players = bool(v["playerLeft"].strip()) and bool(v["playerRight"].strip())
+        if fresh and players:
             self.start_match(self.mapped(shown_side))
 
     def cmd_addPointLeft(self, _):
@@ -639,6 +641,19 @@ class Simulation:
                 arrays["left"][i], arrays["right"][i] = (str(a), str(b)) if keep else (str(b), str(a))
             pending = v["pending"]
             decides = bool(pending) and v["sets" + pending["winner"].capitalize()] + 1 >= self.sets_needed()
+            # How the encounter stands: no doubles decider here, so 3-3 after the last match waits.
+            ml, mr = v["matchLeft"], v["matchRight"]
+            team = v["appMode"] in ("teamMatch", "resume")
+            result, team_winner = "", ""
+            if team and max(ml, mr) >= 4 and ml != mr:
+                result, team_winner = "won", "left" if ml > mr else "right"
+            elif (team and ml == mr == 3 and bool(v["winner"])
+                  and v["matchNumber"] >= v["matchTotal"]):
+                result = "tied"
+            winner_name = v["team" + team_winner.capitalize()] if team_winner else ""
+            if team_winner and not keep:
+                team_winner = "right" if team_winner == "left" else "left"
+            matches_left, matches_right = pick(ml, mr)
             waiting = (v["matchState"] == "betweenSets" and not pending and not v["winner"]
                        and bool(v["history"]))
             return {
@@ -660,6 +675,9 @@ class Simulation:
                 "canBeginSet": waiting, "setBreakSeconds": v["setBreakSeconds"],
                 "canWarmUp": v["canWarmUp"] and v["intermedioMode"] != "warmup",
                 "isWarmingUp": v["intermedioMode"] == "warmup", "warmUpSeconds": v["warmUpSeconds"],
+                "matchesWonLeft": matches_left, "matchesWonRight": matches_right,
+                "encounterResult": result, "encounterWinner": team_winner,
+                "encounterWinnerName": winner_name,
             }
 
     def slides(self):

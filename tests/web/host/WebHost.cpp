@@ -34,6 +34,7 @@ const QSet<QString> &knownKeys()
     static const QSet<QString> keys {
         QStringLiteral("__reset"),
         QStringLiteral("__code"),
+        QStringLiteral("__codeClockMs"),
         QStringLiteral("overlayEnabled"),
         QStringLiteral("playerLeft"),
         QStringLiteral("playerRight"),
@@ -179,11 +180,30 @@ bool playedMatchesListed(const QJsonValue &asked, const QJsonValue &shown)
 
 } // namespace
 
+// The real clock, moved on by hand: the access codes count their lockout on it.
+class ShiftedClock final : public ServerClock
+{
+public:
+    qint64 nowMs() const override { return ServerClock::system().nowMs() + m_shiftMs; }
+
+    std::unique_ptr<ScheduledWork> schedule(qint64 delayMs, std::function<void()> work) override
+    {
+        return ServerClock::system().schedule(delayMs, std::move(work));
+    }
+
+    void moveOn(qint64 ms) { m_shiftMs += ms; }
+
+private:
+    qint64 m_shiftMs = 0;
+};
+
 WebHost::WebHost(QString settingsFile, QStringList slideSources, QObject *parent)
     : QObject(parent)
     , m_settingsFile(std::move(settingsFile))
     , m_slideSources(std::move(slideSources))
-    , m_code(&RemoteAccessCode::shared())
+    , m_codeClock(std::make_unique<ShiftedClock>())
+    , m_launchCode(std::make_unique<RemoteAccessCode>(*m_codeClock))
+    , m_code(m_launchCode.get())
 { }
 
 WebHost::~WebHost()
@@ -207,7 +227,7 @@ QString WebHost::baseUrl() const
 
 QString WebHost::accessCode() const
 {
-    return RemoteAccessCode::shared().code();
+    return m_launchCode->code();
 }
 
 void WebHost::build()
@@ -286,6 +306,12 @@ void WebHost::apply(const QJsonObject &values)
     }
     if (has(values, "__code"))
         applyCode(text(values, "__code"));
+    if (has(values, "__codeClockMs")) {
+        const int64_t shift = integer(values, "__codeClockMs");
+        if (shift < 0)
+            throw HookError {QStringLiteral("__codeClockMs must not go back in time")};
+        m_codeClock->moveOn(shift);
+    }
 
     if (has(values, "appMode")) {
         const std::optional<PanelFlow::AppMode> mode
@@ -337,13 +363,13 @@ void WebHost::applyCode(const QString &code)
 {
     // The server's code is drawn, never chosen: a relaunch is imitated with a freshly drawn code,
     // and the launch code comes back when a request names it.
-    RemoteAccessCode &launch = RemoteAccessCode::shared();
+    RemoteAccessCode &launch = *m_launchCode;
     if (code == launch.code()) {
         m_code = &launch;
     } else {
-        auto fresh = std::make_unique<RemoteAccessCode>(ServerClock::system());
+        auto fresh = std::make_unique<RemoteAccessCode>(*m_codeClock);
         while (fresh->code() == launch.code() || fresh->code() == m_code->code())
-            fresh = std::make_unique<RemoteAccessCode>(ServerClock::system());
+            fresh = std::make_unique<RemoteAccessCode>(*m_codeClock);
         m_code = fresh.get();
         m_otherCodes.push_back(std::move(fresh));
     }

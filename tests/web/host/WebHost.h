@@ -12,6 +12,7 @@
 
 class PanelFlow;
 class RemoteAccessCode;
+class ShiftedClock;
 class ScoreboardModel;
 class UserDefaults;
 
@@ -52,6 +53,10 @@ private:
     QStringList m_slideSources;
     QStringList m_slideNames;
     quint16 m_port = 0;
+    // The access codes' clock: "__codeClockMs" moves it on, so a lockout's 30 s pass at once.
+    std::unique_ptr<ShiftedClock> m_codeClock;
+    // The code drawn at launch, and the one the server checks now.
+    std::unique_ptr<RemoteAccessCode> m_launchCode;
     RemoteAccessCode *m_code;
     // Codes drawn for "__code", kept while the server may still point at them.
     std::vector<std::unique_ptr<RemoteAccessCode>> m_otherCodes;
