@@ -1,10 +1,55 @@
 """The phone remotes, held in portrait (390 x 844)."""
+import http.client
 import time
+import urllib.parse
 
 from harness import PHONE_SIZE, WebTestCase, wait_until
 
 LEFT = '.player[data-side="a"]'
 RIGHT = '.player[data-side="b"]'
+
+
+# Counts the page's own code checks (a viewpoint change without a viewpoint), so a scenario can
+# wait until the page has asked again.
+COUNT_CODE_CHECKS = """
+if (!window.__codeChecks) {
+  window.__codeChecks = { count: 0 };
+  const fetchFirst = window.fetch;
+  window.fetch = function (target, options) {
+    if (String(target).startsWith('/setRemoteMode')) window.__codeChecks.count += 1;
+    return fetchFirst.apply(this, arguments);
+  };
+}
+return window.__codeChecks.count;
+"""
+
+
+class Guesser:
+    """Someone else's client trying codes: from another loopback address where the machine allows
+    binding one, and with a page of another site as its origin, so the server does not take it for
+    the computer itself."""
+
+    ORIGIN = "http://192.0.2.7:8080"
+
+    def __init__(self, base_url):
+        parts = urllib.parse.urlsplit(base_url)
+        self.host, self.port = parts.hostname, parts.port
+
+    def get(self, path, code):
+        for source in (("127.0.0.2", 0), None):
+            try:
+                connection = http.client.HTTPConnection(self.host, self.port, timeout=5, source_address=source)
+                connection.request("GET", path + "?code=" + urllib.parse.quote(code),
+                                   headers={"Origin": self.ORIGIN, "Referer": self.ORIGIN + "/"})
+                break
+            except OSError:
+                if source is None:
+                    raise
+        try:
+            response = connection.getresponse()
+            return response.status, response.read().decode("utf-8")
+        finally:
+            connection.close()
 
 
 class RemoteTest(WebTestCase):
@@ -136,6 +181,8 @@ class RemoteTest(WebTestCase):
             self.assertEqual((status, body.decode("utf-8")), (403, "Codigo de acceso incorrecto"))
 
     def test_code_changed_while_open_shows_the_refusal(self):
+        """A stale code (the program relaunched with a new one) keeps the refusal, however often the
+        page asks again."""
         self.needs_hook()
         self.target.reset()
         self.target.start_quick_match("Ana", "Bea")
@@ -145,10 +192,68 @@ class RemoteTest(WebTestCase):
         try:
             self.tap(browser, LEFT + " .point-add")
             wait_until(lambda: browser.visible(".refused"), message="the refusal")
-            self.assertIn("incorrecto", browser.text(".refused h2"))
+            checks = browser.js(COUNT_CODE_CHECKS)
+            wait_until(lambda: browser.js(COUNT_CODE_CHECKS) > checks, timeout=12, message="the page asking again")
+            time.sleep(0.5)
+            self.assertTrue(browser.visible(".refused"))
+            self.assertEqual(browser.text(".refused h2"), "El marcador no acepta este mando")
             browser.screenshot("remote-code-changed")
         finally:
             self.target.hook({"__code": self.target.code})
+
+    def test_phone_comes_back_by_itself_after_a_lockout(self):
+        """Ten wrong codes from someone else lock every remote out for 30 s; the phone says so at its
+        next tap, and once the lockout is over it works again without a reload."""
+        self.needs_hook()
+        if self.target.is_trusted_origin:
+            self.skipTest("the computer's own origin is trusted without a code")
+        if self.target.is_mock:
+            self.skipTest("the mock keeps no count of wrong codes")
+        self.target.reset()
+        self.target.start_quick_match("Ana", "Bea")
+        self.target.command("setFirstServiceLeft")
+        browser = self.open_remote()
+        self.wait_ready(browser)
+        # The phone's page is no trusted page of the computer: its code is checked, and accepted.
+        ana = lambda: "scoreLeft" if self.target.state()["playerLeft"] == "Ana" else "scoreRight"
+        side = LEFT if browser.text(LEFT + " .name") == "Ana" else RIGHT
+        self.tap(browser, side + " .point-add")
+        wait_until(lambda: self.target.state()[ana()] == 1, message="the phone's point on /state")
+
+        guesser = Guesser(self.target.base_url)
+        wrong = "000000" if self.target.code != "000000" else "111111"
+        refusal = (403, "Codigo de acceso incorrecto")
+        # Whatever happens here, no lockout outlives the scenario.
+        self.addCleanup(self.target.hook, {"__codeClockMs": 30_000})
+        for _ in range(10):
+            self.assertEqual(guesser.get("/addPointLeft", wrong), refusal)
+        # Locked out: the right code gets exactly a wrong code's answer.
+        self.assertEqual(guesser.get("/setRemoteMode", self.target.code), refusal)
+
+        self.tap(browser, side + " .point-add")
+        wait_until(lambda: browser.visible(".refused"), message="the refusal at the phone's next tap")
+        self.assertEqual(self.target.state()[ana()], 1)
+        # The screen does not claim the code is wrong: it may be right, and locked out for now.
+        self.assertEqual(browser.text(".refused h2"), "El marcador no acepta este mando")
+        browser.screenshot("remote-locked-out")
+        # While the lockout lasts the page asks again and keeps its screen.
+        checks = browser.js(COUNT_CODE_CHECKS)
+        wait_until(lambda: browser.js(COUNT_CODE_CHECKS) > checks, timeout=12, message="the page asking again")
+        time.sleep(0.5)
+        self.assertTrue(browser.visible(".refused"))
+        # A tap on the screen asks too, once the last question is a few seconds old: a page whose
+        # timed questions ran out is not left for a reload.
+        time.sleep(3.2)
+        checks = browser.js(COUNT_CODE_CHECKS)
+        self.tap(browser, ".refused")
+        wait_until(lambda: browser.js(COUNT_CODE_CHECKS) > checks, timeout=1.2, message="the tap asking again")
+        self.assertTrue(browser.visible(".refused"))
+
+        # The lockout's 30 s pass on the code's clock; the page takes its screen away by itself.
+        self.target.hook({"__codeClockMs": 30_000})
+        wait_until(lambda: not browser.visible(".refused"), timeout=10, message="the phone back by itself")
+        self.tap(browser, side + " .point-add")
+        wait_until(lambda: self.target.state()[ana()] == 2, message="the next point on /state")
 
     def test_names_are_shown_as_text(self):
         self.target.reset()
