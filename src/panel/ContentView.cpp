@@ -413,6 +413,14 @@ void ContentView::registerSheets()
                                *model, options->mediaFileChooser,
                                options->videoProbe ? options->videoProbe() : nullptr, window);
                        });
+    // The windows the operator opens with a click or a menu key: asked for while another sheet
+    // stands over the window, they do not open later, over whatever is then on screen.
+    m_sheets->setWhenBusy({QStringLiteral("connections"), QStringLiteral("overlaySettings"),
+                           QStringLiteral("playerManager"), QStringLiteral("remoteQR"),
+                           QStringLiteral("lineupPicker"), QStringLiteral("setCorrection"),
+                           QStringLiteral("matchSheet"), QStringLiteral("logoManager"),
+                           QStringLiteral("mediaLibrary")},
+                          SheetHost::WhenBusy::Drop);
 }
 
 void ContentView::showScreen()
