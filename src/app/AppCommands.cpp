@@ -4,6 +4,7 @@
 #include "app/CommandCenter.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/MenuKeys.h"
+#include "app/ModalBlock.h"
 #include "app/ScoreboardModel.h"
 
 #include <QAction>
@@ -230,10 +231,8 @@ bool AppCommands::eventFilter(QObject *watched, QEvent *event)
             break;
         // The menu bar's window, told by Qt as a modal window comes over it or goes.
         case QEvent::WindowBlocked:
-            setMainWindowBlocked(true);
-            break;
         case QEvent::WindowUnblocked:
-            setMainWindowBlocked(false);
+            setMainWindowBlocked(isBlockedByModal(m_menuBar));
             break;
         default:
             break;

@@ -1,5 +1,7 @@
 #include "panel/SheetHost.h"
 
+#include "app/ModalBlock.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -81,7 +83,7 @@ void SheetHost::sync()
 
 bool SheetHost::isBusy() const
 {
-    return m_currentIndex >= 0 || m_windowBlocked;
+    return m_currentIndex >= 0 || isBlockedByModal(m_window);
 }
 
 void SheetHost::dropRequestsThatCannotWait()
@@ -212,9 +214,7 @@ void SheetHost::focusWindowChanged(QWindow *focus)
 
 bool SheetHost::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window
-        && (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)) {
-        m_windowBlocked = event->type() == QEvent::WindowBlocked;
+    if (watched == m_window && event->type() == QEvent::WindowUnblocked) {
         // A question waiting for another host's sheet on the same window opens as it goes.
         refresh();
         return QObject::eventFilter(watched, event);

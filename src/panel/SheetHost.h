@@ -147,6 +147,4 @@ private:
     bool m_syncAgain = false;
     bool m_behindAnotherProgram = false;
     bool m_programWasInFront = false;
-    // A modal window stands over the host's window: this host's sheet or another host's.
-    bool m_windowBlocked = false;
 };

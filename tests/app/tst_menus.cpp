@@ -23,6 +23,30 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(CommandNotification)
 
+namespace {
+
+// Opens a sheet as soon as the window it watches is free.
+class OpenWhenFree final : public QObject
+{
+public:
+    explicit OpenWhenFree(QDialog *sheet)
+        : m_sheet(sheet)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowUnblocked && !m_sheet->isVisible())
+            m_sheet->open();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog *m_sheet;
+};
+
+} // namespace
+
 class TestMenus final : public QObject
 {
     Q_OBJECT
@@ -281,6 +305,31 @@ private Q_SLOTS:
             QTest::keyClick(m_window.get(), key.key(), key.keyboardModifiers());
             QCOMPARE(triggered.size(), 1);
         }
+    }
+
+    // A sheet that opens as the window learns that the last one has gone (a question waiting
+    // for another host's sheet): the items that act on the main window stay disabled under it.
+    void mainWindowItemsStayDisabledFromOneSheetToTheNext()
+    {
+        // Before the menu bar among the window's children, as the main window's content is: it
+        // hears that the window is free first.
+        QWidget content(m_window.get());
+        content.lower();
+        QDialog first(m_window.get());
+        first.setWindowModality(Qt::WindowModal);
+        QDialog next(&content);
+        next.setWindowModality(Qt::WindowModal);
+        OpenWhenFree opener(&next);
+        content.installEventFilter(&opener);
+        first.open();
+        QVERIFY(!item("goHome")->isEnabled());
+        first.accept();
+        QVERIFY(next.isVisible());
+        QVERIFY(!item("goHome")->isEnabled());
+        QVERIFY(!item("openPlayers")->isEnabled());
+        next.accept();
+        QVERIFY(item("goHome")->isEnabled());
+        QVERIFY(item("openPlayers")->isEnabled());
     }
 
     void partialSetsItemTogglesAndStores()
