@@ -523,6 +523,15 @@ private Q_SLOTS:
         QVERIFY2(window, qPrintable(QStringLiteral("No window ") + front));
         window->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        // The keyboard in the picker's name field, where Ctrl+K is the field's own key.
+        auto *nameField = front == QLatin1String("selector de CSV")
+            ? window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            : nullptr;
+        if (nameField) {
+            nameField->setFocus();
+            nameField->setText(QStringLiteral("jugadores.csv"));
+            nameField->setCursorPosition(3);
+        }
         const Under before = underTheQuestion(app);
         // A warm-up turns the overlay on: the key turns it the other way.
         const bool overlayBefore = app.model().overlayEnabled();
@@ -567,6 +576,15 @@ private Q_SLOTS:
         }
         QVERIFY(window->isVisible());
         QVERIFY2(underTheQuestion(app) == before, "what the question stands over changed");
+        if (nameField) {
+            // Its item disabled, Ctrl+K cut the line after the cursor where the platform binds it
+            // so; no other key touched the field.
+            const bool cuts = typed == QLatin1String("ctrl+k")
+                && QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine)
+                       .contains(QKeySequence(Qt::CTRL | Qt::Key_K));
+            QCOMPARE(nameField->text(),
+                     cuts ? QStringLiteral("jug") : QStringLiteral("jugadores.csv"));
+        }
         QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u", ")));
         QVERIFY2(content.sheets().waitingNames().isEmpty(),
                  qPrintable(content.sheets().waitingNames().join(u", ")));
