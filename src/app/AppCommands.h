@@ -47,8 +47,8 @@ protected:
 
 private:
     QAction *addPosting(QMenu *menu, const QString &name, CommandNotification notification);
-    void setMainWindowBlocked(bool blocked);
     QAction *addItem(QMenu *menu, const QString &name);
+    void setMainWindowBlocked(bool blocked);
 
     ScoreboardModel &m_model;
     OpenWindow m_openWindow;
