@@ -192,10 +192,11 @@ private Q_SLOTS:
     // for is dropped, and the question opens as the window comes free.
     void twoHostsOnOneWindowShowOneSheetAtATime()
     {
+        // The home screen's flag outlives both hosts, which go with the window.
+        Flags homeFlags;
         Fixture f;
         auto *home = new QWidget(&f.window);
         home->show();
-        Flags homeFlags;
         auto *homeHost = new SheetHost(home);
         homeHost->addSheet(QStringLiteral("setUp"), &homeFlags, &Flags::sheet, &Flags::sheetChanged,
                            &Flags::setSheet, [](QWidget *parent) {
