@@ -28,8 +28,7 @@ bool isBlockedByModal(const QWidget *widget)
     for (const QWindow *modal : QGuiApplication::topLevelWindows()) {
         if (modal == window || !modal->isVisible() || modal->modality() == Qt::NonModal)
             continue;
-        if (modal->modality() == Qt::WindowModal ? leadsTo(modal, window)
-                                                 : !leadsTo(window, modal))
+        if (modal->modality() == Qt::WindowModal ? leadsTo(modal, window) : !leadsTo(window, modal))
             return true;
     }
     return false;
