@@ -4,6 +4,7 @@
 #include "app/CommandCenter.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/MenuKeys.h"
+#include "app/ModalBlock.h"
 #include "app/ScoreboardModel.h"
 
 #include <QAction>
@@ -36,6 +37,11 @@ constexpr ScoringItem scoringItems[] = {
     {"timeoutPlayer1", CommandNotification::TimeoutPlayer1, 17, "T"},
     {"timeoutPlayer2", CommandNotification::TimeoutPlayer2, 5, "G"},
 };
+
+// The items that act on the main window: each has a button there too, which a question or a
+// sheet over the window blocks.
+constexpr const char *mainWindowItems[]
+    = {"openSettings", "goHome", "openPlayers", "openActa", "openConnections"};
 
 QString scoringTitle(const QString &name, const QString &label)
 {
@@ -210,9 +216,27 @@ void AppCommands::toggleOverlayOutput()
         m_model.setIntermedioMode(IntermedioMode::Hidden);
 }
 
+void AppCommands::setMainWindowBlocked(bool blocked)
+{
+    for (const char *name : mainWindowItems)
+        action(QString::fromLatin1(name))->setEnabled(!blocked);
+}
+
 bool AppCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_menuBar && event->type() == QEvent::LanguageChange)
-        refreshTitles();
+    if (watched == m_menuBar) {
+        switch (event->type()) {
+        case QEvent::LanguageChange:
+            refreshTitles();
+            break;
+        // The menu bar's window, told by Qt as a modal window comes over it or goes.
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            setMainWindowBlocked(isBlockedByModal(m_menuBar));
+            break;
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

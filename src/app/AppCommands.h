@@ -15,8 +15,14 @@ class ScoreboardModel;
 // The program's menus. Most items only post a command notification for the control panel;
 // the scoring items post the same names as the global keys. A few change the shared model
 // directly, and one opens the shortcuts window. Titles follow the model, the keyboard layout and
-// the language; no item is ever disabled. Key equivalents use Ctrl and work from every window of
-// the program (MenuKeys), while the items stand in the menu bar alone.
+// the language. Key equivalents use Ctrl and work from every window of the program (MenuKeys),
+// while the items stand in the menu bar alone.
+//
+// The items that act on the main window itself (going home, opening one of its sheets) are
+// disabled while a question or a sheet stands over it, as every control in it is then: they
+// would act under the question, unseen, or open their sheet behind it later. The others (the
+// shortcuts window, the scoreboard window, what the projector and the overlay show, Salir) act
+// from anywhere.
 class AppCommands final : public QObject
 {
     Q_OBJECT
@@ -42,6 +48,7 @@ protected:
 private:
     QAction *addPosting(QMenu *menu, const QString &name, CommandNotification notification);
     QAction *addItem(QMenu *menu, const QString &name);
+    void setMainWindowBlocked(bool blocked);
 
     ScoreboardModel &m_model;
     OpenWindow m_openWindow;

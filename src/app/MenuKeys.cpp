@@ -95,12 +95,12 @@ bool MenuKeys::offer(QKeyEvent *event)
 {
     m_pressToSwallow.reset();
     QAction *item = itemFor(*event);
-    if (!item)
+    if (!item || !item->isEnabled())
         return false;
     // Taken as a shortcut: Qt looks no further, and the key press that follows goes nowhere.
     event->accept();
     m_pressToSwallow = event->keyCombination();
-    if (item->isEnabled() && (item->autoRepeat() || !event->isAutoRepeat()))
+    if (item->autoRepeat() || !event->isAutoRepeat())
         item->trigger();
     return true;
 }

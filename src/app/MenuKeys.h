@@ -19,7 +19,8 @@ class QMenuBar;
 //
 // The items' keys win over a focused control's own use of them, as a menu's key equivalents do:
 // Ctrl+K opens "Conexiones y OBS" also from a text field, where Qt would otherwise delete to the
-// end of the line. No other key is touched.
+// end of the line. A disabled item does nothing and leaves its key to the focused control. No
+// other key is touched.
 class MenuKeys final : public QObject
 {
     Q_OBJECT

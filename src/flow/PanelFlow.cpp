@@ -417,10 +417,13 @@ void PanelFlow::handleMainAppear()
     syncModelFromEngine();
     const ScoreSingleMatchState &match = m_engine->state().currentMatch;
 
-    // A set that was waiting for confirmation when the program stopped is asked about again:
-    // the engine refuses points until it is confirmed or undone.
+    // A set that was waiting for confirmation when the program stopped is asked about again
+    // (the engine refuses points until it is confirmed or undone), over the panel once it is
+    // shown: never over the home screen the program opens on, where the question would stand
+    // over a window that is still being put on screen and would not get the keys.
     m_seenPendingSetResult = match.pendingSetResult;
-    onPendingSetResultChange(m_seenPendingSetResult);
+    if (m_showControlPanel)
+        onPendingSetResultChange(m_seenPendingSetResult);
 
     // A match that was under way, or had just ended, stays as it was: its start controls stay
     // closed, so a press of "Iniciar partido" or "Insertar jugadores" cannot wipe it, and the
@@ -462,10 +465,15 @@ void PanelFlow::setControlPanelShown(bool show)
         return;
     }
     setShowControlPanel(show);
+    if (!show)
+        return;
+    // A set restored at launch waiting for its confirmation is asked now that the panel is shown.
+    if (const std::optional<ScorePendingSetResult> &pending
+        = m_engine->state().currentMatch.pendingSetResult)
+        onPendingSetResultChange(pending);
     // An encounter restored at 3–3 after its sixth match, or with its decider waiting for the
     // first server, would otherwise wait for a question that was lost with the program.
-    if (show)
-        askLostDeciderQuestion();
+    askLostDeciderQuestion();
 }
 
 void PanelFlow::onAppModeChange()

@@ -100,6 +100,7 @@ void addHomeSheets(SheetHost &sheets, PanelFlow &flow)
         &PanelFlow::showDiscardSavedSessionAlertChanged,
         [target] { target->cancelDiscardSavedSession(); },
         [target](QWidget *window) { return makeSavedSessionAlert(*target, window); });
+    sheets.setWhenBusy({QStringLiteral("setCorrection")}, SheetHost::WhenBusy::Drop);
 }
 
 ScreenOutputControlView *makeScreenOutputCard(PanelFlow &flow, std::function<void()> togglePreviews,

@@ -166,6 +166,8 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
                 },
                 start, [this] { setShowQuickMatchSetup(false); }, window);
         });
+    // Opened from its card or its key: it does not open later, after a sheet of the panel's.
+    m_sheets->setWhenBusy({QStringLiteral("quickMatchSetup")}, SheetHost::WhenBusy::Drop);
 
     retranslate();
 }

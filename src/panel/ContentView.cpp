@@ -15,6 +15,7 @@
 #include "panel/FirstServiceSheet.h"
 #include "panel/FlowAlert.h"
 #include "panel/KeptAsideBanner.h"
+#include "panel/KeyStrokes.h"
 #include "panel/PanelRows.h"
 #include "panel/PanelToolbar.h"
 #include "panel/SaveErrorBanner.h"
@@ -128,6 +129,8 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     , m_scoreboardWindows(new ScoreboardWindowController(*m_flow, model, this))
 {
     setObjectName(QStringLiteral("contentView"));
+    // A key held down on a control of the panel or of a question presses it once.
+    KeyStrokes::install();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -410,6 +413,14 @@ void ContentView::registerSheets()
                                *model, options->mediaFileChooser,
                                options->videoProbe ? options->videoProbe() : nullptr, window);
                        });
+    // The windows the operator opens with a click or a menu key: asked for while another sheet
+    // stands over the window, they do not open later, over whatever is then on screen.
+    m_sheets->setWhenBusy({QStringLiteral("connections"), QStringLiteral("overlaySettings"),
+                           QStringLiteral("playerManager"), QStringLiteral("remoteQR"),
+                           QStringLiteral("lineupPicker"), QStringLiteral("setCorrection"),
+                           QStringLiteral("matchSheet"), QStringLiteral("logoManager"),
+                           QStringLiteral("mediaLibrary")},
+                          SheetHost::WhenBusy::Drop);
 }
 
 void ContentView::showScreen()

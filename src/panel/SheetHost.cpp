@@ -1,26 +1,29 @@
 #include "panel/SheetHost.h"
 
+#include "app/ModalBlock.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <utility>
+
 SheetHost::SheetHost(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
-        if (focus)
-            m_programWasInFront = true;
-        if (m_behindAnotherProgram && m_current && focus
-            && focus == m_window->window()->windowHandle())
-            bringToFront();
-    });
+    // Qt tells every widget of a window when a modal window comes over it or goes.
+    m_window->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SheetHost::focusWindowChanged);
 }
 
 SheetHost::~SheetHost()
 {
+    // The sheet closing below frees the window: nothing is to open now.
+    m_window->removeEventFilter(this);
+    disconnect(qGuiApp, nullptr, this, nullptr);
     if (m_current) {
         m_current->removeEventFilter(this);
         m_current->disconnect(this);
@@ -32,6 +35,15 @@ void SheetHost::addSheet(const QString &name, std::function<bool()> isRequested,
                          std::function<void()> clear, Factory factory)
 {
     m_sheets.append({name, std::move(isRequested), std::move(clear), std::move(factory)});
+    refresh();
+}
+
+void SheetHost::setWhenBusy(const QStringList &names, WhenBusy whenBusy)
+{
+    for (Sheet &sheet : m_sheets) {
+        if (names.contains(sheet.name))
+            sheet.whenBusy = whenBusy;
+    }
     refresh();
 }
 
@@ -63,8 +75,28 @@ void SheetHost::sync()
         else if (!requested && waiting)
             m_waiting.removeOne(i);
     }
-    if (m_currentIndex < 0)
+    if (!isBusy())
         openNext();
+    if (isBusy())
+        dropRequestsThatCannotWait();
+}
+
+bool SheetHost::isBusy() const
+{
+    return m_currentIndex >= 0 || isBlockedByModal(m_window);
+}
+
+void SheetHost::dropRequestsThatCannotWait()
+{
+    // A window the operator asked for while another sheet stands over this one is not kept for
+    // later: it would open long after the click or key, over whatever is then on screen.
+    for (qsizetype i = m_waiting.size() - 1; i >= 0; --i) {
+        const Sheet &sheet = m_sheets.at(m_waiting.at(i));
+        if (sheet.whenBusy != WhenBusy::Drop)
+            continue;
+        m_waiting.removeAt(i);
+        sheet.clear();
+    }
 }
 
 void SheetHost::openNext()
@@ -138,15 +170,55 @@ void SheetHost::closedFromInside(int sheetIndex)
     if (sheetIndex != m_currentIndex)
         return;
     const Sheet &sheet = m_sheets.at(sheetIndex);
+    // The window freed by the closing sheet is read again once its flag has fallen, not in
+    // between (where the flag still up would bring the same sheet back).
+    const bool wasSyncing = std::exchange(m_syncing, true);
     closeCurrent();
     if (sheet.isRequested())
         sheet.clear();
+    m_syncing = wasSyncing;
     // An owner that keeps its flag up gets the sheet again, built afresh.
-    refresh();
+    if (wasSyncing)
+        m_syncAgain = true;
+    else
+        refresh();
+}
+
+void SheetHost::focusWindowChanged(QWindow *focus)
+{
+    if (focus)
+        m_programWasInFront = true;
+    if (!m_current || !focus || focus != m_window->window()->windowHandle())
+        return;
+    if (m_behindAnotherProgram) {
+        bringToFront();
+        return;
+    }
+    // The window itself got the keyboard while its sheet blocks it (the desktop framing the
+    // window after the sheet came up, a click on it): keys typed there would go nowhere. The
+    // keyboard goes on to the sheet, or to the window that stands over the sheet in turn.
+    QWidget *front = m_current;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        for (QWidget *owner = modal; owner; owner = owner->parentWidget()) {
+            if (owner == m_current) {
+                front = modal;
+                break;
+            }
+        }
+    }
+    if (!front->isVisible())
+        return;
+    front->raise();
+    front->activateWindow();
 }
 
 bool SheetHost::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_window && event->type() == QEvent::WindowUnblocked) {
+        // A question waiting for another host's sheet on the same window opens as it goes.
+        refresh();
+        return QObject::eventFilter(watched, event);
+    }
     if (m_currentIndex < 0 || !m_currentObject || watched != m_currentObject.data())
         return QObject::eventFilter(watched, event);
     const bool escape = event->type() == QEvent::KeyPress

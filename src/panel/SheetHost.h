@@ -12,12 +12,15 @@
 #include <utility>
 
 class QWidget;
+class QWindow;
 
 // Shows the main window's sheets one at a time, each as a window-modal dialog over the window
 // (QDialog::open(), never exec()). Every sheet is tied to a "requested" flag held by its owner
 // (the flow or the model):
-//   - the flag rising asks for the sheet; while another sheet shows, the request waits its turn
-//     (in the order the flags rose) and opens when that one closes;
+//   - the flag rising asks for the sheet. While another sheet stands over the window (one of
+//     this host's, or of another host on the same window), a question of the flow waits its turn
+//     (in the order the flags rose) and opens when the window is free; a window the operator
+//     asked for (WhenBusy::Drop) does not open later: its flag falls at once;
 //   - the sheet is built by its factory at each opening (fresh state) and destroyed after it
 //     closes;
 //   - Escape and the title bar's close button do not close the sheet themselves: they lower its
@@ -30,7 +33,9 @@ class QWidget;
 //     taking the keyboard from that program, and the window asks for attention. The desktop would
 //     give the keyboard to a modal window as it maps it, so that sheet stays modeless until the
 //     window comes to the front; then it stands in front of the window as its modal sheet, with
-//     the keys.
+//     the keys;
+//   - the window blocked under its sheet never keeps the keyboard: given to it (by the desktop
+//     as it maps or frames the window, by a click), the keyboard goes on to the sheet.
 //
 // Registering a sheet is one call, with the flag's getter, its change signal and its setter:
 //
@@ -48,6 +53,16 @@ class SheetHost final : public QObject
 public:
     // Builds the sheet's dialog with the window as its parent.
     using Factory = std::function<QDialog *(QWidget *window)>;
+
+    // What a request does while another sheet stands over the window.
+    enum class WhenBusy {
+        // A question of the flow, due whatever the operator does: it opens when the window is
+        // free.
+        Wait,
+        // A window the operator asked for: nothing opens later because of a click or a key
+        // given earlier; its flag falls.
+        Drop,
+    };
 
     explicit SheetHost(QWidget *window);
     ~SheetHost() override;
@@ -73,8 +88,11 @@ public:
         connect(owner, changed, this, [this] { refresh(); });
     }
 
-    // Reads every flag again: closes a sheet whose flag fell, queues new requests, opens the
-    // next sheet when none shows.
+    // What the sheets so named do when asked for while the window is busy; Wait unless set.
+    void setWhenBusy(const QStringList &names, WhenBusy whenBusy);
+
+    // Reads every flag again: closes a sheet whose flag fell, queues new requests (or drops
+    // them), opens the next sheet when the window is free.
     void refresh();
 
     // The sheet on screen, or none.
@@ -99,6 +117,7 @@ private:
         std::function<bool()> isRequested;
         std::function<void()> clear;
         Factory factory;
+        WhenBusy whenBusy = WhenBusy::Wait;
     };
 
     template<typename Owner, typename Class, typename Value>
@@ -108,10 +127,13 @@ private:
     }
 
     void sync();
+    bool isBusy() const;
+    void dropRequestsThatCannotWait();
     void openNext();
     void bringToFront();
     void closeCurrent();
     void closedFromInside(int sheetIndex);
+    void focusWindowChanged(QWindow *focus);
 
     QWidget *m_window;
     QList<Sheet> m_sheets;

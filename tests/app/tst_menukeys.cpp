@@ -4,7 +4,9 @@
 #include "app/ScoreboardModel.h"
 #include "app/UserDefaults.h"
 #include "app/VelmoraApp.h"
+#include "engine/ScoreEngine.h"
 #include "flow/PanelFlow.h"
+#include "home/MainDashboardView.h"
 #include "panel/ContentView.h"
 #include "panel/DesignSection.h"
 #include "panel/EditCapsuleButton.h"
@@ -28,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -326,8 +329,9 @@ private Q_SLOTS:
     }
 
     // Each key of the menu bar does what its item does from whichever window is in front: the
-    // window it opens comes (or waits for the sheet in front to close), or the overlay's
-    // "/state" follows. On an X server the keys are typed through it, on the user's layout.
+    // window it opens comes, or the overlay's "/state" follows; under a sheet of the main window,
+    // the items that act on that window do nothing. On an X server the keys are typed through
+    // it, on the user's layout.
     void menuKeysFromEveryWindow_data()
     {
         QTest::addColumn<QString>("front");
@@ -377,12 +381,14 @@ private Q_SLOTS:
             "partialSets");
         row("ajustes", "ctrl+slash", ctrlSlash, "window:shortcuts");
         row("ajustes", "ctrl+shift+7", ctrlShiftSlash, "window:shortcuts", "es");
-        row("ajustes", "ctrl+j", QKeySequence(Qt::CTRL | Qt::Key_J), "sheet:playerManager");
-        row("ajustes", "ctrl+bracketleft", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), "home");
+        // A sheet blocks the main window: what its items open, or going home, waits for nothing.
+        row("ajustes", "ctrl+j", QKeySequence(Qt::CTRL | Qt::Key_J), "not:sheet:playerManager");
+        row("ajustes", "ctrl+bracketleft", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
+            "not:home");
 
         row("jugadores", "ctrl+shift+o", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
             "state:overlayEnabled");
-        row("jugadores", "ctrl+k", QKeySequence(Qt::CTRL | Qt::Key_K), "sheet:connections");
+        row("jugadores", "ctrl+k", QKeySequence(Qt::CTRL | Qt::Key_K), "not:sheet:connections");
         row("jugadores", "ctrl+shift+m", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
             "screen:shown");
         row("jugadores", "ctrl+q", QKeySequence(Qt::CTRL | Qt::Key_Q), "ends");
@@ -394,12 +400,12 @@ private Q_SLOTS:
         row("conexiones", "ctrl+shift+m", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
             "screen:shown");
         row("conexiones", "ctrl+comma", QKeySequence(Qt::CTRL | Qt::Key_Comma),
-            "sheet:overlaySettings");
+            "not:sheet:overlaySettings");
 
         row("acta", "ctrl+shift+o", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
             "state:overlayEnabled");
         row("acta", "ctrl+shift+7", ctrlShiftSlash, "window:shortcuts", "de");
-        row("acta", "ctrl+bracketleft", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), "home");
+        row("acta", "ctrl+bracketleft", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), "not:home");
 
         row("tiempo muerto", "ctrl+shift+i", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
             "state:intermedioMode=match");
@@ -448,9 +454,146 @@ private Q_SLOTS:
             QCOMPARE(runUntilTheEnd(pressKey), 0);
             return;
         }
+        if (effect.startsWith(QLatin1String("not:"))) {
+            const QString unwanted = effect.mid(4);
+            pressKey();
+            QTest::qWait(onX11() ? 300 : 50);
+            QVERIFY2(!holds(app, unwanted), qPrintable(unwanted));
+            QCOMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+            return;
+        }
         QVERIFY2(!holds(app, effect), qPrintable(effect + QStringLiteral(" before the key")));
         pressKey();
         QTRY_VERIFY2(holds(app, effect), qPrintable(effect));
+    }
+
+    // Under a question or a sheet of the main window (whose own buttons, "Inicio" among them, it
+    // blocks), each key of the menu bar either brings its window in front with the keyboard at
+    // once (the shortcuts window, the scoreboard window), changes what the projector and the
+    // overlay show, or does nothing: the panel or the home screen under it stays as it was, the
+    // question keeps the keyboard, and nothing opens once it is answered. Ctrl+Q still quits.
+    void menuKeysUnderAQuestionOrSheet_data()
+    {
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QKeySequence>("reported");
+        QTest::addColumn<QString>("effect");
+        const QList<std::tuple<const char *, QKeySequence, const char *>> keys {
+            {"ctrl+bracketleft", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), "nothing"},
+            {"ctrl+comma", QKeySequence(Qt::CTRL | Qt::Key_Comma), "nothing"},
+            {"ctrl+j", QKeySequence(Qt::CTRL | Qt::Key_J), "nothing"},
+            {"ctrl+k", QKeySequence(Qt::CTRL | Qt::Key_K), "nothing"},
+            {"ctrl+p", QKeySequence(Qt::CTRL | Qt::Key_P), "nothing"},
+            {"ctrl+slash", QKeySequence(Qt::CTRL | Qt::Key_Slash), "window:shortcuts"},
+            {"ctrl+q", QKeySequence(Qt::CTRL | Qt::Key_Q), "ends"},
+            {"ctrl+shift+m", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), "window:scoreboard"},
+            {"ctrl+shift+i", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+             "state:intermedioMode=match"},
+            {"ctrl+shift+o", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), "overlay switched"},
+            {"ctrl+shift+s", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "partialSets"},
+        };
+        for (const char *front :
+             {"Fin de set", "Fin de partido", "Comenzar partido", "Empate 3-3", "parejas de dobles",
+              "tiempo muerto", "Resetear marcador", "Hay una sesión guardada", "Partido rápido",
+              "ajustes", "selector de CSV"}) {
+            for (const auto &[typed, reported, effect] : keys) {
+                QTest::addRow("%s, %s", front, typed)
+                    << QString::fromUtf8(front) << QString::fromLatin1(typed) << reported
+                    << QString::fromLatin1(effect);
+            }
+        }
+    }
+
+    void menuKeysUnderAQuestionOrSheet()
+    {
+        QFETCH(QString, front);
+        QFETCH(QString, typed);
+        QFETCH(QKeySequence, reported);
+        QFETCH(QString, effect);
+        if (onX11())
+            QVERIFY(setLayout(QStringLiteral("us")));
+
+        VelmoraApp app;
+        app.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow()));
+        ContentView &content = contentOf(app);
+        QWidget *window = askOrOpen(app, front);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(window, qPrintable(QStringLiteral("No window ") + front));
+        window->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        // The keyboard in the picker's name field, where Ctrl+K is the field's own key.
+        auto *nameField = front == QLatin1String("selector de CSV")
+            ? window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            : nullptr;
+        if (nameField) {
+            nameField->setFocus();
+            nameField->setText(QStringLiteral("jugadores.csv"));
+            nameField->setCursorPosition(3);
+        }
+        const Under before = underTheQuestion(app);
+        // A warm-up turns the overlay on: the key turns it the other way.
+        const bool overlayBefore = app.model().overlayEnabled();
+
+        // What the menu's keys open, and what of it shows now or later.
+        const QStringList keyWindows {QStringLiteral("overlaySettings"),
+                                      QStringLiteral("playerManager"),
+                                      QStringLiteral("connections"), QStringLiteral("matchSheet")};
+        QStringList opened;
+        connect(&content.sheets(), &SheetHost::sheetOpened, &content.sheets(),
+                [&opened](const QString &name) { opened.append(name); });
+
+        const auto pressKey = [&] {
+            if (onX11()) {
+                QVERIFY(type(typed));
+            } else {
+                QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+                QTest::keyClick(target, reported[0].key(), reported[0].keyboardModifiers());
+            }
+        };
+        if (effect == QLatin1String("ends")) {
+            QCOMPARE(runUntilTheEnd(pressKey), 0);
+            return;
+        }
+        pressKey();
+        if (effect == QLatin1String("nothing")) {
+            // Time for anything the key might have set off.
+            QTest::qWait(onX11() ? 300 : 50);
+            QCOMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        } else if (effect.startsWith(QLatin1String("window:"))) {
+            QTRY_VERIFY2(holds(app, effect), qPrintable(effect));
+            QWidget *opens = effect == QLatin1String("window:shortcuts")
+                ? static_cast<QWidget *>(app.shortcutsWindow())
+                : content.scoreboardWindows().scoreboardWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), opens->windowHandle());
+        } else if (effect == QLatin1String("overlay switched")) {
+            QTRY_COMPARE(app.model().overlayEnabled(), !overlayBefore);
+            QCOMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        } else {
+            QTRY_VERIFY2(holds(app, effect), qPrintable(effect));
+            QCOMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY2(underTheQuestion(app) == before, "what the question stands over changed");
+        if (nameField) {
+            // Its item disabled, Ctrl+K cut the line after the cursor where the platform binds it
+            // so; no other key touched the field.
+            const bool cuts = typed == QLatin1String("ctrl+k")
+                && QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine)
+                       .contains(QKeySequence(Qt::CTRL | Qt::Key_K));
+            QCOMPARE(nameField->text(),
+                     cuts ? QStringLiteral("jug") : QStringLiteral("jugadores.csv"));
+        }
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u", ")));
+        QVERIFY2(content.sheets().waitingNames().isEmpty(),
+                 qPrintable(content.sheets().waitingNames().join(u", ")));
+
+        // Answered (or closed), the question leaves nothing of the key's to open.
+        answerOrClose(app, front, window);
+        QTest::qWait(onX11() ? 300 : 50);
+        for (const QString &name : std::as_const(opened))
+            QVERIFY2(!keyWindows.contains(name), qPrintable(name + QStringLiteral(" opened")));
     }
 
 private:
@@ -500,6 +643,142 @@ private:
         return nullptr;
     }
 
+    // What the operator sees under a question: the home screen or the panel, with its score.
+    struct Under
+    {
+        bool panel = false;
+        int64_t pointsLeft = 0;
+        int64_t pointsRight = 0;
+        int64_t setsLeft = 0;
+        ScoreMatchState state = ScoreMatchState::NotStarted;
+
+        bool operator==(const Under &) const = default;
+    };
+
+    static Under underTheQuestion(VelmoraApp &app)
+    {
+        PanelFlow &flow = contentOf(app).flow();
+        const ScoreSingleMatchState &match = flow.engine().state().currentMatch;
+        return {flow.showControlPanel(), match.pointsLeft, match.pointsRight, match.setsLeft,
+                match.state};
+    }
+
+    // Brings the program to the question or sheet so named and returns its window.
+    QWidget *askOrOpen(VelmoraApp &app, const QString &front)
+    {
+        ContentView &content = contentOf(app);
+        PanelFlow &flow = content.flow();
+        SheetHost &sheets = content.sheets();
+        const auto quickMatch = [&](int64_t bestOf) {
+            flow.startMode(PanelFlow::AppMode::QuickMatch);
+            flow.applyQuickMatchConfiguration(false, 11, bestOf);
+            flow.model().setNameLeft(QStringLiteral("Ana"));
+            flow.model().setNameRight(QStringLiteral("Bea"));
+            flow.startQuickMatchFromPanel();
+        };
+        const auto points = [&](ScoreSide side, int count) {
+            for (int i = 0; i < count; ++i)
+                flow.addPointFromPanel(side);
+        };
+        const auto encounter = [&] {
+            flow.startMode(PanelFlow::AppMode::TeamMatch);
+            flow.setLeftPlayerNames(
+                {QStringLiteral("Ana"), QStringLiteral("Bea"), QStringLiteral("Carla")});
+            flow.setRightPlayerNames(
+                {QStringLiteral("Xenia"), QStringLiteral("Yoli"), QStringLiteral("Zoe")});
+        };
+        const auto current = [&](const char *name) -> QWidget * {
+            QCoreApplication::processEvents();
+            return sheets.currentName() == QLatin1String(name) ? sheets.currentSheet() : nullptr;
+        };
+
+        if (front == QLatin1String("Fin de set") || front == QLatin1String("Fin de partido")) {
+            quickMatch(front == QLatin1String("Fin de set") ? 5 : 1);
+            points(ScoreSide::Right, 4);
+            points(ScoreSide::Left, 11);
+            if (flow.pendingSetIsMatchFinish() != (front == QLatin1String("Fin de partido")))
+                return nullptr;
+            return current("setFinished");
+        }
+        if (front == QLatin1String("Comenzar partido")) {
+            encounter();
+            flow.startWarmUp();
+            flow.endWarmUp();
+            return current("firstService");
+        }
+        if (front == QLatin1String("Empate 3-3") || front == QLatin1String("parejas de dobles")) {
+            encounter();
+            flow.model().setShowDoublesDeciderPopup(true);
+            if (front == QLatin1String("Empate 3-3"))
+                return current("doublesDecider");
+            flow.playDoublesDecider();
+            return current("doublesPairSelector");
+        }
+        if (front == QLatin1String("tiempo muerto")) {
+            quickMatch(5);
+            points(ScoreSide::Left, 2);
+            flow.requestTimeout(1);
+            return current("timeout");
+        }
+        if (front == QLatin1String("Resetear marcador")) {
+            quickMatch(5);
+            points(ScoreSide::Right, 2);
+            flow.setShowResetScoreAlert(true);
+            return current("resetScore");
+        }
+        if (front == QStringLiteral("Hay una sesión guardada")) {
+            quickMatch(5);
+            points(ScoreSide::Left, 3);
+            flow.goHome();
+            flow.requestStart(PanelFlow::AppMode::TeamMatch);
+            return current("discardSavedSession");
+        }
+        if (front == QStringLiteral("Partido rápido")) {
+            auto *home = qobject_cast<MainDashboardView *>(content.homeScreen());
+            if (!home)
+                return nullptr;
+            home->setShowQuickMatchSetup(true);
+            QCoreApplication::processEvents();
+            return home->quickMatchSetupSheet();
+        }
+        if (front == QLatin1String("ajustes")) {
+            quickMatch(5);
+            points(ScoreSide::Left, 2);
+            flow.setShowOverlaySettings(true);
+            return current("overlaySettings");
+        }
+        if (front == QLatin1String("selector de CSV")) {
+            quickMatch(5);
+            points(ScoreSide::Left, 2);
+            flow.setShowPlayerManager(true);
+            QWidget *players = current("playerManager");
+            if (!players)
+                return nullptr;
+            for (QAction *action : players->findChildren<QAction *>()) {
+                if (action->text() == QStringLiteral("Importar desde CSV…"))
+                    action->trigger();
+            }
+            QCoreApplication::processEvents();
+            return visibleWidget(players->findChildren<QWidget *>(), [](QWidget *widget) {
+                return qobject_cast<QFileDialog *>(widget) != nullptr;
+            });
+        }
+        return nullptr;
+    }
+
+    // Answers the question with its cancelling answer, or closes the sheet, as Escape does.
+    static void answerOrClose(VelmoraApp &app, const QString &front, QWidget *window)
+    {
+        PanelFlow &flow = contentOf(app).flow();
+        if (front == QLatin1String("tiempo muerto")) {
+            flow.cancelTimeout();
+            return;
+        }
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        if (front == QLatin1String("selector de CSV"))
+            flow.setShowPlayerManager(false);
+    }
+
     static bool holds(VelmoraApp &app, const QString &effect)
     {
         ContentView &content = contentOf(app);
@@ -527,6 +806,8 @@ private:
             return app.model().showPartialSets();
         if (effect == QLatin1String("window:shortcuts"))
             return app.shortcutsWindow() && app.shortcutsWindow()->isVisible();
+        if (effect == QLatin1String("window:scoreboard"))
+            return screen && screen->isVisible();
         if (effect == QLatin1String("closed:shortcuts"))
             return !app.shortcutsWindow() || !app.shortcutsWindow()->isVisible();
         qWarning("Unknown effect %s", qPrintable(effect));

@@ -23,6 +23,30 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(CommandNotification)
 
+namespace {
+
+// Opens a sheet as soon as the window it watches is free.
+class OpenWhenFree final : public QObject
+{
+public:
+    explicit OpenWhenFree(QDialog *sheet)
+        : m_sheet(sheet)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowUnblocked && !m_sheet->isVisible())
+            m_sheet->open();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog *m_sheet;
+};
+
+} // namespace
+
 class TestMenus final : public QObject
 {
     Q_OBJECT
@@ -197,7 +221,10 @@ private Q_SLOTS:
 
     // Every item's key works whichever window is in front: a window-modal sheet (which blocks the
     // main window and its menu bar), a sheet over a sheet, a text field of a sheet, a pop-up menu
-    // over a sheet, a window of its own. The key reaches nothing else.
+    // over a sheet, a window of its own. The key reaches nothing else. The items that act on the
+    // main window are the exception while a sheet blocks it, as the window's own buttons are:
+    // they are disabled until it closes, do nothing, and leave their key to the focused control
+    // (Ctrl+K cuts the line in a text field).
     void everyKeyFromTheWindowInFront_data()
     {
         QTest::addColumn<QString>("front");
@@ -240,24 +267,69 @@ private Q_SLOTS:
             target = &popup;
         }
 
+        const QStringList mainWindowItems {
+            QStringLiteral("openSettings"), QStringLiteral("goHome"), QStringLiteral("openPlayers"),
+            QStringLiteral("openActa"), QStringLiteral("openConnections")};
         int keys = 0;
         for (QAction *item : m_window->menuBar()->findChildren<QAction *>()) {
             // Ctrl+Q ends the test's own run; tst_appentry presses it in every window.
             if (item->shortcut().isEmpty() || item->objectName() == QLatin1String("quit"))
                 continue;
             ++keys;
+            const bool blocked = mainWindowItems.contains(item->objectName());
+            QCOMPARE(item->isEnabled(), !blocked);
             QSignalSpy triggered(item, &QAction::triggered);
             const QKeyCombination key = item->shortcut()[0];
             QTest::keyClick(target, key.key(), key.keyboardModifiers());
-            QVERIFY2(triggered.size() == 1,
+            QVERIFY2(triggered.size() == (blocked ? 0 : 1),
                      qPrintable(item->shortcut().toString() + QStringLiteral(" ran ")
                                 + QString::number(triggered.size()) + QStringLiteral(" times")));
             if (front == QLatin1String("pop-up menu over a sheet"))
                 QVERIFY(popup.isVisible());
         }
         QCOMPARE(keys, 10);
-        // Ctrl+K went to its item, not to the text field (which would cut the line).
-        QCOMPARE(field->text(), QStringLiteral("Ana"));
+        // Ctrl+K, its item disabled, was the text field's: it cut the line after the cursor,
+        // where the platform's keys bind it so.
+        const bool cuts = front == QLatin1String("text field of a sheet")
+            && QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine)
+                   .contains(QKeySequence(Qt::CTRL | Qt::Key_K));
+        QCOMPARE(field->text(), cuts ? QStringLiteral("A") : QStringLiteral("Ana"));
+
+        // The sheets gone, the main window's items work again.
+        inner.close();
+        sheet.close();
+        for (const QString &name : mainWindowItems) {
+            QVERIFY(m_commands->action(name)->isEnabled());
+            QSignalSpy triggered(m_commands->action(name), &QAction::triggered);
+            const QKeyCombination key = m_commands->action(name)->shortcut()[0];
+            QTest::keyClick(m_window.get(), key.key(), key.keyboardModifiers());
+            QCOMPARE(triggered.size(), 1);
+        }
+    }
+
+    // A sheet that opens as the window learns that the last one has gone (a question waiting
+    // for another host's sheet): the items that act on the main window stay disabled under it.
+    void mainWindowItemsStayDisabledFromOneSheetToTheNext()
+    {
+        // Before the menu bar among the window's children, as the main window's content is: it
+        // hears that the window is free first.
+        QWidget content(m_window.get());
+        content.lower();
+        QDialog first(m_window.get());
+        first.setWindowModality(Qt::WindowModal);
+        QDialog next(&content);
+        next.setWindowModality(Qt::WindowModal);
+        OpenWhenFree opener(&next);
+        content.installEventFilter(&opener);
+        first.open();
+        QVERIFY(!item("goHome")->isEnabled());
+        first.accept();
+        QVERIFY(next.isVisible());
+        QVERIFY(!item("goHome")->isEnabled());
+        QVERIFY(!item("openPlayers")->isEnabled());
+        next.accept();
+        QVERIFY(item("goHome")->isEnabled());
+        QVERIFY(item("openPlayers")->isEnabled());
     }
 
     void partialSetsItemTogglesAndStores()

@@ -618,6 +618,10 @@ private Q_SLOTS:
         Fixture fx(settings.path());
         QVERIFY(!fx.f().showSetFinishedAlert());
         fx.f().handleMainAppear();
+        // Not over the home screen the program opens on: over the panel, once resumed.
+        QVERIFY(!fx.f().showControlPanel());
+        QVERIFY(!fx.f().showSetFinishedAlert());
+        fx.f().resumeSavedSession();
         QVERIFY(fx.f().showSetFinishedAlert());
         QVERIFY(!fx.f().pendingSetIsMatchFinish());
         fx.f().cancelSetFinished();

@@ -12,9 +12,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <functional>
 
@@ -87,6 +89,13 @@ enum class Question {
     EncounterFinished,
 };
 Q_DECLARE_METATYPE(Question)
+
+// How the desktop sends a key held down: after the first press, a release and a press for each
+// repeat, flagged as auto-repeated; the same pairs unflagged, as Qt delivers them when it reads
+// the X server's events before the repeated press has arrived (they share one timestamp); or
+// presses alone, as a keyboard with detectable auto-repeat sends them.
+enum class Repeats { Flagged, UnflaggedPairs, PressesAlone };
+Q_DECLARE_METATYPE(Repeats)
 Q_DECLARE_METATYPE(AppAppearance)
 
 namespace {
@@ -165,6 +174,32 @@ void ask(PanelFixture &fx, Question question)
     fx.settle(300ms);
     QVERIFY(fx.dialog());
     QTRY_COMPARE(QApplication::activeWindow(), fx.dialog());
+}
+
+// Holds `key` down for `repeats` repeats (about 33 ms apart) and lets it go, each event sent to the
+// window in front as the windowing system delivers it, with the timestamps it would carry.
+void holdKey(QWidget *panel, Qt::Key key, Repeats repeats, int count)
+{
+    // Each hold later than the last, as on a real keyboard.
+    static ulong time = 100000;
+    time += 5000;
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+        event.setTimestamp(time);
+        QWindow *front = QGuiApplication::focusWindow();
+        QCoreApplication::sendEvent(front ? front : panel->window()->windowHandle(), &event);
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < count; ++i) {
+        time += 33;
+        if (repeats != Repeats::PressesAlone)
+            send(QEvent::KeyRelease, repeats == Repeats::Flagged);
+        send(QEvent::KeyPress, repeats == Repeats::Flagged);
+    }
+    time += 40;
+    send(QEvent::KeyRelease, false);
 }
 
 } // namespace
@@ -333,6 +368,60 @@ private Q_SLOTS:
         } else if (effect == QLatin1String("screen")) {
             QCOMPARE(fx.flow().selectedScoreboard(), PanelFlow::ScoreboardType::Simple);
         }
+    }
+
+    // A key held down on "+1" gives one point, however the desktop sends its repeats; a second
+    // keystroke gives a second point. Held on through the point that wins the set, the key's
+    // repeats reach the question that opens and answer nothing.
+    void oneKeystrokeOnePoint_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Repeats>("repeats");
+        QTest::addColumn<int>("pointsBefore");
+        const QList<std::pair<const char *, Repeats>> kinds {
+            {"flagged as auto-repeated", Repeats::Flagged},
+            {"unflagged release and press", Repeats::UnflaggedPairs},
+            {"presses alone", Repeats::PressesAlone},
+        };
+        for (const auto &[keyName, key] :
+             {std::pair {"Return", Qt::Key_Return}, std::pair {"Space", Qt::Key_Space}}) {
+            for (const auto &[kindName, kind] : kinds) {
+                QTest::addRow("%s, %s", keyName, kindName) << int(key) << kind << 5;
+                QTest::addRow("%s, %s, through the set end", keyName, kindName)
+                    << int(key) << kind << 10;
+            }
+        }
+    }
+
+    void oneKeystrokeOnePoint()
+    {
+        QFETCH(int, key);
+        QFETCH(Repeats, repeats);
+        QFETCH(int, pointsBefore);
+        PanelFixture fx;
+        startQuick(fx, true);
+        points(fx, L, pointsBefore);
+        auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1"),
+                                                     QStringLiteral("Jugador local"));
+        QVERIFY(plusOne);
+        fx.v().window()->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), fx.v().window()->windowHandle());
+        plusOne->setFocus(Qt::TabFocusReason);
+
+        // About 1.5 s of repeats.
+        holdKey(plusOne, Qt::Key(key), repeats, 45);
+        fx.settle(300ms);
+        QCOMPARE(fx.match().pointsLeft, pointsBefore + 1);
+        if (pointsBefore + 1 == 11) {
+            // The set waits for its answer, still asked.
+            QCOMPARE(fx.dialogName(), QStringLiteral("setFinished"));
+            QCOMPARE(fx.match().setsLeft, 0);
+            QVERIFY(fx.match().pendingSetResult.has_value());
+            return;
+        }
+        holdKey(plusOne, Qt::Key(key), repeats, 0);
+        fx.settle(100ms);
+        QCOMPARE(fx.match().pointsLeft, pointsBefore + 2);
     }
 
     // Every question: Tab reaches each of its answers, each with its focus drawn; the focus

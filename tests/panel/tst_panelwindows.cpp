@@ -178,18 +178,29 @@ private Q_SLOTS:
         QCOMPARE(fx.sheets().waitingNames(), QStringList());
     }
 
-    // A window asked for while another shows waits for it to close, then opens.
-    void aSecondWindowWaitsForTheFirst()
+    // A window asked for while another shows does not open later, when that one closes: the
+    // operator asks again once the window is free. A question due meanwhile (a timeout called
+    // from a phone) waits for the window in front and then opens.
+    void aSecondWindowDoesNotWaitForTheFirst()
     {
         PanelFixture fx;
         start(fx, Start::Team);
         QVERIFY(open(fx, QStringLiteral("toolbar:Conectar móvil")));
         CommandCenter::defaultCenter().post(CommandNotification::OpenPlayers);
+        fx.flow().dispatchRemoteCommand(QStringLiteral("timeoutLeft"));
         QCoreApplication::processEvents();
         QCOMPARE(fx.dialogName(), QStringLiteral("remoteQR"));
-        QCOMPARE(fx.sheets().waitingNames(), QStringList {QStringLiteral("playerManager")});
+        QVERIFY(!fx.flow().showPlayerManager());
+        QCOMPARE(fx.sheets().waitingNames(), QStringList {QStringLiteral("timeout")});
         QVERIFY(fx.key(Qt::Key_Escape));
         fx.settle(100ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("timeout"));
+        fx.flow().cancelTimeout();
+        fx.settle(100ms);
+        QCOMPARE(fx.dialog(), nullptr);
+
+        CommandCenter::defaultCenter().post(CommandNotification::OpenPlayers);
+        QCoreApplication::processEvents();
         QCOMPARE(fx.dialogName(), QStringLiteral("playerManager"));
         QVERIFY(qobject_cast<PlayerManagerView *>(fx.dialog()));
     }

@@ -159,6 +159,89 @@ private Q_SLOTS:
         QCOMPARE(visible, 0);
     }
 
+    // A window the operator asks for while another sheet shows does not wait for it: its flag
+    // falls at once, and nothing opens when the sheet in front closes. A question still waits.
+    void aRequestThatCannotWaitIsDropped()
+    {
+        Fixture f;
+        f.host->setWhenBusy({QStringLiteral("players"), QStringLiteral("editSet")},
+                            SheetHost::WhenBusy::Drop);
+        f.flags.setSheet(true);
+        f.flags.setPlayers(true);
+        f.flags.setEditingSet(1);
+        f.flags.setRemote(true);
+        QCOMPARE(f.host->currentName(), QStringLiteral("sheet"));
+        QVERIFY(!f.flags.players());
+        QCOMPARE(f.flags.editingSet(), std::nullopt);
+        QCOMPARE(f.host->waitingNames(), QStringList {QStringLiteral("remote")});
+
+        QVERIFY(velmora::test::press(f.host->currentSheet(), QStringLiteral("Listo")));
+        QCOMPARE(f.host->currentName(), QStringLiteral("remote"));
+        f.flags.setRemote(false);
+        QCOMPARE(f.host->currentSheet(), nullptr);
+        QCOMPARE(f.built.value(QStringLiteral("players")), 0);
+        QCOMPARE(f.built.value(QStringLiteral("editSet")), 0);
+
+        // With the window free, it opens at once.
+        f.flags.setPlayers(true);
+        QCOMPARE(f.host->currentName(), QStringLiteral("players"));
+    }
+
+    // Two hosts on one window (the panel's and the home screen's) show one sheet at a time: a
+    // question of one waits while a sheet of the other stands over the window, a window asked
+    // for is dropped, and the question opens as the window comes free.
+    void twoHostsOnOneWindowShowOneSheetAtATime()
+    {
+        // The home screen's flag outlives both hosts, which go with the window.
+        Flags homeFlags;
+        Fixture f;
+        auto *home = new QWidget(&f.window);
+        home->show();
+        auto *homeHost = new SheetHost(home);
+        homeHost->addSheet(QStringLiteral("setUp"), &homeFlags, &Flags::sheet, &Flags::sheetChanged,
+                           &Flags::setSheet, [](QWidget *parent) {
+                               return makeSheet(parent, QStringLiteral("setUp"));
+                           });
+        homeHost->setWhenBusy({QStringLiteral("setUp")}, SheetHost::WhenBusy::Drop);
+        f.host->setWhenBusy({QStringLiteral("players")}, SheetHost::WhenBusy::Drop);
+
+        homeFlags.setSheet(true);
+        QCOMPARE(homeHost->currentName(), QStringLiteral("setUp"));
+        f.flags.setSheet(true);
+        f.flags.setPlayers(true);
+        QCOMPARE(f.host->currentSheet(), nullptr);
+        QCOMPARE(f.host->waitingNames(), QStringList {QStringLiteral("sheet")});
+        QVERIFY(!f.flags.players());
+
+        homeFlags.setSheet(false);
+        QCOMPARE(homeHost->currentSheet(), nullptr);
+        QCOMPARE(f.host->currentName(), QStringLiteral("sheet"));
+        // And the other way round.
+        homeFlags.setSheet(true);
+        QCOMPARE(homeHost->currentSheet(), nullptr);
+        QVERIFY(!homeFlags.sheet());
+    }
+
+    // The window under its sheet never keeps the keyboard: brought to the front (by the
+    // desktop, by a click), it hands the keys on to the sheet.
+    void theWindowUnderItsSheetHandsOnTheKeyboard()
+    {
+        Fixture f;
+        f.flags.setPlayers(true);
+        QDialog *sheet = f.host->currentSheet();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), sheet->windowHandle());
+        f.window.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), sheet->windowHandle());
+
+        // A window of the sheet's own over it takes them in turn.
+        QDialog inner(sheet);
+        inner.setWindowModality(Qt::WindowModal);
+        inner.open();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), inner.windowHandle());
+        f.window.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), inner.windowHandle());
+    }
+
     void closingFromInsideLowersTheFlag_data()
     {
         QTest::addColumn<QString>("how");

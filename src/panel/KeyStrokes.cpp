@@ -1,0 +1,78 @@
+#include "panel/KeyStrokes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// A press this long after the last one of a key that seems down is a new keystroke: its release
+// went to another program. Repeats follow each other far faster, and the first one comes within
+// the desktop's repeat delay, which is under a second.
+constexpr quint64 missedReleaseAfterMs = 2000;
+
+bool pressesControls(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// Space held in a text field types spaces; those repeats are the field's.
+bool typesText(int key)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return key == Qt::Key_Space && focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+} // namespace
+
+KeyStrokes::KeyStrokes(QObject *parent)
+    : QObject(parent)
+{ }
+
+void KeyStrokes::install()
+{
+    static QPointer<KeyStrokes> installed;
+    if (installed || !qApp)
+        return;
+    installed = new KeyStrokes(qApp);
+    qApp->installEventFilter(installed);
+}
+
+bool KeyStrokes::continuesKeystroke(const QKeyEvent &press, const KeyState &state) const
+{
+    if (press.isAutoRepeat())
+        return true;
+    const quint64 time = press.timestamp();
+    if (state.down)
+        return time == 0 || state.pressedAt == 0 || time - state.pressedAt < missedReleaseAfterMs;
+    // The X server's repeat: a release and a press at one and the same moment.
+    return time != 0 && time == state.releasedAt;
+}
+
+bool KeyStrokes::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // Read once per key event, as the desktop hands it to a window; the widgets it then goes to
+    // pass it through here again.
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType())
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (!pressesControls(key->key()))
+        return QObject::eventFilter(watched, event);
+
+    KeyState &state = m_keys[key->key()];
+    if (type == QEvent::KeyRelease) {
+        if (!key->isAutoRepeat()) {
+            state.down = false;
+            state.releasedAt = key->timestamp();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    const bool continues = continuesKeystroke(*key, state);
+    state.down = true;
+    state.pressedAt = key->timestamp();
+    if (continues && !typesText(key->key()))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
