@@ -6,11 +6,15 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
+
+const char *const ownRingProperty = "velmoraPaintsOwnFocusRing";
+const char *const ringRadiusProperty = "velmoraFocusRingRadius";
 
 // The accent of the focus and the line that parts it from the control's own fill.
 constexpr PanelColor ringColor = PanelPalette::blue;
@@ -90,4 +94,25 @@ bool clickOnReturn(QAbstractButton *button, QKeyEvent *event)
         button->click();
     event->accept();
     return true;
+}
+
+void paintsOwnFocusRing(QWidget *control)
+{
+    control->setProperty(ownRingProperty, true);
+}
+
+bool paintsOwnFocusRingMark(const QWidget *control)
+{
+    return control->property(ownRingProperty).toBool();
+}
+
+void setFocusRingRadius(QWidget *control, double radius)
+{
+    control->setProperty(ringRadiusProperty, radius);
+}
+
+double focusRingRadius(const QWidget *control)
+{
+    const QVariant radius = control->property(ringRadiusProperty);
+    return radius.isValid() ? radius.toDouble() : 6;
 }
