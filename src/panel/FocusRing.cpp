@@ -3,8 +3,11 @@
 #include "panel/PanelPalette.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVariant>
 #include <QWidget>
@@ -114,5 +117,11 @@ void setFocusRingRadius(QWidget *control, double radius)
 double focusRingRadius(const QWidget *control)
 {
     const QVariant radius = control->property(ringRadiusProperty);
-    return radius.isValid() ? radius.toDouble() : 6;
+    if (radius.isValid())
+        return radius.toDouble();
+    // Fields and pop-ups have the platform's near-square corners; buttons the rounder ones.
+    const bool field = qobject_cast<const QLineEdit *>(control)
+        || qobject_cast<const QAbstractSpinBox *>(control)
+        || qobject_cast<const QComboBox *>(control);
+    return field ? 3 : 6;
 }

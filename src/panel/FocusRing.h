@@ -39,7 +39,8 @@ bool clickOnReturn(QAbstractButton *button, QKeyEvent *event);
 void paintsOwnFocusRing(QWidget *control);
 bool paintsOwnFocusRingMark(const QWidget *control);
 
-// The corner radius of the ring a window draws over `control` when it has the focus (6 unless
-// set): the control's own rounding, so the ring follows its outline.
+// The corner radius of the ring a window draws over `control` when it has the focus: the
+// control's own rounding, so the ring follows its outline (unless set, 3 for a field or a pop-up,
+// 6 for the rest).
 void setFocusRingRadius(QWidget *control, double radius);
 double focusRingRadius(const QWidget *control);

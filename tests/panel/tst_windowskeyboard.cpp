@@ -669,6 +669,7 @@ private Q_SLOTS:
         QTest::newRow("form from Editar, saved") << u"Editar"_s << u"save"_s;
         QTest::newRow("form from the table, Esc") << u"Jugadores"_s << u"Esc"_s;
         QTest::newRow("import error from Excel, Return") << u"Excel"_s << u"error"_s;
+        QTest::newRow("import preview from Excel, imported") << u"Excel"_s << u"import"_s;
     }
 
     void theKeyboardComesBackToTheOpener()
@@ -689,6 +690,14 @@ private Q_SLOTS:
             velmora::test::findAction(dialog, u"Importar desde CSV…"_s)->trigger();
             QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeWindow()));
             typeKey(QApplication::activeWindow(), Qt::Key_Return);
+        } else if (closing == QLatin1String("import")) {
+            velmora::test::findAction(dialog, u"Importar desde CSV…"_s)->trigger();
+            QTRY_VERIFY(qobject_cast<PlayerImportView *>(QApplication::activeWindow()));
+            // The import button is the preview's default: Return from its club field.
+            auto *preview = qobject_cast<PlayerImportView *>(QApplication::activeWindow());
+            findControl(preview, u"Club para los que no lo traen"_s)->setFocus();
+            typeKey(preview, Qt::Key_Return);
+            QTRY_COMPARE(fx.players->store->players().size(), 5);
         } else {
             typeKey(dialog, Qt::Key_Return);
             QTRY_VERIFY(qobject_cast<PlayerFormView *>(QApplication::activeWindow()));
@@ -891,6 +900,8 @@ private Q_SLOTS:
         const QList<std::tuple<Win, int, const char *, const char *>> pictures {
             {Win::Players, 0, "Añadir", "players-add"},
             {Win::Players, 0, "Jugadores", "players-table"},
+            {Win::Players, 0, "Cerrar ventana", "players-close"},
+            {Win::Players, 0, "Buscar por nombre, licencia o club", "players-search"},
             {Win::PlayerForm, 0, "Guardar cambios", "player-form-save"},
             {Win::PlayerForm, 0, "Elegir un club que ya está en la base de datos",
              "player-form-club-list"},
