@@ -1392,6 +1392,14 @@
         <source>Volver al acta</source>
         <translation>Zurück zum Spielbericht</translation>
     </message>
+    <message>
+        <source>Elegir de la base de datos</source>
+        <translation>Aus der Datenbank wählen</translation>
+    </message>
+    <message>
+        <source>%1 del equipo %2</source>
+        <translation>%1 von Team %2</translation>
+    </message>
 </context>
 <context>
     <name>MatchSheetMail</name>

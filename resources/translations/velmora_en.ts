@@ -1392,6 +1392,14 @@
         <source>Volver al acta</source>
         <translation>Back to the match sheet</translation>
     </message>
+    <message>
+        <source>Elegir de la base de datos</source>
+        <translation>Choose from the database</translation>
+    </message>
+    <message>
+        <source>%1 del equipo %2</source>
+        <translation>%1 of team %2</translation>
+    </message>
 </context>
 <context>
     <name>MatchSheetMail</name>

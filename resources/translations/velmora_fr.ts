@@ -1392,6 +1392,14 @@
         <source>Volver al acta</source>
         <translation>Retour à la feuille de rencontre</translation>
     </message>
+    <message>
+        <source>Elegir de la base de datos</source>
+        <translation>Choisir dans la base de données</translation>
+    </message>
+    <message>
+        <source>%1 del equipo %2</source>
+        <translation>%1 de l&apos;équipe %2</translation>
+    </message>
 </context>
 <context>
     <name>MatchSheetMail</name>

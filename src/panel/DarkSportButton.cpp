@@ -59,6 +59,7 @@ DarkSportButton::DarkSportButton(const QString &title, PanelColor background, Pa
     setFlat(true);
     // Reached with Tab; a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    paintsOwnFocusRing(this);
     setAutoDefault(false);
     setAttribute(Qt::WA_Hover, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

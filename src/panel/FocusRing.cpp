@@ -3,14 +3,21 @@
 #include "panel/PanelPalette.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
+
+const char *const ownRingProperty = "velmoraPaintsOwnFocusRing";
+const char *const ringRadiusProperty = "velmoraFocusRingRadius";
 
 // The accent of the focus and the line that parts it from the control's own fill.
 constexpr PanelColor ringColor = PanelPalette::blue;
@@ -90,4 +97,31 @@ bool clickOnReturn(QAbstractButton *button, QKeyEvent *event)
         button->click();
     event->accept();
     return true;
+}
+
+void paintsOwnFocusRing(QWidget *control)
+{
+    control->setProperty(ownRingProperty, true);
+}
+
+bool paintsOwnFocusRingMark(const QWidget *control)
+{
+    return control->property(ownRingProperty).toBool();
+}
+
+void setFocusRingRadius(QWidget *control, double radius)
+{
+    control->setProperty(ringRadiusProperty, radius);
+}
+
+double focusRingRadius(const QWidget *control)
+{
+    const QVariant radius = control->property(ringRadiusProperty);
+    if (radius.isValid())
+        return radius.toDouble();
+    // Fields and pop-ups have the platform's near-square corners; buttons the rounder ones.
+    const bool field = qobject_cast<const QLineEdit *>(control)
+        || qobject_cast<const QAbstractSpinBox *>(control)
+        || qobject_cast<const QComboBox *>(control);
+    return field ? 3 : 6;
 }

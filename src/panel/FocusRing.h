@@ -33,3 +33,14 @@ void paintFocusRingIfShown(QPainter &painter, const QWidget *widget, const QRect
 // Return and Enter press a focused button as the space bar does (the platform's plain buttons
 // only take the space bar); true when the key was taken.
 bool clickOnReturn(QAbstractButton *button, QKeyEvent *event);
+
+// Marks a control that paints the ring itself (paintFocusRingIfShown in its paintEvent): a window
+// that rings its focused controls (WindowKeyboard) draws none over it.
+void paintsOwnFocusRing(QWidget *control);
+bool paintsOwnFocusRingMark(const QWidget *control);
+
+// The corner radius of the ring a window draws over `control` when it has the focus: the
+// control's own rounding, so the ring follows its outline (unless set, 3 for a field or a pop-up,
+// 6 for the rest).
+void setFocusRingRadius(QWidget *control, double radius);
+double focusRingRadius(const QWidget *control);

@@ -1,6 +1,7 @@
 #include "panel/SheetHost.h"
 
 #include "app/ModalBlock.h"
+#include "panel/WindowKeyboard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -117,6 +118,8 @@ void SheetHost::openNext()
     m_currentObject = dialog;
     dialog->installEventFilter(this);
     connect(dialog, &QDialog::finished, this, [this, index] { closedFromInside(index); });
+    // Closed with the keyboard, the sheet leaves it where the operator was.
+    WindowKeyboard::returnFocusWhenClosed(dialog);
     // The program was in front and no window of it is active now: another program is in front
     // and keeps the keyboard. (A window just shown, not yet activated, is not behind anything.)
     QWidget *window = m_window->window();

@@ -29,6 +29,8 @@ class QWindow;
 //     closed sheet;
 //   - the flag falling from elsewhere (a phone, a menu command, the sheet's own callback) closes
 //     the sheet without emitting accepted/rejected/finished, so no action of the sheet runs;
+//   - a sheet that closes with the keyboard gives it back to the control of the window that had
+//     it when the sheet opened (WindowKeyboard::returnFocusWhenClosed);
 //   - a sheet asked for while another program is in front (a global key, a phone) shows without
 //     taking the keyboard from that program, and the window asks for attention. The desktop would
 //     give the keyboard to a modal window as it maps it, so that sheet stays modeless until the

@@ -1,6 +1,7 @@
 #include "players/FilterMenuButton.h"
 
 #include "app/Symbols.h"
+#include "panel/FocusRing.h"
 #include "players/PlayerViewStyle.h"
 
 #include <QFontMetrics>
@@ -26,6 +27,7 @@ FilterMenuButton::FilterMenuButton(const QString &symbol, QWidget *parent)
     setFont(PlayerViewStyle::font(12, QFont::Medium));
     setAutoDefault(false);
     setFocusPolicy(Qt::TabFocus);
+    paintsOwnFocusRing(this);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QPushButton::clicked, this,
@@ -61,10 +63,7 @@ void FilterMenuButton::paintEvent(QPaintEvent *)
     if (isDown())
         fill = m_active ? fill.darker(115) : withAlpha(primary(colors), 0.14);
     painter.fillPath(capsule, fill);
-    if (hasFocus()) {
-        painter.setPen(QPen(withAlpha(accent(colors), 0.7), 1.5));
-        painter.drawPath(capsule);
-    }
+    paintFocusRingIfShown(painter, this, QRectF(rect()), height() / 2.0);
     QColor foreground = m_active ? QColor(Qt::white) : primary(colors);
     if (!isEnabled())
         foreground = withAlpha(primary(colors), 0.35);

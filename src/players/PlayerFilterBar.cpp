@@ -60,12 +60,15 @@ PlayerFilterBar::PlayerFilterBar(QWidget *parent)
 
     auto *searchBox = new SearchBox(this);
     auto *searchRow = new QHBoxLayout(searchBox);
-    searchRow->setContentsMargins(10, 7, 10, 7);
+    // The field fills the box's height, so its focus ring stands clear of the text.
+    searchRow->setContentsMargins(10, 4, 6, 4);
     searchRow->setSpacing(6);
     searchRow->addWidget(new SymbolLabel(QStringLiteral("magnifyingglass"), 14, searchBox));
     m_search = new QLineEdit(searchBox);
     m_search->setFrame(false);
     m_search->setFont(PlayerViewStyle::font(13));
+    m_search->setMinimumHeight(26);
+    m_search->setTextMargins(4, 0, 4, 0);
     m_search->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     // Files dropped on the window are imported, never typed into the search.

@@ -2,6 +2,7 @@
 
 #include "app/HelpTip.h"
 #include "app/SectionHeader.h"
+#include "panel/WindowKeyboard.h"
 #include "players/PlayerFormRules.h"
 #include "players/PlayerViewStyle.h"
 #include "players/SegmentedControl.h"
@@ -220,6 +221,7 @@ PlayerFormView::PlayerFormView(bool isNew, const QStringList &clubs, const Playe
     connect(m_saveButton, &QPushButton::clicked, this, &PlayerFormView::save);
 
     retranslate();
+    WindowKeyboard::install(this);
 }
 
 void PlayerFormView::save()
@@ -273,6 +275,9 @@ void PlayerFormView::retranslate()
     m_gender->setAccessibleName(tr("Sexo"));
     m_categoryLabel->setText(tr("Categoría"));
     m_statusLabel->setText(tr("Estatus"));
+    // Named by what they choose: a screen reader here reads a pop-up's value as its name.
+    m_category->setAccessibleName(m_categoryLabel->text());
+    m_status->setAccessibleName(m_statusLabel->text());
     m_category->clear();
     for (const PlayerCategory category : allPlayerCategories)
         m_category->addItem(::title(category));

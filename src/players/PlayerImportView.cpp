@@ -1,6 +1,7 @@
 #include "players/PlayerImportView.h"
 
 #include "app/HelpTip.h"
+#include "panel/WindowKeyboard.h"
 #include "players/PlayerHeaderView.h"
 #include "players/PlayerImportRules.h"
 #include "players/PlayerItemDelegate.h"
@@ -371,6 +372,7 @@ PlayerImportView::PlayerImportView(PlayerStore &store, const QString &fileName,
 
     refreshCounts();
     retranslate();
+    WindowKeyboard::install(this);
 }
 
 PlayerImportView::~PlayerImportView() = default;

@@ -4,6 +4,7 @@
 #include "app/HelpTip.h"
 #include "app/ToastModifier.h"
 #include "panel/SheetHost.h"
+#include "panel/WindowKeyboard.h"
 #include "players/EmptyState.h"
 #include "players/PlayerCSV.h"
 #include "players/PlayerFilterBar.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -114,6 +116,9 @@ PlayerManagerView::PlayerManagerView(PlayerStore &store, std::function<void()> o
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop for Tab, which goes on to the bottom bar; the arrows move between the rows.
+    m_table->setTabKeyNavigation(false);
+    m_table->installEventFilter(this);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->setFrameShape(QFrame::NoFrame);
     m_table->setShowGrid(false);
@@ -209,8 +214,22 @@ PlayerManagerView::PlayerManagerView(PlayerStore &store, std::function<void()> o
     connect(&m_store, &PlayerStore::playersChanged, this, &PlayerManagerView::storeChanged);
 
     registerSheets();
+    // A sheet that took away the control the operator came from (a deleted player's "Borrar",
+    // the empty list's "Añadir el primero") leaves the keyboard on the list instead.
+    connect(m_sheets, &SheetHost::sheetClosed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            QWidget *focus = focusWidget();
+            if (focus && focus->isVisible() && focus->isEnabled())
+                return;
+            if (m_content->currentWidget() == m_table)
+                m_table->setFocus(Qt::OtherFocusReason);
+            else
+                m_add->setFocus(Qt::OtherFocusReason);
+        });
+    });
     storeChanged();
     retranslate();
+    WindowKeyboard::install(this);
 }
 
 PlayerManagerView::~PlayerManagerView() = default;
@@ -454,6 +473,7 @@ void PlayerManagerView::saveFromForm(const PlayerProfile &player)
         alert->addButton(tr("Aceptar"), QMessageBox::RejectRole);
         alert->setAttribute(Qt::WA_DeleteOnClose);
         alert->setWindowModality(Qt::WindowModal);
+        WindowKeyboard::returnFocusWhenClosed(alert);
         alert->open();
         return;
     }
@@ -568,6 +588,31 @@ void PlayerManagerView::saveFile(const QByteArray &bytes, const QString &suggest
                                     else
                                         self->showNotice(savedNotice(path));
                                 });
+}
+
+bool PlayerManagerView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The keys of the table's current row, as the buttons do: Return edits the player, Delete
+    // (or Backspace) asks to delete it.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const std::optional<PlayerProfile> player = playerAtRow(m_table->currentIndex().row());
+        if (plain && player && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (!key->isAutoRepeat())
+                setFormPlayer(player);
+            return true;
+        }
+        if (plain && player && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)) {
+            if (!key->isAutoRepeat()) {
+                m_selectedID = player->id;
+                reloadTable();
+                setShowDeleteAlert(true);
+            }
+            return true;
+        }
+    }
+    return PlayerSheet::eventFilter(watched, event);
 }
 
 void PlayerManagerView::dragEnterEvent(QDragEnterEvent *event)

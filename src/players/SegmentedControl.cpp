@@ -1,5 +1,6 @@
 #include "players/SegmentedControl.h"
 
+#include "panel/FocusRing.h"
 #include "players/PlayerViewStyle.h"
 
 #include <QButtonGroup>
@@ -23,6 +24,7 @@ public:
         setCheckable(true);
         setAutoDefault(false);
         setFocusPolicy(Qt::TabFocus);
+        paintsOwnFocusRing(this);
         setCursor(Qt::PointingHandCursor);
         setFont(PlayerViewStyle::font(12, QFont::Medium));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -49,12 +51,7 @@ protected:
         painter.setFont(textFont);
         painter.setPen(PlayerViewStyle::primary(colors));
         painter.drawText(rect(), Qt::AlignCenter, text());
-        if (hasFocus()) {
-            painter.setPen(
-                QPen(PlayerViewStyle::withAlpha(PlayerViewStyle::accent(colors), 0.6), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
-        }
+        paintFocusRingIfShown(painter, this, QRectF(rect()), 5);
     }
 };
 

@@ -1,12 +1,15 @@
 #include "players/SheetButton.h"
 
 #include "app/Symbols.h"
+#include "panel/FocusRing.h"
 #include "players/PlayerViewStyle.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,8 +26,10 @@ SheetButton::SheetButton(Kind kind, const QString &text, QWidget *parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFont(PlayerViewStyle::font(13, kind == Kind::Prominent ? QFont::DemiBold : QFont::Normal));
-    // Return belongs to the sheet's default button only, never to whichever button has focus.
+    // Not the sheet's default while it has the focus: the window presses the focused button on
+    // Return itself (WindowKeyboard), and the default keeps its look.
     setAutoDefault(false);
+    paintsOwnFocusRing(this);
     if (kind == Kind::Symbol || kind == Kind::Link)
         setFocusPolicy(Qt::TabFocus);
 }
@@ -49,8 +54,9 @@ int SheetButton::symbolSide() const
 QSize SheetButton::sizeHint() const
 {
     const int symbol = symbolSide();
+    // Room around a lone symbol for the focus ring, clear of the symbol.
     if (m_kind == Kind::Symbol)
-        return {symbol + 4, symbol + 4};
+        return {symbol + 8, symbol + 8};
     const int textWidth = QFontMetrics(font()).horizontalAdvance(text());
     const int padding = m_kind == Kind::Link ? 0 : horizontalPadding;
     const int gap = symbol > 0 && !text().isEmpty() ? symbolSpacing : 0;
@@ -129,11 +135,11 @@ void SheetButton::paintEvent(QPaintEvent *)
             foreground = withAlpha(secondary(colors), 0.4);
         break;
     }
-    if (hasFocus() && m_kind != Kind::Symbol) {
-        painter.setPen(QPen(withAlpha(accent(colors), 0.6), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(shape);
-    }
+    // The panel's ring, which reads on the accent fill as on the others; a symbol alone is
+    // ringed as a round target.
+    paintFocusRingIfShown(painter, this, QRectF(rect()),
+                          m_kind == Kind::Symbol ? std::min(width(), height()) / 2.0
+                                                 : cornerRadius + 1);
 
     const int symbol = symbolSide();
     const QFontMetrics metrics(font());

@@ -2,11 +2,13 @@
 
 #include "app/Symbols.h"
 #include "app/ViewPainting.h"
+#include "panel/FocusRing.h"
 
 #include <QEasingCurve>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalBlocker>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -18,6 +20,8 @@ const QColor lightLook(0xF5, 0xF5, 0xF7);
 const QColor darkLook(0x1C, 0x1C, 0x1E);
 
 constexpr double swatchRadius = 8;
+// Room around the swatch for the focus ring, clear of the chosen card's border.
+constexpr int ringRoom = 4;
 constexpr int titleGap = 8;
 constexpr int symbolSide = 20;
 
@@ -72,6 +76,8 @@ AppearanceCard::AppearanceCard(AppAppearance appearance, QWidget *parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setCheckable(true);
+    paintsOwnFocusRing(this);
     m_emphasis->setDuration(150);
     m_emphasis->setEasingCurve(QEasingCurve::OutQuad);
     m_emphasis->setStartValue(0.0);
@@ -82,6 +88,10 @@ AppearanceCard::AppearanceCard(AppAppearance appearance, QWidget *parent)
 
 void AppearanceCard::setSelected(bool selected)
 {
+    {
+        const QSignalBlocker blocker(this);
+        setChecked(selected);
+    }
     if (m_selected == selected)
         return;
     m_selected = selected;
@@ -96,6 +106,13 @@ void AppearanceCard::setSelected(bool selected)
     update();
 }
 
+void AppearanceCard::nextCheckState()
+{
+    // A chosen card stays chosen: another card is chosen instead.
+    if (!isChecked())
+        setChecked(true);
+}
+
 void AppearanceCard::retranslate()
 {
     setText(title(m_appearance));
@@ -108,8 +125,8 @@ QSize AppearanceCard::sizeHint() const
 {
     const QFontMetrics metrics(titleFont(font(), true));
     const int titleWidth = metrics.horizontalAdvance(text()) + 4;
-    return {std::max(swatchSize.width(), titleWidth),
-            swatchSize.height() + titleGap + metrics.height()};
+    return {std::max(swatchSize.width() + 2 * ringRoom, titleWidth),
+            ringRoom + swatchSize.height() + titleGap + metrics.height()};
 }
 
 void AppearanceCard::paintEvent(QPaintEvent *)
@@ -119,7 +136,8 @@ void AppearanceCard::paintEvent(QPaintEvent *)
     const double emphasis = m_emphasis->currentValue().toDouble();
 
     // The swatch is centred over a title that may be wider than it.
-    const QRectF swatch(QPointF((width() - swatchSize.width()) / 2.0, 0), QSizeF(swatchSize));
+    const QRectF swatch(QPointF((width() - swatchSize.width()) / 2.0, ringRoom),
+                        QSizeF(swatchSize));
     QPainterPath shape;
     shape.addRoundedRect(swatch, swatchRadius, swatchRadius);
     painter.save();
@@ -155,12 +173,10 @@ void AppearanceCard::paintEvent(QPaintEvent *)
                             swatchRadius - inset);
     painter.restore();
 
-    if (hasFocus()) {
-        QColor ring = accent;
-        ring.setAlphaF(0.5f);
-        painter.setPen(QPen(ring, 1, Qt::DotLine));
-        painter.drawRoundedRect(swatch.adjusted(1, 1, -1, -1), swatchRadius, swatchRadius);
-    }
+    // The ring goes around the swatch, outside the chosen card's accent border, so the two read
+    // apart.
+    paintFocusRingIfShown(painter, this, swatch.adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom),
+                          swatchRadius + ringRoom);
 
     const QColor primary = palette().color(QPalette::WindowText);
     painter.setPen(m_selected ? primary : secondaryTextColor(primary));

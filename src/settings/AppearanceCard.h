@@ -9,7 +9,9 @@ class QVariantAnimation;
 // One choice of the program's appearance: a swatch of the look (light, dark, or both halves for
 // the desktop's own) with its symbol, and the title under it. The whole card takes the click.
 // A chosen card has a thick border in the accent colour and a semibold title; the change eases
-// in over 0.15 s.
+// in over 0.15 s. It is a checkable button, checked while chosen, so a screen reader hears which
+// one is. Pressing it (a click, Space, Return) checks it and never unchecks it; a screen reader's
+// Toggle on the chosen card unchecks it, which the page that holds the cards undoes.
 class AppearanceCard final : public QAbstractButton
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void nextCheckState() override;
 
 private:
     AppAppearance m_appearance;

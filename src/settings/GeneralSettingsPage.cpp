@@ -4,12 +4,14 @@
 #include "app/HelpTip.h"
 #include "app/SectionHeader.h"
 #include "app/UserDefaults.h"
+#include "panel/WindowKeyboard.h"
 #include "settings/AppearanceCard.h"
 #include "settings/SettingsStyle.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +21,68 @@
 namespace {
 
 const QString appearanceKey = QStringLiteral("appAppearance");
+
+// The language picker changes the language only when the operator chooses one in its list: a
+// change asks to restart the program, so no stray key or wheel turn may make it. Every key that
+// would step the shown entry (the arrows, a letter) or press the picker (Space, Return) opens the
+// list instead, and the wheel scrolls the page rather than the entries.
+class DeliberateChoice final : public QObject
+{
+public:
+    explicit DeliberateChoice(QComboBox *picker)
+        : QObject(picker)
+        , m_picker(picker)
+    {
+        picker->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_picker)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Wheel) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+            return QObject::eventFilter(watched, event);
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F4:
+            if ((key->modifiers() & ~(Qt::KeypadModifier | Qt::AltModifier)) != Qt::NoModifier)
+                return QObject::eventFilter(watched, event);
+            m_picker->showPopup();
+            return true;
+        default:
+            break;
+        }
+        // A letter would pick the entry it starts; with Ctrl it is another window's key.
+        if (!key->text().isEmpty() && !(key->modifiers() & Qt::ControlModifier)) {
+            m_picker->showPopup();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox *m_picker;
+};
 
 } // namespace
 
@@ -49,8 +113,14 @@ GeneralSettingsPage::GeneralSettingsPage(std::function<void()> relaunch, int spa
     cards->setSpacing(12);
     for (AppearanceCard *card : m_cards) {
         cards->addWidget(card, 0, Qt::AlignTop);
-        connect(card, &AppearanceCard::clicked, this,
-                [this, card] { chooseAppearance(card->appearance()); });
+        // Checked however it was pressed (a click, a key, a screen reader's Toggle); unchecked
+        // only by a screen reader's Toggle on the chosen card, which keeps it chosen.
+        connect(card, &AppearanceCard::toggled, this, [this, card](bool checked) {
+            if (checked)
+                chooseAppearance(card->appearance());
+            else
+                showAppearance();
+        });
     }
     cards->addStretch(1);
     appearance->addLayout(cards);
@@ -71,6 +141,7 @@ GeneralSettingsPage::GeneralSettingsPage(std::function<void()> relaunch, int spa
     column->addStretch(1);
 
     // Only the operator's choice counts: showing the stored language writes nothing.
+    new DeliberateChoice(m_picker);
     connect(m_picker, &QComboBox::activated, this,
             [this](int index) { chooseLanguage(allAppLanguages.at(std::size_t(index))); });
 
@@ -126,13 +197,16 @@ void GeneralSettingsPage::chooseLanguage(AppLanguage language)
     QPushButton *later = alert->addButton(tr("Más tarde"), QMessageBox::RejectRole);
     restart->setAccessibleName(restart->text());
     later->setAccessibleName(later->text());
-    alert->setDefaultButton(restart);
+    // Return never restarts in the middle of an encounter: it gives "Más tarde"; Tab reaches
+    // "Reiniciar ahora".
+    alert->setDefaultButton(later);
     alert->setEscapeButton(later);
     connect(restart, &QPushButton::clicked, this, [this] {
         if (m_relaunch)
             m_relaunch();
     });
     m_alert = alert;
+    WindowKeyboard::returnFocusWhenClosed(alert);
     alert->open();
 }
 

@@ -199,6 +199,17 @@ void LogoDropZone::setTitle(const QString &title)
     setAccessibleName(title);
     m_title->setAccessibleName(title);
     showTitle();
+    nameButtons();
+}
+
+void LogoDropZone::nameButtons()
+{
+    // Two zones side by side (the shields) each have an "Elegir…": the name says whose it is.
+    for (QPushButton *button : {m_choose, m_remove}) {
+        button->setAccessibleName(m_titleText.isEmpty()
+                                      ? button->text()
+                                      : QStringLiteral("%1 (%2)").arg(button->text(), m_titleText));
+    }
 }
 
 void LogoDropZone::showTitle()
@@ -313,9 +324,8 @@ void LogoDropZone::retranslate()
 {
     static_cast<ZoneTile *>(m_tile)->hint = tr("Suelta aquí la imagen");
     m_choose->setText(tr("Elegir…"));
-    m_choose->setAccessibleName(m_choose->text());
     m_remove->setText(tr("Quitar"));
-    m_remove->setAccessibleName(m_remove->text());
+    nameButtons();
     HelpTip::attach(m_choose, m_customHelp ? m_chooseHelp : tr("Elegir la imagen del escudo"));
     HelpTip::attach(m_remove, m_customHelp ? m_removeHelp : tr("Quitar este escudo"));
     refresh();

@@ -18,8 +18,8 @@ class QDropEvent;
 // title under it, and the buttons "Elegir…" and, while an image shows, "Quitar". It never touches
 // files: it reports a chosen or dropped file and the removal request to its owner, which decides
 // and hands the zone the image to show (fading it in or out over 0.2 s once the zone is on
-// screen). The widget's accessible name is its title, so the two buttons are found inside it by
-// name.
+// screen). The widget's accessible name is its title, and each button is named by its text and
+// that title ("Elegir… (Equipo local)").
 //
 // Drops: only local files count. A drag is taken when its first local file passes the owner's
 // test (any file by default): anything else shows the no-drop pointer and is refused.
@@ -69,6 +69,7 @@ protected:
 
 private:
     void showTitle();
+    void nameButtons();
     bool takes(const QDropEvent *event) const;
     void retranslate();
     void refresh();

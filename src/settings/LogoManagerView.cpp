@@ -3,6 +3,7 @@
 #include "app/HelpTip.h"
 #include "app/ScoreboardModel.h"
 #include "app/ToastModifier.h"
+#include "panel/WindowKeyboard.h"
 #include "settings/LogoDropZone.h"
 #include "settings/LogoFiles.h"
 #include "settings/SettingsStyle.h"
@@ -77,7 +78,7 @@ LogoManagerView::LogoManagerView(ScoreboardModel &model, std::shared_ptr<FileCho
 
     retranslate();
     readFiles();
-    m_done->setFocus();
+    WindowKeyboard::install(this);
 }
 
 LogoManagerView::~LogoManagerView() = default;

@@ -6,6 +6,7 @@
 #include "app/Symbols.h"
 #include "app/UserDefaults.h"
 #include "app/ViewPainting.h"
+#include "panel/WindowKeyboard.h"
 #include "settings/GeneralScoreboardPage.h"
 #include "settings/GeneralSettingsPage.h"
 #include "settings/ObsOverlayPage.h"
@@ -46,6 +47,8 @@ QFrame *line(QWidget *parent, QFrame::Shape shape)
 QScrollArea *scrolling(QWidget *page, QWidget *parent)
 {
     auto *area = new QScrollArea(parent);
+    // Tab goes from control to control and scrolls each into view; the area is no stop itself.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -140,7 +143,8 @@ OverlaySettingsView::OverlaySettingsView(ScoreboardModel &model,
 
     retranslate();
     restyleSidebar();
-    m_done->setFocus();
+    // Opens on the sidebar, the first thing it reads: Tab then goes through the page to "Listo".
+    WindowKeyboard::install(this);
 }
 
 OverlaySettingsView::~OverlaySettingsView() = default;

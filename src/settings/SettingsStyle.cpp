@@ -2,6 +2,7 @@
 
 #include "app/ViewPainting.h"
 #include "panel/PanelPalette.h"
+#include "panel/WindowKeyboard.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -148,6 +149,7 @@ QMessageBox *openFailureAlert(QWidget *parent, const QString &title, const QStri
     ok->setAccessibleName(ok->text());
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
+    WindowKeyboard::returnFocusWhenClosed(box);
     box->open();
     return box;
 }

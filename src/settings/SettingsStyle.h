@@ -39,7 +39,7 @@ namespace settingsstyle {
 
 // The alert of a failed load: `title` ("No se ha podido cargar el escudo"), `message` under it
 // and the one button "Aceptar". Window-modal over `parent`, opened with open(); it deletes
-// itself when closed.
+// itself when closed, and the keyboard goes back where it was.
 QMessageBox *openFailureAlert(QWidget *parent, const QString &title, const QString &message);
 
 } // namespace settingsstyle

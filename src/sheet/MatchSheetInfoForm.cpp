@@ -4,6 +4,7 @@
 #include "app/HelpTip.h"
 #include "app/SectionHeader.h"
 #include "app/Symbols.h"
+#include "panel/WindowKeyboard.h"
 #include "sheet/SheetCard.h"
 #include "sheet/SheetDivider.h"
 #include "sheet/SheetPlayerMenu.h"
@@ -132,6 +133,8 @@ MatchSheetInfoForm::MatchSheetInfoForm(const MatchSheetInfo &info, const QString
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setBackgroundRole(QPalette::Window);
+    // Tab goes from field to field and scrolls them into view; the area is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(buildSections());
     layout->addWidget(scroll, 1);
 
@@ -142,6 +145,7 @@ MatchSheetInfoForm::MatchSheetInfoForm(const MatchSheetInfo &info, const QString
     retranslate();
     restyle();
     fill();
+    WindowKeyboard::install(this);
 }
 
 MatchSheetInfoForm::~MatchSheetInfoForm() = default;
@@ -276,13 +280,15 @@ QWidget *MatchSheetInfoForm::makeDateRow(QWidget *parent)
 
 QToolButton *MatchSheetInfoForm::makePlayerMenu(PersonRow &row, QWidget *parent)
 {
+    // A plain button that opens the menu when pressed (a click, Space, Return or a screen
+    // reader's Press), under itself.
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setPopupMode(QToolButton::InstantPopup);
     button->setIconSize(QSize(20, 20));
-    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     button->setFocusPolicy(Qt::TabFocus);
     auto *menu = new QMenu(button);
+    connect(button, &QToolButton::clicked, menu,
+            [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
     const auto person = row.person;
     for (const SheetPlayerMenuClub &club : sheetPlayerMenuClubs(m_players)) {
         QMenu *clubMenu = menu->addMenu(club.club.isEmpty() ? tr("Sin club") : club.club);
@@ -297,7 +303,6 @@ QToolButton *MatchSheetInfoForm::makePlayerMenu(PersonRow &row, QWidget *parent)
             });
         }
     }
-    button->setMenu(menu);
     return button;
 }
 
@@ -467,19 +472,26 @@ void MatchSheetInfoForm::retranslate()
     }
     const QString namePlaceholder = tr("APELLIDOS, NOMBRE");
     const QString licenseLabel = tr("Lic.");
+    const QString pick = tr("Elegir de la base de datos");
     const QString pickHelp = tr("Elegir de la base de datos (pone el nombre y la licencia)");
-    for (const PersonRow &row : std::as_const(m_personRows)) {
+    for (qsizetype i = 0; i < m_personRows.size(); ++i) {
+        const PersonRow &row = m_personRows.at(i);
         const QString role = translated(row.role);
+        // Both teams have a delegate, a coach and two reserves: each row is named with its team,
+        // so a screen reader (and a test) tells the two apart without the section around it.
+        const QString person = i < 8
+            ? tr("%1 del equipo %2")
+                  .arg(role, i < 4 ? QStringLiteral("ABC") : QStringLiteral("XYZ"))
+            : role;
         row.labelWidget->setText(role);
-        row.name->setAccessibleName(role);
+        row.name->setAccessibleName(person);
         row.name->setPlaceholderText(namePlaceholder);
-        row.license->setAccessibleName(licenseLabel);
-        row.license->setAccessibleDescription(role);
+        row.license->setAccessibleName(QStringLiteral("%1 (%2)").arg(licenseLabel, person));
         row.license->setPlaceholderText(licenseLabel);
         if (row.menu) {
-            // Icon only: the help text names it, whether help tips show or not.
-            row.menu->setAccessibleName(pickHelp);
-            row.menu->setAccessibleDescription(role);
+            // Icon only: named by what it does and for whom, whether help tips show or not.
+            row.menu->setAccessibleName(QStringLiteral("%1 (%2)").arg(pick, person));
+            row.menu->setAccessibleDescription(pickHelp);
             HelpTip::attach(row.menu, pickHelp);
         }
     }

@@ -4,6 +4,7 @@
 #include "app/HelpTip.h"
 #include "app/Symbols.h"
 #include "app/ViewPainting.h"
+#include "panel/WindowKeyboard.h"
 #include "players/PlayerStore.h"
 #include "sheet/MatchSheetMail.h"
 #include "sheet/MatchSheetPreview.h"
@@ -93,8 +94,7 @@ MatchSheetView::MatchSheetView(const QString &abcTeamName, const QString &xyzTea
     retranslate();
     restyle();
     updatePage();
-    // The main action has the keyboard first.
-    m_saveButton->setFocus();
+    WindowKeyboard::install(this);
 }
 
 MatchSheetView::~MatchSheetView() = default;
@@ -300,6 +300,7 @@ void MatchSheetView::openCloseWarning()
     });
     connect(box, &QDialog::finished, this, [this] { m_closeWarning = nullptr; });
     m_closeWarning = box;
+    WindowKeyboard::returnFocusWhenClosed(box);
     box->open();
 }
 
@@ -325,6 +326,7 @@ void MatchSheetView::openForm()
     connect(form, &MatchSheetInfoForm::infoChanged, this, &MatchSheetView::setInfo);
     connect(form, &QDialog::finished, this, [this] { m_form = nullptr; });
     m_form = form;
+    WindowKeyboard::returnFocusWhenClosed(form);
     form->open();
 }
 

@@ -219,7 +219,8 @@ private:
             QWidget *button
                 = visibleWidget(sheet->form()->findChildren<QWidget *>(), [](QWidget *w) {
                       auto *tool = qobject_cast<QToolButton *>(w);
-                      return tool && tool->menu() && !tool->menu()->isEmpty();
+                      const QMenu *menu = tool ? tool->findChild<QMenu *>() : nullptr;
+                      return menu && !menu->isEmpty();
                   });
             return button ? std::function<void()>([button] { leftClick(button); }) : nullptr;
         }

@@ -5,7 +5,6 @@
 #include "app/CommandCenter.h"
 #include "panel/DesignSection.h"
 #include "panel/EditCapsuleButton.h"
-#include "panel/FocusRing.h"
 #include "panel/PreviewCard.h"
 
 #include "IsolatedHome.h"
@@ -22,8 +21,10 @@
 
 using namespace paneltest;
 using velmora::test::accessibleNameOf;
+using velmora::test::drawsItsFocus;
 using velmora::test::findControl;
 using velmora::test::Input;
+using velmora::test::typeKey;
 
 namespace {
 
@@ -48,26 +49,6 @@ void points(PanelFixture &fx, ScoreSide side, int count)
     for (int i = 0; i < count; ++i)
         fx.flow().addPointFromPanel(side);
     fx.settle(100ms);
-}
-
-// Where a key typed now goes: the focused control of the window in front, or that window.
-QWidget *keyTarget(QWidget *window)
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && focus->window() == window ? focus : window;
-}
-
-void typeKey(QWidget *window, Qt::Key key)
-{
-    QTest::keyClick(keyTarget(window), key);
-    QCoreApplication::processEvents();
-}
-
-// Whether the focused control draws its focus clearly: a ring of a hundred pixels or more that
-// stand out from what it shows when focused by a click.
-bool drawsItsFocus(QWidget *control)
-{
-    return showsFocusRing(control) && velmora::test::focusIndicatorPixels(control) >= 100;
 }
 
 } // namespace

@@ -368,7 +368,8 @@ void TestHelpOBSView::copyButtonsLeaveExactlyTheirAddress()
     auto view = fixture.open();
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
     QVERIFY(press(view.get(), sidebar));
-    QVERIFY(press(view.get(), QStringLiteral("Copiar esta dirección"), row));
+    // Each copy button is named by the address it copies.
+    QVERIFY(press(view.get(), QStringLiteral("Copiar esta dirección (%1)").arg(row), row));
 
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(copied->formats(), QStringList {QStringLiteral("text/plain")});
@@ -606,7 +607,8 @@ void TestHelpOBSView::noTooltipsWhenSwitchedOffYetEveryControlNamed()
     auto view = fixture.open();
     QCOMPARE(hoverText(findControl(view.get(), QStringLiteral("Listo"))),
              QStringLiteral("Cerrar esta ventana"));
-    QCOMPARE(hoverText(findControl(view.get(), QStringLiteral("Copiar esta dirección"))),
+    QCOMPARE(hoverText(findControl(view.get(),
+                                   QStringLiteral("Copiar esta dirección (Página para OBS)"))),
              QStringLiteral("Copiar esta dirección"));
     view->setSection(Section::Mobile);
     QCOMPARE(hoverText(findControl(view.get(), QStringLiteral("Mando de encuentro"))),

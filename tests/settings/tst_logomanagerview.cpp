@@ -127,7 +127,8 @@ private Q_SLOTS:
         open();
         QCOMPARE(m_view->leftZone()->title(), QStringLiteral("Equipo local"));
         QCOMPARE(m_view->rightZone()->title(), QStringLiteral("  C.T.T. Ñora "));
-        QVERIFY(press(m_view.get(), QStringLiteral("Quitar"), QStringLiteral("Equipo local")));
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar (Equipo local)"),
+                      QStringLiteral("Equipo local")));
         QCOMPARE(m_view->toast(), std::optional<QString>(QStringLiteral("Escudo quitado")));
         QVERIFY(!QFile::exists(logoFileURL(LogoSlot::LeftShield)));
         QVERIFY(QFile::exists(logoFileURL(LogoSlot::RightShield)));
@@ -144,7 +145,8 @@ private Q_SLOTS:
         open();
         m_f.chooser->answer = QStringList {
             file(QStringLiteral("c.bmp"), encoded(filled(30, 20, Qt::yellow), "bmp"))};
-        QVERIFY(press(m_view.get(), QStringLiteral("Elegir…"), QStringLiteral("Equipo visitante")));
+        QVERIFY(press(m_view.get(), QStringLiteral("Elegir… (Equipo visitante)"),
+                      QStringLiteral("Equipo visitante")));
         QCOMPARE(m_f.chooser->lastKind, FileChooser::Kind::Images);
         QTRY_VERIFY(!m_view->isImporting());
         QCOMPARE(m_view->rightLogo().size(), QSize(30, 20));
@@ -212,7 +214,7 @@ private Q_SLOTS:
         const StallWatch stalls;
         if (way == QLatin1String("chooser")) {
             m_f.chooser->answer = QStringList {path};
-            QVERIFY(operate(m_view.get(), QStringLiteral("Elegir…"), input,
+            QVERIFY(operate(m_view.get(), QStringLiteral("Elegir… (Equipo visitante)"), input,
                             QStringLiteral("Equipo visitante")));
         } else {
             LogoDropZone *zone = m_view->rightZone();

@@ -623,15 +623,15 @@ private Q_SLOTS:
         QTest::newRow("still image: a pipe by the chooser, mouse")
             << pipe << "poster.png"
             << "imagen"
-            << "chooser:Elegir…" << Input::Mouse << still << notAnImage;
+            << "chooser:Elegir… (old.png)" << Input::Mouse << still << notAnImage;
         QTest::newRow("still image: a pipe by the chooser, keyboard")
             << pipe << "poster.png"
             << "imagen"
-            << "chooser:Elegir…" << Input::Keyboard << still << notAnImage;
+            << "chooser:Elegir… (old.png)" << Input::Keyboard << still << notAnImage;
         QTest::newRow("still image: a pipe by the chooser, screen reader")
             << pipe << "poster.png"
             << "imagen"
-            << "chooser:Elegir…" << Input::ScreenReader << still << notAnImage;
+            << "chooser:Elegir… (old.png)" << Input::ScreenReader << still << notAnImage;
         QTest::newRow("still image: a pipe dropped on the zone")
             << pipe << "poster.png"
             << "imagen"
@@ -643,11 +643,11 @@ private Q_SLOTS:
         QTest::newRow("still image: a folder")
             << OddFile::Kind::Folder << "poster.png"
             << "imagen"
-            << "chooser:Elegir…" << Input::Mouse << still << notAnImage;
+            << "chooser:Elegir… (old.png)" << Input::Mouse << still << notAnImage;
         QTest::newRow("still image: a device")
             << OddFile::Kind::Device << "poster.png"
             << "imagen"
-            << "chooser:Elegir…" << Input::Mouse << still << notAnImage;
+            << "chooser:Elegir… (old.png)" << Input::Mouse << still << notAnImage;
         QTest::newRow("slides: a pipe by the chooser")
             << pipe << "poster.png"
             << "pase"
@@ -729,12 +729,13 @@ private Q_SLOTS:
         open();
         QCOMPARE(m_view->imageZone()->title(), QStringLiteral("Sin imagen"));
         m_f.chooser->answer = QStringList {file(QStringLiteral("a.png"))};
-        QVERIFY(press(m_view.get(), QStringLiteral("Elegir…"), QStringLiteral("Sin imagen")));
+        QVERIFY(press(m_view.get(), QStringLiteral("Elegir… (Sin imagen)"),
+                      QStringLiteral("Sin imagen")));
         QVERIFY(imagesSettled());
         QCOMPARE(m_f.model->selectedImagePath(), file(QStringLiteral("a.png")));
         QCOMPARE(m_view->imageZone()->title(), QStringLiteral("a.png"));
         QCOMPARE(m_view->imageZone()->image().size(), QSize(64, 48));
-        QVERIFY(press(m_view.get(), QStringLiteral("Quitar"), QStringLiteral("a.png")));
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar (a.png)"), QStringLiteral("a.png")));
         QVERIFY(m_f.model->selectedImagePath().isEmpty());
         QVERIFY(!m_view->toast() || *m_view->toast() == QStringLiteral("Imagen cargada"));
     }

@@ -307,13 +307,15 @@ private Q_SLOTS:
         zone.show();
         QCOMPARE(zone.accessibleName(), QStringLiteral("Logo del evento"));
         QVERIFY(!zone.removeButton()->isVisible());
-        QVERIFY(findControl(&zone, QStringLiteral("Elegir…"), QStringLiteral("Logo del evento")));
+        QVERIFY(findControl(&zone, QStringLiteral("Elegir… (Logo del evento)"),
+                            QStringLiteral("Logo del evento")));
         QImage image(10, 10, QImage::Format_RGB32);
         image.fill(Qt::red);
         zone.setImage(image);
         QVERIFY(zone.removeButton()->isVisible());
         QSignalSpy removed(&zone, &LogoDropZone::removeRequested);
-        QVERIFY(press(&zone, QStringLiteral("Quitar"), QStringLiteral("Logo del evento")));
+        QVERIFY(press(&zone, QStringLiteral("Quitar (Logo del evento)"),
+                      QStringLiteral("Logo del evento")));
         QCOMPARE(removed.count(), 1);
         VELMORA_VERIFY_CONTROLS_NAMED(&zone);
     }

@@ -190,7 +190,8 @@ private Q_SLOTS:
         // A new logo while the toggle is off leaves it off.
         m_f.chooser->answer = QStringList {
             file(QStringLiteral("new.jpg"), encoded(filled(40, 40, Qt::red), "jpeg"))};
-        QVERIFY(press(m_form.get(), QStringLiteral("Elegir…"), QStringLiteral("Logo del evento")));
+        QVERIFY(press(m_form.get(), QStringLiteral("Elegir… (Logo del evento)"),
+                      QStringLiteral("Logo del evento")));
         // Read and stored off the GUI thread.
         QTRY_VERIFY(!m_form->isImporting());
         QVERIFY(!m_f.model->startScreenShowLogo());
@@ -233,7 +234,8 @@ private Q_SLOTS:
 
         m_form->importEventLogo(file(QStringLiteral("l.png"), encoded(sampleLogo(), "png")));
         QTRY_VERIFY(!m_form->isImporting());
-        QVERIFY(press(m_form.get(), QStringLiteral("Quitar"), QStringLiteral("Logo del evento")));
+        QVERIFY(press(m_form.get(), QStringLiteral("Quitar (Logo del evento)"),
+                      QStringLiteral("Logo del evento")));
         QVERIFY(!QFile::exists(eventLogoURL()));
         QVERIFY(QFile::exists(logoFileURL(LogoSlot::LeftShield)));
         QVERIFY(m_form->logo().isNull());
@@ -268,8 +270,8 @@ private Q_SLOTS:
                 dragAndDrop(zone, zone->tile()->geometry().center(), localUrls({path})).dropped);
         } else {
             m_f.chooser->answer = QStringList {path};
-            QVERIFY(
-                press(m_form.get(), QStringLiteral("Elegir…"), QStringLiteral("Logo del evento")));
+            QVERIFY(press(m_form.get(), QStringLiteral("Elegir… (Logo del evento)"),
+                          QStringLiteral("Logo del evento")));
         }
         QTRY_VERIFY_WITH_TIMEOUT(m_form->alert(), 10000);
         QVERIFY2(stalls.longestMs() < 1500, qPrintable(QString::number(stalls.longestMs())));
@@ -291,7 +293,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(findControl<QLineEdit>(m_form.get(), QStringLiteral("«Evento»")));
         QVERIFY(findControl(m_form.get(), QStringLiteral("«Clásica»")));
-        QVERIFY(findControl(m_form.get(), QStringLiteral("«Elegir…»"),
+        QVERIFY(findControl(m_form.get(), QStringLiteral("«Elegir…» («Logo del evento»)"),
                             QStringLiteral("«Logo del evento»")));
         // The codes' placeholders come from the names and are never translated.
         QCOMPARE(m_form->leftCodeField()->placeholderText(), QStringLiteral("ESP"));

@@ -33,6 +33,16 @@ const QString abcSection = QStringLiteral("ABC · Club Uno");
 const QString xyzSection = QStringLiteral("XYZ · Club Dos");
 const QString pickHelp
     = QStringLiteral("Elegir de la base de datos (pone el nombre y la licencia)");
+
+// How a screen reader names the person of a row: the role, and for the staff its team.
+QString personName(const QString &role, const QString &section)
+{
+    if (section.startsWith(u"ABC"))
+        return role + QStringLiteral(" del equipo ABC");
+    if (section.startsWith(u"XYZ"))
+        return role + QStringLiteral(" del equipo XYZ");
+    return role;
+}
 const QDateTime fallbackDate(QDate(2025, 3, 13), QTime(18, 30, 15));
 
 PlayerProfile player(const QString &fullName, const QString &license, const QString &club)
@@ -98,7 +108,7 @@ struct Fixture
     // The fields of the person row whose name field is `role` in `section`.
     QWidget *personRow(const QString &role, const QString &section)
     {
-        auto *name = findControl<QLineEdit>(&form, role, section);
+        auto *name = findControl<QLineEdit>(&form, personName(role, section), section);
         return name ? name->parentWidget() : nullptr;
     }
 };
@@ -202,9 +212,9 @@ private Q_SLOTS:
         QTest::newRow("season") << QStringLiteral("Temporada") << QString()
                                 << QStringLiteral("2026");
         QTest::newRow("XYZ coach")
-            << QStringLiteral("Entrenador") << xyzSection << QStringLiteral("Paz");
+            << QStringLiteral("Entrenador del equipo XYZ") << xyzSection << QStringLiteral("Paz");
         QTest::newRow("ABC coach")
-            << QStringLiteral("Entrenador") << abcSection << QStringLiteral("Rey");
+            << QStringLiteral("Entrenador del equipo ABC") << abcSection << QStringLiteral("Rey");
         QTest::newRow("recipients")
             << QStringLiteral("Enviar a") << QString() << QStringLiteral("x@y.es");
     }
@@ -293,16 +303,19 @@ private Q_SLOTS:
                  fallbackDate);
         QCOMPARE(findControl<QLineEdit>(&f.form, QStringLiteral("Árbitro principal"))->text(),
                  QString());
-        QCOMPARE(findControl<QLineEdit>(&f.form, QStringLiteral("Reserva 1"), abcSection)->text(),
-                 QString());
-        QCOMPARE(findControl<QLineEdit>(&f.form, QStringLiteral("Entrenador"), abcSection)->text(),
-                 QStringLiteral("Ruiz, Pedro"));
+        QCOMPARE(
+            findControl<QLineEdit>(&f.form, QStringLiteral("Reserva 1 del equipo ABC"))->text(),
+            QString());
+        QCOMPARE(
+            findControl<QLineEdit>(&f.form, QStringLiteral("Entrenador del equipo ABC"))->text(),
+            QStringLiteral("Ruiz, Pedro"));
         QVERIFY(findControl<QRadioButton>(&f.form, QStringLiteral("Club Dos (XYZ)"))->isChecked());
     }
 
     void playerMenuGroupsByClub()
     {
-        // The icon-only button is named by its help text even with help tips switched off.
+        // The icon-only button is named by what it does and for whom, and described by its help
+        // text, even with help tips switched off.
         HelpTip::setShown(false);
         Fixture f(MatchSheetInfo::defaultValue(fallbackDate));
         HelpTip::setShown(true);
@@ -310,10 +323,12 @@ private Q_SLOTS:
         QVERIFY(row);
         auto *button = row->findChild<QToolButton *>();
         QVERIFY(button);
-        QCOMPARE(button->accessibleName(), pickHelp);
+        QCOMPARE(button->accessibleName(),
+                 QStringLiteral("Elegir de la base de datos (Delegado del equipo ABC)"));
+        QCOMPARE(button->accessibleDescription(), pickHelp);
         QVERIFY(button->text().isEmpty() && !button->icon().isNull());
 
-        const QMenu *menu = button->menu();
+        const QMenu *menu = button->findChild<QMenu *>();
         QCOMPARE(titles(menu),
                  (QStringList {QStringLiteral("Sin club"), QStringLiteral("Zeta"),
                                QStringLiteral("alfa"), QStringLiteral("Ávila")}));
@@ -339,7 +354,8 @@ private Q_SLOTS:
         Fixture f(stored);
         const auto pick = [&f](const QString &role, int club, int entry) {
             QWidget *row = f.personRow(role, QStringLiteral("Árbitros"));
-            QMenu *clubMenu = row->findChild<QToolButton *>()->menu()->actions().at(club)->menu();
+            QMenu *clubMenu
+                = row->findChild<QToolButton *>()->findChild<QMenu *>()->actions().at(club)->menu();
             clubMenu->actions().at(entry)->trigger();
         };
         pick(QStringLiteral("Árbitro principal"), 3, 1);
@@ -354,7 +370,8 @@ private Q_SLOTS:
         QCOMPARE(f.edits.size(), 2);
         QCOMPARE(f.form.info().assistantReferee, (SheetPerson {QStringLiteral("Bravo, Ana"), {}}));
         QWidget *row = f.personRow(QStringLiteral("Árbitro asistente"), QStringLiteral("Árbitros"));
-        QCOMPARE(findControl<QLineEdit>(row, QStringLiteral("Lic."))->text(), QString());
+        QCOMPARE(findControl<QLineEdit>(row, QStringLiteral("Lic. (Árbitro asistente)"))->text(),
+                 QString());
     }
 
     void noMenuWithoutPlayers()
@@ -387,9 +404,9 @@ private Q_SLOTS:
         QVERIFY(findControl<QRadioButton>(&f.form, abcOption));
         QVERIFY(findControl<QRadioButton>(&f.form, xyzOption));
         // Staff sections are titled with the names as given, nothing after the separator.
-        QVERIFY(findControl<QLineEdit>(&f.form, QStringLiteral("Delegado"),
+        QVERIFY(findControl<QLineEdit>(&f.form, QStringLiteral("Delegado del equipo ABC"),
                                        QStringLiteral("ABC · ") + abc));
-        QVERIFY(findControl<QLineEdit>(&f.form, QStringLiteral("Delegado"),
+        QVERIFY(findControl<QLineEdit>(&f.form, QStringLiteral("Delegado del equipo XYZ"),
                                        QStringLiteral("XYZ · ") + xyz));
     }
 

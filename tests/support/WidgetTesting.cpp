@@ -486,6 +486,35 @@ int focusIndicatorPixels(QWidget *control)
     return changed;
 }
 
+bool drawsItsFocus(QWidget *control)
+{
+    return control && control->hasFocus()
+        && control->window()->testAttribute(Qt::WA_KeyboardFocusChange)
+        && focusIndicatorPixels(control) >= 100;
+}
+
+void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+QList<QWidget *> tabStops(QWidget *window, int limit, bool backward)
+{
+    QList<QWidget *> stops;
+    QWidget *start = QApplication::focusWidget();
+    for (int step = 0; step < limit; ++step) {
+        typeKey(window, backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                backward ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *focus = QApplication::focusWidget();
+        stops.append(focus);
+        if (!focus || focus == start)
+            break;
+    }
+    return stops;
+}
+
 QString artifactDirectory()
 {
     QString base = qEnvironmentVariable("VELMORA_TEST_ARTIFACTS");

@@ -39,6 +39,14 @@
 //                                   than a faint tint) when it shows its keyboard focus, as after
 //                                   a Tab, against the same control focused by a click; 0 for a
 //                                   control without the focus or without a focus indicator.
+//   drawsItsFocus(control)          whether the focused control shows its keyboard focus now, and
+//                                   clearly: a ring of a hundred pixels or more.
+//   typeKey(window, key)            types a key as the user does: into the focused control of
+//                                   `window`, or the window itself when none of it has the focus.
+//   tabStops(window, limit)         presses Tab (Shift+Tab with `backward`) until the focus comes
+//                                   back where it started, at most `limit` times; the controls
+//                                   it stopped on, in order, the first one last. A list that does
+//                                   not end on the start never came back (a trap).
 //   saveArtifact(image, name)       writes a PNG under <build>/test-artifacts/<test>/ (the test
 //                                   executable's name) and returns its path; empty on failure.
 //   runUntilTheEnd(inTheLoop)       runs the application's event loop as main() does, with
@@ -47,6 +55,7 @@
 //                                   swallowed fails instead of hanging.
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtTest/qtest.h>
@@ -90,6 +99,10 @@ QStringList unnamedControls(QWidget *root);
 int finishAnimations(QObject *root);
 
 int focusIndicatorPixels(QWidget *control);
+bool drawsItsFocus(QWidget *control);
+
+void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+QList<QWidget *> tabStops(QWidget *window, int limit, bool backward = false);
 
 // The folder of this test's artifacts (created on demand).
 QString artifactDirectory();

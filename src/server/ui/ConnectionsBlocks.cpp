@@ -3,6 +3,7 @@
 #include "app/HelpTip.h"
 #include "app/Symbols.h"
 #include "panel/DarkSportButton.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelPalette.h"
 
 #include <QCoreApplication>
@@ -398,17 +399,15 @@ QString StatusRow::detail() const
     return m_detail->text();
 }
 
-void PaintedButton::focusInEvent(QFocusEvent *event)
+PaintedButton::PaintedButton(QWidget *parent)
+    : QAbstractButton(parent)
 {
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason
-        || event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
+    paintsOwnFocusRing(this);
 }
 
-void PaintedButton::focusOutEvent(QFocusEvent *event)
+void PaintedButton::paintFocusRing(QPainter &painter, const QRectF &frame, double radius) const
 {
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
+    paintFocusRingIfShown(painter, this, frame, radius);
 }
 
 SymbolButton::SymbolButton(const QString &symbol, const QString &help, QWidget *parent)
@@ -432,7 +431,7 @@ void SymbolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (underMouse() || showsFocusRing() || isDown()) {
+    if (underMouse() || isDown()) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 6, 6);
         painter.fillPath(
@@ -442,6 +441,7 @@ void SymbolButton::paintEvent(QPaintEvent *)
     const QColor ink
         = isDown() ? ConnectionsStyle::accent(this) : ConnectionsStyle::secondary(this);
     Symbols::paint(painter, m_symbol, QRectF(rect()).adjusted(6, 6, -6, -6), ink);
+    paintFocusRing(painter, QRectF(rect()), 6);
 }
 
 AddressRow::AddressRow(const QString &title, bool recommended, const QString &address,
@@ -484,6 +484,8 @@ AddressRow::AddressRow(const QString &title, bool recommended, const QString &ad
 
     auto *copy = new SymbolButton(QStringLiteral("doc.on.doc"), tr("Copiar esta dirección"), this);
     copy->setObjectName(QStringLiteral("copyAddress"));
+    // A page lists up to eleven of these: each is named by the address it copies.
+    copy->setAccessibleName(QStringLiteral("%1 (%2)").arg(tr("Copiar esta dirección"), title));
     connect(copy, &QAbstractButton::clicked, this, [this] { Q_EMIT copyRequested(m_address); });
     layout->addWidget(copy, 0, Qt::AlignVCenter);
 }

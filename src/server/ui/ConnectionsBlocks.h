@@ -9,6 +9,7 @@
 
 class DarkSportButton;
 class QLabel;
+class QPainter;
 class QVBoxLayout;
 
 // The pieces both connections windows are built from (with the card of rows, CardFrame): the
@@ -128,25 +129,21 @@ private:
     QLabel *m_detail;
 };
 
-// A button drawn by the window itself, which rings its focus only when the keyboard brought it
-// there (a click leaves no ring behind).
+// A button drawn by the window itself, with the panel's focus ring (FocusRing) while the keyboard
+// has it there (a click leaves no ring behind).
 class PaintedButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    using QAbstractButton::QAbstractButton;
+    explicit PaintedButton(QWidget *parent = nullptr);
 
 protected:
-    bool showsFocusRing() const { return hasFocus() && m_keyboardFocus; }
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    bool m_keyboardFocus = false;
+    void paintFocusRing(QPainter &painter, const QRectF &frame, double radius) const;
 };
 
-// A borderless button with one symbol, named by its help text.
+// A borderless button with one symbol, named by its help text (and, in a row, by what it acts
+// on).
 class SymbolButton final : public PaintedButton
 {
     Q_OBJECT
@@ -164,8 +161,8 @@ private:
 };
 
 // A copyable address: its title (with the badge "Recomendado" if so), the address in a
-// monospaced font, selectable, and a copy button. The row's accessible name is its title, so the
-// copy buttons of a page are told apart by their row.
+// monospaced font, selectable, and a copy button. The row's accessible name is its title, and the
+// copy button's name says which address it copies.
 class AddressRow final : public QWidget
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "app/ToastModifier.h"
 #include "app/UserDefaults.h"
 #include "panel/DarkSportButton.h"
+#include "panel/WindowKeyboard.h"
 #include "server/MobileAddress.h"
 #include "server/RemoteAccessCode.h"
 #include "server/ServerClock.h"
@@ -22,6 +23,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -82,7 +84,8 @@ StatusRow::Level rowLevel(StatusLevel level)
     return StatusRow::Level::Checking;
 }
 
-// A row of the sidebar: the page's symbol and title; the chosen one on the accent colour.
+// A row of the sidebar: the page's symbol and title; the chosen one on the accent colour. The
+// chosen row is the sidebar's one stop for Tab, and the arrows choose the row above or below.
 class SidebarButton final : public PaintedButton
 {
 public:
@@ -92,10 +95,12 @@ public:
     {
         setCheckable(true);
         setAutoExclusive(true);
-        setFocusPolicy(Qt::TabFocus);
+        setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
         setFixedHeight(30);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(this, &QAbstractButton::toggled, this,
+                [this](bool chosen) { setFocusPolicy(chosen ? Qt::TabFocus : Qt::NoFocus); });
         retranslate();
     }
 
@@ -108,6 +113,28 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left ? -1
+            : event->key() == Qt::Key_Down || event->key() == Qt::Key_Right         ? 1
+                                                                                    : 0;
+        if (step == 0 || event->modifiers() != Qt::NoModifier) {
+            PaintedButton::keyPressEvent(event);
+            return;
+        }
+        const QList<SidebarButton *> rows
+            = parentWidget()->findChildren<SidebarButton *>(Qt::FindDirectChildrenOnly);
+        const qsizetype next = rows.indexOf(this) + step;
+        if (next >= 0 && next < rows.size()) {
+            SidebarButton *row = rows.at(next);
+            row->setChecked(true);
+            // The arrows are keys too: the ring follows the row they chose.
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            row->setFocus(Qt::TabFocusReason);
+        }
+        event->accept();
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -124,17 +151,13 @@ protected:
         } else if (underMouse() || isDown()) {
             painter.fillPath(shape, ConnectionsStyle::withAlpha(ink, 0.07f));
         }
-        if (showsFocusRing() && !isChecked()) {
-            painter.setPen(
-                QPen(ConnectionsStyle::withAlpha(ConnectionsStyle::accent(this), 0.6f), 1.5));
-            painter.drawPath(shape);
-        }
         const QRectF icon(10, (height() - 16) / 2.0, 16, 16);
         Symbols::paint(painter, ConnectionsGuide::symbolName(m_section), icon, symbol);
         painter.setPen(ink);
         painter.setFont(
             ConnectionsStyle::font(this, 13, isChecked() ? QFont::Medium : QFont::Normal));
         painter.drawText(rect().adjusted(34, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
+        paintFocusRing(painter, box, 6);
     }
 
 private:
@@ -174,10 +197,7 @@ protected:
             painter.fillPath(shape, ConnectionsStyle::withAlpha(primary, 0.08f));
         else if (underMouse())
             painter.fillPath(shape, ConnectionsStyle::withAlpha(primary, 0.04f));
-        if (showsFocusRing()) {
-            painter.setPen(QPen(ConnectionsStyle::accent(this), 1.5));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 9.25, 9.25);
-        }
+        paintFocusRing(painter, QRectF(rect()), 10);
 
         const QFont titleFont = ConnectionsStyle::font(this, 13, QFont::DemiBold);
         const QFontMetrics metrics(titleFont);
@@ -307,6 +327,7 @@ HelpOBSView::HelpOBSView(Options options, QWidget *parent)
     m_toast
         = new ToastModifier(this, QStringLiteral("checkmark.circle.fill"), m_options.toastTimers());
     retranslateFrame();
+    WindowKeyboard::install(this);
 }
 
 HelpOBSView::~HelpOBSView() = default;
@@ -340,6 +361,7 @@ void HelpOBSView::openRemoteQR(const QString &page)
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &QDialog::finished, this, [this] { m_mobileQRTarget.reset(); });
     m_qrSheet = sheet;
+    WindowKeyboard::returnFocusWhenClosed(sheet);
     sheet->open();
 }
 
@@ -421,6 +443,9 @@ void HelpOBSView::buildFrame()
     detail->setSpacing(0);
     m_pageArea = new QScrollArea(this);
     m_pageArea->setObjectName(QStringLiteral("pageArea"));
+    // Tab goes from control to control of the page and scrolls each into view; the area is no
+    // stop of its own.
+    m_pageArea->setFocusPolicy(Qt::NoFocus);
     m_pageArea->setFrameShape(QFrame::NoFrame);
     m_pageArea->setWidgetResizable(true);
     m_pageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -455,6 +480,7 @@ void HelpOBSView::retranslateFrame()
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     m_footer->addWidget(done);
     m_doneButton = done;
+    WindowKeyboard::followReadingOrder(this);
 }
 
 void HelpOBSView::refreshLocalIP()
@@ -514,6 +540,8 @@ void HelpOBSView::showPage(PageChange change)
                 [page] { page->setGraphicsEffect(nullptr); });
         m_fade->start();
     }
+    // The new page's controls come between the sidebar and "Listo".
+    WindowKeyboard::followReadingOrder(this);
     followDiagnosis();
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// The keyboard habits the program's windows share with the panel (the player database, the
+// match sheet, the settings, the shields, the connections and their sheets).
+namespace WindowKeyboard {
+
+// Makes a window operable from the keys:
+//   - the focused control shows the panel's focus ring (FocusRing), drawn over any control that
+//     does not paint it itself (paintsOwnFocusRing); over a list or a table, around its current
+//     row;
+//   - Return and Enter press the focused button, whatever its kind, as the space bar does; the
+//     window's default button takes them only while no button has the focus;
+//   - Ctrl+W closes the window as its close button does (a window that asks before it closes
+//     asks as well);
+//   - Tab and Shift+Tab follow the reading order (followReadingOrder), and the window opens on
+//     its first control in that order unless it chose one itself.
+// Call it once the window's controls are built.
+void install(QDialog *window);
+
+// Tab and Shift+Tab in the order the window's layouts place its controls: from top to bottom and
+// each row from left to right, the sidebar before the page. Called again after a part of the
+// window was built anew.
+void followReadingOrder(QWidget *window);
+
+// When `sheet` closes while it has the keyboard, the keyboard goes back to the window under it
+// and to the control that had it there when this was called (the one that opened the sheet), if
+// that control can still take it. A sheet that closes behind another program, or with another
+// sheet in front, moves nothing.
+void returnFocusWhenClosed(QDialog *sheet);
+
+} // namespace WindowKeyboard
