@@ -3,7 +3,9 @@
 // loop; a chooser deleted inside that loop frees the box there. Runs in the sanitizer build, where
 // that shows as a bad free at once.
 
+#include "app/ChooserDialog.h"
 #include "app/ScoreboardModel.h"
+#include "players/PlayerFileChooser.h"
 #include "players/PlayerManagerView.h"
 #include "players/PlayerStore.h"
 #include "settings/LogoManagerView.h"
@@ -13,6 +15,7 @@
 
 #include "IsolatedHome.h"
 #include "SettingsTesting.h"
+#include "TestFiles.h"
 #include "WidgetTesting.h"
 
 #include <QAccessible>
@@ -80,11 +83,11 @@ Opener makeOpener(Chooser chooser, ScoreboardModel &model, const QString &folder
     case Chooser::Picture:
     case Chooser::Slides:
     case Chooser::Video:
-        model.setMediaMode(chooser == Chooser::Picture ? MediaMode::Imagen
+        model.setMediaMode(chooser == Chooser::Picture      ? MediaMode::Imagen
                                : chooser == Chooser::Slides ? MediaMode::Pase
                                                             : MediaMode::Video);
         opener.window = std::make_unique<MediaLibraryView>(model);
-        opener.open = pressIn(chooser == Chooser::Picture ? QStringLiteral("Elegir…")
+        opener.open = pressIn(chooser == Chooser::Picture      ? QStringLiteral("Elegir…")
                                   : chooser == Chooser::Slides ? QStringLiteral("Añadir…")
                                                                : QStringLiteral("Elegir vídeo…"));
         opener.linkName = chooser == Chooser::Video ? QStringLiteral("final.mp4")
@@ -135,8 +138,7 @@ bool pressAccessibly(QAbstractButton *button)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
     QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
-    if (!actions
-        || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
         return false;
     actions->doAction(QAccessibleActionInterface::pressAction());
     return true;
@@ -162,8 +164,8 @@ private Q_SLOTS:
         QTest::addColumn<Chooser>("chooser");
         QTest::addColumn<Closing>("closing");
         const std::pair<const char *, Chooser> choosers[] = {
-            {"CSV import", Chooser::CsvImport}, {"picture", Chooser::Picture},
-            {"slides", Chooser::Slides},        {"video", Chooser::Video},
+            {"CSV import", Chooser::CsvImport},  {"picture", Chooser::Picture},
+            {"slides", Chooser::Slides},         {"video", Chooser::Video},
             {"background", Chooser::Background}, {"shield", Chooser::Shield},
         };
         for (const auto &[name, chooser] : choosers) {
@@ -180,9 +182,10 @@ private Q_SLOTS:
     {
         QFETCH(Chooser, chooser);
         QFETCH(Closing, closing);
-        Opener opener = makeOpener(chooser, *m_f.model, m_f.files.path());
-        const QString link = m_f.path(opener.linkName);
-        QVERIFY(QFile::link(m_f.path(QStringLiteral("gone")), link));
+        QTemporaryDir folder;
+        Opener opener = makeOpener(chooser, *m_f.model, folder.path());
+        const QString link = folder.filePath(opener.linkName);
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone")), link));
         opener.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(opener.window.get()));
         QVERIFY(opener.open());
@@ -198,6 +201,7 @@ private Q_SLOTS:
 
         // Inside the box's own event loop: what the operator does while it is open.
         QPointer<QMessageBox> box;
+        QString said;
         bool closed = false;
         bool rescued = false;
         QTimer watch;
@@ -212,6 +216,7 @@ private Q_SLOTS:
             }
             if (box && !closed) {
                 closed = true;
+                said = box->text();
                 if (closing == Closing::CancelPressed)
                     pressAccessibly(cancel);
                 else
@@ -232,6 +237,7 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog.isNull());
         watch.stop();
         QVERIFY2(!rescued, "the box stayed open when its chooser closed");
+        QVERIFY2(said.contains(opener.linkName), qPrintable(said));
         QVERIFY(box.isNull() || !box->isVisible());
         QCOMPARE(picked.count(), 0);
 
@@ -245,6 +251,62 @@ private Q_SLOTS:
         QVERIFY(again);
         again->reject();
         QTRY_VERIFY(again.isNull());
+    }
+
+    void theSaveChooserAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("Reemplazar") << QStringLiteral("Reemplazar") << true;
+        QTest::newRow("Cancelar keeps the file") << QStringLiteral("Cancelar") << false;
+        QTest::newRow("Return keeps the file") << QStringLiteral("Return") << false;
+        QTest::newRow("the chooser closed meanwhile") << QString() << false;
+    }
+
+    // Saving over a file asks first, in a box of the chooser's own; only "Reemplazar" picks it.
+    void theSaveChooserAsksBeforeReplacing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, chosen);
+        QTemporaryDir folder;
+        const QString existing = folder.filePath(QStringLiteral("jugadores.csv"));
+        QVERIFY(writeBytes(existing, "LIC.;NOMBRE\r\n"));
+        QWidget window;
+        window.show();
+        QtFileChooser chooser;
+        QStringList picked;
+        chooser.chooseFileToSave(&window, existing, QStringLiteral("csv"),
+                                 [&picked](const QString &path) { picked.append(path); });
+        QPointer<QFileDialog> dialog = openChooser(&window);
+        QVERIFY(dialog);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(existing);
+        QTest::keyClick(name, Qt::Key_Return);
+        auto *asking = qobject_cast<ChooserDialog *>(dialog.data());
+        QVERIFY(asking);
+        QPointer<QMessageBox> box = asking->question();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY2(box->text().contains(QStringLiteral("jugadores.csv")), qPrintable(box->text()));
+        QVERIFY(picked.isEmpty());
+
+        if (answer == QStringLiteral("Return"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (!answer.isEmpty())
+            QVERIFY(press(box, answer));
+        else
+            QVERIFY(pressAccessibly(
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)));
+        QTRY_VERIFY(box.isNull() || !box->isVisible());
+        if (answer.isEmpty())
+            QTRY_VERIFY(dialog.isNull());
+        QCOMPARE(picked, chosen ? QStringList {existing} : QStringList());
+        if (chosen)
+            QTRY_VERIFY(dialog.isNull());
+        else if (dialog)
+            dialog->reject();
+        QCOMPARE(readFile(existing), QByteArray("LIC.;NOMBRE\r\n"));
     }
 };
 
