@@ -43,6 +43,16 @@ std::optional<QString> writeWhole(const QString &path, const QByteArray &bytes)
     return std::nullopt;
 }
 
+// The picture at the size the program keeps logos at: what the screens draw of it.
+QImage shownLogo(const QImage &image)
+{
+    const int side = ScoreboardModel::longestLogoSide;
+    const QSize shown = fittedImageSize(image.size(), QSize(side, side));
+    if (shown == image.size())
+        return image;
+    return image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // Decodes the picked file and writes it as a PNG at `destination`. Touches no model: it runs on a
 // worker thread for the windows' imports.
 LogoImportResult storeLogo(const QString &filePath, const QString &destination)
@@ -55,7 +65,7 @@ LogoImportResult storeLogo(const QString &filePath, const QString &destination)
         return {{}, errorText(ImageDecodeError::Unreadable)};
     if (const std::optional<QString> failure = writeWhole(destination, *png))
         return {{}, failure};
-    return {decoded.image, std::nullopt};
+    return {shownLogo(decoded.image), std::nullopt};
 }
 
 // One thread, so that the logo files are written in the order the imports were asked for.
@@ -96,11 +106,6 @@ QString eventLogoURL()
     return logoFileURL(LogoSlot::EventLogo);
 }
 
-QImage loadLogo(LogoSlot slot)
-{
-    return decodeImageFile(logoFileURL(slot)).image;
-}
-
 LogoImportResult importLogo(const QString &filePath, LogoSlot slot, ScoreboardModel &model)
 {
     const LogoImportResult result = storeLogo(filePath, logoFileURL(slot));
@@ -120,8 +125,8 @@ void importLogoInBackground(const QString &filePath, LogoSlot slot, ScoreboardMo
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [slot, target, caller, done, result = std::move(result)] {
-                // The picture as decoded, which the file now holds: read back here, a large
-                // one would cost the GUI thread what the worker just spared it.
+                // The picture the file now holds, as the screens draw it: read back here, a
+                // large one would cost the GUI thread what the worker just spared it.
                 if (result.ok() && target) {
                     switch (slot) {
                     case LogoSlot::LeftShield:
