@@ -217,6 +217,10 @@ public:
     // Video of the media screen and the projector's options.
     const QString &videoPath() const { return m_videoPath; }
     void setVideoPath(const QString &value);
+    // The video the media screen last failed to play (not stored): the Multimedia sheet says so
+    // while it is still the video set. The screen tries a path again only once it changes.
+    const QString &failedVideoPath() const { return m_failedVideoPath; }
+    void setFailedVideoPath(const QString &value);
     bool videoSound() const { return m_videoSound; }
     void setVideoSound(bool value);
     bool tvShowLogos() const { return m_tvShowLogos; }
@@ -448,6 +452,7 @@ Q_SIGNALS:
     void adPanelVisibleChanged();
     void slidesAfterSecondsChanged();
     void videoPathChanged();
+    void failedVideoPathChanged();
     void videoSoundChanged();
     void tvShowLogosChanged();
     void tvShowMatchScoreChanged();
@@ -563,6 +568,7 @@ private:
     bool m_adPanelVisible = false;
     int64_t m_slidesAfterSeconds;
     QString m_videoPath;
+    QString m_failedVideoPath;
     bool m_videoSound;
     bool m_tvShowLogos;
     bool m_tvShowMatchScore;

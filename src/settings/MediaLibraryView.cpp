@@ -275,6 +275,8 @@ MediaLibraryView::MediaLibraryView(ScoreboardModel &model, std::shared_ptr<FileC
     connect(&m_model, &ScoreboardModel::slideShuffleChanged, this,
             [this] { m_shuffle->setChecked(m_model.slideShuffle()); });
     connect(&m_model, &ScoreboardModel::videoPathChanged, this, &MediaLibraryView::refreshVideo);
+    connect(&m_model, &ScoreboardModel::failedVideoPathChanged, this,
+            &MediaLibraryView::showVideoProblem);
     connect(&m_model, &ScoreboardModel::videoSoundChanged, this,
             [this] { m_sound->setChecked(m_model.videoSound()); });
     connect(m_probe.get(), &VideoProbe::finished, this, &MediaLibraryView::videoChecked);
@@ -587,7 +589,7 @@ void MediaLibraryView::checkVideo(const QString &path, bool switchMode)
 
 void MediaLibraryView::checkCurrentVideo()
 {
-    m_videoProblem->hide();
+    showVideoProblem();
     const QString path = m_model.videoPath();
     // A new pick being checked answers for itself.
     if (m_model.mediaMode() != MediaMode::Video || path.isEmpty()
@@ -597,15 +599,27 @@ void MediaLibraryView::checkCurrentVideo()
     m_probe->probe(path);
 }
 
+void MediaLibraryView::showVideoProblem()
+{
+    // The projector shows black for a video it cannot play: the operator hears of it here.
+    const QString path = m_model.videoPath();
+    const bool shown = m_model.mediaMode() == MediaMode::Video && !path.isEmpty()
+        && (path == m_unplayableVideo || path == m_model.failedVideoPath());
+    if (shown != m_videoProblem->isHidden())
+        return;
+    m_videoProblem->setVisible(shown);
+    fitToContent();
+}
+
 void MediaLibraryView::videoChecked(const QString &path, bool playable)
 {
     if (m_checkingCurrentVideo) {
         m_checkingCurrentVideo = false;
-        // The projector shows black for a video it cannot play: the operator hears of it here.
-        const bool stillSet
-            = path == m_model.videoPath() && m_model.mediaMode() == MediaMode::Video;
-        m_videoProblem->setVisible(stillSet && !playable);
-        fitToContent();
+        if (!playable)
+            m_unplayableVideo = path;
+        else if (path == m_unplayableVideo)
+            m_unplayableVideo.clear();
+        showVideoProblem();
         return;
     }
     if (!playable) {

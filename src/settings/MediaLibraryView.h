@@ -98,6 +98,8 @@ private:
     void videoChecked(const QString &path, bool playable);
     // Checks the video set, if any, while the video pane shows, and says when it does not play.
     void checkCurrentVideo();
+    // Shows the warning while the video set is one the check or the media screen could not play.
+    void showVideoProblem();
     void importSlides(const QStringList &paths, bool toSlideshow);
     void showToast(const QString &text);
     void showAlert(const QString &title, const QString &message);
@@ -116,6 +118,8 @@ private:
     // The probe runs for the video already set (to say whether it plays), not for a new pick;
     // its answer is taken only if that video is still set and shown.
     bool m_checkingCurrentVideo = false;
+    // The video set that the check found does not play.
+    QString m_unplayableVideo;
     // The picked still image waiting for its decode, or empty.
     QString m_checkingImage;
     // Slide imports under way on a worker thread.
