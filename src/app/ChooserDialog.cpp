@@ -12,6 +12,12 @@ ChooserDialog::ChooserDialog(QWidget *parent, const QString &caption)
 
 void ChooserDialog::accept()
 {
+    // The desktop's own chooser (a portal's) asks its questions itself, and this dialog is then
+    // kept off the screen: only Qt's widgets, where the operator types a name, need asking here.
+    if (testAttribute(Qt::WA_DontShowOnScreen)) {
+        QFileDialog::accept();
+        return;
+    }
     const QStringList files = selectedFiles();
     if (acceptMode() == AcceptOpen && (fileMode() == ExistingFile || fileMode() == ExistingFiles)) {
         for (const QString &file : files) {

@@ -68,6 +68,22 @@ LogoImportResult storeLogo(const QString &filePath, const QString &destination)
     return {shownLogo(decoded.image), std::nullopt};
 }
 
+// Gives the model the logo just stored, as the screens draw it.
+void publish(LogoSlot slot, const QImage &image, ScoreboardModel &model)
+{
+    switch (slot) {
+    case LogoSlot::LeftShield:
+        model.setLeftLogo(image);
+        break;
+    case LogoSlot::RightShield:
+        model.setRightLogo(image);
+        break;
+    case LogoSlot::EventLogo:
+        model.setEventLogo(image);
+        break;
+    }
+}
+
 // One thread, so that the logo files are written in the order the imports were asked for.
 QThreadPool &logoWriter()
 {
@@ -110,7 +126,7 @@ LogoImportResult importLogo(const QString &filePath, LogoSlot slot, ScoreboardMo
 {
     const LogoImportResult result = storeLogo(filePath, logoFileURL(slot));
     if (result.ok())
-        model.reloadLogos();
+        publish(slot, result.image, model);
     return result;
 }
 
@@ -127,19 +143,8 @@ void importLogoInBackground(const QString &filePath, LogoSlot slot, ScoreboardMo
             [slot, target, caller, done, result = std::move(result)] {
                 // The picture the file now holds, as the screens draw it: read back here, a
                 // large one would cost the GUI thread what the worker just spared it.
-                if (result.ok() && target) {
-                    switch (slot) {
-                    case LogoSlot::LeftShield:
-                        target->setLeftLogo(result.image);
-                        break;
-                    case LogoSlot::RightShield:
-                        target->setRightLogo(result.image);
-                        break;
-                    case LogoSlot::EventLogo:
-                        target->setEventLogo(result.image);
-                        break;
-                    }
-                }
+                if (result.ok() && target)
+                    publish(slot, result.image, *target);
                 if (caller && done)
                     done(result);
             },
