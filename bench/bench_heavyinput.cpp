@@ -5,8 +5,11 @@
 // reader's limits (20,000 players) read, previewed and imported through the player window. The
 // server runs on the GUI thread of a program that shows the scoreboard window, as in the hall; a
 // client thread asks for "/state" every 10 ms throughout and prints the percentiles of each
-// phase, with the longest stall of the GUI thread seen in it. Inputs are made in a scratch
-// folder at run time.
+// phase, with the longest stall of the GUI thread seen in it. Then, on the control panel of a
+// second model (nothing configured): opening the scoreboard window, "Mostrar miniaturas", a 5600
+// × 5600 PNG shield read back on opening "Ajustes", the Multimedia sheet switched to "Vídeo" with
+// a real clip and with a picture as the video, and the import preview of a CSV with one 1 MB
+// quoted cell. Inputs are made in a scratch folder at run time.
 // Target: p99 under 50 ms in every phase, and no GUI stall of 100 ms or more.
 //
 //   bench_heavyinput [--seconds-per-input N]   (offscreen unless QT_QPA_PLATFORM says otherwise)
@@ -16,6 +19,10 @@
 #include "ServerBenchHost.h"
 #include "ShownScoreboard.h"
 
+#include "engine/DataFolder.h"
+#include "panel/ContentView.h"
+#include "panel/ScoreboardWindowController.h"
+#include "panel/SheetHost.h"
 #include "players/PlayerCSV.h"
 #include "players/PlayerFileChooser.h"
 #include "players/PlayerImportReader.h"
@@ -26,6 +33,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,6 +108,17 @@ void writeHugePng(const QString &path, int width, int height)
     appendChunk(file, "IEND", {});
 }
 
+// A small player list whose first player's name is one quoted cell of `cellBytes` characters.
+void writeBigCellCsv(const QString &path, qint64 cellBytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("LIC.;NOMBRE;CLUB\r\n");
+    file.write("1;\"" + QByteArray(cellBytes, 'a') + "\";Club Norte\r\n");
+    for (int i = 2; i < 20; ++i)
+        file.write(QByteArray::number(i) + ";Jugadora Numero " + QByteArray::number(i) + ";\r\n");
+}
+
 void writeBigCsv(const QString &path, qint64 bytes)
 {
     QFile file(path);
@@ -166,9 +185,14 @@ int main(int argc, char *argv[])
     const QString photo = QDir(scratch.path()).filePath(QStringLiteral("photo.png"));
     const QString club = QDir(scratch.path()).filePath(QStringLiteral("federation.csv"));
     const QString camera = QDir(scratch.path()).filePath(QStringLiteral("camera.jpg"));
+    const QString shield = QDir(scratch.path()).filePath(QStringLiteral("shield.png"));
+    const QString bigCell = QDir(scratch.path()).filePath(QStringLiteral("bigcell.csv"));
+    const QString clip = QStringLiteral(VELMORA_BENCH_CLIP);
     std::fprintf(stderr, "making the inputs…\n");
     writeHugePng(png, 20000, 20000);
     writeHugePng(photo, 5000, 5000);
+    writeHugePng(shield, 5600, 5600);
+    writeBigCellCsv(bigCell, 1024 * 1024);
     {
         // 59.99 megapixels: a JPEG decodes at display size, so it is taken.
         QImage picture(7745, 7745, QImage::Format_RGB32);
@@ -199,9 +223,9 @@ int main(int argc, char *argv[])
 
     const quint16 port = freePort();
     const QByteArray portText = QByteArray::number(port);
-    // Nine phases after a second of warm-up (the first frames, the server's first answers);
+    // Fifteen phases after a second of warm-up (the first frames, the server's first answers);
     // the second before a phase that changes screens is not counted either.
-    const QByteArray secondsText = QByteArray::number(perInput * 9 + 2);
+    const QByteArray secondsText = QByteArray::number(perInput * 15 + 2);
     std::vector<char *> hostArgs {
         argv[0], const_cast<char *>("--port"), const_cast<char *>(portText.constData()),
         const_cast<char *>("--seconds"), const_cast<char *>(secondsText.constData())};
@@ -222,7 +246,13 @@ int main(int argc, char *argv[])
                                   "7745x7745 JPEG as background",
                                   "50 MB CSV",
                                   "1,000,000-column CSV line",
-                                  "20,000-player CSV imported"};
+                                  "20,000-player CSV imported",
+                                  "panel: scoreboard window opened",
+                                  "panel: Mostrar miniaturas",
+                                  "panel: 5600 px shield, Ajustes",
+                                  "panel: Video, clip.mp4",
+                                  "panel: Video, a picture",
+                                  "panel: 1 MB-cell CSV preview"};
     constexpr int phaseCount = int(std::size(phases));
     std::atomic<int> phase {-1};
     std::atomic<bool> running {true};
@@ -280,6 +310,17 @@ int main(int argc, char *argv[])
     PlayerStore players(QStringLiteral("players.json"), scratch.path());
     PlayerManagerView playerWindow(
         players, [] {}, std::make_unique<PickedFile>(club));
+    // The control panel of a program with nothing configured, its own settings and server.
+    UserDefaults panelDefaults(QDir(scratch.path()).filePath(QStringLiteral("panel.json")));
+    ScoreboardModel panelModel(panelDefaults);
+    ContentView::Options panelOptions;
+    panelOptions.playerFileChooser = [&bigCell] { return std::make_unique<PickedFile>(bigCell); };
+    ContentView panel(panelModel, panelOptions);
+    panel.flow().setServerPort(0);
+    panel.setGeometry(0, 0, 920, 900);
+    panel.show();
+    panel.flow().startMode(PanelFlow::AppMode::QuickMatch);
+
     // The preview's import button, pressed as soon as the preview shows.
     QTimer pressImport;
     QObject::connect(&pressImport, &QTimer::timeout, &app, [&] {
@@ -325,6 +366,13 @@ int main(int argc, char *argv[])
                          std::holds_alternative<QString>(o) ? qPrintable(std::get<QString>(o))
                                                             : "read");
         });
+    };
+    PanelFlow &panelFlow = panel.flow();
+    const auto pressSegment = [&](const QString &title) {
+        if (QDialog *sheet = panel.sheets().currentSheet()) {
+            if (QAbstractButton *button = buttonNamed(sheet, title))
+                button->click();
+        }
     };
     const int status = runServerBenchHost(app, [&] {
         at(1, [&] { phase = 0; });
@@ -380,7 +428,73 @@ int main(int argc, char *argv[])
         });
         // The player window refuses to close by itself (its presenter closes it), which would
         // hold the application's quit back.
-        at(1 + perInput * 9, [&] { playerWindow.hide(); });
+        at(perInput * 9, [&] {
+            phase = -1;
+            playerWindow.hide();
+        });
+        at(1 + perInput * 9, [&] {
+            phase = 9;
+            panel.scoreboardWindows().openScoreboardWindow();
+        });
+        at(perInput * 10, [&] { phase = -1; });
+        at(1 + perInput * 10, [&] {
+            phase = 10;
+            panel.togglePreviewsAnimated();
+            QTimer::singleShot(perInput * 1000 / 3, &app, [&] { panel.togglePreviewsAnimated(); });
+            QTimer::singleShot(perInput * 2000 / 3, &app, [&] { panel.togglePreviewsAnimated(); });
+        });
+        at(perInput * 11, [&] {
+            phase = -1;
+            QDir().mkpath(DataFolder::appDataFolder() + QStringLiteral("/logos"));
+            QFile::copy(shield,
+                        DataFolder::appDataFolder() + QStringLiteral("/logos/leftTeamLogo.png"));
+        });
+        at(1 + perInput * 11, [&] {
+            phase = 11;
+            panelFlow.setShowOverlaySettings(true);
+        });
+        at(perInput * 12, [&] {
+            phase = -1;
+            panelFlow.setShowOverlaySettings(false);
+            panelFlow.setSelectedScoreboard(PanelFlow::ScoreboardType::Image);
+            panelModel.setVideoPath(clip);
+            panelFlow.setShowMediaLibrary(true);
+        });
+        at(1 + perInput * 12, [&] {
+            phase = 12;
+            pressSegment(QStringLiteral("Vídeo"));
+        });
+        at(perInput * 13, [&] {
+            phase = -1;
+            pressSegment(QStringLiteral("Imagen fija"));
+            panelModel.setVideoPath(photo);
+        });
+        at(1 + perInput * 13, [&] {
+            phase = 13;
+            pressSegment(QStringLiteral("Vídeo"));
+        });
+        at(perInput * 14, [&] {
+            phase = -1;
+            panelFlow.setShowMediaLibrary(false);
+            panelFlow.setShowPlayerManager(true);
+        });
+        at(1 + perInput * 14, [&] {
+            phase = 14;
+            if (auto *players = qobject_cast<PlayerManagerView *>(panel.sheets().currentSheet())) {
+                for (QAction *action : players->excelMenu()->actions()) {
+                    if (action->text().startsWith(QStringLiteral("Importar desde CSV")))
+                        action->trigger();
+                }
+            }
+        });
+        // What could hold the application's quit back goes: the panel's sheets and windows.
+        at(perInput * 15, [&] {
+            phase = -1;
+            for (QDialog *sheet : panel.findChildren<QDialog *>())
+                sheet->hide();
+            panel.scoreboardWindows().closeScoreboardWindow();
+            panel.hide();
+        });
     });
     running = false;
     client.join();

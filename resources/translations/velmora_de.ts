@@ -220,6 +220,29 @@
     </message>
 </context>
 <context>
+    <name>ChooserDialog</name>
+    <message>
+        <source>No se encuentra «%1». Comprueba que el nombre está bien escrito.</source>
+        <translation>„%1“ wurde nicht gefunden. Prüfen Sie, ob der Name richtig geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionsStyle</name>
     <message>
         <source>Listo</source>
@@ -1731,6 +1754,10 @@
     <message>
         <source>Cerrar esta ventana</source>
         <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Este vídeo no se puede reproducir: en el proyector se vería en negro. Elige otro vídeo.</source>
+        <translation>Dieses Video lässt sich nicht abspielen: Der Projektor würde Schwarz zeigen. Wählen Sie ein anderes Video.</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,29 @@
     </message>
 </context>
 <context>
+    <name>ChooserDialog</name>
+    <message>
+        <source>No se encuentra «%1». Comprueba que el nombre está bien escrito.</source>
+        <translation>“%1” cannot be found. Check that the name is spelt correctly.</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionsStyle</name>
     <message>
         <source>Listo</source>
@@ -1731,6 +1754,10 @@
     <message>
         <source>Cerrar esta ventana</source>
         <translation>Close this window</translation>
+    </message>
+    <message>
+        <source>Este vídeo no se puede reproducir: en el proyector se vería en negro. Elige otro vídeo.</source>
+        <translation>This video cannot be played: the projector would show black. Choose another video.</translation>
     </message>
 </context>
 <context>

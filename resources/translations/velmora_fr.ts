@@ -220,6 +220,29 @@
     </message>
 </context>
 <context>
+    <name>ChooserDialog</name>
+    <message>
+        <source>No se encuentra «%1». Comprueba que el nombre está bien escrito.</source>
+        <translation>« %1 » est introuvable. Vérifiez que le nom est bien écrit.</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Reemplazar</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionsStyle</name>
     <message>
         <source>Listo</source>
@@ -1731,6 +1754,10 @@
     <message>
         <source>Cerrar esta ventana</source>
         <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Este vídeo no se puede reproducir: en el proyector se vería en negro. Elige otro vídeo.</source>
+        <translation>Cette vidéo ne peut pas être lue : le projecteur afficherait du noir. Choisissez une autre vidéo.</translation>
     </message>
 </context>
 <context>

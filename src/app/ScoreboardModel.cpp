@@ -773,6 +773,14 @@ void ScoreboardModel::setVideoPath(const QString &value)
     Q_EMIT videoPathChanged();
 }
 
+void ScoreboardModel::setFailedVideoPath(const QString &value)
+{
+    if (m_failedVideoPath == value)
+        return;
+    m_failedVideoPath = value;
+    Q_EMIT failedVideoPathChanged();
+}
+
 void ScoreboardModel::setVideoSound(bool value)
 {
     if (m_videoSound == value)

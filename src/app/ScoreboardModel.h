@@ -217,6 +217,10 @@ public:
     // Video of the media screen and the projector's options.
     const QString &videoPath() const { return m_videoPath; }
     void setVideoPath(const QString &value);
+    // The video the media screen last failed to play (not stored): the Multimedia sheet says so
+    // while it is still the video set. The screen tries a path again only once it changes.
+    const QString &failedVideoPath() const { return m_failedVideoPath; }
+    void setFailedVideoPath(const QString &value);
     bool videoSound() const { return m_videoSound; }
     void setVideoSound(bool value);
     bool tvShowLogos() const { return m_tvShowLogos; }
@@ -312,8 +316,17 @@ public:
     QString rightDisplayName() const;
     std::optional<EncounterContext> teamEncounterContext() const;
     // Reads "leftTeamLogo.png", "rightTeamLogo.png" and "eventLogo.png" of the logos folder; a
-    // missing or unreadable file leaves that logo empty.
+    // missing or unreadable file, or one that is no regular file (a pipe, a device, a folder:
+    // never opened), leaves that logo empty. The pictures come through the shared image cache,
+    // decoded off the GUI thread at most longestLogoSide long: a file not decoded yet leaves its
+    // logo as it is until it is, and the logo's change signal tells. A file unchanged since it
+    // was read is not read again.
     void reloadLogos();
+    // Whether a logo file is still being decoded for reloadLogos().
+    bool isLoadingLogos() const { return !m_loadingLogos.isEmpty(); }
+    // The longest side shields and the event logo are kept at: the largest crest of the designs
+    // is about a quarter of the screen's height, some 520 pixels on a 4K projector.
+    static constexpr int longestLogoSide = 1024;
 
     // Slides: files in the data folder's "slides" folder, named by a fresh identifier.
     // Returns how many of the picked files were added; those that were not (no image, not
@@ -439,6 +452,7 @@ Q_SIGNALS:
     void adPanelVisibleChanged();
     void slidesAfterSecondsChanged();
     void videoPathChanged();
+    void failedVideoPathChanged();
     void videoSoundChanged();
     void tvShowLogosChanged();
     void tvShowMatchScoreChanged();
@@ -474,6 +488,8 @@ private:
     void hideAutoAdPanel();
 
     void cacheBackground(const QString &key, const QImage &image);
+    // Sets the logo of `path` from the shared image cache, or asks the cache for it.
+    void takeLogo(const QString &path);
     void applyBackgroundImport(TVLayoutMode design, const QImage &image);
     void storeCustomization(TVLayoutMode design, const TVThemeCustomization &customization);
 
@@ -552,6 +568,7 @@ private:
     bool m_adPanelVisible = false;
     int64_t m_slidesAfterSeconds;
     QString m_videoPath;
+    QString m_failedVideoPath;
     bool m_videoSound;
     bool m_tvShowLogos;
     bool m_tvShowMatchScore;
@@ -578,6 +595,9 @@ private:
     // background imported meanwhile is newer than what the decode brings.
     QHash<QString, quint64> m_loadingBackgrounds;
     quint64 m_backgroundImports = 0;
+    // The logo files being decoded, by path, and the setter of the logo each one is.
+    QHash<QString, void (ScoreboardModel::*)(const QImage &)> m_loadingLogos;
+    bool m_watchesLogoDecodes = false;
     std::function<void()> m_onSetBreakFinished;
     CountdownTimer m_setBreakTimer;
     std::function<void()> m_onWarmUpFinished;

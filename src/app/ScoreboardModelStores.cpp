@@ -9,6 +9,7 @@
 #include "engine/DataFolder.h"
 #include "engine/FileBytes.h"
 #include "engine/StrictJson.h"
+#include "projector/ImageCache.h"
 #include "projector/ImageDecoding.h"
 #include "projector/PictureFill.h"
 
@@ -47,23 +48,6 @@ bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
-
-// Decodes by content, whatever the file's extension says, with the image's orientation applied.
-QImage decodeImage(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
-QImage loadImageFile(const QString &path)
-{
-    const auto bytes = readWholeFile(path);
-    return bytes ? decodeImage(*bytes) : QImage();
 }
 
 struct SlideData
@@ -268,7 +252,7 @@ QImage ScoreboardModel::loadSlideImage(const QString &name, double height)
         return {};
     const QString path = slidesFolderURL() + QLatin1Char('/') + name;
     if (height <= 0.0)
-        return loadImageFile(path);
+        return decodeImageFile(path).image;
     const int pixelHeight = std::max(1, int(std::ceil(height * thumbnailPixelsPerPoint)));
     QImage image = decodeImageFile(path, QSize(anyWidth, pixelHeight)).image;
     if (image.isNull())
@@ -493,7 +477,30 @@ void ScoreboardModel::importBackgroundImageInBackground(const QString &filePath,
 void ScoreboardModel::reloadLogos()
 {
     const QString folder = dataSubfolder(QStringLiteral("logos")) + QLatin1Char('/');
-    setLeftLogo(loadImageFile(folder + QStringLiteral("leftTeamLogo.png")));
-    setRightLogo(loadImageFile(folder + QStringLiteral("rightTeamLogo.png")));
-    setEventLogo(loadImageFile(folder + QStringLiteral("eventLogo.png")));
+    m_loadingLogos.insert(folder + QStringLiteral("leftTeamLogo.png"),
+                          &ScoreboardModel::setLeftLogo);
+    m_loadingLogos.insert(folder + QStringLiteral("rightTeamLogo.png"),
+                          &ScoreboardModel::setRightLogo);
+    m_loadingLogos.insert(folder + QStringLiteral("eventLogo.png"), &ScoreboardModel::setEventLogo);
+    if (!m_watchesLogoDecodes) {
+        m_watchesLogoDecodes = true;
+        connect(&sharedImageCache(), &ImageCache::imageReady, this, [this](const QString &path) {
+            if (m_loadingLogos.contains(path))
+                takeLogo(path);
+        });
+    }
+    for (const QString &path : m_loadingLogos.keys())
+        takeLogo(path);
+}
+
+void ScoreboardModel::takeLogo(const QString &path)
+{
+    // Decoded on a worker thread, at the size the screens draw it: a club's shield may be a
+    // picture of thousands of pixels, and the server shares this thread.
+    const ImageCache::Lookup found
+        = sharedImageCache().request(path, QSize(longestLogoSide, longestLogoSide));
+    if (found.state == ImageCache::State::Pending)
+        return;
+    const auto set = m_loadingLogos.take(path);
+    (this->*set)(found.image);
 }

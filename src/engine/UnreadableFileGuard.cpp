@@ -14,19 +14,23 @@ UnreadableFileGuard::UnreadableFileGuard(Check check)
 std::optional<QByteArray> UnreadableFileGuard::read(const QString &path)
 {
     m_examined = true;
+    // Asked of the name before anything is opened; a link is followed.
     const QFileInfo info(path);
     if (!info.exists())
         return std::nullopt;
-    // An empty file holds nothing worth keeping.
-    if (info.isFile() && info.size() == 0)
-        return std::nullopt;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError && m_check(bytes))
-            return bytes;
+    if (info.isFile()) {
+        // An empty file holds nothing worth keeping.
+        if (info.size() == 0)
+            return std::nullopt;
+        if (info.size() <= largestFileBytes) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                QByteArray bytes = file.readAll();
+                if (file.error() == QFileDevice::NoError && m_check(bytes))
+                    return bytes;
+            }
+        }
     }
-    file.close();
     m_unreadableInPlace = !moveAside(path, nullptr);
     return std::nullopt;
 }

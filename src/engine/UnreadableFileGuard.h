@@ -14,18 +14,26 @@
 // is found, through KeptAsideFiles, which also lets the panel tell the operator where it went.
 // Every store that reads a file at start and rewrites it later goes through one of these.
 //
-// An empty file holds nothing worth keeping and is simply read as missing. Main thread of the
-// store only.
+// Only a regular file is opened: a pipe would hold the start until a writer came, a device (a link
+// to /dev/zero) never ends, a folder holds no store. Those, and a file too large for any store,
+// are kept aside and told like an unreadable file, without being opened. An empty file holds
+// nothing worth keeping and is simply read as missing; so is a link that leads nowhere, which
+// stays (the store writes where it points). Main thread of the store only.
 class UnreadableFileGuard final
 {
 public:
+    // Far beyond what any store writes (a federation's whole player list is a few megabytes),
+    // and small enough to read at start without a pause.
+    static constexpr qint64 largestFileBytes = qint64(64) * 1024 * 1024;
+
     // Whether the bytes of the file hold what the store keeps.
     using Check = std::function<bool(const QByteArray &bytes)>;
 
     explicit UnreadableFileGuard(Check check);
 
     // The file's whole content when it can be read and passes the check; nothing when it is
-    // missing, empty or unreadable. An unreadable file is moved aside before this returns.
+    // missing, empty or unreadable. An unreadable file (no regular file, too large, or one that
+    // does not read or pass the check) is moved aside before this returns.
     std::optional<QByteArray> read(const QString &path);
 
     // Before every write of `path`: true when the write may replace the file. A file the guard

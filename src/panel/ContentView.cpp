@@ -30,6 +30,7 @@
 #include "players/PlayerFileChooser.h"
 #include "players/PlayerManagerView.h"
 #include "players/PlayerProfile.h"
+#include "projector/LoopingVideoView.h"
 #include "server/ui/HelpOBSView.h"
 #include "server/ui/MobileConnectionView.h"
 #include "settings/LogoManagerView.h"
@@ -128,6 +129,8 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     , m_sheets(new SheetHost(this))
     , m_scoreboardWindows(new ScoreboardWindowController(*m_flow, model, this))
 {
+    // Loaded while the operator sets up, not when the media screen first plays a video.
+    LoopingVideoView::prepareBackend();
     setObjectName(QStringLiteral("contentView"));
     // A key held down on a control of the panel or of a question presses it once.
     KeyStrokes::install();
@@ -337,13 +340,12 @@ void ContentView::registerSheets()
                                return new HelpOBSView(*options->shortcuts, window);
                            return new HelpOBSView(HelpOBSView::Options {}, window);
                        });
-    m_sheets->addSheet(
-        QStringLiteral("overlaySettings"), flow, &PanelFlow::showOverlaySettings,
-        &PanelFlow::showOverlaySettingsChanged, &PanelFlow::setShowOverlaySettings,
-        [model, options](QWidget *window) -> QDialog * {
-            return new OverlaySettingsView(*model, options->mediaFileChooser, options->relaunch,
-                                           window);
-        });
+    m_sheets->addSheet(QStringLiteral("overlaySettings"), flow, &PanelFlow::showOverlaySettings,
+                       &PanelFlow::showOverlaySettingsChanged, &PanelFlow::setShowOverlaySettings,
+                       [model, options](QWidget *window) -> QDialog * {
+                           return new OverlaySettingsView(*model, options->mediaFileChooser,
+                                                          options->relaunch, window);
+                       });
     m_sheets->addSheet(QStringLiteral("playerManager"), flow, &PanelFlow::showPlayerManager,
                        &PanelFlow::showPlayerManagerChanged, &PanelFlow::setShowPlayerManager,
                        [flow, options](QWidget *window) -> QDialog * {

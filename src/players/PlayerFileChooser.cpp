@@ -1,5 +1,6 @@
 #include "players/PlayerFileChooser.h"
 
+#include "app/ChooserDialog.h"
 #include "app/ChooserFolder.h"
 
 #include <QFileDialog>
@@ -8,8 +9,7 @@ namespace {
 
 QFileDialog *makeDialog(QWidget *window, const QString &caption, PlayerFileChooser::Chosen chosen)
 {
-    auto *dialog = new QFileDialog(window, caption);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *dialog = new ChooserDialog(window, caption);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setDirectory(chooserFolder(QStandardPaths::DocumentsLocation));
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,

@@ -44,6 +44,17 @@ QColor toneColor(PlayerItemDelegate::Tone tone, const QPalette &palette)
 
 } // namespace
 
+void PlayerItemDelegate::initStyleOption(QStyleOptionViewItem *option,
+                                         const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->text.size() > longestShownText) {
+        // Never half of a character.
+        const bool split = option->text.at(longestShownText - 1).isHighSurrogate();
+        option->text.truncate(longestShownText - (split ? 1 : 0));
+    }
+}
+
 void PlayerItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {

@@ -25,12 +25,19 @@ public:
 
     static constexpr int rowHeight = 30;
     static constexpr int cellPadding = 8;
+    // No cell is wider than a screen: a longer text (a spreadsheet cell of a megabyte) is cut to
+    // this many characters before it is measured or laid out, which would cost the GUI thread
+    // (and the server that shares it) a second or more. What is cut never shows anyway.
+    static constexpr qsizetype longestShownText = 512;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
     const QStaticText &staticText(const QString &text, const QFont &font, int width) const;

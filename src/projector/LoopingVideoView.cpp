@@ -3,17 +3,46 @@
 #include "projector/MediaPainting.h"
 
 #include <QAudioOutput>
+#include <QCameraDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLoggingCategory>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 Q_LOGGING_CATEGORY(lcVideo, "velmora.projector.video", QtInfoMsg)
+
+namespace {
+
+// One thread for the frames, so that a video costs at most one core's share of conversions.
+QThreadPool &frameConverter()
+{
+    static QThreadPool *const pool = [] {
+        auto *made = new QThreadPool(QCoreApplication::instance());
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+void LoopingVideoView::prepareBackend()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    // Asking for the cameras loads the backend, as the first player would.
+    QThreadPool::globalInstance()->start([] { QMediaDevices::videoInputs(); });
+}
 
 LoopingVideoView::LoopingVideoView(QWidget *parent)
     : QWidget(parent)
@@ -89,6 +118,8 @@ void LoopingVideoView::followSound()
 void LoopingVideoView::teardown()
 {
     release();
+    ++m_generation;
+    m_nextFrame = QVideoFrame();
     if (!m_frame.isNull()) {
         m_frame = QImage();
         emit frameChanged();
@@ -152,9 +183,54 @@ void LoopingVideoView::takeFrame(const QVideoFrame &frame)
 {
     if (!m_player)
         return;
-    m_frame = frame.isValid() ? frame.toImage() : QImage();
-    emit frameChanged();
-    update();
+    if (!frame.isValid()) {
+        m_nextFrame = QVideoFrame();
+        ++m_generation;
+        m_frame = QImage();
+        emit frameChanged();
+        update();
+        return;
+    }
+    m_nextFrame = frame;
+    if (!m_converting)
+        convertNextFrame();
+}
+
+void LoopingVideoView::convertNextFrame()
+{
+    if (!m_nextFrame.isValid())
+        return;
+    m_converting = true;
+    const QVideoFrame frame = std::exchange(m_nextFrame, QVideoFrame());
+    const QSize shown = size() * devicePixelRatioF();
+    QPointer<LoopingVideoView> self(this);
+    frameConverter().start([self, frame, shown, generation = m_generation] {
+        QVideoFrame source = frame;
+        QImage image = source.toImage();
+        // No larger than the view draws it: a smaller picture is also quicker to paint.
+        if (!image.isNull() && shown.isValid() && !shown.isEmpty()
+            && (image.width() > shown.width() || image.height() > shown.height()))
+            image = image.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Delivered through the application, which outlives every view.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, image, generation] {
+                if (self)
+                    self->frameConverted(image, generation);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LoopingVideoView::frameConverted(const QImage &image, quint64 generation)
+{
+    m_converting = false;
+    if (generation == m_generation && m_player) {
+        m_frame = image;
+        emit frameChanged();
+        update();
+    }
+    convertNextFrame();
 }
 
 void LoopingVideoView::paintEvent(QPaintEvent *)

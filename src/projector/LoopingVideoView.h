@@ -6,12 +6,11 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QString>
+#include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
 
 #include <chrono>
-
-class QVideoFrame;
 
 // One video file playing in an endless loop on the media screen, scaled to fit on black. The
 // frames are painted by this widget (not a native video window), so the screen can be grabbed
@@ -34,6 +33,11 @@ public:
 
     explicit LoopingVideoView(QWidget *parent = nullptr);
     ~LoopingVideoView() override;
+
+    // Starts the media backend on a worker thread, once per run: its first player otherwise
+    // loads it on the GUI thread (the codec plugins, a second or more on a first run), and the
+    // server that shares that thread stops answering meanwhile. Called early by the panel.
+    static void prepareBackend();
 
     // Plays `path`, muted or not. The same path again changes only the sound: the video goes
     // on where it is.
@@ -71,6 +75,9 @@ private:
     void playerFailed(const QString &reason);
     void fail(const QString &reason);
     void takeFrame(const QVideoFrame &frame);
+    // Converts the newest frame not shown yet, on a worker thread, scaled to the view.
+    void convertNextFrame();
+    void frameConverted(const QImage &image, quint64 generation);
 
     QString m_loadedPath;
     QPointer<QMediaPlayer> m_player;
@@ -78,6 +85,12 @@ private:
     QPointer<QVideoSink> m_sink;
     QPointer<QFileSystemWatcher> m_watcher;
     QImage m_frame;
+    // A frame is made a picture off the GUI thread (a picture opened as a video is a frame of
+    // tens of megapixels), one at a time; frames that come meanwhile replace each other, so
+    // the newest is shown next. A teardown starts a new generation: older pictures are dropped.
+    QVideoFrame m_nextFrame;
+    bool m_converting = false;
+    quint64 m_generation = 0;
     QString m_failure;
     bool m_muted = true;
     bool m_soundFailed = false;

@@ -58,9 +58,14 @@ void MediaFullScreenView::refresh()
             child = slideshow;
             break;
         }
-        case Kind::Video:
-            child = new LoopingVideoView(this);
+        case Kind::Video: {
+            auto *video = new LoopingVideoView(this);
+            // The Multimedia sheet tells the operator; the hall only sees black.
+            connect(video, &LoopingVideoView::failed, this,
+                    [this, video] { m_model.setFailedVideoPath(video->loadedPath()); });
+            child = video;
             break;
+        }
         case Kind::VideoCard:
         case Kind::Message:
             break;

@@ -1,5 +1,6 @@
 #include "settings/FileChooser.h"
 
+#include "app/ChooserDialog.h"
 #include "app/ChooserFolder.h"
 
 #include <QCoreApplication>
@@ -46,8 +47,7 @@ QString nameFilter(bool images)
 void DialogFileChooser::choose(QWidget *parent, Kind kind, bool several,
                                std::function<void(const QStringList &paths)> chosen)
 {
-    auto *dialog = new QFileDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *dialog = new ChooserDialog(parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);

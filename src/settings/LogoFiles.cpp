@@ -43,6 +43,16 @@ std::optional<QString> writeWhole(const QString &path, const QByteArray &bytes)
     return std::nullopt;
 }
 
+// The picture at the size the program keeps logos at: what the screens draw of it.
+QImage shownLogo(const QImage &image)
+{
+    const int side = ScoreboardModel::longestLogoSide;
+    const QSize shown = fittedImageSize(image.size(), QSize(side, side));
+    if (shown == image.size())
+        return image;
+    return image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // Decodes the picked file and writes it as a PNG at `destination`. Touches no model: it runs on a
 // worker thread for the windows' imports.
 LogoImportResult storeLogo(const QString &filePath, const QString &destination)
@@ -55,7 +65,23 @@ LogoImportResult storeLogo(const QString &filePath, const QString &destination)
         return {{}, errorText(ImageDecodeError::Unreadable)};
     if (const std::optional<QString> failure = writeWhole(destination, *png))
         return {{}, failure};
-    return {decoded.image, std::nullopt};
+    return {shownLogo(decoded.image), std::nullopt};
+}
+
+// Gives the model the logo just stored, as the screens draw it.
+void publish(LogoSlot slot, const QImage &image, ScoreboardModel &model)
+{
+    switch (slot) {
+    case LogoSlot::LeftShield:
+        model.setLeftLogo(image);
+        break;
+    case LogoSlot::RightShield:
+        model.setRightLogo(image);
+        break;
+    case LogoSlot::EventLogo:
+        model.setEventLogo(image);
+        break;
+    }
 }
 
 // One thread, so that the logo files are written in the order the imports were asked for.
@@ -96,16 +122,11 @@ QString eventLogoURL()
     return logoFileURL(LogoSlot::EventLogo);
 }
 
-QImage loadLogo(LogoSlot slot)
-{
-    return decodeImageFile(logoFileURL(slot)).image;
-}
-
 LogoImportResult importLogo(const QString &filePath, LogoSlot slot, ScoreboardModel &model)
 {
     const LogoImportResult result = storeLogo(filePath, logoFileURL(slot));
     if (result.ok())
-        model.reloadLogos();
+        publish(slot, result.image, model);
     return result;
 }
 
@@ -120,21 +141,10 @@ void importLogoInBackground(const QString &filePath, LogoSlot slot, ScoreboardMo
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [slot, target, caller, done, result = std::move(result)] {
-                // The picture as decoded, which the file now holds: read back here, a large
-                // one would cost the GUI thread what the worker just spared it.
-                if (result.ok() && target) {
-                    switch (slot) {
-                    case LogoSlot::LeftShield:
-                        target->setLeftLogo(result.image);
-                        break;
-                    case LogoSlot::RightShield:
-                        target->setRightLogo(result.image);
-                        break;
-                    case LogoSlot::EventLogo:
-                        target->setEventLogo(result.image);
-                        break;
-                    }
-                }
+                // The picture the file now holds, as the screens draw it: read back here, a
+                // large one would cost the GUI thread what the worker just spared it.
+                if (result.ok() && target)
+                    publish(slot, result.image, *target);
                 if (caller && done)
                     done(result);
             },

@@ -24,12 +24,10 @@ QString logosFolderURL();
 QString logoFileURL(LogoSlot slot);
 QString eventLogoURL();
 
-// The image of a logo file; null when the file is missing or does not decode.
-QImage loadLogo(LogoSlot slot);
-
 struct LogoImportResult
 {
-    // The image as decoded from the picked file; null on failure.
+    // The image as decoded from the picked file, at most ScoreboardModel::longestLogoSide long
+    // (the file keeps its own size); null on failure.
     QImage image;
     // What the alert says on failure: the file is no image, is too large to decode, or the
     // system's reason the PNG could not be written.

@@ -74,6 +74,15 @@ LogoManagerView::LogoManagerView(ScoreboardModel &model, std::shared_ptr<FileCho
     connect(m_rightZone, &LogoDropZone::removeRequested, this, [this] { removeShield(false); });
     connect(&m_model, &ScoreboardModel::teamNameLeftChanged, this, &LogoManagerView::refreshZones);
     connect(&m_model, &ScoreboardModel::teamNameRightChanged, this, &LogoManagerView::refreshZones);
+    // The shields come from the model, which decodes their files off the GUI thread.
+    connect(&m_model, &ScoreboardModel::leftLogoChanged, this, [this] {
+        m_leftLogo = m_model.leftLogo();
+        refreshZones();
+    });
+    connect(&m_model, &ScoreboardModel::rightLogoChanged, this, [this] {
+        m_rightLogo = m_model.rightLogo();
+        refreshZones();
+    });
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
 
     retranslate();
@@ -118,8 +127,9 @@ void LogoManagerView::removeShield(bool left)
 
 void LogoManagerView::readFiles()
 {
-    m_leftLogo = loadLogo(LogoSlot::LeftShield);
-    m_rightLogo = loadLogo(LogoSlot::RightShield);
+    m_model.reloadLogos();
+    m_leftLogo = m_model.leftLogo();
+    m_rightLogo = m_model.rightLogo();
     refreshZones();
 }
 

@@ -275,6 +275,8 @@ MediaLibraryView::MediaLibraryView(ScoreboardModel &model, std::shared_ptr<FileC
     connect(&m_model, &ScoreboardModel::slideShuffleChanged, this,
             [this] { m_shuffle->setChecked(m_model.slideShuffle()); });
     connect(&m_model, &ScoreboardModel::videoPathChanged, this, &MediaLibraryView::refreshVideo);
+    connect(&m_model, &ScoreboardModel::failedVideoPathChanged, this,
+            &MediaLibraryView::showVideoProblem);
     connect(&m_model, &ScoreboardModel::videoSoundChanged, this,
             [this] { m_sound->setChecked(m_model.videoSound()); });
     connect(m_probe.get(), &VideoProbe::finished, this, &MediaLibraryView::videoChecked);
@@ -425,6 +427,9 @@ QWidget *MediaLibraryView::buildVideoPane()
     controls->setContentsMargins(0, 0, 0, 0);
     row->addWidget(controlsBox, 1, Qt::AlignVCenter);
     column->addLayout(row);
+    m_videoProblem = settingsstyle::warning(pane, 12);
+    m_videoProblem->hide();
+    column->addWidget(m_videoProblem);
     m_videoPlaceNote = settingsstyle::note(pane, 11);
     column->addWidget(m_videoPlaceNote);
 
@@ -578,11 +583,45 @@ void MediaLibraryView::imageReady(const QString &path)
 void MediaLibraryView::checkVideo(const QString &path, bool switchMode)
 {
     m_switchToVideo = switchMode;
+    m_checkingCurrentVideo = false;
     m_probe->probe(path);
+}
+
+void MediaLibraryView::checkCurrentVideo()
+{
+    showVideoProblem();
+    const QString path = m_model.videoPath();
+    // A new pick being checked answers for itself.
+    if (m_model.mediaMode() != MediaMode::Video || path.isEmpty()
+        || (m_probe->isProbing() && !m_checkingCurrentVideo))
+        return;
+    m_checkingCurrentVideo = true;
+    m_probe->probe(path);
+}
+
+void MediaLibraryView::showVideoProblem()
+{
+    // The projector shows black for a video it cannot play: the operator hears of it here.
+    const QString path = m_model.videoPath();
+    const bool shown = m_model.mediaMode() == MediaMode::Video && !path.isEmpty()
+        && (path == m_unplayableVideo || path == m_model.failedVideoPath());
+    if (shown != m_videoProblem->isHidden())
+        return;
+    m_videoProblem->setVisible(shown);
+    fitToContent();
 }
 
 void MediaLibraryView::videoChecked(const QString &path, bool playable)
 {
+    if (m_checkingCurrentVideo) {
+        m_checkingCurrentVideo = false;
+        if (!playable)
+            m_unplayableVideo = path;
+        else if (path == m_unplayableVideo)
+            m_unplayableVideo.clear();
+        showVideoProblem();
+        return;
+    }
     if (!playable) {
         showAlert(tr("No se ha podido cargar el vídeo"),
                   tr("El archivo no es un vídeo que se pueda reproducir."));
@@ -678,6 +717,7 @@ void MediaLibraryView::showMode()
         break;
     }
     m_footerNote->setAccessibleName(m_footerNote->text());
+    checkCurrentVideo();
     layout()->activate();
     fitToContent();
 }
@@ -744,6 +784,7 @@ void MediaLibraryView::refreshVideo()
     tile->setAccessibleName(path.isEmpty() ? tile->emptyText : tile->name);
     tile->update();
     m_removeVideo->setVisible(!path.isEmpty());
+    checkCurrentVideo();
 }
 
 void MediaLibraryView::retranslate()
@@ -787,6 +828,8 @@ void MediaLibraryView::retranslate()
                        "defecto va en silencio"));
     m_videoNote->setText(tr("Se repite en bucle mientras esa pantalla esté a la vista. MP4 o "
                             "MOV; con 1080p va de sobra."));
+    m_videoProblem->setText(tr("Este vídeo no se puede reproducir: en el proyector se vería en "
+                               "negro. Elige otro vídeo."));
     m_videoPlaceNote->setText(tr("El vídeo se queda donde está: si lo mueves de carpeta, hay que "
                                  "volver a elegirlo."));
     m_done->setText(tr("Listo"));

@@ -96,6 +96,10 @@ private:
     void imageReady(const QString &path);
     void checkVideo(const QString &path, bool switchMode);
     void videoChecked(const QString &path, bool playable);
+    // Checks the video set, if any, while the video pane shows, and says when it does not play.
+    void checkCurrentVideo();
+    // Shows the warning while the video set is one the check or the media screen could not play.
+    void showVideoProblem();
     void importSlides(const QStringList &paths, bool toSlideshow);
     void showToast(const QString &text);
     void showAlert(const QString &title, const QString &message);
@@ -111,6 +115,11 @@ private:
     std::shared_ptr<FileChooser> m_chooser;
     std::unique_ptr<VideoProbe> m_probe;
     bool m_switchToVideo = false;
+    // The probe runs for the video already set (to say whether it plays), not for a new pick;
+    // its answer is taken only if that video is still set and shown.
+    bool m_checkingCurrentVideo = false;
+    // The video set that the check found does not play.
+    QString m_unplayableVideo;
     // The picked still image waiting for its decode, or empty.
     QString m_checkingImage;
     // Slide imports under way on a worker thread.
@@ -137,6 +146,8 @@ private:
     QPushButton *m_removeVideo = nullptr;
     QCheckBox *m_sound = nullptr;
     QLabel *m_videoNote = nullptr;
+    // Shown while the video set does not play here.
+    QLabel *m_videoProblem = nullptr;
     QLabel *m_videoPlaceNote = nullptr;
     QLabel *m_footerNote = nullptr;
     QPushButton *m_done = nullptr;

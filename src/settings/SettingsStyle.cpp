@@ -15,6 +15,7 @@ namespace {
 
 const char *const roleProperty = "velmoraSettingsButtonRole";
 const char *const noteProperty = "velmoraSettingsNote";
+const char *const warningProperty = "velmoraSettingsWarning";
 
 void apply(QPushButton *button)
 {
@@ -44,9 +45,12 @@ void apply(QPushButton *button)
 
 void applyNote(QLabel *label)
 {
+    const QPalette window = label->window()->palette();
     QPalette colors = label->palette();
     colors.setColor(QPalette::WindowText,
-                    secondaryTextColor(label->window()->palette().color(QPalette::WindowText)));
+                    label->property(warningProperty).isValid()
+                        ? PanelPalette::resolveColor(PanelPalette::red, window)
+                        : secondaryTextColor(window.color(QPalette::WindowText)));
     label->setPalette(colors);
 }
 
@@ -75,6 +79,14 @@ QLabel *note(QWidget *parent, int pixels, bool wrap)
     label->setWordWrap(wrap);
     label->setTextFormat(Qt::PlainText);
     label->setProperty(noteProperty, true);
+    applyNote(label);
+    return label;
+}
+
+QLabel *warning(QWidget *parent, int pixels)
+{
+    QLabel *label = note(parent, pixels);
+    label->setProperty(warningProperty, true);
     applyNote(label);
     return label;
 }

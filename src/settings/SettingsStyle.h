@@ -18,6 +18,8 @@ QFont noteFont(const QFont &base, int pixels);
 
 // A note: `pixels` high, in the secondary text colour, wrapping when `wrap`.
 QLabel *note(QWidget *parent, int pixels, bool wrap = true);
+// A note that warns: as note(), wrapping, in the palette's red.
+QLabel *warning(QWidget *parent, int pixels);
 
 // The title of a page of the settings window: 20 px bold.
 QLabel *pageTitle(QWidget *parent);

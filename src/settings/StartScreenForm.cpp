@@ -197,6 +197,11 @@ StartScreenForm::StartScreenForm(ScoreboardModel &model, std::shared_ptr<FileCho
           &ScoreboardModel::teamNameRightChanged})
         connect(&m_model, signal, this, &StartScreenForm::readModel);
 
+    // The event logo comes from the model, which decodes its file off the GUI thread.
+    connect(&m_model, &ScoreboardModel::eventLogoChanged, this, [this] {
+        m_logo = m_model.eventLogo();
+        showLogo();
+    });
     retranslate();
     readLogo();
 }
@@ -222,7 +227,8 @@ void StartScreenForm::readModel()
 
 void StartScreenForm::readLogo()
 {
-    m_logo = loadLogo(LogoSlot::EventLogo);
+    m_model.reloadLogos();
+    m_logo = m_model.eventLogo();
     showLogo();
 }
 

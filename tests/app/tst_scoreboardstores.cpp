@@ -400,15 +400,54 @@ private Q_SLOTS:
         QSignalSpy rightSpy(m_model.get(), &ScoreboardModel::rightLogoChanged);
 
         m_model->reloadLogos();
+        QTRY_VERIFY(!m_model->isLoadingLogos());
         QCOMPARE(m_model->leftLogo().size(), QSize(4, 4));
         QCOMPARE(m_model->rightLogo().size(), QSize(6, 6));
         QCOMPARE(m_model->eventLogo().size(), QSize(8, 8));
 
+        // Files unchanged are not read again, and change nothing.
+        m_model->reloadLogos();
+        QVERIFY(!m_model->isLoadingLogos());
+        QCOMPARE(rightSpy.count(), 1);
+
         QVERIFY(QFile::remove(logos + QStringLiteral("rightTeamLogo.png")));
         m_model->reloadLogos();
         QVERIFY(m_model->rightLogo().isNull());
+        QTRY_VERIFY(!m_model->isLoadingLogos());
         QCOMPARE(m_model->leftLogo().size(), QSize(4, 4));
         QCOMPARE(rightSpy.count(), 2);
+    }
+
+    void aLargeShieldIsReadBackOffTheGuiThreadAtTheSizeDrawn_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("kept");
+        QTest::newRow("wide") << QSize(3000, 1500) << QSize(1024, 512);
+        QTest::newRow("tall") << QSize(900, 2700) << QSize(341, 1024);
+        QTest::newRow("small, as it is") << QSize(300, 200) << QSize(300, 200);
+    }
+
+    // A club's shield may be a picture of thousands of pixels: it is decoded on a worker thread,
+    // no longer than the screens draw it, so the GUI thread (and the server on it) never waits.
+    void aLargeShieldIsReadBackOffTheGuiThreadAtTheSizeDrawn()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(QSize, kept);
+        const QString logos = dataFolder() + QStringLiteral("/logos/");
+        QDir().mkpath(logos);
+        const QString path = logos + QStringLiteral("leftTeamLogo.png");
+        QVERIFY(filled(stored.width(), stored.height(), Qt::darkRed).save(path));
+
+        m_model->reloadLogos();
+        QVERIFY(m_model->isLoadingLogos());
+        QVERIFY(m_model->leftLogo().isNull());
+        QTRY_VERIFY(!m_model->leftLogo().isNull());
+        QCOMPARE(m_model->leftLogo().size(), kept);
+        QCOMPARE(m_model->leftLogo().pixelColor(kept.width() / 2, kept.height() / 2),
+                 QColor(Qt::darkRed));
+        QVERIFY(QFile::remove(path));
+        m_model->reloadLogos();
+        QVERIFY(m_model->leftLogo().isNull());
     }
 };
 

@@ -3,10 +3,14 @@
 #include "engine/KeptAsideFiles.h"
 #include "flow/EncounterSnapshot.h"
 #include "players/PlayerStore.h"
+#include "projector/ImageCache.h"
 
+#include "ImageSamples.h"
 #include "IsolatedHome.h"
+#include "OddFiles.h"
 #include "TestFiles.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -118,7 +122,9 @@ QStringList keptCopies(const QString &path)
                                    + QStringLiteral("-unreadable-\\d{8}-\\d{6}(-\\d+)?\\.")
                                    + info.suffix() + u'$');
     QStringList copies;
-    for (const QString &name : info.dir().entryList(QDir::Files | QDir::Hidden)) {
+    // Whatever the kept file is: a pipe or a device link, a folder.
+    for (const QString &name : info.dir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                    | QDir::NoDotAndDotDot)) {
         if (dated.match(name).hasMatch())
             copies.append(info.dir().filePath(name));
     }
@@ -128,11 +134,22 @@ QStringList keptCopies(const QString &path)
 // Every kept copy of an earlier case in the run's data folder goes, so each case finds its own.
 void removeKeptCopies()
 {
-    QDirIterator it(DataFolder::appDataFolder(), {QStringLiteral("*-unreadable-*")}, QDir::Files,
+    QStringList kept;
+    QDirIterator it(DataFolder::appDataFolder(), {QStringLiteral("*-unreadable-*")},
+                    QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
-        QFile::remove(it.next());
-    QFile::remove(DataFolder::appDataFolder() + QStringLiteral("/matches/players.json"));
+        kept.append(it.next());
+    for (const QString &path : std::as_const(kept)) {
+        if (!QFile::remove(path))
+            QDir(path).removeRecursively();
+    }
+    const QString data = DataFolder::appDataFolder();
+    for (const QString &path : QStringList {data + QStringLiteral("/matches/players.json"),
+                                            data + QStringLiteral("/logos")}) {
+        if (!QFile::remove(path))
+            QDir(path).removeRecursively();
+    }
 }
 
 QByteArray truncatedHalf(const QByteArray &bytes)
@@ -175,9 +192,99 @@ QByteArray garbledSnapshot()
     return truncatedHalf(snapshot.toJsonBytes());
 }
 
+// Where a stored file is read back at start: the four stores, and the shields and the event logo
+// the windows read when they show.
+enum class Reader { Settings, Session, Snapshot, Players, LeftShield, RightShield, EventLogo };
+
+// What lies under the stored file's name.
+enum class Kind { Pipe, DeviceLink, Folder, DanglingLink, Empty, Truncated, OverTheLimit };
+
+bool isStore(Reader reader)
+{
+    return reader == Reader::Settings || reader == Reader::Session || reader == Reader::Snapshot
+        || reader == Reader::Players;
+}
+
+QString readerPath(const QString &settingsFolder, Reader reader)
+{
+    const QString logos = DataFolder::appDataFolder() + QStringLiteral("/logos/");
+    switch (reader) {
+    case Reader::Settings:
+        return storePath(settingsFolder, Store::Settings);
+    case Reader::Session:
+        return storePath(settingsFolder, Store::Session);
+    case Reader::Snapshot:
+        return storePath(settingsFolder, Store::Snapshot);
+    case Reader::Players:
+        return storePath(settingsFolder, Store::Players);
+    case Reader::LeftShield:
+        return logos + QStringLiteral("leftTeamLogo.png");
+    case Reader::RightShield:
+        return logos + QStringLiteral("rightTeamLogo.png");
+    case Reader::EventLogo:
+        return logos + QStringLiteral("eventLogo.png");
+    }
+    return {};
+}
+
+QByteArray shieldPng()
+{
+    return velmora::test::encoded(velmora::test::filled(64, 64, Qt::darkGreen), "png");
+}
+
+// A readable document of the reader's kind, cut in half.
+QByteArray truncatedContent(Reader reader)
+{
+    switch (reader) {
+    case Reader::Settings:
+        return garbledSettings();
+    case Reader::Session:
+        return garbledSession();
+    case Reader::Snapshot:
+        return garbledSnapshot();
+    case Reader::Players:
+        return QByteArray("[{\"fullName\":\"Ana Gil\",\"displayN");
+    case Reader::LeftShield:
+    case Reader::RightShield:
+    case Reader::EventLogo:
+        return truncatedHalf(shieldPng());
+    }
+    return {};
+}
+
+// The logo the model holds for a shield or the event logo.
+QImage logoOf(ScoreboardModel &model, Reader reader)
+{
+    switch (reader) {
+    case Reader::LeftShield:
+        return model.leftLogo();
+    case Reader::RightShield:
+        return model.rightLogo();
+    case Reader::EventLogo:
+        return model.eventLogo();
+    default:
+        return {};
+    }
+}
+
+// The kind of what lies at `path` (a link not followed), to see that nothing replaced it.
+QString kindAt(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("link to ") + info.symLinkTarget();
+    if (info.isDir())
+        return QStringLiteral("folder");
+    if (info.isFile())
+        return QStringLiteral("file of ") + QString::number(info.size()) + QStringLiteral(" bytes");
+    return info.exists() ? QStringLiteral("pipe") : QStringLiteral("nothing");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Store)
+Q_DECLARE_METATYPE(Reader)
+Q_DECLARE_METATYPE(Kind)
 
 class TestStoreFiles final : public QObject
 {
@@ -259,6 +366,118 @@ private Q_SLOTS:
         const QStringList copies = keptCopies(path);
         QCOMPARE(copies.size(), 1);
         QCOMPARE(readFile(copies.first()), content);
+    }
+
+    void aStoredFileOfAnyKindNeverHoldsUpTheStart_data()
+    {
+        QTest::addColumn<Reader>("reader");
+        QTest::addColumn<Kind>("kind");
+        const std::pair<const char *, Reader> readers[] = {
+            {"settings.json", Reader::Settings},
+            {"score_session.json", Reader::Session},
+            {"the encounter snapshot", Reader::Snapshot},
+            {"players.json", Reader::Players},
+            {"left shield", Reader::LeftShield},
+            {"right shield", Reader::RightShield},
+            {"event logo", Reader::EventLogo},
+        };
+        const std::pair<const char *, Kind> kinds[] = {
+            {"a pipe", Kind::Pipe},
+            {"a link to /dev/zero", Kind::DeviceLink},
+            {"a folder", Kind::Folder},
+            {"a dangling link", Kind::DanglingLink},
+            {"0 bytes", Kind::Empty},
+            {"truncated", Kind::Truncated},
+            {"over the size limit", Kind::OverTheLimit},
+        };
+        for (const auto &[readerName, reader] : readers) {
+            for (const auto &[kindName, kind] : kinds)
+                QTest::addRow("%s, %s", readerName, kindName) << reader << kind;
+        }
+    }
+
+    // Whatever lies under a stored file's name, the program starts and its GUI thread goes on
+    // answering; nothing opens a pipe or a device. A store keeps what it cannot read aside, under
+    // a dated name, and says so once; a missing or empty file (a dangling link names none) is
+    // no store and is not told. A shield or the event logo that does not load is no logo, and
+    // its file stays as it was: the windows say nothing of it.
+    void aStoredFileOfAnyKindNeverHoldsUpTheStart()
+    {
+        QFETCH(Reader, reader);
+        QFETCH(Kind, kind);
+        using velmora::test::OddFile;
+        QTemporaryDir settings;
+        const QString path = readerPath(settings.path(), reader);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        std::unique_ptr<OddFile> odd;
+        QByteArray content;
+        switch (kind) {
+        case Kind::Pipe:
+            odd = std::make_unique<OddFile>(OddFile::Kind::Pipe, path);
+            break;
+        case Kind::DeviceLink:
+            odd = std::make_unique<OddFile>(OddFile::Kind::Device, path);
+            break;
+        case Kind::Folder:
+            odd = std::make_unique<OddFile>(OddFile::Kind::Folder, path);
+            break;
+        case Kind::DanglingLink:
+            QVERIFY(QFile::link(settings.filePath(QStringLiteral("gone")), path));
+            break;
+        case Kind::Empty:
+            writeFile(path, {});
+            break;
+        case Kind::Truncated:
+            content = truncatedContent(reader);
+            writeFile(path, content);
+            break;
+        case Kind::OverTheLimit:
+            if (isStore(reader)) {
+                // A gigabyte that takes no room on the disk.
+                QFile big(path);
+                QVERIFY(big.open(QIODevice::WriteOnly));
+                QVERIFY(big.resize(qint64(1) << 30));
+            } else {
+                content = velmora::test::pngHeader(20000, 20000);
+                writeFile(path, content);
+            }
+            break;
+        }
+        if (odd)
+            QVERIFY(odd->isMade());
+        const QString before = kindAt(path);
+
+        std::unique_ptr<Fixture> fx;
+        {
+            velmora::test::Watchdog watchdog(QTest::currentDataTag());
+            fx = std::make_unique<Fixture>(settings.path());
+            fx->f().handleMainAppear();
+            // What the settings and scoreboard windows do each time they show.
+            fx->m().reloadLogos();
+            QTRY_COMPARE(sharedImageCache().pendingCount(), 0);
+        }
+        QVERIFY2(!odd || !odd->wasOpened(), "the pipe was opened");
+
+        const bool keptAside = isStore(reader) && kind != Kind::DanglingLink && kind != Kind::Empty;
+        const QStringList copies = keptCopies(path);
+        if (keptAside) {
+            QCOMPARE(copies.size(), 1);
+            QCOMPARE(kindAt(copies.first()), before);
+            if (!content.isEmpty())
+                QCOMPARE(readFile(copies.first()), content);
+            QCOMPARE(fx->f().keptAsideFiles().size(), 1);
+            QCOMPARE(fx->f().keptAsideFiles().first().keptAs, copies.first());
+        } else {
+            QCOMPARE(copies, QStringList());
+            QCOMPARE(kindAt(path), before);
+            QVERIFY(fx->f().keptAsideFiles().isEmpty());
+        }
+        if (!isStore(reader))
+            QVERIFY(logoOf(fx->m(), reader).isNull());
+        fx.reset();
+        odd.reset();
+        QFile::remove(path);
+        QDir(path).removeRecursively();
     }
 
     // Files the stores read as nothing are not kept: a missing file, and an empty one.

@@ -351,7 +351,8 @@ private Q_SLOTS:
 
         PanelFixture fx;
         fx.m().reloadLogos();
-        QVERIFY(!fx.m().leftLogo().isNull());
+        // Read back off the GUI thread.
+        QTRY_VERIFY(!fx.m().leftLogo().isNull());
         fx.m().setTeamNameLeft(teamName);
         PanelFlow &flow = fx.flow();
         flow.startQuickMatchFromHome({false, 11, 3});

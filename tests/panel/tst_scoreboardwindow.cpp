@@ -285,7 +285,8 @@ private Q_SLOTS:
         const auto view = [&panel] {
             return qobject_cast<ProjectorScoreboardView *>(panel.switcher().currentScreen());
         };
-        QCOMPARE(view()->paintedData().left.logo.pixelColor(20, 20), QColor(Qt::red));
+        // Read back off the GUI thread.
+        QTRY_COMPARE(view()->paintedData().left.logo.pixelColor(20, 20), QColor(Qt::red));
 
         panel.window()->close();
         QVERIFY(writeLogo(QStringLiteral("leftTeamLogo.png"), Qt::blue));

@@ -282,6 +282,32 @@ private Q_SLOTS:
         QVERIFY(!view.player());
     }
 
+    // A video the media screen fails to play is told to the model, for the Multimedia sheet to
+    // say; a video that plays is not.
+    void theMediaScreenTellsAVideoItCannotPlay()
+    {
+        QTemporaryDir dir;
+        ManualClock clock;
+        UserDefaults defaults(dir.filePath(QStringLiteral("settings.json")));
+        ScoreboardModel model(defaults, &clock);
+        model.setMediaMode(MediaMode::Video);
+        model.setVideoPath(clipCopy(QStringLiteral("plays.avi")));
+        MediaFullScreenView screen(model, false);
+        show(screen, QSize(320, 180));
+        auto *video = qobject_cast<LoopingVideoView *>(screen.contentWidget());
+        QVERIFY(video);
+        QTRY_VERIFY_WITH_TIMEOUT(!video->frame().isNull(), playbackTimeout);
+        QVERIFY(model.failedVideoPath().isEmpty());
+
+        const QString noise = m_folder.filePath(QStringLiteral("noise-on-screen.mp4"));
+        QByteArray bytes(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        QVERIFY(velmora::test::writeBytes(noise, bytes));
+        QTest::ignoreMessage(QtWarningMsg, stoppedMessage);
+        model.setVideoPath(noise);
+        QTRY_COMPARE_WITH_TIMEOUT(model.failedVideoPath(), noise, playbackTimeout);
+    }
+
     // Leaving the media screen, or choosing another kind of content, stops the video.
     void leavingTheScreenStopsIt()
     {

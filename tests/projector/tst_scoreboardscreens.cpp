@@ -613,9 +613,9 @@ private Q_SLOTS:
                            encoded(shield(Qt::red, Qt::white, QSize(80, 90)), "png")));
         QVERIFY(scene.model.leftLogo().isNull());
         view.show();
-        QVERIFY(!scene.model.leftLogo().isNull());
-        QCoreApplication::processEvents();
-        QVERIFY(!view.paintedData().leftLogo.isNull());
+        // Read back off the GUI thread.
+        QTRY_VERIFY(!scene.model.leftLogo().isNull());
+        QTRY_VERIFY(!view.paintedData().leftLogo.isNull());
         QFile::remove(logos + QStringLiteral("/leftTeamLogo.png"));
     }
 

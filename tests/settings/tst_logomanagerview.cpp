@@ -267,6 +267,9 @@ private Q_SLOTS:
         m_f.model->setTeamNameLeft(QStringLiteral("C.T.T. Ñora"));
         m_f.model->setTeamNameRight(QStringLiteral("Club Deportivo Tenis de Mesa de Villanueva"));
         open();
+        // The shield is read back off the GUI thread, and fades in.
+        QTRY_VERIFY(!m_view->leftLogo().isNull());
+        finishAnimations(m_view.get());
         QCoreApplication::processEvents();
         VELMORA_VERIFY_CONTROLS_NAMED(m_view.get());
         QCOMPARE(m_view->width(), LogoManagerView::windowWidth);

@@ -276,6 +276,60 @@ private Q_SLOTS:
         QVERIFY(!m_view->isTargeted());
     }
 
+    void aVideoThatDoesNotPlayIsToldInTheVideoPane_data()
+    {
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<bool>("failedOnScreen");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<bool>("told");
+        for (const bool switched : {false, true}) {
+            const char *how = switched ? "switched to Vídeo" : "opened on Vídeo";
+            QTest::addRow("a clip, %s", how) << "clip.mp4" << false << switched << false;
+            QTest::addRow("a clip the media screen could not play, %s", how)
+                << "clip.mp4" << true << switched << true;
+            QTest::addRow("noise, %s", how) << "noise.mp4" << false << switched << true;
+            QTest::addRow("a file gone, %s", how) << "gone.mp4" << false << switched << true;
+        }
+    }
+
+    // The video set earlier (its file changed or gone since) is checked whenever the video pane
+    // shows; one that does not play here, or that the media screen failed to play, is told
+    // under the tile, as the projector only shows black. The warning goes with the video, or
+    // when another pane shows.
+    void aVideoThatDoesNotPlayIsToldInTheVideoPane()
+    {
+        QFETCH(QString, video);
+        QFETCH(bool, failedOnScreen);
+        QFETCH(bool, switched);
+        QFETCH(bool, told);
+        const QString warning = QStringLiteral("Este vídeo no se puede reproducir");
+        m_f.model->setVideoPath(file(video));
+        if (failedOnScreen)
+            m_f.model->setFailedVideoPath(file(video));
+        m_f.model->setMediaMode(switched ? MediaMode::Imagen : MediaMode::Video);
+        open();
+        if (switched) {
+            QVERIFY(videoSettled());
+            QVERIFY(labelText(warning).isEmpty());
+            QVERIFY(press(m_view.get(), QStringLiteral("Vídeo")));
+        }
+        QVERIFY(videoSettled());
+        QCOMPARE(!labelText(warning).isEmpty(), told);
+        QCOMPARE(m_f.model->videoPath(), file(video));
+        QVERIFY(!m_view->alert());
+        if (!told)
+            return;
+        QVERIFY(press(m_view.get(), QStringLiteral("Imagen fija")));
+        QVERIFY(labelText(warning).isEmpty());
+        QVERIFY(press(m_view.get(), QStringLiteral("Vídeo")));
+        QVERIFY(videoSettled());
+        QVERIFY(!labelText(warning).isEmpty());
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar")));
+        QVERIFY(labelText(warning).isEmpty());
+        QVERIFY(videoSettled());
+        QVERIFY(labelText(warning).isEmpty());
+    }
+
     void theWindowsRuleNeverAppliesOverTheImageZone()
     {
         open();
@@ -768,7 +822,7 @@ private Q_SLOTS:
         QTest::addColumn<AppAppearance>("appearance");
         QTest::addColumn<QString>("mode");
         for (const AppAppearance appearance : {AppAppearance::Light, AppAppearance::Dark}) {
-            for (const char *mode : {"imagen", "pase", "video"}) {
+            for (const char *mode : {"imagen", "pase", "video", "video-unplayable"}) {
                 const QString tag = (appearance == AppAppearance::Light ? QStringLiteral("light-")
                                                                         : QStringLiteral("dark-"))
                     + QLatin1String(mode);
@@ -783,13 +837,16 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         applyAppearance(appearance);
         QCoreApplication::processEvents();
-        m_f.model->setMediaMode(*mediaModeFromRaw(mode));
+        const bool unplayable = mode == QStringLiteral("video-unplayable");
+        m_f.model->setMediaMode(unplayable ? MediaMode::Video : *mediaModeFromRaw(mode));
         m_f.model->setSelectedImagePath(file(QStringLiteral("b.jpg")));
-        m_f.model->setVideoPath(file(QStringLiteral("clip.mp4")));
+        m_f.model->setVideoPath(
+            file(unplayable ? QStringLiteral("noise.mp4") : QStringLiteral("clip.mp4")));
         m_f.model->setAdsMode(QStringLiteral("auto"));
         m_f.model->importSlides({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"))});
         open();
         QVERIFY(imagesSettled());
+        QVERIFY(videoSettled());
         QCoreApplication::processEvents();
         VELMORA_VERIFY_CONTROLS_NAMED(m_view.get());
         QCOMPARE(m_view->width(), MediaLibraryView::windowWidth);

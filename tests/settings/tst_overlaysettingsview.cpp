@@ -541,7 +541,8 @@ private Q_SLOTS:
         QVERIFY(sampleShield(Qt::red).save(logosFolder() + QStringLiteral("/leftTeamLogo.png")));
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        QVERIFY(!m_model->leftLogo().isNull());
+        // Read back off the GUI thread.
+        QTRY_VERIFY(!m_model->leftLogo().isNull());
 
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QVERIFY(!m_view->isVisible());

@@ -179,7 +179,8 @@ private Q_SLOTS:
                                 *m_f.model)
                     .ok());
         open();
-        QCOMPARE(m_form->logo().size(), QSize(300, 200));
+        // Read back off the GUI thread.
+        QTRY_COMPARE(m_form->logo().size(), QSize(300, 200));
         QCOMPARE(m_form->preview()->eventLogo().size(), QSize(300, 200));
         QVERIFY(press(m_form.get(), QStringLiteral("Enseñarlo en el cartel")));
         QVERIFY(!m_f.model->startScreenShowLogo());

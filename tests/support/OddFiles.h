@@ -16,6 +16,10 @@
 // OddFile: a pipe, a folder or a device under a file's name.
 //
 // StallWatch: how long the GUI thread stopped meanwhile.
+//
+// Watchdog: ends the run with a message when what it guards takes longer than its limit or grows
+// the process by more than its share of memory (a device read to no end): a fault that would
+// hang the run, or take the machine's memory, fails it at once instead.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +31,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -143,6 +149,56 @@ private:
     QTimer m_ticks;
     QElapsedTimer m_since;
     qint64 m_longest = 0;
+};
+
+// Watches from a thread of its own while it lives. `what` says what was under way when it fires.
+class Watchdog final
+{
+public:
+    explicit Watchdog(QByteArray what, std::chrono::milliseconds limit = std::chrono::seconds(10),
+                      qint64 growthBytes = qint64(512) * 1024 * 1024)
+        : m_what(std::move(what))
+    {
+        const qint64 start = residentBytes();
+        m_thread = std::thread([this, limit, growthBytes, start] {
+            const auto due = std::chrono::steady_clock::now() + limit;
+            while (!m_stop) {
+                const qint64 grown = residentBytes() - start;
+                const bool late = std::chrono::steady_clock::now() >= due;
+                if (late || grown > growthBytes) {
+                    std::fprintf(stderr, "Watchdog: %s %s\n", m_what.constData(),
+                                 late ? "held the GUI thread past its time limit"
+                                      : "kept growing the memory");
+                    // Straight out: a crash handler would wait on the stalled thread.
+                    std::_Exit(EXIT_FAILURE);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+
+    ~Watchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+
+private:
+    static qint64 residentBytes()
+    {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        return fields.value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
+    }
+
+    QByteArray m_what;
+    std::atomic<bool> m_stop {false};
+    std::thread m_thread;
 };
 
 } // namespace velmora::test
