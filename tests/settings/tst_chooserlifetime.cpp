@@ -87,7 +87,7 @@ Opener makeOpener(Chooser chooser, ScoreboardModel &model, const QString &folder
                                : chooser == Chooser::Slides ? MediaMode::Pase
                                                             : MediaMode::Video);
         opener.window = std::make_unique<MediaLibraryView>(model);
-        opener.open = pressIn(chooser == Chooser::Picture      ? QStringLiteral("Elegir…")
+        opener.open = pressIn(chooser == Chooser::Picture ? QStringLiteral("Elegir… (Sin imagen)")
                                   : chooser == Chooser::Slides ? QStringLiteral("Añadir…")
                                                                : QStringLiteral("Elegir vídeo…"));
         opener.linkName = chooser == Chooser::Video ? QStringLiteral("final.mp4")
