@@ -2,14 +2,15 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
+#include "engine/SerialPool.h"
 #include "players/PlayerText.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -270,11 +271,7 @@ PlayerStore::MergeSummary PlayerStore::merge(const QList<PlayerProfile> &importe
 
 QThreadPool &PlayerStore::writer()
 {
-    static QThreadPool *const pool = [] {
-        auto *made = new QThreadPool(QCoreApplication::instance());
-        made->setMaxThreadCount(1);
-        return made;
-    }();
+    static QThreadPool *const pool = makeSerialPool();
     return *pool;
 }
 

@@ -1,5 +1,6 @@
 #include "projector/LoopingVideoView.h"
 
+#include "engine/SerialPool.h"
 #include "projector/MediaPainting.h"
 
 #include <QAudioOutput>
@@ -24,11 +25,7 @@ namespace {
 // One thread for the frames, so that a video costs at most one core's share of conversions.
 QThreadPool &frameConverter()
 {
-    static QThreadPool *const pool = [] {
-        auto *made = new QThreadPool(QCoreApplication::instance());
-        made->setMaxThreadCount(1);
-        return made;
-    }();
+    static QThreadPool *const pool = makeSerialPool();
     return *pool;
 }
 

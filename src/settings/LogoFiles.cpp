@@ -3,6 +3,7 @@
 #include "app/ScoreboardModel.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
+#include "engine/SerialPool.h"
 #include "projector/ImageDecoding.h"
 
 #include <QBuffer>
@@ -87,11 +88,7 @@ void publish(LogoSlot slot, const QImage &image, ScoreboardModel &model)
 // One thread, so that the logo files are written in the order the imports were asked for.
 QThreadPool &logoWriter()
 {
-    static QThreadPool *const pool = [] {
-        auto *made = new QThreadPool(QCoreApplication::instance());
-        made->setMaxThreadCount(1);
-        return made;
-    }();
+    static QThreadPool *const pool = makeSerialPool();
     return *pool;
 }
 

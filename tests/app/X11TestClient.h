@@ -24,6 +24,17 @@ struct FreeDeleter
 
 template<typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
+// The window that has the keyboard focus on the display, as the X server tells anyone who asks.
+inline xcb_window_t inputFocus()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    Reply<xcb_get_input_focus_reply_t> reply {
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)};
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
+    xcb_disconnect(connection);
+    return focus;
+}
+
 // Another program on the same display: it owns the window that has the keyboard focus and can
 // hold key combinations of its own.
 class X11TestClient final

@@ -59,6 +59,17 @@ ContentView &contentOf(VelmoraApp &app)
     return app.mainWindow()->contentView();
 }
 
+// A menu key as a person presses it with `window` in front: typed on the keyboard of the X
+// server, or offscreen given to the control that has the focus, as Qt reports it there.
+bool pressMenuKey(QWidget *window, const QString &typed, const QKeySequence &reported)
+{
+    if (onX11())
+        return type(typed);
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, reported[0].key(), reported[0].keyboardModifiers());
+    return true;
+}
+
 PlayerProfile clubPlayer()
 {
     PlayerProfile player;
@@ -443,14 +454,7 @@ private Q_SLOTS:
         window->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
 
-        const auto pressKey = [&] {
-            if (onX11()) {
-                QVERIFY(type(typed));
-            } else {
-                QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-                QTest::keyClick(target, reported[0].key(), reported[0].keyboardModifiers());
-            }
-        };
+        const auto pressKey = [&] { QVERIFY(pressMenuKey(window, typed, reported)); };
         if (effect == QLatin1String("ends")) {
             QCOMPARE(runUntilTheEnd(pressKey), 0);
             return;
@@ -545,14 +549,7 @@ private Q_SLOTS:
         connect(&content.sheets(), &SheetHost::sheetOpened, &content.sheets(),
                 [&opened](const QString &name) { opened.append(name); });
 
-        const auto pressKey = [&] {
-            if (onX11()) {
-                QVERIFY(type(typed));
-            } else {
-                QWidget *target = window->focusWidget() ? window->focusWidget() : window;
-                QTest::keyClick(target, reported[0].key(), reported[0].keyboardModifiers());
-            }
-        };
+        const auto pressKey = [&] { QVERIFY(pressMenuKey(window, typed, reported)); };
         if (effect == QLatin1String("ends")) {
             QCOMPARE(runUntilTheEnd(pressKey), 0);
             return;

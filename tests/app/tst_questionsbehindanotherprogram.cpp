@@ -21,23 +21,12 @@
 #include <memory>
 
 using namespace std::chrono_literals;
-using velmora::test::Reply;
+using velmora::test::inputFocus;
 
 namespace {
 
 // Started before the application connects to the display; the program runs under it.
 std::unique_ptr<velmora::test::FramingWindowManager> windowManager;
-
-// The window that has the keyboard focus on the display, as the X server tells anyone who asks.
-xcb_window_t inputFocus()
-{
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    Reply<xcb_get_input_focus_reply_t> reply {
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)};
-    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
-    xcb_disconnect(connection);
-    return focus;
-}
 
 // Everything the program asked of the X server has been answered, and what it sent back read.
 void roundTrip()

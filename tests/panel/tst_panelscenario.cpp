@@ -457,18 +457,7 @@ private Q_SLOTS:
 
         QVERIFY(fx->press(QStringLiteral("Jugar dobles")));
         fx->settle(100ms);
-        auto *selector = qobject_cast<DoublesPairSelectorView *>(fx->dialog());
-        QVERIFY(selector);
-        for (const auto &[side, rows] :
-             {std::pair {QStringLiteral("Equipo local"), QList {0, 1}},
-              std::pair {QStringLiteral("Equipo visitante"), QList {1, 2}}}) {
-            QWidget *box = velmora::test::findControl(selector, side);
-            QVERIFY(box);
-            const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
-            for (int row : rows)
-                QTest::mouseClick(buttons.at(row), Qt::LeftButton);
-        }
-        QVERIFY(fx->press(QStringLiteral("Continuar")));
+        pickDeciderPairs(*fx);
         fx->settle(100ms);
         QCOMPARE(fx->dialogName(), QStringLiteral("firstService"));
         // The decider starts from nothing under the pairs' names.

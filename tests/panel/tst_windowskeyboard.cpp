@@ -77,18 +77,6 @@ public:
     void choosePrinter(QPrinter *, QWidget *, std::function<void()>) override { }
 };
 
-QList<PlayerProfile> somePlayers()
-{
-    using playertest::makePlayer;
-    return {
-        makePlayer(u"María García"_s, u"Mari G."_s, Gender::Female, PlayerCategory::Alevin,
-                   PlayerStatus::Otros, u"CTM Norte"_s, u"70123"_s),
-        makePlayer(u"Jose Nunez Pena"_s, u"J. Nunez"_s),
-        makePlayer(u"Carla Vidal"_s, u"C. Vidal"_s, Gender::Female, PlayerCategory::Senior,
-                   PlayerStatus::Dhf, u"CTM Sur"_s),
-    };
-}
-
 // The main window as far as these windows see it: a button that opens the window under test,
 // through the sheet host that presents every sheet of the program.
 class Host final : public QWidget
@@ -145,7 +133,7 @@ public:
         settings.reset();
         settings.model->setTeamNameLeft(u"CTM Norte"_s);
         settings.model->setTeamNameRight(u"CTM Sur"_s);
-        players = std::make_unique<playertest::StoreFixture>(somePlayers());
+        players = std::make_unique<playertest::StoreFixture>(playertest::storedPlayers());
         csv = settings.file(u"club.csv"_s,
                             "Nombre;Licencia;Club\nAna Ruiz;123;CTM Norte\nBea Sol;456;\n");
     }

@@ -75,6 +75,20 @@ inline PlayerProfile makePlayer(const QString &fullName, const QString &displayN
     return p;
 }
 
+// A small store of three players, two of them from clubs, with accents, categories and a
+// licence: what the player window lists in the tests.
+inline QList<PlayerProfile> storedPlayers()
+{
+    using namespace Qt::StringLiterals;
+    return {
+        makePlayer(u"María García"_s, u"Mari G."_s, Gender::Female, PlayerCategory::Alevin,
+                   PlayerStatus::Otros, u"CTM Norte"_s, u"70123"_s),
+        makePlayer(u"Jose Nunez Pena"_s, u"J. Nunez"_s),
+        makePlayer(u"Carla Vidal"_s, u"C. Vidal"_s, Gender::Female, PlayerCategory::Senior,
+                   PlayerStatus::Dhf, u"CTM Sur"_s),
+    };
+}
+
 // Types text into the focused control key by key, accented letters included.
 inline void typeText(QWidget *widget, const QString &text)
 {

@@ -118,18 +118,6 @@ private:
     std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
 };
 
-// The players of the store: the two an import will match and one more.
-QList<PlayerProfile> storedPlayers()
-{
-    return {
-        makePlayer(u"María García"_s, u"Mari G."_s, Gender::Female, PlayerCategory::Alevin,
-                   PlayerStatus::Otros, u"CTM Norte"_s, u"70123"_s),
-        makePlayer(u"Jose Nunez Pena"_s, u"J. Nunez"_s),
-        makePlayer(u"Carla Vidal"_s, u"C. Vidal"_s, Gender::Female, PlayerCategory::Senior,
-                   PlayerStatus::Dhf, u"CTM Sur"_s),
-    };
-}
-
 // Forty players, 22 men and 18 women, in several categories and clubs.
 QList<PlayerProfile> fortyPlayers()
 {

@@ -48,6 +48,19 @@ WEB_ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "web"
 OBS_SIZE = (1920, 1080)
 PHONE_SIZE = (390, 844)
 
+# A page script's test of whether a person sees a node: laid out with a size, and neither it nor
+# any element around it hidden or faded out. Scenarios put it in front of their own scripts.
+SHOWN_JS = """const shown = (node) => {
+  const r = node.getBoundingClientRect();
+  if (r.width === 0 || r.height === 0) return false;
+  for (let e = node; e && e.nodeType === 1; e = e.parentElement) {
+    const s = getComputedStyle(e);
+    if (s.display === 'none' || s.visibility === 'hidden' || Number(s.opacity) < 0.05) return false;
+  }
+  return true;
+};
+"""
+
 
 def tools_missing():
     """What is missing to drive a browser, or an empty text."""

@@ -10,7 +10,7 @@ situation and taps it as it opens."""
 import os
 import struct
 
-from harness import WebTestCase, wait_until
+from harness import SHOWN_JS, WebTestCase, wait_until
 
 PHONES = [(360, 640), (390, 844), (640, 360)]
 
@@ -26,16 +26,7 @@ INLINE_CARDS = (".warmup-offer", ".first-service", ".finished-banner")
 BUTTON_HITS = """
 const app = document.getElementById('app');
 const sheet = app.classList.contains('has-sheet') ? document.querySelector('.sheet.on') : null;
-const shown = (node) => {
-  const r = node.getBoundingClientRect();
-  if (r.width === 0 || r.height === 0) return false;
-  for (let e = node; e && e.nodeType === 1; e = e.parentElement) {
-    const s = getComputedStyle(e);
-    if (s.display === 'none' || s.visibility === 'hidden' || Number(s.opacity) < 0.05) return false;
-  }
-  return true;
-};
-const describe = (node) => (node.dataset.action || node.dataset.cmd || node.dataset.mode
+""" + SHOWN_JS + """const describe = (node) => (node.dataset.action || node.dataset.cmd || node.dataset.mode
   || node.dataset.side || node.className || node.tagName) + ' "' + node.textContent.trim().slice(0, 30) + '"';
 const buttons = [...(sheet || app).querySelectorAll('button')].filter(shown);
 const misses = [];
@@ -77,16 +68,7 @@ const scroll = arguments[0];
 const app = document.getElementById('app');
 const sheet = app.classList.contains('has-sheet') ? document.querySelector('.sheet.on') : null;
 const layer = sheet || app;
-const shown = (node) => {
-  const r = node.getBoundingClientRect();
-  if (r.width === 0 || r.height === 0) return false;
-  for (let e = node; e && e.nodeType === 1; e = e.parentElement) {
-    const s = getComputedStyle(e);
-    if (s.display === 'none' || s.visibility === 'hidden' || Number(s.opacity) < 0.05) return false;
-  }
-  return true;
-};
-const describe = (node) => (node.dataset.action || node.dataset.cmd || node.dataset.mode
+""" + SHOWN_JS + """const describe = (node) => (node.dataset.action || node.dataset.cmd || node.dataset.mode
   || node.dataset.side || node.name || node.className || node.tagName) + ' "'
   + node.textContent.trim().slice(0, 30) + '"';
 const width = window.innerWidth;

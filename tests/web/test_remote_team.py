@@ -3,7 +3,7 @@ offers the warm-up and the next match, and what it says at 3-3 and once the enco
 A phone of 360 x 640, the smallest the club's referees use upright."""
 import time
 
-from harness import WebTestCase, wait_until
+from harness import SHOWN_JS, WebTestCase, wait_until
 
 PHONE = (360, 640)
 LEFT = '.player[data-side="a"]'
@@ -76,17 +76,8 @@ OFFERS = """
 const app = document.getElementById('app');
 const sheet = app.classList.contains('has-sheet') ? document.querySelector('.sheet.on') : null;
 const layer = sheet || app;
-const shown = (node) => {
-  if (!node || !layer.contains(node)) return false;
-  const r = node.getBoundingClientRect();
-  if (r.width === 0 || r.height === 0) return false;
-  for (let e = node; e && e.nodeType === 1; e = e.parentElement) {
-    const s = getComputedStyle(e);
-    if (s.display === 'none' || s.visibility === 'hidden' || Number(s.opacity) < 0.05) return false;
-  }
-  return true;
-};
-const any = (selector) => [...document.querySelectorAll(selector)].some(shown);
+""" + SHOWN_JS + """const shownHere = (node) => node && layer.contains(node) && shown(node);
+const any = (selector) => [...document.querySelectorAll(selector)].some(shownHere);
 return {
   sheet: app.dataset.activeSheet || '',
   first_service: any('.first-service'),
