@@ -30,6 +30,7 @@
 #include "players/PlayerFileChooser.h"
 #include "players/PlayerManagerView.h"
 #include "players/PlayerProfile.h"
+#include "projector/GeneralLEDScoreboard.h"
 #include "projector/LoopingVideoView.h"
 #include "server/ui/HelpOBSView.h"
 #include "server/ui/MobileConnectionView.h"
@@ -131,6 +132,8 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
 {
     // Loaded while the operator sets up, not when the media screen first plays a video.
     LoopingVideoView::prepareBackend();
+    // Decoded now, not in the first frame of the LED encounter count, on the window or a card.
+    GeneralLEDScoreboard::prepareBackgroundPicture();
     setObjectName(QStringLiteral("contentView"));
     // A key held down on a control of the panel or of a question presses it once.
     KeyStrokes::install();

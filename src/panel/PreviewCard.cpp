@@ -154,7 +154,10 @@ PreviewCard::PreviewCard(PanelFlow &flow, Screen screen, ScoreboardPreviews &pre
     connect(m_thumbnail, &QAbstractButton::clicked, this,
             [this] { m_flow.selectScoreboard(m_screen); });
     connect(&m_flow, &PanelFlow::selectedScoreboardChanged, this, &PreviewCard::showSelection);
-    connect(&m_previews, &ScoreboardPreviews::rendered, this, &PreviewCard::showImage);
+    connect(&m_previews, &ScoreboardPreviews::rendered, this, [this](Screen drawn) {
+        if (drawn == m_screen)
+            showImage();
+    });
 
     m_highlight = new DropHighlight(this, cardRadius);
     if (screen == Screen::Image) {

@@ -55,7 +55,16 @@ ScoreboardPreviews::ScoreboardPreviews(PanelFlow &flow, ModelClock &clock, QSize
         connect(&model, signal, this, changed);
     // The media miniature's picture is decoded off the GUI thread and drawn once it is ready.
     connect(&sharedImageCache(), &ImageCache::imageReady, this, changed);
-    render();
+    // Black until drawn, at the size they will have: the cards are laid out for it at once.
+    const QSize pixels = (QSizeF(m_size) * m_devicePixelRatio).toSize();
+    if (!pixels.isEmpty()) {
+        for (QImage &image : m_images) {
+            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(m_devicePixelRatio);
+            image.fill(Qt::black);
+        }
+    }
+    drawAllSoon();
 }
 
 ScoreboardPreviews::~ScoreboardPreviews() = default;
@@ -66,7 +75,7 @@ void ScoreboardPreviews::setSize(QSize size, qreal devicePixelRatio)
         return;
     m_size = size;
     m_devicePixelRatio = devicePixelRatio;
-    render();
+    drawAllSoon();
 }
 
 QImage ScoreboardPreviews::image(Screen screen) const
@@ -81,17 +90,55 @@ void ScoreboardPreviews::changed()
         return;
     m_pending = m_clock.callAt(m_clock.now() + refreshInterval, [this] {
         m_pending.reset();
-        render();
+        drawAllSoon();
     });
+}
+
+void ScoreboardPreviews::drawAllSoon()
+{
+    // A change while the three are being drawn draws them all again, from the first.
+    m_nextOwed = 0;
+    queueNextScreen();
+}
+
+void ScoreboardPreviews::queueNextScreen()
+{
+    if (m_stepQueued)
+        return;
+    m_stepQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_stepQueued = false;
+            drawNextOwed();
+        },
+        Qt::QueuedConnection);
+}
+
+void ScoreboardPreviews::drawNextOwed()
+{
+    if (m_nextOwed < 0)
+        return;
+    const Screen screen = screens.at(size_t(m_nextOwed));
+    paintScreen(screen);
+    if (++m_nextOwed < int(screens.size())) {
+        queueNextScreen();
+    } else {
+        m_nextOwed = -1;
+        ++m_renderCount;
+    }
+    Q_EMIT rendered(screen);
 }
 
 void ScoreboardPreviews::render()
 {
     m_pending.reset();
+    m_nextOwed = -1;
     for (Screen screen : screens)
         paintScreen(screen);
     ++m_renderCount;
-    Q_EMIT rendered();
+    for (Screen screen : screens)
+        Q_EMIT rendered(screen);
 }
 
 void ScoreboardPreviews::paintScreen(Screen screen)

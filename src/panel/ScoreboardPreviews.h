@@ -23,7 +23,9 @@ class QPainter;
 //
 // They follow the model, the engine and the panel's choices, but are drawn again at most every
 // 100 ms: a change starts the wait, and everything that changes during it is drawn in one go.
-// The waits run on the panel's clock.
+// The waits run on the panel's clock. The three are then drawn one per turn of the event loop,
+// in the order of the cards: a screen drawn for the first time makes its pictures and digits,
+// and the local server, which shares the GUI thread, answers between two screens.
 class ScoreboardPreviews final : public QObject
 {
     Q_OBJECT
@@ -36,12 +38,13 @@ public:
     // The three screens, in the order of the cards.
     static constexpr std::array<Screen, 3> screens {Screen::Simple, Screen::Full, Screen::Image};
 
-    // Draws the three at once. The flow and the clock must outlive the miniatures.
+    // Draws the three from the next turn on; until a screen is drawn its miniature is black, at
+    // its size. The flow and the clock must outlive the miniatures.
     ScoreboardPreviews(PanelFlow &flow, ModelClock &clock, QSize size, qreal devicePixelRatio = 1,
                        QObject *parent = nullptr);
     ~ScoreboardPreviews() override;
 
-    // The miniature's size in logical pixels; a new size draws all three again at once.
+    // The miniature's size in logical pixels; a new size draws all three again.
     QSize size() const { return m_size; }
     void setSize(QSize size, qreal devicePixelRatio);
 
@@ -49,17 +52,22 @@ public:
     QImage image(Screen screen) const;
     // How many times the three were drawn.
     int renderCount() const { return m_renderCount; }
-    // Whether a change waits to be drawn.
-    bool refreshPending() const { return m_pending != nullptr; }
+    // Whether a change waits to be drawn, or a screen of the last change still is.
+    bool refreshPending() const { return m_pending != nullptr || m_nextOwed >= 0; }
 
-    // Draws the three now.
+    // Draws the three now, in this turn.
     void render();
 
 Q_SIGNALS:
-    void rendered();
+    // The screen's miniature was drawn anew.
+    void rendered(PanelFlow::ScoreboardType screen);
 
 private:
     void changed();
+    // Owes the three, drawn from the next turn on.
+    void drawAllSoon();
+    void queueNextScreen();
+    void drawNextOwed();
     void paintScreen(Screen screen);
     void paintMedia(QPainter &painter, const QRectF &area) const;
 
@@ -71,5 +79,8 @@ private:
     QImage m_canvas;
     std::array<QImage, 3> m_images;
     std::unique_ptr<ModelClock::Call> m_pending;
+    // The index in `screens` of the next screen owed, or -1 when none is.
+    int m_nextOwed = -1;
+    bool m_stepQueued = false;
     int m_renderCount = 0;
 };

@@ -6,6 +6,7 @@
 #include "projector/ProjectorPalette.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 using namespace GeneralDesignKit;
 
@@ -26,8 +27,19 @@ QColor GeneralLEDScoreboard::ledRed()
 
 QImage GeneralLEDScoreboard::backgroundPicture()
 {
+    // Made once, whichever thread comes first; a frame that needs it while the worker is still
+    // decoding waits for that decode rather than starting another.
     static const QImage picture(QStringLiteral(":/projector/FondoMarcadorGeneral.jpg"));
     return picture;
+}
+
+void GeneralLEDScoreboard::prepareBackgroundPicture()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    QThreadPool::globalInstance()->start([] { backgroundPicture(); });
 }
 
 GeneralLEDScoreboard::GeneralLEDScoreboard(const GeneralScoreData &data, QSizeF size)

@@ -40,6 +40,10 @@ public:
     static QColor ledRed(); // #FF3B30
     // The hall picture behind the board, of our own making.
     static QImage backgroundPicture();
+    // Decodes that picture on a worker thread, once per run: the design's first frame (in the
+    // scoreboard window or a miniature) would otherwise decode the full-HD JPEG on the GUI
+    // thread, which the server shares. Called early by the panel.
+    static void prepareBackgroundPicture();
 
     const GeneralLEDLayout &layout() const { return m_layout; }
     void paint(QPainter &painter, const GeneralMotion &motion) const;

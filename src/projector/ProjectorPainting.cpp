@@ -3,11 +3,13 @@
 #include "app/ViewPainting.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -189,6 +191,55 @@ const Sprite &textSprite(const QString &text, const TextStyle &style, double sca
     return keep(key, {image, area.topLeft()});
 }
 
+// The styles whose ten digits are being made, by the key of their "0"; and how many times every
+// kept image was forgotten, so that digits planned before are not made after.
+QSet<QString> &digitsUnderWay()
+{
+    static QSet<QString> styles;
+    return styles;
+}
+
+int cacheGeneration = 0;
+
+// Makes the digits of the style from `from` on that are not kept, one a turn of the event loop:
+// each is an image of a large glyph with its blurred shadow, and ten of them in one turn would
+// hold the GUI thread (the local server's too) for many frames. Each digit is tried once, so
+// ten digits the cache cannot hold together are not made again and again.
+void makeDigitsFrom(char16_t from, const TextStyle &style, double scale, int generation)
+{
+    if (generation != cacheGeneration)
+        return;
+    for (char16_t digit = from; digit <= u'9'; ++digit) {
+        const QString glyph(QChar {digit});
+        if (findSprite(textSpriteKey(glyph, style, scale)))
+            continue;
+        textSprite(glyph, style, scale);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [next = char16_t(digit + 1), style, scale, generation] {
+                makeDigitsFrom(next, style, scale, generation);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    digitsUnderWay().remove(textSpriteKey(QStringLiteral("0"), style, scale));
+}
+
+void makeDigitsSoon(const TextStyle &style, double scale)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    const QString zero = textSpriteKey(QStringLiteral("0"), style, scale);
+    if (!application || digitsUnderWay().contains(zero))
+        return;
+    digitsUnderWay().insert(zero);
+    QMetaObject::invokeMethod(
+        application,
+        [style, scale, generation = cacheGeneration] {
+            makeDigitsFrom(u'0', style, scale, generation);
+        },
+        Qt::QueuedConnection);
+}
+
 quint64 pathHash(const QPainterPath &path, QPointF origin)
 {
     quint64 hash = quint64(path.fillRule()) + 0x9E3779B97F4A7C15ull;
@@ -320,12 +371,10 @@ void drawCellText(QPainter &painter, const TextTransition &text, const TextStyle
     const auto advance = [&](QChar character) {
         return character.isDigit() ? cell : m.horizontalAdvance(character);
     };
-    // The first digit of a style makes all ten, so a score reaching a new digit mid-match
-    // costs no frame.
-    if (!spriteCache().contains(textSpriteKey(QStringLiteral("0"), style, scale))) {
-        for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-            textSprite(QString(QChar(digit)), style, scale);
-    }
+    // A style's first frame makes the digits it shows; the other digits follow on the next
+    // turns of the event loop, so a score reaching a new digit mid-match costs no frame.
+    if (!spriteCache().contains(textSpriteKey(QStringLiteral("0"), style, scale)))
+        makeDigitsSoon(style, scale);
     const auto drawCharacter = [&](QChar character, double cellLeft, double cellWidth, double dy,
                                    double alpha) {
         if (character.isNull() || alpha <= 0.001)
@@ -419,6 +468,8 @@ void clearCaches()
 {
     spriteCache().clear();
     largeSprites() = {};
+    digitsUnderWay().clear();
+    ++cacheGeneration;
 }
 
 int cachedImageCount()

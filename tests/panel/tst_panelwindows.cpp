@@ -498,9 +498,49 @@ private Q_SLOTS:
         }
         QCOMPARE(previews->renderCount(), before);
         fx.advance(100ms);
+        // The three screens are drawn on the turns that follow the wait.
+        QTRY_VERIFY(!previews->refreshPending());
         QCOMPARE(previews->renderCount(), before + 1);
         fx.advance(500ms);
+        QCoreApplication::processEvents();
         QCOMPARE(previews->renderCount(), before + 1);
+    }
+
+    // "Mostrar miniaturas" (and every change after it) draws the three screens one per turn of
+    // the event loop, in the order of the cards: each may be drawn for the first time, making
+    // its pictures and digits, and the server that shares the GUI thread answers between them.
+    // Until its screen is drawn a card shows a black miniature of the size it will have.
+    void miniaturesDrawnOnePerTurn()
+    {
+        PanelFixture fx;
+        start(fx, Start::Team);
+        fx.v().togglePreviewsAnimated();
+        ScoreboardPreviews *previews = fx.v().designSection().previews();
+        QVERIFY(previews);
+        QCOMPARE(previews->renderCount(), 0);
+        QList<QImage> waiting;
+        for (Screen screen : ScoreboardPreviews::screens) {
+            waiting.append(previews->image(screen));
+            QCOMPARE(waiting.last().deviceIndependentSize(), QSizeF(previews->size()));
+            QCOMPARE(waiting.last().pixelColor(waiting.last().rect().center()),
+                     QColor(Qt::black));
+        }
+
+        QList<Screen> drawn;
+        connect(previews, &ScoreboardPreviews::rendered, this,
+                [&drawn](Screen screen) { drawn.append(screen); });
+        for (int turn = 0; turn < 20 && drawn.size() < 3; ++turn) {
+            const qsizetype before = drawn.size();
+            QCoreApplication::sendPostedEvents();
+            QVERIFY2(drawn.size() <= before + 1, qPrintable(QString::number(drawn.size())));
+        }
+        const QList<Screen> cardOrder(ScoreboardPreviews::screens.begin(),
+                                      ScoreboardPreviews::screens.end());
+        QCOMPARE(drawn, cardOrder);
+        QCOMPARE(previews->renderCount(), 1);
+        QVERIFY(!previews->refreshPending());
+        QVERIFY(previews->image(Screen::Simple) != waiting.first());
+        QVERIFY(previews->image(Screen::Full) != waiting.at(1));
     }
 
     // A card, or its miniature, puts its screen on the scoreboard window.

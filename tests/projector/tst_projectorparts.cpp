@@ -527,6 +527,34 @@ private Q_SLOTS:
         QCOMPARE(far, QColor(Qt::white));
     }
 
+    // A style's first frame makes only the digits it shows (each a large glyph with a blurred
+    // shadow); the other digits follow on the turns of the event loop after it, one a turn, so
+    // no turn makes all ten and a score reaching a new digit later makes none.
+    void digitsMadeOnePerTurn()
+    {
+        ProjectorPainting::clearCaches();
+        QImage image(800, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        const TextStyle style {ProjectorFonts::segmentFont(200), Qt::red,
+                               ShadowStyle {QColor(255, 0, 0, 110), 8, QPointF()}, 0};
+        const auto draw = [&](int64_t value) {
+            QPainter painter(&image);
+            ProjectorPainting::drawNumber(painter, NumberTransition::still(value), style,
+                                          QPointF(400, 200));
+        };
+        draw(7);
+        QCOMPARE(ProjectorPainting::cachedImageCount(), 1);
+        for (int made = 2; made <= 10; ++made) {
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(ProjectorPainting::cachedImageCount(), made);
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(ProjectorPainting::cachedImageCount(), 10);
+        draw(9'876'543'210);
+        QCOMPARE(ProjectorPainting::cachedImageCount(), 10);
+        ProjectorPainting::clearCaches();
+    }
+
     // Pictures as large as a dense screen (a whole 4K canvas) are made once and reused, like
     // small ones: the two latest are kept.
     void largePicturesAreKept()
