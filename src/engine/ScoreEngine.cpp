@@ -163,6 +163,11 @@ bool ScoreEngine::applyAccepted(const ScoreAction &action)
         int64_t &points = pointsOf(match, action.side());
         points = std::max<int64_t>(points - 1, 0);
         recompute();
+        // At deuce a -1 for the trailing side can leave a score that has already won the set
+        // (11-10 becomes 11-9): the set ends there, as if that score had been reached by a point,
+        // so that no won score stays in play and the next point cannot record an impossible set.
+        if (match.state == ScoreMatchState::InProgress)
+            checkSetEnd();
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "engine/ScoreEngine.h"
 
 #include "IsolatedHome.h"
+#include "LegalScore.h"
 #include "RecordingModelLink.h"
 
 #include <QtTest>
@@ -25,6 +26,22 @@ void playMatch(ScoreEngine &engine, ScoreSide winner, ScoreMatchFormat format)
         engine.apply(ScoreAction::confirmSetAndWait());
         engine.apply(ScoreAction::beginNextSet());
     }
+}
+
+// Brings a fresh match to `left`-`right` point by point, level as long as possible, so that no
+// set ends on the way; the leader scores last.
+void reachScore(ScoreEngine &engine, int left, int right)
+{
+    engine.apply(ScoreAction::startMatch(ScoreSide::Left));
+    const int level = std::min(left, right);
+    for (int i = 0; i < level; ++i) {
+        engine.apply(ScoreAction::addPoint(ScoreSide::Left));
+        engine.apply(ScoreAction::addPoint(ScoreSide::Right));
+    }
+    for (int i = level; i < left; ++i)
+        engine.apply(ScoreAction::addPoint(ScoreSide::Left));
+    for (int i = level; i < right; ++i)
+        engine.apply(ScoreAction::addPoint(ScoreSide::Right));
 }
 
 } // namespace
@@ -112,6 +129,75 @@ private Q_SLOTS:
         // Play resumes: the next point can win the set again.
         engine.apply(ScoreAction::addPoint(ScoreSide::Left));
         QVERIFY(engine.state().currentMatch.pendingSetResult);
+    }
+
+    // A referee's -1 for the trailing player at deuce says that point was never won: the score
+    // it leaves has already won the set, and the set ends there, as if reached by a point.
+    void takingBackAPointAtDeuce_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("then");
+
+        const QList<std::pair<int, int>> scores {{11, 10}, {12, 11}, {10, 11}};
+        const QStringList steps {QStringLiteral("+1 leader"), QStringLiteral("+1 other"),
+                                 QStringLiteral("-1 leader"), QStringLiteral("confirm"),
+                                 QStringLiteral("cancel")};
+        for (const auto &[left, right] : scores) {
+            for (const QString &step : steps) {
+                QTest::addRow("%d-%d, -1 trailing, %s", left, right, qPrintable(step))
+                    << left << right << step;
+            }
+        }
+    }
+    void takingBackAPointAtDeuce()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(QString, then);
+        const ScoreSide leader = left > right ? ScoreSide::Left : ScoreSide::Right;
+        const ScoreSide trailing = otherSide(leader);
+
+        ScoreEngine engine({}, false);
+        RecordingModelLink model;
+        engine.setModel(&model);
+        reachScore(engine, left, right);
+        QVERIFY2(illegalScore(engine.state()).isEmpty(), qPrintable(illegalScore(engine.state())));
+
+        engine.apply(ScoreAction::subtractPoint(trailing));
+        const ScoreSingleMatchState &match = engine.state().currentMatch;
+        QVERIFY2(illegalScore(engine.state()).isEmpty(), qPrintable(illegalScore(engine.state())));
+        const int high = std::max(left, right);
+        const ScoreSetScore won = leader == ScoreSide::Left ? ScoreSetScore {high, high - 2}
+                                                            : ScoreSetScore {high - 2, high};
+        QVERIFY(match.pendingSetResult);
+        QCOMPARE(match.pendingSetResult->winner, leader);
+        QCOMPARE(match.pendingSetResult->finalScore, won);
+        QCOMPARE(match.state, ScoreMatchState::BetweenSets);
+
+        if (then == QLatin1String("+1 leader"))
+            engine.apply(ScoreAction::addPoint(leader));
+        else if (then == QLatin1String("+1 other"))
+            engine.apply(ScoreAction::addPoint(trailing));
+        else if (then == QLatin1String("-1 leader"))
+            engine.apply(ScoreAction::subtractPoint(leader));
+        else if (then == QLatin1String("confirm"))
+            engine.apply(ScoreAction::confirmSet());
+        else
+            engine.apply(ScoreAction::undoSetEnd());
+        QVERIFY2(illegalScore(engine.state()).isEmpty(), qPrintable(illegalScore(engine.state())));
+
+        // Whatever came next, the set that gets recorded is a legal one.
+        if (match.pendingSetResult)
+            engine.apply(ScoreAction::confirmSet());
+        for (int guard = 0; guard < 40 && match.setHistory.isEmpty(); ++guard) {
+            engine.apply(ScoreAction::addPoint(leader));
+            engine.apply(ScoreAction::confirmSet());
+            QVERIFY2(illegalScore(engine.state()).isEmpty(),
+                     qPrintable(illegalScore(engine.state())));
+        }
+        QCOMPARE(match.setHistory.size(), 1);
+        QVERIFY2(illegalScore(engine.state()).isEmpty(), qPrintable(illegalScore(engine.state())));
     }
 
     void sixMatchEncounterWithDoublesDecider()

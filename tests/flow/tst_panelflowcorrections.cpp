@@ -2,6 +2,7 @@
 
 #include "IsolatedHome.h"
 #include "JsonChecks.h"
+#include "LegalScore.h"
 
 #include <QJsonArray>
 
@@ -441,6 +442,33 @@ ResetOutcome resetSetsBy(const QString &settingsFolder, ResetMoment moment, bool
     return outcome;
 }
 
+// --- A point of the trailing side taken back at deuce ----------------------------------------
+
+// A set level at deuce, then a point for the leader: the engine's left leads 11–10 or 12–11, the
+// right 10–11; in an encounter the first match's first set runs on to 14–13.
+struct DeuceScore
+{
+    bool team;
+    int left;
+    int right;
+};
+
+// The score the set shows, how each display reads it, and the question on the panel and the
+// phones: a won score is never in play, a waiting set is asked about everywhere.
+void checkNoWonScoreInPlay(Fixture &fx)
+{
+    const QString illegal = illegalScore(fx.engine().state());
+    QVERIFY2(illegal.isEmpty(), qPrintable(illegal));
+    const ScoreSingleMatchState &match = fx.match();
+    const bool waiting = match.pendingSetResult.has_value();
+    QCOMPARE(fx.f().showSetFinishedAlert(), waiting);
+    QVERIFY(hasMembers(parsedObject(fx.f().overlayStateJSON()),
+                       {{QStringLiteral("scoreLeft"), qint64(match.pointsLeft)},
+                        {QStringLiteral("scoreRight"), qint64(match.pointsRight)}}));
+    QVERIFY(hasMembers(parsedObject(fx.f().remoteStateJSON()),
+                       {{QStringLiteral("setFinished"), waiting}}));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Situation)
@@ -448,6 +476,7 @@ Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Minus)
 Q_DECLARE_METATYPE(Then)
 Q_DECLARE_METATYPE(ResetMoment)
+Q_DECLARE_METATYPE(DeuceScore)
 
 class TestPanelFlowCorrections final : public QObject
 {
@@ -550,6 +579,94 @@ private Q_SLOTS:
             break;
         }
         checkAgreement(fx, set, history, course.afterThen);
+    }
+
+    // A -1 for the trailing side at deuce leaves a score that has won the set: the set ends
+    // there, from every way a point comes in, and only a legal set is ever recorded.
+    void trailingPointTakenBackAtDeuce_data()
+    {
+        QTest::addColumn<DeuceScore>("score");
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("then");
+
+        const QList<std::pair<DeuceScore, const char *>> scores {
+            {{false, 11, 10}, "quick 11-10"},
+            {{false, 12, 11}, "quick 12-11"},
+            {{false, 10, 11}, "quick 10-11"},
+            {{true, 14, 13}, "encounter 14-13"},
+        };
+        const QList<std::pair<Way, const char *>> ways {
+            {Way::Panel, "panel"},
+            {Way::Phone, "phone"},
+            {Way::PhoneSwapped, "phone swapped"},
+            {Way::KeysSwapped, "keys swapped"},
+        };
+        const QStringList thens {QStringLiteral("+1 leader"), QStringLiteral("+1 other"),
+                                 QStringLiteral("confirm"), QStringLiteral("cancel")};
+        for (const auto &[score, scoreName] : scores) {
+            for (const auto &[way, wayName] : ways) {
+                for (const QString &then : thens) {
+                    QTest::addRow("%s, %s: -1 trailing, then %s", scoreName, wayName,
+                                  qPrintable(then))
+                        << score << way << then;
+                }
+            }
+        }
+    }
+
+    void trailingPointTakenBackAtDeuce()
+    {
+        QFETCH(DeuceScore, score);
+        QFETCH(Way, way);
+        QFETCH(QString, then);
+
+        QTemporaryDir settings;
+        Fixture fx(settings.path());
+        startMatch(fx, score.team);
+        if (QTest::currentTestFailed())
+            return;
+        fx.f().setIsSwapped(isSwappedWay(way));
+        const int level = std::min(score.left, score.right);
+        for (int i = 0; i < level; ++i) {
+            fx.points(L, 1);
+            fx.points(R, 1);
+        }
+        fx.points(L, score.left - level);
+        fx.points(R, score.right - level);
+        const ScoreSide leader = score.left > score.right ? L : R;
+        checkNoWonScoreInPlay(fx);
+        QVERIFY(!fx.match().pendingSetResult);
+
+        point(fx, way, otherSide(leader), false);
+        checkNoWonScoreInPlay(fx);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(fx.match().pendingSetResult);
+        QCOMPARE(fx.match().pendingSetResult->winner, leader);
+        QCOMPARE(fx.f().setFinishedAlertTitle(), QStringLiteral("Fin de set"));
+
+        if (then == QLatin1String("+1 leader"))
+            point(fx, way, leader, true);
+        else if (then == QLatin1String("+1 other"))
+            point(fx, way, otherSide(leader), true);
+        else if (then == QLatin1String("confirm"))
+            confirm(fx, way);
+        else
+            fx.f().cancelSetFinished();
+        checkNoWonScoreInPlay(fx);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Play on until the set is recorded: it is a legal set, won by the side that led.
+        for (int guard = 0; guard < 10 && fx.match().setHistory.isEmpty(); ++guard) {
+            if (fx.match().pendingSetResult)
+                confirm(fx, way);
+            else
+                point(fx, way, leader, true);
+            checkNoWonScoreInPlay(fx);
+        }
+        QCOMPARE(fx.match().setHistory.size(), 1);
+        QCOMPARE(leader == L ? fx.match().setsLeft : fx.match().setsRight, int64_t(1));
     }
 
     // A phone's or button panel's "/resetSets" resets what the panel's "Resetear Sets" does, and
