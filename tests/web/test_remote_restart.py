@@ -5,21 +5,17 @@ one, while ten wrong codes from a guesser still lock every remote out for 30 s.
 Each row runs its own program (velmora_web_host) on a home folder and port of its own, relaunched on
 both as the computer relaunches the program, so the rows run side by side: each waits half a minute
 on the pages' own timers."""
+import json
 import os
-import pathlib
 import shutil
 import subprocess
 import tempfile
 import threading
 import time
 import traceback
-import urllib.error
-import urllib.request
-
-import json
 
 from harness import Target, WebTestCase, wait_until
-from test_remote import COUNT_CODE_CHECKS, Guesser
+from test_remote import COUNT_CODED_REQUESTS, Guesser
 
 PHONE = (390, 844)
 LEFT = '.player[data-side="a"]'
@@ -31,7 +27,9 @@ LOCKED_WORDS = "El marcador no acepta este mando"
 
 # name, pages left open on the last launch's code, seconds between their users' taps (None: one
 # tap each), wrong codes a guesser then sends, seconds after the first tap at which the phone
-# scanned after the relaunch taps its "+1", whether that point counts.
+# scanned after the relaunch taps its "+1", whether that point counts. A page that asks again by
+# itself after each refusal made the pages' wrong codes add up: two pages to ten by 24 s; one
+# tapped every 3.5 s to nine by 30 s and ten at 31 s.
 ROWS = [
     ("one-stale-page-tapped-once", 1, None, 0, 26, True),
     ("two-stale-pages-tapped-once-each", 2, None, 0, 26, True),
@@ -56,11 +54,7 @@ class Program:
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         details = json.loads(self.process.stdout.readline())
         self.port = int(details["baseUrl"].rsplit(":", 1)[1])
-        self.target = Target.__new__(Target)
-        self.target.base_url = details["baseUrl"]
-        self.target.code = details["accessCode"]
-        self.target.is_mock = False
-        self.target.hook_url = details["stateHookUrl"]
+        self.target = Target(details["baseUrl"], details["accessCode"], details["stateHookUrl"])
         return self.target
 
     def stop(self):
@@ -113,6 +107,7 @@ class RemoteRestartTest(WebTestCase):
             first.start_quick_match("Ana", "Bea")
             first.command("setFirstServiceLeft")
             stale = [self.open_phone(first) for _ in range(stale_count)]
+            coded = [browser.js(COUNT_CODED_REQUESTS) for browser in stale]
 
             # The relaunch: a new code, the match resumed where it was left.
             target = program.relaunch()
@@ -152,6 +147,7 @@ class RemoteRestartTest(WebTestCase):
             for index, browser in enumerate(stale):
                 outcome.setdefault("stale pages say", []).append(
                     browser.text(".refused h2") if browser.visible(".refused") else "")
+                outcome.setdefault("old codes sent", []).append(browser.js(COUNT_CODED_REQUESTS) - coded[index])
                 browser.screenshot("remote-relaunch-%s-stale-%d" % (name, index + 1))
             phone.screenshot("remote-relaunch-%s-new-phone" % name)
 
@@ -194,11 +190,13 @@ class RemoteRestartTest(WebTestCase):
                     # this launch's, so it does not say the program was opened again.
                     self.assertEqual((outcome["scored"], outcome["phone says"]), (False, LOCKED_WORDS))
                     self.assertTrue(outcome["back after the lockout"])
-        # Every page left on the last launch's code says so (the new code must be scanned), whatever
-        # its user did.
-        with self.subTest(check="what the stale pages say"):
+        # Every page left on the last launch's code says so (the new code must be scanned) and sends
+        # that code no more, whatever its user did.
+        with self.subTest(check="what the stale pages say and send"):
             said = [words for name, *_ in ROWS for words in outcomes[name].get("stale pages say", [])]
-            self.assertEqual(said, [STALE_WORDS] * sum(row[1] for row in ROWS))
+            sent = [count for name, *_ in ROWS for count in outcomes[name].get("old codes sent", [])]
+            stale_pages = sum(row[1] for row in ROWS)
+            self.assertEqual((said, sent), ([STALE_WORDS] * stale_pages, [0] * stale_pages))
 
 
 def browser_checked(browser):

@@ -136,8 +136,11 @@ class RemoteTeamTest(WebTestCase):
                 for sentence in ENCOUNTER_SENTENCES:
                     if not any(sentence in words for words in expected["words"]):
                         self.assertNotIn(sentence.lower(), found["text"])
+                # A poll that meets the program being rebuilt between two states fails on its
+                # connection, refused or dropped; that is no error of the page.
                 self.assertEqual([entry["message"] for entry in browser.driver.get_log("browser")
-                                  if entry["level"] == "SEVERE" and "ERR_CONNECTION" not in entry["message"]], [])
+                                  if entry["level"] == "SEVERE" and "ERR_CONNECTION" not in entry["message"]
+                                  and "ERR_SOCKET_NOT_CONNECTED" not in entry["message"]], [])
 
     def test_a_match_finished_from_the_phone_then_the_next_warm_up(self):
         """The last point, the match's confirmation and the next match's warm-up, all from the
@@ -206,11 +209,18 @@ return hit && choice.contains(hit) ? performance.now() : null;
                 browser.open(self.target.url("/remote_team.html"))
                 wait_until(lambda: browser.has_class("#app", "is-online") and browser.text(".es-match"),
                            message="the strip")
+                time.sleep(0.6)  # the page's own scroll to the cards that appeared
                 browser.js("window.scrollTo(0, 0)")
                 browser.screenshot("remote-team-strip-%s" % label)
+                # Whole: the text's own width, to the fraction of a pixel, fits in its box.
                 strip = browser.js("""
-const part = (n) => ({ text: n.textContent, whole: n.scrollWidth <= n.clientWidth,
-                       left: n.getBoundingClientRect().left, right: n.getBoundingClientRect().right });
+const part = (n) => {
+  const box = n.getBoundingClientRect();
+  const range = document.createRange();
+  range.selectNodeContents(n);
+  return { text: n.textContent, whole: range.getBoundingClientRect().width <= box.width + 0.01,
+           left: box.left, right: box.right };
+};
 return [...document.querySelectorAll('.encounter-strip > *')].map(part);""")
                 self.assertEqual([(part["text"], part["whole"]) for part in strip[:3]],
                                  [("WIM", True), ("0–0", True), ("MOW", True)], strip)
