@@ -4,6 +4,8 @@
 #include "app/ScoreboardModel.h"
 #include "engine/ScoreEngine.h"
 #include "flow/RemoteJson.h"
+#include "server/LocalCommandServer.h"
+#include "server/RemoteAccessCode.h"
 
 #include <QRandomGenerator>
 
@@ -153,6 +155,9 @@ QByteArray PanelFlow::remoteStateJSON() const
     out.boolean("canWarmUp", canWarmUp() && !warmingUp);
     out.boolean("isWarmingUp", warmingUp);
     out.integer("warmUpSeconds", model.warmUpSecondsRemaining());
+    // A warm-up ended before its time keeps its screen on the overlay until the first service;
+    // its countdown no longer runs.
+    out.boolean("warmUpRunning", warmingUp && m_warmUpEndsAt.has_value());
 
     // How the encounter stands, which a phone cannot tell from its last match: the 3–3 question
     // and the end of the encounter are the panel's own dialogs.
@@ -178,5 +183,7 @@ QByteArray PanelFlow::remoteStateJSON() const
              encounterWinner ? ::rawValue(keep ? *encounterWinner : otherSide(*encounterWinner))
                              : QString());
     out.text("encounterWinnerName", winnerName);
+    // This launch's name: a phone's page that finds another one holds an earlier launch's code.
+    out.text("runId", m_commandServer->accessCode().runId());
     return out.finish();
 }

@@ -111,6 +111,7 @@ public:
 
     // The checker of the access code; the program's shared one unless replaced.
     void setAccessCode(RemoteAccessCode &accessCode) { m_accessCode = &accessCode; }
+    const RemoteAccessCode &accessCode() const { return *m_accessCode; }
 
     // Where the pages, style sheets and "i18n.js" are read from; ":/web" unless replaced.
     QString resourceFolder() const { return m_resourceFolder; }

@@ -15,6 +15,7 @@ RemoteAccessCode &RemoteAccessCode::shared()
 RemoteAccessCode::RemoteAccessCode(ServerClock &clock)
     : m_clock(clock)
     , m_code(generateCode())
+    , m_runId(generateRunId())
 { }
 
 bool RemoteAccessCode::verifyAccessCode(const std::optional<QString> &candidate,
@@ -75,4 +76,10 @@ QString RemoteAccessCode::generateCode()
         value = QRandomGenerator::system()->generate();
     } while (value >= limit);
     return QStringLiteral("%1").arg(value % range, 6, 10, QLatin1Char('0'));
+}
+
+QString RemoteAccessCode::generateRunId()
+{
+    return QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                    QLatin1Char('0'));
 }

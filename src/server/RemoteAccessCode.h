@@ -33,6 +33,11 @@ public:
     // Written once at construction; safe to read from any thread without the lock.
     const QString &code() const { return m_code; }
 
+    // Names this launch to the phones' pages, which read it without a code: a page that finds
+    // another launch's name knows its code is gone without trying it. Drawn apart from the code,
+    // so it tells nothing about it.
+    const QString &runId() const { return m_runId; }
+
     // A missing code is refused without counting as an attempt. `client` names who sent it (the
     // peer's address); a right code takes that client's wrong codes off the total.
     bool verifyAccessCode(const std::optional<QString> &candidate, const QString &client = {});
@@ -49,9 +54,13 @@ public:
     // cryptographically secure source.
     static QString generateCode();
 
+    // Sixteen hexadecimal digits from the same secure source.
+    static QString generateRunId();
+
 private:
     ServerClock &m_clock;
     const QString m_code;
+    const QString m_runId;
     mutable QMutex m_lock;
     // Each client's wrong codes since its last right code, and their total; both only since the
     // last lockout.

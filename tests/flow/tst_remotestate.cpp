@@ -52,11 +52,13 @@ const QStringList remoteKeys {
     "canWarmUp",
     "isWarmingUp",
     "warmUpSeconds",
+    "warmUpRunning",
     "matchesWonLeft",
     "matchesWonRight",
     "encounterResult",
     "encounterWinner",
     "encounterWinnerName",
+    "runId",
 };
 
 QJsonObject remoteStateOf(Fixture &fx)
@@ -104,8 +106,8 @@ private Q_SLOTS:
             keys.append(QString::fromStdString(member.key()));
         QCOMPARE(keys, remoteKeys);
         QVERIFY(text.startsWith("{\n  \"mode\": \"referee\",\n  \"playerLeft\": "));
-        QVERIFY(text.endsWith(",\n  \"encounterWinnerName\": \"\"\n}"));
-        QCOMPARE(text.count('\n'), 42);
+        QVERIFY(text.contains(",\n  \"encounterWinnerName\": \"\",\n  \"runId\": \""));
+        QCOMPARE(text.count('\n'), 44);
 
         // A quick match not started yet.
         QVERIFY(hasMembers(parsedObject(text),
@@ -299,9 +301,18 @@ private Q_SLOTS:
                            QJsonObject {{"canWarmUp", false},
                                         {"isWarmingUp", true},
                                         {"warmUpSeconds", 100},
+                                        {"warmUpRunning", true},
                                         {"intermedioMode", "warmup"},
                                         {"playerLeft", "Ana"},
                                         {"playerRight", "Yoli"}}));
+
+        // Ended early, the warm-up keeps its screen until the first service, its clock stopped.
+        fx.f().warmUpOrStartAction();
+        fx.advance(3s);
+        QVERIFY(fx.f().showFirstServicePopup());
+        QVERIFY(hasMembers(
+            remoteStateOf(fx),
+            QJsonObject {{"isWarmingUp", true}, {"warmUpSeconds", 100}, {"warmUpRunning", false}}));
 
         fx.advance(100s);
         fx.f().chooseFirstServer(ScoreSide::Left);
@@ -419,7 +430,7 @@ private Q_SLOTS:
         // Referee mode on an unexchanged panel: the engine's left is on the right.
         QCOMPARE(state.value("playerRight").toString(), awkward);
         QCOMPARE(state.value("playerLeft").toString(), QStringLiteral("Bea"));
-        QCOMPARE(fx.f().remoteStateJSON().count('\n'), 42);
+        QCOMPARE(fx.f().remoteStateJSON().count('\n'), 44);
     }
 
     void slides_data()

@@ -77,13 +77,14 @@ def tools_missing():
 class Target:
     """The server under test."""
 
-    def __init__(self):
-        self.base_url = os.environ.get("BASE_URL", "").rstrip("/")
+    def __init__(self, base_url=None, code=None, hook_url=None):
+        """The server the environment names, or the one given."""
+        self.base_url = (os.environ.get("BASE_URL", "") if base_url is None else base_url).rstrip("/")
         if not self.base_url:
             raise RuntimeError("BASE_URL is not set")
-        self.code = os.environ.get("ACCESS_CODE", "")
+        self.code = os.environ.get("ACCESS_CODE", "") if code is None else code
         self.is_mock = self._probe_mock()
-        self.hook_url = os.environ.get("STATE_HOOK_URL") or (
+        self.hook_url = (os.environ.get("STATE_HOOK_URL") if hook_url is None else hook_url) or (
             self.base_url + "/__mock/state" if self.is_mock else "")
 
     def _probe_mock(self):

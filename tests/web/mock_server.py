@@ -23,6 +23,7 @@ import argparse
 import json
 import pathlib
 import re
+import secrets
 import struct
 import sys
 import threading
@@ -675,6 +676,7 @@ class Simulation:
                 "canBeginSet": waiting, "setBreakSeconds": v["setBreakSeconds"],
                 "canWarmUp": v["canWarmUp"] and v["intermedioMode"] != "warmup",
                 "isWarmingUp": v["intermedioMode"] == "warmup", "warmUpSeconds": v["warmUpSeconds"],
+                "warmUpRunning": v["intermedioMode"] == "warmup" and v["warmUpRunning"],
                 "matchesWonLeft": matches_left, "matchesWonRight": matches_right,
                 "encounterResult": result, "encounterWinner": team_winner,
                 "encounterWinnerName": winner_name,
@@ -736,7 +738,9 @@ class Handler(BaseHTTPRequestHandler):
         if data.pop("__reset", False):
             sim.reset()
         if "__code" in data:
+            # A new code is a relaunch, which the remote document names anew.
             self.server.code = str(data.pop("__code"))
+            self.server.run_id = secrets.token_hex(8)
         sim.patch(data)
         self.reply(200, "OK")
 
@@ -766,7 +770,8 @@ class Handler(BaseHTTPRequestHandler):
         if path == "/state":
             return self.reply(200, json.dumps(sim.state(), ensure_ascii=False, indent=2), "application/json")
         if path == "/remoteState":
-            return self.reply(200, json.dumps(sim.remote_state(), ensure_ascii=False, indent=2), "application/json")
+            document = dict(sim.remote_state(), runId=self.server.run_id)
+            return self.reply(200, json.dumps(document, ensure_ascii=False, indent=2), "application/json")
         if path in ("/logoLeft", "/logoRight", "/logoEvent"):
             image = self.server.images.get(path)
             return self.reply(200, image, "image/png") if image else self.reply(404, "Sin imagen")
@@ -806,6 +811,7 @@ def main():
     server.daemon_threads = True
     server.sim = Simulation()
     server.code = args.code
+    server.run_id = secrets.token_hex(8)
     server.lang = args.lang
     server.verbose = args.verbose
     server.images = {

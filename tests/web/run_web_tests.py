@@ -83,6 +83,8 @@ def main():
     if host_program:
         host, os.environ["BASE_URL"], os.environ["ACCESS_CODE"], os.environ["STATE_HOOK_URL"] = \
             start_host(host_program)
+        # Scenarios that relaunch the program start hosts of their own.
+        os.environ["WEB_HOST_PROGRAM"] = str(pathlib.Path(host_program).resolve())
     elif not os.environ.get("BASE_URL"):
         mock, os.environ["BASE_URL"], os.environ["ACCESS_CODE"] = start_mock()
     started = time.monotonic()

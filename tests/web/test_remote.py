@@ -24,6 +24,20 @@ return window.__codeChecks.count;
 """
 
 
+# Counts the page's requests that carry its code, from the moment it is run.
+COUNT_CODED_REQUESTS = """
+if (!window.__codedRequests) {
+  window.__codedRequests = { count: 0 };
+  const fetchFirst = window.fetch;
+  window.fetch = function (target, options) {
+    if (/[?&]code=/.test(String(target))) window.__codedRequests.count += 1;
+    return fetchFirst.apply(this, arguments);
+  };
+}
+return window.__codedRequests.count;
+"""
+
+
 class Guesser:
     """Someone else's client trying codes: from another loopback address where the machine allows
     binding one, and with a page of another site as its origin, so the server does not take it for
@@ -181,22 +195,25 @@ class RemoteTest(WebTestCase):
             self.assertEqual((status, body.decode("utf-8")), (403, "Codigo de acceso incorrecto"))
 
     def test_code_changed_while_open_shows_the_refusal(self):
-        """A stale code (the program relaunched with a new one) keeps the refusal, however often the
-        page asks again."""
+        """A stale code (the program relaunched with a new one): the page finds out from its state
+        poll, says the new code must be scanned, and sends its old code no more, by itself or at a
+        tap, since every such request counts towards the lockout of all remotes."""
         self.needs_hook()
         self.target.reset()
         self.target.start_quick_match("Ana", "Bea")
         browser = self.open_remote()
         self.wait_ready(browser)
+        coded = browser.js(COUNT_CODED_REQUESTS)
         self.target.hook({"__code": "135791"})
         try:
-            self.tap(browser, LEFT + " .point-add")
-            wait_until(lambda: browser.visible(".refused"), message="the refusal")
-            checks = browser.js(COUNT_CODE_CHECKS)
-            wait_until(lambda: browser.js(COUNT_CODE_CHECKS) > checks, timeout=12, message="the page asking again")
-            time.sleep(0.5)
+            wait_until(lambda: browser.visible(".refused"), message="the page's words, with no tap")
+            self.assertEqual(browser.text(".refused h2"), "El marcador se ha vuelto a abrir")
+            self.assertIn("Escanea el código QR nuevo", browser.text(".refused p"))
+            self.tap(browser, ".refused")
+            # Past the first of the questions a refused page asks by itself.
+            time.sleep(7)
             self.assertTrue(browser.visible(".refused"))
-            self.assertEqual(browser.text(".refused h2"), "El marcador no acepta este mando")
+            self.assertEqual(browser.js(COUNT_CODED_REQUESTS), coded)
             browser.screenshot("remote-code-changed")
         finally:
             self.target.hook({"__code": self.target.code})

@@ -136,8 +136,11 @@ class RemoteTeamTest(WebTestCase):
                 for sentence in ENCOUNTER_SENTENCES:
                     if not any(sentence in words for words in expected["words"]):
                         self.assertNotIn(sentence.lower(), found["text"])
+                # A poll that meets the program being rebuilt between two states fails on its
+                # connection, refused or dropped; that is no error of the page.
                 self.assertEqual([entry["message"] for entry in browser.driver.get_log("browser")
-                                  if entry["level"] == "SEVERE" and "ERR_CONNECTION" not in entry["message"]], [])
+                                  if entry["level"] == "SEVERE" and "ERR_CONNECTION" not in entry["message"]
+                                  and "ERR_SOCKET_NOT_CONNECTED" not in entry["message"]], [])
 
     def test_a_match_finished_from_the_phone_then_the_next_warm_up(self):
         """The last point, the match's confirmation and the next match's warm-up, all from the
@@ -168,3 +171,60 @@ class RemoteTeamTest(WebTestCase):
         wait_until(lambda: browser.js("return document.getElementById('app').dataset.activeSheet") == "warmup",
                    message="the warm-up sheet on the phone")
         self.assertIn(NAMES["A"], browser.text(".warmup-names"))
+
+    def test_first_service_asked_at_once_after_a_warm_up_ended(self):
+        """The warm-up ended before its time keeps its screen on the overlay until the first
+        service; a page opened then asks the question at once, with no warm-up sheet over it."""
+        self.target.reset(**match(1, canWarmUp=True))
+        self.target.command("warmUpOrStart")
+        wait_until(lambda: self.target.remote_state()["isWarmingUp"], message="the warm-up running")
+        self.target.command("startWarmedMatch")
+        browser = self.browser(PHONE, mobile=True, scale=2)
+        browser.open(self.target.url("/remote_team.html"))
+        # Read on the page's own clock, from the start of its load.
+        hittable = SHOWN_JS + """
+const choice = document.querySelector('.fs-choice[data-side="a"]');
+if (!shown(choice)) return null;
+const r = choice.getBoundingClientRect();
+const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+return hit && choice.contains(hit) ? performance.now() : null;
+"""
+        at = wait_until(lambda: browser.js(hittable), interval=0.05, message="the first-service question")
+        browser.screenshot("remote-team-first-service-after-warm-up")
+        self.assertEqual(browser.js("return document.getElementById('app').dataset.activeSheet"), "")
+        self.assertLess(at, 1000, "the question hittable %d ms after the page began to load" % at)
+
+    def test_team_codes_whole_on_a_narrow_strip(self):
+        """Where the encounter strip holds its row alone in one line, the team codes stay whole and
+        the match label gives way."""
+        self.target.reset(**dict(match(1), teamLeft="Mowbray Mariners", teamRight="Wimbledon TT"))
+        browser = self.browser(PHONE, mobile=True, scale=2)
+        # label, CSS size (a 390 x 844 phone at 150 %, a 412 x 915 one at 200 %, a phone sideways),
+        # device pixels per CSS pixel.
+        for label, (width, height), scale in [("390x844-150pc", (260, 563), 3),
+                                              ("412x915-200pc", (206, 457), 2),
+                                              ("640x360", (640, 360), 2)]:
+            with self.subTest(size=label):
+                browser.emulate(width, height, scale, True)
+                browser.open(self.target.url("/remote_team.html"))
+                wait_until(lambda: browser.has_class("#app", "is-online") and browser.text(".es-match"),
+                           message="the strip")
+                time.sleep(0.6)  # the page's own scroll to the cards that appeared
+                browser.js("window.scrollTo(0, 0)")
+                browser.screenshot("remote-team-strip-%s" % label)
+                # Whole: the text's own width, to the fraction of a pixel, fits in its box.
+                strip = browser.js("""
+const part = (n) => {
+  const box = n.getBoundingClientRect();
+  const range = document.createRange();
+  range.selectNodeContents(n);
+  return { text: n.textContent, whole: range.getBoundingClientRect().width <= box.width + 0.01,
+           left: box.left, right: box.right };
+};
+return [...document.querySelectorAll('.encounter-strip > *')].map(part);""")
+                self.assertEqual([(part["text"], part["whole"]) for part in strip[:3]],
+                                 [("WIM", True), ("0–0", True), ("MOW", True)], strip)
+                self.assertEqual(strip[3]["text"], "Partido 1 de 6")
+                for part in strip:
+                    self.assertGreaterEqual(part["left"], 0, strip)
+                    self.assertLessEqual(part["right"], width, strip)

@@ -197,10 +197,11 @@ private:
     qint64 m_shiftMs = 0;
 };
 
-WebHost::WebHost(QString settingsFile, QStringList slideSources, QObject *parent)
+WebHost::WebHost(QString settingsFile, QStringList slideSources, quint16 port, QObject *parent)
     : QObject(parent)
     , m_settingsFile(std::move(settingsFile))
     , m_slideSources(std::move(slideSources))
+    , m_port(port)
     , m_codeClock(std::make_unique<ShiftedClock>())
     , m_launchCode(std::make_unique<RemoteAccessCode>(*m_codeClock))
     , m_code(m_launchCode.get())

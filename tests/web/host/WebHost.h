@@ -26,7 +26,9 @@ class WebHost final : public QObject
     Q_OBJECT
 
 public:
-    explicit WebHost(QString settingsFile, QStringList slideSources, QObject *parent = nullptr);
+    // `port` 0 takes a free one.
+    WebHost(QString settingsFile, QStringList slideSources, quint16 port = 0,
+            QObject *parent = nullptr);
     ~WebHost() override;
 
     // Builds a fresh program and starts its server; false when the server does not listen.

@@ -2,6 +2,10 @@
 // temporary home folder, for the browser tests of the web pages. Once the server listens it
 // prints one JSON line with "baseUrl" (http://127.0.0.1:P), "accessCode" and "stateHookUrl"
 // (http://127.0.0.1:H/state), and it runs until its standard input ends.
+//
+// "--home DIR" runs it on that folder instead, kept at exit, and "--port P" on that port: a host
+// started again with both is the program relaunched on the same computer, finding what the last
+// run left.
 #include "HostMedia.h"
 #include "StateHookServer.h"
 #include "WebHost.h"
@@ -11,18 +15,69 @@
 #include "engine/DataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <unistd.h>
+
+namespace {
+
+struct Options
+{
+    QString home;
+    quint16 port = 0;
+};
+
+Options readOptions(int argc, char *argv[])
+{
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QByteArray name(argv[i]);
+        if (name == "--home")
+            options.home = QDir(QString::fromLocal8Bit(argv[i + 1])).absolutePath();
+        else if (name == "--port")
+            options.port = quint16(QByteArray(argv[i + 1]).toUShort());
+    }
+    return options;
+}
+
+// HOME and the XDG folders inside `root`, laid out as a temporary home lays them out.
+void useHome(const QString &root)
+{
+    const QByteArray base = root.toUtf8();
+    const auto set = [&base](const char *name, const char *relative) {
+        const QByteArray value = base + QByteArray(relative);
+        QDir().mkpath(QString::fromUtf8(value));
+        setenv(name, value.constData(), 1);
+    };
+    set("HOME", "");
+    set("XDG_DATA_HOME", "/.local/share");
+    set("XDG_CONFIG_HOME", "/.config");
+    set("XDG_CACHE_HOME", "/.cache");
+    set("XDG_RUNTIME_DIR", "/runtime");
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // Nothing of the user's: data, settings and documents live in a folder removed at exit.
-    const velmora::test::IsolatedHome home;
+    const Options options = readOptions(argc, argv);
+    // Nothing of the user's: data, settings and documents live in a folder removed at exit, or
+    // in the folder named, kept for the next run.
+    std::optional<velmora::test::IsolatedHome> temporary;
+    if (options.home.isEmpty())
+        temporary.emplace();
+    else
+        useHome(options.home);
+    const QString homePath = temporary ? temporary->path() : options.home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -34,13 +89,13 @@ int main(int argc, char *argv[])
         std::fputs("velmora_web_host: the logos could not be written\n", stderr);
         return 1;
     }
-    const QStringList slides = HostMedia::writeSlides(home.path() + QStringLiteral("/picked"));
+    const QStringList slides = HostMedia::writeSlides(homePath + QStringLiteral("/picked"));
     if (slides.isEmpty()) {
         std::fputs("velmora_web_host: the slides could not be written\n", stderr);
         return 1;
     }
 
-    WebHost host(home.path() + QStringLiteral("/web-host-settings.json"), slides);
+    WebHost host(homePath + QStringLiteral("/web-host-settings.json"), slides, options.port);
     if (!host.start()) {
         std::fputs("velmora_web_host: the server did not listen\n", stderr);
         return 1;
