@@ -482,25 +482,23 @@ private Q_SLOTS:
 
     void aQuickMatchFromThePhoneBringsThePanelUp_data()
     {
-        QTest::addColumn<bool>("encounterDecided");
+        QTest::addColumn<bool>("encounterOpened");
         QTest::newRow("nothing stored") << false;
-        QTest::newRow("after a decided encounter") << true;
+        QTest::newRow("an encounter opened, nothing played") << true;
     }
 
     // Sent while the home screen shows, the quick match comes up on the panel, as after
     // "Empezar".
     void aQuickMatchFromThePhoneBringsThePanelUp()
     {
-        QFETCH(bool, encounterDecided);
+        QFETCH(bool, encounterOpened);
         QTemporaryDir settings;
         Fixture fx(settings.path());
-        fx.f().handleMainAppear();
-        if (encounterDecided) {
-            fx.f().setControlPanelShown(true);
-            fx.fillEncounter();
-            play(fx, {L, L, L, L});
-            QVERIFY(fx.f().isEncounterDecided());
+        if (encounterOpened) {
+            begin(fx);
             fx.f().goHome();
+        } else {
+            fx.f().handleMainAppear();
         }
         QVERIFY(!fx.f().showControlPanel());
         sendOverHttp(fx, QStringLiteral("/startQuickMatch?left=Pepe&right=Luis"));
