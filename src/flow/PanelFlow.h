@@ -48,9 +48,9 @@ class ScoreboardModel;
 // a double click) or an answer to a question that is not open changes nothing.
 //
 // What a restart needs is stored as it changes: the engine writes the session after every
-// command, and the encounter snapshot keeps the mode, the lineups, the records, the matches won
-// as shown, the cards and timeouts of the match in play, a change of ends waiting for the next
-// set and the ends of a running set break or warm-up.
+// command, and the encounter snapshot keeps the mode, the lineups and their letters, the records,
+// the matches won as shown and the encounter's decision, the cards and timeouts of the match in
+// play, a change of ends waiting for the next set and the ends of a running set break or warm-up.
 //
 // Waits (the timeout countdown, the short delays before a popup) run on a ModelClock, so tests
 // drive them with a ManualClock shared with the model. Main thread only.

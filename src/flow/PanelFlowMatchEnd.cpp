@@ -132,7 +132,10 @@ void PanelFlow::afterMatchFinished(bool offer)
         });
         return;
     }
-    if (awaitsDeciderAnswer()) {
+    // The last singles match played and the count not deciding: the 3–3 question (also for a
+    // sixth match played again after a draw).
+    if (isTeamEncounterMode() && !m_model.isDoublesMatch()
+        && encounterStanding().allSinglesPlayed()) {
         setShowQuickMatchEndOptions(false);
         schedule(followUpDelay, [this] {
             // A 3–3 reached again (a match replayed after a draw) is an open question again.

@@ -336,6 +336,7 @@ void PanelFlow::takeBackCountedMatch()
     // No match follows the one that decided the encounter: taken back, it undoes the decision,
     // and the encounter is open again on every display until a match end decides it anew.
     setEncounterWinner(std::nullopt);
+    setEncounterEndedInDraw(false);
     setShowTeamEncounterFinishedAlert(false);
     if (m_model.isDoublesMatch()) {
         for (MatchRecord &record : records) {

@@ -389,10 +389,14 @@ void ContentView::registerSheets()
     m_sheets->addSheet(QStringLiteral("matchSheet"), flow, &PanelFlow::showMatchSheet,
                        &PanelFlow::showMatchSheetChanged, &PanelFlow::setShowMatchSheet,
                        [flow](QWidget *window) -> QDialog * {
-                           return new MatchSheetView(
+                           auto *sheet = new MatchSheetView(
                                flow->abcTeamName(), flow->xyzTeamName(), flow->abcPlayerNames(),
                                flow->xyzPlayerNames(), flow->matchRecords(), flow->actaDate(),
                                flow->leftIsABC(), flow->playerStore(), {}, window);
+                           // The same result the automatic sheet prints.
+                           const auto [abc, xyz] = flow->matchesWonByLetters();
+                           sheet->setCountedMatches({int(abc), int(xyz)});
+                           return sheet;
                        });
     m_sheets->addSheet(
         QStringLiteral("doublesPairSelector"), model, &ScoreboardModel::showDoublesPairSelector,
