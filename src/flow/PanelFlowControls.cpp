@@ -155,6 +155,16 @@ void PanelFlow::toggleLetterSides()
     if (encounterHasBegun() || lineupOrderIsOver())
         return;
     m_model.setLeftLettersSet(leftIsABC() ? LettersSet::Xyz : LettersSet::Abc);
+    // A lineup match already on the scoreboard (inserted, or warming up) is the same match of
+    // the order under the new letters: its players follow them, so the result it is recorded
+    // with names the players who played it.
+    if (!m_pendingMatchToInsert)
+        return;
+    const std::optional<LetterPair> letters = currentLineupLetters();
+    if (letters && lineupPlayersPresent(letters->first, letters->second)) {
+        applyLineupPlayers(letters->first, letters->second);
+        setPendingMatchToInsert(letters);
+    }
 }
 
 bool PanelFlow::lineupPlayersPresent(const QString &leftLetter, const QString &rightLetter) const

@@ -142,7 +142,13 @@ Standing shownStanding(Fixture &fx)
     return onTheOverlay;
 }
 
-enum class Letters { Abc, XyzBeforeTheFirstMatch, SwitchAfterTheSecondMatch };
+enum class Letters {
+    Abc,
+    XyzBeforeTheFirstMatch,
+    // XYZ chosen once the first match's players are on the scoreboard for their warm-up.
+    XyzDuringTheFirstWarmUp,
+    SwitchAfterTheSecondMatch
+};
 
 enum class CountChange { RaisedToFour, LoweredBelowTheRealOne, PutBackAtTheThreeAllQuestion };
 
@@ -169,6 +175,7 @@ private Q_SLOTS:
         const QList<std::pair<const char *, Letters>> letters {
             {"ABC", Letters::Abc},
             {"XYZ chosen before match 1", Letters::XyzBeforeTheFirstMatch},
+            {"XYZ chosen during match 1's warm-up", Letters::XyzDuringTheFirstWarmUp},
             {"switch pressed after match 2", Letters::SwitchAfterTheSecondMatch},
         };
         const QList<std::pair<const char *, Stop>> stops {
@@ -194,8 +201,22 @@ private Q_SLOTS:
             pressControl(*fx, MatchControl::Kind::LetterSwitch);
             QCOMPARE(fx->m().leftLettersSet(), LettersSet::Xyz);
         }
+        if (letters == Letters::XyzDuringTheFirstWarmUp) {
+            fx->f().startWarmUp();
+            QCOMPARE(fx->m().nameLeft(), QStringLiteral("Ana"));
+            pressControl(*fx, MatchControl::Kind::LetterSwitch);
+            QCOMPARE(fx->m().leftLettersSet(), LettersSet::Xyz);
+            // The players of match 1 (A–Y) under the new letters.
+            QCOMPARE(fx->m().nameLeft(), QStringLiteral("Bea"));
+            QCOMPARE(fx->m().nameRight(), QStringLiteral("Xenia"));
+            fx->advance(120s);
+            fx->f().chooseFirstServer(L);
+            fx->playTeamMatch(L);
+            play(*fx, {L});
+        }
         const LettersSet norte = fx->m().leftLettersSet();
-        play(*fx, {L, L});
+        if (letters != Letters::XyzDuringTheFirstWarmUp)
+            play(*fx, {L, L});
         if (letters == Letters::SwitchAfterTheSecondMatch) {
             // Once a match is played the letters are the played matches': the switch is
             // refused from the control and from the flow alike.
