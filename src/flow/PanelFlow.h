@@ -279,6 +279,10 @@ public:
     const std::optional<QString> &encounterWinnerLetters() const { return m_encounterWinner; }
     // Matches won by the ABC team and by the XYZ team, as shown.
     std::pair<int64_t, int64_t> matchesWonByLetters() const;
+    // The result a match sheet prints (ABC, XYZ): the count on show, which decided the
+    // encounter; none (the sheet counts its rows) when a hand's correction left it naming no
+    // winner or another one than the decision's.
+    std::optional<std::pair<int, int>> sheetMatchesWon() const;
     // A match of the encounter has started or been played: its letters are those of the played
     // matches from now on.
     bool encounterHasBegun() const;

@@ -409,6 +409,15 @@ std::pair<int64_t, int64_t> PanelFlow::matchesWonByLetters() const
     return leftIsABC() ? std::pair {left, right} : std::pair {right, left};
 }
 
+std::optional<std::pair<int, int>> PanelFlow::sheetMatchesWon() const
+{
+    const auto [abc, xyz] = matchesWonByLetters();
+    if (m_encounterWinner
+        && (abc == xyz || (abc > xyz) != (*m_encounterWinner == MatchRecord::abcWinner)))
+        return std::nullopt;
+    return std::pair {int(abc), int(xyz)};
+}
+
 bool PanelFlow::encounterHasBegun() const
 {
     if (!isTeamEncounterMode())

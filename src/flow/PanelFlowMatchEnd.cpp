@@ -341,8 +341,7 @@ QString PanelFlow::saveAutomaticMatchSheet()
     data.directory = m_playerStore->players();
     data.defaultLocalIsABC = leftABC;
     // The result the encounter was decided by, a hand's correction of the count included.
-    const auto [abcWon, xyzWon] = matchesWonByLetters();
-    data.countedMatches = std::pair {int(abcWon), int(xyzWon)};
+    data.countedMatches = sheetMatchesWon();
 
     MatchSheetDocument document;
     document.data = data;

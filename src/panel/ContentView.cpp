@@ -394,8 +394,7 @@ void ContentView::registerSheets()
                                flow->xyzPlayerNames(), flow->matchRecords(), flow->actaDate(),
                                flow->leftIsABC(), flow->playerStore(), {}, window);
                            // The same result the automatic sheet prints.
-                           const auto [abc, xyz] = flow->matchesWonByLetters();
-                           sheet->setCountedMatches({int(abc), int(xyz)});
+                           sheet->setCountedMatches(flow->sheetMatchesWon());
                            return sheet;
                        });
     m_sheets->addSheet(

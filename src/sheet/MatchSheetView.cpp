@@ -348,7 +348,7 @@ void MatchSheetView::setSavedMessage(const QString &message)
     Q_EMIT savedMessageChanged();
 }
 
-void MatchSheetView::setCountedMatches(const std::pair<int, int> &counted)
+void MatchSheetView::setCountedMatches(const std::optional<std::pair<int, int>> &counted)
 {
     if (m_countedMatches == counted)
         return;

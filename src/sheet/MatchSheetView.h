@@ -51,8 +51,8 @@ public:
     ~MatchSheetView() override;
 
     // The encounter's result as counted on the scoreboard (ABC, XYZ), which may have been
-    // corrected by hand: the page prints it instead of counting the rows.
-    void setCountedMatches(const std::pair<int, int> &counted);
+    // corrected by hand: the page prints it instead of counting the rows; none counts the rows.
+    void setCountedMatches(const std::optional<std::pair<int, int>> &counted);
 
     const MatchSheetInfo &info() const { return m_info; }
     bool showForm() const { return m_form != nullptr; }
