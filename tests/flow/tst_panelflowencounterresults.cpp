@@ -463,18 +463,25 @@ private Q_SLOTS:
 
     void aQuickMatchWaitsForTheEncounter_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<int>("pointsEach");
         QTest::addColumn<Stop>("stop");
-        QTest::newRow("match 2 at 2-2, no stop") << 2 << Stop::None;
-        QTest::newRow("match 2 at 2-2, killed") << 2 << Stop::Kill;
-        QTest::newRow("match 2 at 2-2, quit") << 2 << Stop::Quit;
-        QTest::newRow("match 1 just finished, killed") << -1 << Stop::Kill;
+        const QString start = QStringLiteral("/startQuickMatch?left=Pepe&right=Luis");
+        QTest::newRow("quick start, match 2 at 2-2, no stop") << start << 2 << Stop::None;
+        QTest::newRow("quick start, match 2 at 2-2, killed") << start << 2 << Stop::Kill;
+        QTest::newRow("quick start, match 2 at 2-2, quit") << start << 2 << Stop::Quit;
+        QTest::newRow("quick start, match 1 just finished, killed") << start << -1 << Stop::Kill;
+        for (const char *command :
+             {"/resetQuickMatchAll", "/cancelQuickMatch", "/resetQuickKeepNames"})
+            QTest::addRow("%s, match 2 at 2-2, killed", command)
+                << QString::fromLatin1(command) << 2 << Stop::Kill;
     }
 
-    // A phone left on its quick-start form (or a button panel) asks for a quick match while an
+    // A phone left on its quick page (or a button panel) asks for a quick match while an
     // encounter is under way: it is refused, and the encounter is there to resume after a stop.
     void aQuickMatchWaitsForTheEncounter()
     {
+        QFETCH(QString, command);
         QFETCH(int, pointsEach);
         QFETCH(Stop, stop);
         const UnsyncedDisk disk;
@@ -489,7 +496,7 @@ private Q_SLOTS:
         }
         const ScoreSessionState before = fx->engine().state();
         const QString played = recordsText(fx->f().matchRecords());
-        sendOverHttp(*fx, QStringLiteral("/startQuickMatch?left=Pepe&right=Luis"));
+        sendOverHttp(*fx, command);
         QCOMPARE(fx->f().appMode(), PanelFlow::AppMode::TeamMatch);
         QCOMPARE(fx->engine().state(), before);
         QCOMPARE(storedSession(), std::optional(before));
