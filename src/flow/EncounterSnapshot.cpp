@@ -16,6 +16,24 @@ constexpr char warmUpKey[] = "warmUpEndsAt";
 constexpr char matchesWonKey[] = "matchesWon";
 constexpr char cardsKey[] = "cardsAndTimeouts";
 constexpr char drawKey[] = "encounterEndedInDraw";
+constexpr char lettersKey[] = "leftLettersSet";
+constexpr char encounterWinnerKey[] = "encounterWinner";
+
+QString readLettersSet(const Json &value)
+{
+    const QString letters = toText(value);
+    if (letters != u"ABC" && letters != u"XYZ")
+        fail("unknown letter set");
+    return letters;
+}
+
+QString readEncounterWinner(const Json &value)
+{
+    const QString winner = toText(value);
+    if (!winner.isEmpty() && winner != MatchRecord::abcWinner && winner != MatchRecord::xyzWinner)
+        fail("unknown winner");
+    return winner;
+}
 
 Json recordToJson(const MatchRecord &record)
 {
@@ -154,6 +172,10 @@ QByteArray EncounterSnapshot::toJsonBytes() const
     }
     if (encounterEndedInDraw)
         json[drawKey] = true;
+    if (leftLettersSet)
+        json[lettersKey] = fromText(*leftLettersSet);
+    if (encounterWinner)
+        json[encounterWinnerKey] = fromText(*encounterWinner);
     return dump(json);
 }
 
@@ -169,6 +191,8 @@ std::optional<EncounterSnapshot> EncounterSnapshot::fromJsonBytes(const QByteArr
         snapshot.matchesWon = readOwnMember(json, matchesWonKey, matchesWonFromJson);
         snapshot.cardsAndTimeouts = readOwnMember(json, cardsKey, cardsFromJson);
         snapshot.encounterEndedInDraw = readOwnMember(json, drawKey, toBool).value_or(false);
+        snapshot.leftLettersSet = readOwnMember(json, lettersKey, readLettersSet);
+        snapshot.encounterWinner = readOwnMember(json, encounterWinnerKey, readEncounterWinner);
         return snapshot;
     });
 }

@@ -18,9 +18,12 @@
 // next set under "sidesAtNextSetStart", when a running set break or warm-up ends under
 // "setBreakEndsAt" and "warmUpEndsAt" (milliseconds since the Unix epoch), the matches won as
 // the team row shows them under "matchesWon" (they may have been set by hand), the cards and
-// timeouts of the match in play under "cardsAndTimeouts", and "encounterEndedInDraw" once a
-// 3–3 encounter was closed without a decider. These members are optional: files without them
-// (written by an earlier release) still read, and readers that do not know them ignore them.
+// timeouts of the match in play under "cardsAndTimeouts", "encounterEndedInDraw" once a
+// 3–3 encounter was closed without a decider, the letters the left team plays with under
+// "leftLettersSet" ("ABC" or "XYZ": the records' "abc" and "xyz" name a team only through them),
+// and under "encounterWinner" the team that won the encounter ("abc", "xyz", or "" while it is
+// not decided). These members are optional: files without them (written by an earlier release)
+// still read, and readers that do not know them ignore them.
 struct EncounterSnapshot
 {
     struct MatchesWon
@@ -62,6 +65,11 @@ struct EncounterSnapshot
     std::optional<CardsAndTimeouts> cardsAndTimeouts = std::nullopt;
     // Written only when true.
     bool encounterEndedInDraw = false;
+    // "ABC" or "XYZ"; none in an earlier release's file (whose encounters were all played with
+    // ABC on the left once restarted).
+    std::optional<QString> leftLettersSet = std::nullopt;
+    // "abc" or "xyz" once decided, "" before; none in an earlier release's file.
+    std::optional<QString> encounterWinner = std::nullopt;
 
     QByteArray toJsonBytes() const;
     // Nothing when the twelve members do not read. An optional member that does not read is

@@ -9,10 +9,11 @@
 #include <optional>
 
 // Where a team encounter stands, read from its match records. The records are written as each
-// match ends and kept in the encounter snapshot, so they are the one account of the encounter that
-// every decision of the flow reads: whether it is decided, whether the 3–3 question is due, whether
-// a next match may be prepared, who won. The counts on the team row are the operator's to correct
-// by hand and decide nothing.
+// match ends and kept in the encounter snapshot: they say which matches of the order were played
+// and who won each, so the flow reads from them whether the order is over (the 3–3 question, no
+// next match). The encounter itself is decided at a match end by the matches won on show, which
+// the operator may have corrected by hand; the records' own winner is read only from a snapshot of
+// an earlier release, which kept no decision.
 struct EncounterStanding final
 {
     // The singles matches of the order, those played (with a winner), and those won by each

@@ -388,15 +388,15 @@ void PanelFlow::handleMainAppear()
     m_engine->setModel(&m_model);
     createLogosFolder();
     restoreEncounterState();
-    // The matches won as the team row shows them (the operator and the phones may set them by
-    // hand) and the cards and timeouts of the match in play are part of the snapshot too,
-    // whoever changes them; they are the panel's once the stored ones have been read back, so a
-    // model that starts empty cannot write over them.
+    // The letter set, the matches won as the team row shows them (the operator and the phones
+    // may set them by hand) and the cards and timeouts of the match in play are part of the
+    // snapshot too, whoever changes them; they are the panel's once the stored ones have been read
+    // back, so a model that starts empty cannot write over them.
     for (const auto signal :
-         {&ScoreboardModel::matchesWonLeftChanged, &ScoreboardModel::matchesWonRightChanged,
-          &ScoreboardModel::yellowCardsLeftChanged, &ScoreboardModel::yellowCardsRightChanged,
-          &ScoreboardModel::redCardLeftChanged, &ScoreboardModel::redCardRightChanged,
-          &ScoreboardModel::timeoutLeftActiveChanged,
+         {&ScoreboardModel::leftLettersSetChanged, &ScoreboardModel::matchesWonLeftChanged,
+          &ScoreboardModel::matchesWonRightChanged, &ScoreboardModel::yellowCardsLeftChanged,
+          &ScoreboardModel::yellowCardsRightChanged, &ScoreboardModel::redCardLeftChanged,
+          &ScoreboardModel::redCardRightChanged, &ScoreboardModel::timeoutLeftActiveChanged,
           &ScoreboardModel::timeoutRightActiveChanged}) {
         connect(&m_model, signal, this, &PanelFlow::snapshotValueChanged, Qt::UniqueConnection);
     }
@@ -589,7 +589,10 @@ void PanelFlow::onMatchWinnerChange()
         recordMatchResult(*winner);
         saveAutomaticMatchSheet();
         setShowQuickMatchEndOptions(false);
-        schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
+        schedule(followUpDelay, [this] {
+            if (isEncounterDecided())
+                setShowTeamEncounterFinishedAlert(true);
+        });
         return;
     }
 

@@ -48,9 +48,9 @@ class ScoreboardModel;
 // a double click) or an answer to a question that is not open changes nothing.
 //
 // What a restart needs is stored as it changes: the engine writes the session after every
-// command, and the encounter snapshot keeps the mode, the lineups, the records, the matches won
-// as shown, the cards and timeouts of the match in play, a change of ends waiting for the next
-// set and the ends of a running set break or warm-up.
+// command, and the encounter snapshot keeps the mode, the lineups and their letters, the records,
+// the matches won as shown and the encounter's decision, the cards and timeouts of the match in
+// play, a change of ends waiting for the next set and the ends of a running set break or warm-up.
 //
 // Waits (the timeout countdown, the short delays before a popup) run on a ModelClock, so tests
 // drive them with a ManualClock shared with the model. Main thread only.
@@ -267,18 +267,36 @@ public:
     QString xyzTeamName() const;
     // Whether the left side plays with the letters A, B, C.
     bool leftIsABC() const;
-    // Where the encounter stands, read from its match records: the one account every decision
-    // below reads. The counts on the team row may be corrected by hand and decide nothing.
+    // Which matches of the order were played and who won each, read from the match records.
     EncounterStanding encounterStanding() const;
-    // A team encounter with a winner (four singles wins, or the decider): no further match is
-    // prepared, warmed up or started, whatever the order still holds.
+    // A team encounter with a winner: no further match is prepared, warmed up or started,
+    // whatever the order still holds. It is decided at a match end by the matches won on show
+    // (the team row, the overlay and the phones show the same count, which the operator may
+    // have corrected by hand): four of six for one team, or the doubles decider won. The
+    // decision stands until the match that made it is taken back or a new encounter starts.
     bool isEncounterDecided() const;
+    // "abc" or "xyz" once the encounter is decided.
+    const std::optional<QString> &encounterWinnerLetters() const { return m_encounterWinner; }
+    // Matches won by the ABC team and by the XYZ team, as shown.
+    std::pair<int64_t, int64_t> matchesWonByLetters() const;
+    // The result a match sheet prints (ABC, XYZ): the count on show, which decided the
+    // encounter; none (the sheet counts its rows) when a hand's correction left it naming no
+    // winner or another one than the decision's.
+    std::optional<std::pair<int, int>> sheetMatchesWon() const;
+    // A match of the encounter has started or been played: its letters are those of the played
+    // matches from now on.
+    bool encounterHasBegun() const;
+    // An encounter with a result to lose: begun, neither decided nor closed as a draw. A quick
+    // match asked for from a phone or a button panel would throw it away.
+    bool encounterIsUnderWay() const;
     // No match of the lineup order is left to put on the scoreboard: the singles are all played
     // or the encounter is decided. The lineups and their letters then stay as the played matches
     // have them.
     bool lineupOrderIsOver() const;
-    // The encounter stands at 3–3 after its six singles results, with no decider begun and not
-    // closed as a draw: it is not over until the 3–3 question is answered.
+    // Every singles match of the order is played and the encounter is not decided (the count
+    // on show read 3–3 at the last match's end, or was corrected below four by hand), with no
+    // decider begun and not closed as a draw: it is not over until the 3–3 question is
+    // answered.
     bool awaitsDeciderAnswer() const;
     // The 3–3 question was answered "Cerrar encuentro así".
     bool encounterEndedInDraw() const { return m_encounterEndedInDraw; }
@@ -731,6 +749,9 @@ private:
     void clearShownPlayerNames();
     bool isEncounterOver() const;
     void restoreMatchesWonFromRecords();
+    // At a singles match's end: four or more on either count decide the encounter.
+    void decideByMatchesWon(ScoreSide matchWinner);
+    void setEncounterWinner(const std::optional<QString> &winner);
     // A 3–3 encounter closed without a decider; kept in the snapshot so that a restart does not
     // ask the 3–3 question again.
     void setEncounterEndedInDraw(bool value);
@@ -855,4 +876,5 @@ private:
     std::optional<int64_t> m_setBreakEndsAt;
     std::optional<int64_t> m_warmUpEndsAt;
     bool m_encounterEndedInDraw = false;
+    std::optional<QString> m_encounterWinner;
 };

@@ -150,7 +150,21 @@ std::optional<PanelFlow::LetterPair> PanelFlow::currentLineupLetters() const
 
 void PanelFlow::toggleLetterSides()
 {
+    // The records name their winners by letters: once a match has started, a switch would hand
+    // its result, and every result before it, to the other team.
+    if (encounterHasBegun() || lineupOrderIsOver())
+        return;
     m_model.setLeftLettersSet(leftIsABC() ? LettersSet::Xyz : LettersSet::Abc);
+    // A lineup match already on the scoreboard (inserted, or warming up) is the same match of
+    // the order under the new letters: its players follow them, so the result it is recorded
+    // with names the players who played it.
+    if (!m_pendingMatchToInsert)
+        return;
+    const std::optional<LetterPair> letters = currentLineupLetters();
+    if (letters && lineupPlayersPresent(letters->first, letters->second)) {
+        applyLineupPlayers(letters->first, letters->second);
+        setPendingMatchToInsert(letters);
+    }
 }
 
 bool PanelFlow::lineupPlayersPresent(const QString &leftLetter, const QString &rightLetter) const
@@ -277,6 +291,7 @@ void PanelFlow::resetEncounter()
     m_model.setMatchesWonLeft(0);
     m_model.setMatchesWonRight(0);
     setEncounterEndedInDraw(false);
+    setEncounterWinner(std::nullopt);
     m_model.setLastFinishedMatch(std::nullopt);
     setCurrentMatchIndex(0);
     applySideSwap(false);
@@ -317,14 +332,14 @@ QList<MatchControl> PanelFlow::encounterControlSection() const
     QList<MatchControl> controls;
 
     if (team) {
-        // Once the order is over the lineups are the played matches': a letter switch would
-        // move their names and results to the other team, an insertion would put a singles pair
-        // over the decider's.
+        // Once the order is over the lineups are the played matches': an insertion would put a
+        // singles pair over the decider's. Once a match has started, a letter switch would move
+        // the played matches' names and results to the other team.
         const bool lineupOpen = m_isButtonEnabled && !lineupOrderIsOver();
         MatchControl letters;
         letters.kind = Kind::LetterSwitch;
         letters.lines = {leftIsABC() ? QStringLiteral("ABC / XYZ") : QStringLiteral("XYZ / ABC")};
-        letters.enabled = lineupOpen;
+        letters.enabled = lineupOpen && !encounterHasBegun();
         letters.helpText = tr("Cambia qué equipo juega con las letras ABC y cuál con XYZ");
         controls.append(letters);
 

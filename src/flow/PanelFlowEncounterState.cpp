@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 void PanelFlow::snapshotValueChanged()
@@ -54,6 +55,8 @@ void PanelFlow::saveEncounterState()
         m_model.yellowCardsLeft(), m_model.yellowCardsRight(),  m_model.redCardLeft(),
         m_model.redCardRight(),    m_model.timeoutLeftActive(), m_model.timeoutRightActive()};
     snapshot.encounterEndedInDraw = m_encounterEndedInDraw;
+    snapshot.leftLettersSet = ::rawValue(m_model.leftLettersSet());
+    snapshot.encounterWinner = m_encounterWinner.value_or(QString());
 
     // Written whole or not at all: a crash or a full disk keeps the previous snapshot.
     const QString path = savedEncounterFileURL();
@@ -77,6 +80,10 @@ void PanelFlow::restoreEncounterState()
     SnapshotBatch batch(*this);
     if (const std::optional<AppMode> mode = appModeFromRaw(state.appModeRawValue))
         setAppMode(*mode);
+    // The records name their winners by letters, so the letters come back before anything
+    // reads them; an earlier release's file was always read back with ABC on the left.
+    m_model.setLeftLettersSet(
+        lettersSetFromRaw(snapshot->leftLettersSet.value_or(QString())).value_or(LettersSet::Abc));
     setLeftPlayerNames(Rules::normalizedLineup(state.leftPlayerNames));
     setRightPlayerNames(Rules::normalizedLineup(state.rightPlayerNames));
     m_model.setTeamNameLeft(state.teamNameLeft);
@@ -94,7 +101,7 @@ void PanelFlow::restoreEncounterState()
     // under way or played to its end (a correction of its sets is still the decider's); everything
     // else starts without doubles.
     const bool decider
-        = isTeamEncounterMode() && state.isDoublesMatch && encounterStanding().singlesLevel();
+        = isTeamEncounterMode() && state.isDoublesMatch && encounterStanding().allSinglesPlayed();
     m_model.setIsDoublesMatch(decider);
     m_model.setDoublesNameLeft1(decider ? state.doublesNameLeft1 : QString());
     m_model.setDoublesNameLeft2(decider ? state.doublesNameLeft2 : QString());
@@ -122,6 +129,27 @@ void PanelFlow::restoreEncounterState()
         m_model.setTimeoutRightActive(cards.timeoutRightActive);
     }
     setEncounterEndedInDraw(snapshot->encounterEndedInDraw);
+    // The decision as it was made; an earlier release's file decided by the records.
+    if (snapshot->encounterWinner) {
+        setEncounterWinner(snapshot->encounterWinner->isEmpty()
+                               ? std::nullopt
+                               : std::optional<QString>(*snapshot->encounterWinner));
+    } else {
+        setEncounterWinner(isTeamEncounterMode() ? encounterStanding().winner() : std::nullopt);
+    }
+    // A finished encounter match was counted and recorded before the stop: its end is handled,
+    // so a set reset takes it back with its record and its count, as before the stop.
+    const ScoreSingleMatchState &match = m_engine->state().currentMatch;
+    if (isTeamEncounterMode() && match.winner) {
+        bool recorded = false;
+        if (m_model.isDoublesMatch()) {
+            recorded = std::any_of(m_matchRecords.begin(), m_matchRecords.end(),
+                                   [](const MatchRecord &r) { return r.isDoubles() && r.winner; });
+        } else if (m_currentMatchIndex >= 0 && m_currentMatchIndex < m_matchRecords.size()) {
+            recorded = m_matchRecords.at(qsizetype(m_currentMatchIndex)).winner.has_value();
+        }
+        setHasHandledCurrentMatchFinish(recorded);
+    }
 
     // The waits that were running; handleMainAppear resumes them once the countdowns' callbacks
     // are in place. A change of ends belongs to a set break that is still waiting.
@@ -345,24 +373,82 @@ EncounterStanding PanelFlow::encounterStanding() const
 
 bool PanelFlow::isEncounterDecided() const
 {
-    return isTeamEncounterMode() && encounterStanding().isDecided();
+    return isTeamEncounterMode() && m_encounterWinner.has_value();
+}
+
+void PanelFlow::setEncounterWinner(const std::optional<QString> &winner)
+{
+    if (m_encounterWinner == winner)
+        return;
+    m_encounterWinner = winner;
+    snapshotValueChanged();
+}
+
+void PanelFlow::decideByMatchesWon(ScoreSide matchWinner)
+{
+    if (!isTeamEncounterMode() || isEncounterDecided())
+        return;
+    const int64_t left = m_model.matchesWonLeft();
+    const int64_t right = m_model.matchesWonRight();
+    const int64_t needed = m_matchSequence.size() / 2 + 1;
+    if (left < needed && right < needed)
+        return;
+    // Two counts at four or more can only come from a hand's correction: the higher one wins,
+    // and at equal counts the match just won.
+    const ScoreSide side = left == right ? matchWinner
+        : left > right                   ? ScoreSide::Left
+                                         : ScoreSide::Right;
+    setEncounterWinner((side == ScoreSide::Left) == leftIsABC() ? MatchRecord::abcWinner
+                                                                : MatchRecord::xyzWinner);
+}
+
+std::pair<int64_t, int64_t> PanelFlow::matchesWonByLetters() const
+{
+    const int64_t left = m_model.matchesWonLeft();
+    const int64_t right = m_model.matchesWonRight();
+    return leftIsABC() ? std::pair {left, right} : std::pair {right, left};
+}
+
+std::optional<std::pair<int, int>> PanelFlow::sheetMatchesWon() const
+{
+    const auto [abc, xyz] = matchesWonByLetters();
+    if (m_encounterWinner
+        && (abc == xyz || (abc > xyz) != (*m_encounterWinner == MatchRecord::abcWinner)))
+        return std::nullopt;
+    return std::pair {int(abc), int(xyz)};
+}
+
+bool PanelFlow::encounterHasBegun() const
+{
+    if (!isTeamEncounterMode())
+        return false;
+    if (m_currentMatchIndex > 0 || m_model.isDoublesMatch()
+        || m_engine->state().currentMatch.state != ScoreMatchState::NotStarted)
+        return true;
+    return std::any_of(m_matchRecords.begin(), m_matchRecords.end(),
+                       [](const MatchRecord &record) { return record.winner.has_value(); });
+}
+
+bool PanelFlow::encounterIsUnderWay() const
+{
+    return encounterHasBegun() && !isEncounterDecided() && !m_encounterEndedInDraw;
 }
 
 bool PanelFlow::lineupOrderIsOver() const
 {
     if (!isTeamEncounterMode())
         return false;
-    const EncounterStanding standing = encounterStanding();
-    return standing.allSinglesPlayed() || standing.isDecided();
+    return encounterStanding().allSinglesPlayed() || isEncounterDecided();
 }
 
 bool PanelFlow::awaitsDeciderAnswer() const
 {
-    // The six results ask the question, whatever the counts on the team row say: a count raised
-    // or lowered by hand neither answers it nor loses it.
-    if (!isTeamEncounterMode() || m_encounterEndedInDraw || m_model.isDoublesMatch())
+    // Once the six are played, an encounter the count did not decide waits for the answer: a
+    // count changed by hand while it waits neither answers the question nor loses it.
+    if (!isTeamEncounterMode() || m_encounterEndedInDraw || m_model.isDoublesMatch()
+        || isEncounterDecided())
         return false;
-    return encounterStanding().isThreeAll();
+    return encounterStanding().allSinglesPlayed();
 }
 
 bool PanelFlow::threeAllQuestionIsDue() const

@@ -116,18 +116,26 @@ void PanelFlow::recordSinglesResult(ScoreSide winner)
 void PanelFlow::afterMatchFinished(bool offer)
 {
     setIsButtonEnabled(false);
+    // The count on show decides, as every display shows it (a hand's correction included); the
+    // records keep who played which match.
+    if (const std::optional<ScoreSide> winner = m_engine->state().currentMatch.winner)
+        decideByMatchesWon(*winner);
     if (!offer)
         return;
-    // The results recorded so far decide, not the counts shown (the operator may have corrected
-    // those by hand).
-    const EncounterStanding standing = encounterStanding();
-    if (isTeamEncounterMode() && standing.isDecided()) {
+    if (isEncounterDecided()) {
         setShowQuickMatchEndOptions(false);
         saveAutomaticMatchSheet();
-        schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
+        schedule(followUpDelay, [this] {
+            // Not for a decision taken back meanwhile.
+            if (isEncounterDecided())
+                setShowTeamEncounterFinishedAlert(true);
+        });
         return;
     }
-    if (isTeamEncounterMode() && standing.isThreeAll()) {
+    // The last singles match played and the count not deciding: the 3–3 question (also for a
+    // sixth match played again after a draw).
+    if (isTeamEncounterMode() && !m_model.isDoublesMatch()
+        && encounterStanding().allSinglesPlayed()) {
         setShowQuickMatchEndOptions(false);
         schedule(followUpDelay, [this] {
             // A 3–3 reached again (a match replayed after a draw) is an open question again.
@@ -158,7 +166,11 @@ bool PanelFlow::finishWonDoublesDecider()
     setShowSetFinishedAlert(false);
     setShowQuickMatchEndOptions(false);
     syncModelFromEngine();
-    schedule(followUpDelay, [this] { setShowTeamEncounterFinishedAlert(true); });
+    schedule(followUpDelay, [this] {
+        // Not for a decision taken back meanwhile.
+        if (isEncounterDecided())
+            setShowTeamEncounterFinishedAlert(true);
+    });
     return true;
 }
 
@@ -309,6 +321,8 @@ void PanelFlow::recordMatchResult(ScoreSide winner)
     else
         records.append(record);
     setMatchRecords(records);
+    // The decider decides the encounter.
+    setEncounterWinner(record.winner);
 }
 
 QString PanelFlow::saveAutomaticMatchSheet()
@@ -326,6 +340,8 @@ QString PanelFlow::saveAutomaticMatchSheet()
     data.info = info;
     data.directory = m_playerStore->players();
     data.defaultLocalIsABC = leftABC;
+    // The result the encounter was decided by, a hand's correction of the count included.
+    data.countedMatches = sheetMatchesWon();
 
     MatchSheetDocument document;
     document.data = data;
@@ -506,8 +522,8 @@ void PanelFlow::closeEncounterAsDraw()
 std::optional<ScoreSide> PanelFlow::encounterWinnerSide() const
 {
     if (isTeamEncounterMode()) {
-        if (const std::optional<QString> winner = encounterStanding().winner())
-            return sideOfLetters(*winner == MatchRecord::abcWinner);
+        if (m_encounterWinner)
+            return sideOfLetters(*m_encounterWinner == MatchRecord::abcWinner);
     }
     const ScoreSessionState &state = m_engine->state();
     if (state.teamState && state.teamState->winner)

@@ -310,6 +310,11 @@ void PanelFlow::confirmResetSets()
 
 void PanelFlow::resetSets()
 {
+    // The match starts again with neither timeout used and none running.
+    SnapshotBatch batch(*this);
+    m_model.setTimeoutLeftActive(false);
+    m_model.setTimeoutRightActive(false);
+    cancelTimeout();
     takeBackCountedMatch();
     setHasHandledCurrentMatchFinish(false);
     // The match starts again from its first set: its changes of ends come again too.
@@ -328,6 +333,11 @@ void PanelFlow::takeBackCountedMatch()
         return;
     QList<MatchRecord> records = m_matchRecords;
     decrementMatchesWon(*winner);
+    // No match follows the one that decided the encounter: taken back, it undoes the decision,
+    // and the encounter is open again on every display until a match end decides it anew.
+    setEncounterWinner(std::nullopt);
+    setEncounterEndedInDraw(false);
+    setShowTeamEncounterFinishedAlert(false);
     if (m_model.isDoublesMatch()) {
         for (MatchRecord &record : records) {
             if (record.isDoubles()) {

@@ -69,6 +69,7 @@ void PanelFlow::startMode(AppMode mode)
     m_model.setMatchesWonRight(0);
     m_model.setIsDoublesMatch(false);
     setEncounterEndedInDraw(false);
+    setEncounterWinner(std::nullopt);
 
     m_engine->apply(ScoreAction::resetSession());
     syncModelFromEngine();

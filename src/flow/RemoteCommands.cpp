@@ -53,6 +53,8 @@ void startQuickMatch(PanelFlow &flow, const QHash<QString, QString> &parameters)
     flow.setQuickMatchStarted(true);
     flow.setIsButtonEnabled(false);
     flow.syncModelFromEngine();
+    // Sent while the home screen shows, the match comes up on the panel as after "Empezar".
+    flow.setControlPanelShown(true);
 }
 
 // "Play again" from a phone: a fresh match between the same two names, cards and timeouts
@@ -261,15 +263,25 @@ void runImmediate(PanelFlow &flow, Kind kind)
     }
 }
 
+// The quick-match commands of a phone's quick page or a button panel throw away the match in
+// play with the encounter around it.
+bool replacesTheMatch(Kind kind)
+{
+    return kind == Kind::StartQuickMatch || kind == Kind::ResetQuickKeepNames
+        || kind == Kind::ResetQuickMatchAll || kind == Kind::CancelQuickMatch;
+}
+
 // Until the 3–3 question is answered the encounter stands on its finished sixth match, and once
 // it is decided it stands on the match that decided it, with no match after it: a command that
 // would start a match, score it, start it again or acknowledge it does not apply, and changes
-// nothing, as any other command whose moment has passed. Checked when the command arrives and
-// again when a deferred one runs.
+// nothing, as any other command whose moment has passed. While an encounter is under way a quick
+// match does not replace it either: it stays whole, to be resumed after any stop. Checked when the
+// command arrives and again when a deferred one runs.
 bool heldWhereTheEncounterStands(const PanelFlow &flow, Kind kind)
 {
     return RemoteCommand::playsTheMatch(kind)
-        && (flow.awaitsDeciderAnswer() || flow.isEncounterDecided());
+        && (flow.awaitsDeciderAnswer() || flow.isEncounterDecided()
+            || (replacesTheMatch(kind) && flow.encounterIsUnderWay()));
 }
 
 // The two commands that answer whichever of two questions is open are bound, when they arrive,

@@ -389,10 +389,13 @@ void ContentView::registerSheets()
     m_sheets->addSheet(QStringLiteral("matchSheet"), flow, &PanelFlow::showMatchSheet,
                        &PanelFlow::showMatchSheetChanged, &PanelFlow::setShowMatchSheet,
                        [flow](QWidget *window) -> QDialog * {
-                           return new MatchSheetView(
+                           auto *sheet = new MatchSheetView(
                                flow->abcTeamName(), flow->xyzTeamName(), flow->abcPlayerNames(),
                                flow->xyzPlayerNames(), flow->matchRecords(), flow->actaDate(),
                                flow->leftIsABC(), flow->playerStore(), {}, window);
+                           // The same result the automatic sheet prints.
+                           sheet->setCountedMatches(flow->sheetMatchesWon());
+                           return sheet;
                        });
     m_sheets->addSheet(
         QStringLiteral("doublesPairSelector"), model, &ScoreboardModel::showDoublesPairSelector,

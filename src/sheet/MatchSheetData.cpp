@@ -20,6 +20,8 @@ QString MatchSheetData::runningResult(qsizetype row) const
 
 std::pair<int, int> MatchSheetData::matchesWon() const
 {
+    if (countedMatches)
+        return *countedMatches;
     int abc = 0;
     int xyz = 0;
     for (const MatchRecord &record : records) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 // Everything one match sheet prints. Every producer of a sheet (preview, save, print, the
@@ -29,6 +30,10 @@ struct MatchSheetData
     QList<PlayerProfile> directory;
     // Whether ABC plays at home when the header data does not say.
     bool defaultLocalIsABC = true;
+    // Matches won by ABC and by XYZ as the encounter counted them, when the producer knows the
+    // count: the operator may have corrected it by hand (matches scored on paper, a result put
+    // right), and the encounter was decided by it. Without it the records are counted.
+    std::optional<std::pair<int, int>> countedMatches;
 
     // The header data's choice of home team, else the producer's default.
     bool homeIsABC() const { return info.localIsABC.value_or(defaultLocalIsABC); }
@@ -37,7 +42,7 @@ struct MatchSheetData
 
     // The encounter score after a row ("2 - 1"); empty for a row without a winner.
     QString runningResult(qsizetype row) const;
-    // Matches won by ABC and by XYZ.
+    // Matches won by ABC and by XYZ: the counted matches when given, else the records' winners.
     std::pair<int, int> matchesWon() const;
     // The sheet's form of a player: the database's full name in capitals with its licence when
     // the name is found (ignoring case, accents and surrounding blanks), else the name itself in

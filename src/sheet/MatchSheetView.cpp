@@ -181,6 +181,7 @@ MatchSheetData MatchSheetView::sheetData() const
     sheet.info = m_info;
     sheet.directory = m_playerStore.players();
     sheet.defaultLocalIsABC = m_defaultLocalIsABC;
+    sheet.countedMatches = m_countedMatches;
     return sheet;
 }
 
@@ -345,6 +346,14 @@ void MatchSheetView::setSavedMessage(const QString &message)
     m_savedMessage = message;
     updateStatus();
     Q_EMIT savedMessageChanged();
+}
+
+void MatchSheetView::setCountedMatches(const std::optional<std::pair<int, int>> &counted)
+{
+    if (m_countedMatches == counted)
+        return;
+    m_countedMatches = counted;
+    updatePage();
 }
 
 void MatchSheetView::updatePage()

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class MatchSheetPreview;
 class PlayerStore;
@@ -48,6 +49,10 @@ public:
                    bool defaultLocalIsABC, PlayerStore &playerStore,
                    std::unique_ptr<SheetDesktop> desktop = {}, QWidget *parent = nullptr);
     ~MatchSheetView() override;
+
+    // The encounter's result as counted on the scoreboard (ABC, XYZ), which may have been
+    // corrected by hand: the page prints it instead of counting the rows; none counts the rows.
+    void setCountedMatches(const std::optional<std::pair<int, int>> &counted);
 
     const MatchSheetInfo &info() const { return m_info; }
     bool showForm() const { return m_form != nullptr; }
@@ -116,6 +121,7 @@ private:
     const QList<MatchRecord> m_matchRecords;
     const QDateTime m_generatedDate;
     const bool m_defaultLocalIsABC;
+    std::optional<std::pair<int, int>> m_countedMatches;
     PlayerStore &m_playerStore;
     std::unique_ptr<SheetDesktop> m_desktop;
 

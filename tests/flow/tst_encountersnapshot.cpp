@@ -315,6 +315,49 @@ private Q_SLOTS:
         QCOMPARE(snapshot->cardsAndTimeouts.has_value(), cards);
     }
 
+    void theLettersAndTheDecisionReadBack_data()
+    {
+        // "none" stands for a member that is absent once read.
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("winner");
+        const auto with = [](const QJsonValue &letters, const QJsonValue &winner) {
+            return twelveMembers({{QStringLiteral("leftLettersSet"), letters},
+                                  {QStringLiteral("encounterWinner"), winner}});
+        };
+        const QString none = QStringLiteral("none");
+        QTest::newRow("earlier release") << twelveMembers() << none << none;
+        QTest::newRow("ABC, not decided")
+            << with(QStringLiteral("ABC"), QString()) << QStringLiteral("ABC") << QString();
+        QTest::newRow("XYZ, won by xyz") << with(QStringLiteral("XYZ"), QStringLiteral("xyz"))
+                                         << QStringLiteral("XYZ") << QStringLiteral("xyz");
+        QTest::newRow("letters in lower case, a team's name as the winner")
+            << with(QStringLiteral("xyz"), QStringLiteral("Norte")) << none << none;
+        QTest::newRow("null") << with(QJsonValue::Null, QJsonValue::Null) << none << none;
+        QTest::newRow("numbers") << with(1, 0) << none << none;
+    }
+
+    // A damaged member is dropped alone: the rest of the snapshot still reads.
+    void theLettersAndTheDecisionReadBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, letters);
+        QFETCH(QString, winner);
+        const auto read = [](const std::optional<QString> &member) {
+            return member.value_or(QStringLiteral("none"));
+        };
+        const std::optional<EncounterSnapshot> snapshot = EncounterSnapshot::fromJsonBytes(bytes);
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->state.teamNameLeft, QStringLiteral("Norte"));
+        QCOMPARE(read(snapshot->leftLettersSet), letters);
+        QCOMPARE(read(snapshot->encounterWinner), winner);
+        const std::optional<EncounterSnapshot> again
+            = EncounterSnapshot::fromJsonBytes(snapshot->toJsonBytes());
+        QVERIFY(again);
+        QCOMPARE(read(again->leftLettersSet), letters);
+        QCOMPARE(read(again->encounterWinner), winner);
+    }
+
     void storedCountsAndCardsAreBroughtInRange_data()
     {
         QTest::addColumn<qint64>("stored");

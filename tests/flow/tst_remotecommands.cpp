@@ -739,10 +739,11 @@ private Q_SLOTS:
         QFETCH(QString, left);
         QFETCH(QString, right);
 
-        // From an encounter match under way, in another format.
+        // From a quick match under way, in another format (an encounter under way is not
+        // replaced: it waits to be resumed).
         QTemporaryDir settings;
         Fixture fx(settings.path());
-        enter(fx, Situation::SetBreak);
+        enter(fx, Situation::Quick);
         fx.engine().apply(ScoreAction::setMatchFormat(ScoreMatchFormat::BestOf3));
         fx.engine().apply(ScoreAction::setPointsToWin(7));
         fx.f().setShowEndGameAlert(true);

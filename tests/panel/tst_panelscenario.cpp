@@ -574,6 +574,84 @@ private Q_SLOTS:
         agree(fx);
     }
 
+    // A phone's quick start while the home screen shows brings the panel up with the match, as
+    // "Empezar" does: its "+1" scores, and the set-end question opens over the panel.
+    void aQuickMatchFromAPhoneOnTheHomeScreen()
+    {
+        PanelFixture fx;
+        QVERIFY(!fx.flow().showControlPanel());
+        send(fx, "startQuickMatch?left=Pepe&right=Luis");
+        fx.settle();
+        QVERIFY(fx.flow().showControlPanel());
+        QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+        points(fx, quickPanels, L, 11);
+        QCOMPARE(fx.dialogName(), QStringLiteral("setFinished"));
+        QVERIFY(fx.flow().showControlPanel());
+        agree(fx);
+    }
+
+    void aDecidedEncounterIsTakenBackOnThePanel_data()
+    {
+        using velmora::test::Input;
+        QTest::addColumn<Input>("input");
+        QTest::newRow("mouse") << Input::Mouse;
+        QTest::newRow("keyboard") << Input::Keyboard;
+        QTest::newRow("screen reader") << Input::ScreenReader;
+    }
+
+    // Decided 4–1, the program started again: "Resetear Sets" and "Resetear" take the fifth
+    // match back with its record and its count, and every display shows the encounter open
+    // again; the phones score the match again.
+    void aDecidedEncounterIsTakenBackOnThePanel()
+    {
+        using velmora::test::Input;
+        QFETCH(Input, input);
+        auto fx = std::make_unique<PanelFixture>();
+        QVERIFY(fx->press(QStringLiteral("Encuentro completo")));
+        fx->settle();
+        fx->flow().setLeftPlayerNames({"Ana", "Bea", "Carla"});
+        fx->flow().setRightPlayerNames({"Xenia", "Yoli", "Zoe"});
+        for (const ScoreSide winner : {L, L, L, R, L}) {
+            playThroughTheFlow(*fx, winner);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        fx->advance(250ms);
+        QCOMPARE(fx->dialogName(), QStringLiteral("encounterFinished"));
+        QVERIFY(fx->press(QStringLiteral("Aceptar")));
+
+        fx.reset();
+        fx = std::make_unique<PanelFixture>();
+        QVERIFY(fx->press(QStringLiteral("Seguir donde lo dejé")));
+        fx->settle();
+        QCOMPARE(fx->m().matchesWonLeft(), 4);
+        QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("Resetear Sets"), input));
+        fx->settle(100ms);
+        QCOMPARE(fx->dialogName(), QStringLiteral("resetSets"));
+        QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("Resetear"), input));
+        fx->settle(100ms);
+        QCOMPARE(fx->dialog(), nullptr);
+
+        QCOMPARE(fx->match().state, ScoreMatchState::InProgress);
+        QCOMPARE(fx->match().winner, std::nullopt);
+        QCOMPARE(fx->flow().matchRecords().at(4).winner, std::nullopt);
+        QCOMPARE(fx->v().panelRows().teamRow()->countBox(L)->text(), QStringLiteral("3"));
+        QCOMPARE(fx->v().panelRows().teamRow()->countBox(R)->text(), QStringLiteral("1"));
+        QCOMPARE(fx->v().toolbar().subtitleLabel()->text(),
+                 QStringLiteral("Local 3 – 1 Visitante"));
+        const QJsonObject phone = QJsonDocument::fromJson(fx->flow().remoteStateJSON()).object();
+        QCOMPARE(phone.value(QStringLiteral("encounterResult")).toString(), QString());
+        QCOMPARE(phone.value(QStringLiteral("matchFinished")).toBool(), false);
+        agree(*fx);
+        send(*fx, "addPointLeft");
+        QCOMPARE(fx->match().pointsLeft + fx->match().pointsRight, 1);
+        points(*fx, teamPanels, L, 1);
+        QCOMPARE(fx->match().pointsLeft + fx->match().pointsRight, 2);
+        agree(*fx);
+        if (input == Input::Mouse)
+            velmora::test::saveArtifact(fx->grab(), QStringLiteral("encounter-decided-taken-back"));
+    }
+
     // An encounter as the operator runs it: from the home screen, the lineups picked from the
     // player database, six matches, and the match sheet window with the results, saved as PDF.
     void encounterFromTheHomeScreenToTheSheet()

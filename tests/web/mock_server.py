@@ -443,6 +443,9 @@ class Simulation:
         self.recompute_server()
 
     def cmd_resetSets(self, _):
+        # The match starts again with neither timeout used and none running.
+        self.v.update(timeoutLeft=False, timeoutRight=False)
+        self.cancel_timeout()
         self.start_match(self.v["startingServer"])
 
     def cmd_startQuickMatch(self, params):
@@ -451,6 +454,11 @@ class Simulation:
         if not left or not right:
             return
         v = self.v
+        # An encounter under way (a match played or in play, not decided) is not replaced.
+        ml, mr = v["matchLeft"], v["matchRight"]
+        if (v["appMode"] in ("teamMatch", "resume") and max(ml, mr) < 4
+                and (ml + mr > 0 or v["matchState"] != "notStarted")):
+            return
         v["appMode"] = "quickMatch"
         self.reset_session()
         v["playerLeft"], v["playerRight"] = left, right

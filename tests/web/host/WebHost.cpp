@@ -348,6 +348,10 @@ void WebHost::apply(const QJsonObject &values)
         model.setMatchesWonLeft(integer(values, "matchLeft"));
     if (has(values, "matchRight"))
         model.setMatchesWonRight(integer(values, "matchRight"));
+    // An encounter match put there finished stands as at its end: the counts put there decide
+    // the encounter, as the panel decides it when a match ends.
+    if (m_flow->isTeamEncounterMode() && m_flow->engine().state().currentMatch.winner)
+        m_flow->afterMatchFinished(false);
 
     applyInterlude(values);
 
