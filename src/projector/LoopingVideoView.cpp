@@ -1,6 +1,7 @@
 #include "projector/LoopingVideoView.h"
 
 #include "engine/SerialPool.h"
+#include "projector/ImageDecoding.h"
 #include "projector/MediaPainting.h"
 
 #include <QAudioOutput>
@@ -72,6 +73,15 @@ void LoopingVideoView::load(const QString &path, bool muted)
     // A missing file stays black, and is not tried again until the path changes.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
+    // A picture (a wrong pick, or a broken one) is no video: the media backend would decode it
+    // whole, gigabytes for a large one, and show it black or not at all. It is refused unopened
+    // and told as a failure.
+    if (holdsPicture(path)) {
+        m_failure = QStringLiteral("a picture, not a video");
+        qCWarning(lcVideo).noquote() << "Video refused:" << path << '-' << m_failure;
+        emit failed(m_failure);
+        return;
+    }
     start();
 }
 

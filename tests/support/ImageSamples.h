@@ -72,8 +72,42 @@ inline QByteArray hugeBmpHeader()
     return header;
 }
 
-// The signature, header, empty data and end chunks of a PNG of `width` × `height` 8-bit RGB pixels, and no
-// pixel data: a reader measures it, and would have to hold the whole picture to decode it.
+// One PNG chunk: length, type and data, and the check sum.
+inline QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    const QByteArray body = type + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : body) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += body;
+    chunk.append(4, '\0');
+    qToBigEndian(~crc, chunk.data() + chunk.size() - 4);
+    return chunk;
+}
+
+// A whole, decodable black PNG of `width` × `height` pixels, one bit each: a file of a few
+// hundred kilobytes that any reader has to hold as a picture of width × height × 4 bytes.
+inline QByteArray largeBlackPng(quint32 width, quint32 height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 1; // one bit a pixel
+    header[9] = 0; // grey
+    const qsizetype row = 1 + (qsizetype(width) + 7) / 8;
+    // qCompress gives a zlib stream after its own four-byte length.
+    const QByteArray pixels = qCompress(QByteArray(row * qsizetype(height), '\0'), 9).mid(4);
+    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header)
+        + pngChunk("IDAT", pixels) + pngChunk("IEND", {});
+}
+
+// The signature, header, empty data and end chunks of a PNG of `width` × `height` 8-bit RGB pixels,
+// and no pixel data: a reader measures it, and would have to hold the whole picture to decode it.
 inline QByteArray pngHeader(quint32 width, quint32 height)
 {
     const auto crc32 = [](const QByteArray &bytes) {
