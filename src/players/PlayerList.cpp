@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -111,6 +112,49 @@ PlayerList::Prepared PlayerList::prepare(const QList<PlayerProfile> &players,
     const QCollator collator = PlayerSorting::collator(numbers == Numbers::ByValue);
     prepared.sorted = sorted(players, order, collator, prepared.textKeys);
     return prepared;
+}
+
+namespace {
+
+// The list prepared ahead, and the language its texts were collated in.
+struct Ahead
+{
+    std::mutex mutex;
+    std::optional<PlayerList::Prepared> prepared;
+    QLocale locale;
+};
+
+Ahead &ahead()
+{
+    static Ahead kept;
+    return kept;
+}
+
+} // namespace
+
+void PlayerList::prepareAhead(const QList<PlayerProfile> &players)
+{
+    const QLocale locale = PlayerSorting::collator(true).locale();
+    Prepared prepared = prepare(players, PlayerSorting::initialOrder(), Numbers::ByValue);
+    Ahead &kept = ahead();
+    const std::lock_guard lock(kept.mutex);
+    kept.prepared = std::move(prepared);
+    kept.locale = locale;
+}
+
+std::optional<PlayerList::Prepared> PlayerList::preparedAhead(const QList<PlayerProfile> &players,
+                                                              const PlayerSortOrder &order,
+                                                              Numbers numbers)
+{
+    if (players.isEmpty() || numbers != Numbers::ByValue || order != PlayerSorting::initialOrder())
+        return std::nullopt;
+    const QLocale locale = PlayerSorting::collator(true).locale();
+    Ahead &kept = ahead();
+    const std::lock_guard lock(kept.mutex);
+    // The very same list: a shared copy of a list cannot differ from it.
+    if (!kept.prepared || !kept.prepared->players.isSharedWith(players) || kept.locale != locale)
+        return std::nullopt;
+    return kept.prepared;
 }
 
 void PlayerList::adopt(Prepared prepared)
