@@ -33,6 +33,7 @@
 #include "players/PlayerImportView.h"
 #include "players/PlayerManagerView.h"
 #include "players/PlayerStore.h"
+#include "projector/ImageCache.h"
 #include "server/LocalCommandServer.h"
 
 #include <QAbstractButton>
@@ -553,8 +554,13 @@ int main(int argc, char *argv[])
                                  e == ImageDecodeError::None ? "taken" : "refused");
                 });
         });
-        at(1 + perInput * 17, [&] {
+        // Read afresh as at a start: nothing decoded is kept, the window decodes the background
+        // and the logos are read again as it opens. Two seconds after the import, which decodes
+        // the background once itself.
+        at(2 + perInput * 17, [&] {
             phase = 17;
+            sharedImageCache().clear();
+            panelModel.setTvBackgroundImages({});
             panelFlow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
             panelModel.reloadLogos();
             panel.scoreboardWindows().openScoreboardWindow();
