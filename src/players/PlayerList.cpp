@@ -116,11 +116,14 @@ PlayerList::Prepared PlayerList::prepare(const QList<PlayerProfile> &players,
 
 namespace {
 
-// The list prepared ahead, and the language its texts were collated in.
+// The lists prepared ahead, newest last, and the language their texts were collated in. A few:
+// a second store (a test's, a tool's) must not take the program's list away.
 struct Ahead
 {
+    static constexpr qsizetype kept = 3;
+
     std::mutex mutex;
-    std::optional<PlayerList::Prepared> prepared;
+    QList<PlayerList::Prepared> prepared;
     QLocale locale;
 };
 
@@ -138,8 +141,12 @@ void PlayerList::prepareAhead(const QList<PlayerProfile> &players)
     Prepared prepared = prepare(players, PlayerSorting::initialOrder(), Numbers::ByValue);
     Ahead &kept = ahead();
     const std::lock_guard lock(kept.mutex);
-    kept.prepared = std::move(prepared);
+    if (kept.locale != locale)
+        kept.prepared.clear();
     kept.locale = locale;
+    kept.prepared.append(std::move(prepared));
+    while (kept.prepared.size() > Ahead::kept)
+        kept.prepared.removeFirst();
 }
 
 std::optional<PlayerList::Prepared> PlayerList::preparedAhead(const QList<PlayerProfile> &players,
@@ -151,10 +158,14 @@ std::optional<PlayerList::Prepared> PlayerList::preparedAhead(const QList<Player
     const QLocale locale = PlayerSorting::collator(true).locale();
     Ahead &kept = ahead();
     const std::lock_guard lock(kept.mutex);
-    // The very same list: a shared copy of a list cannot differ from it.
-    if (!kept.prepared || !kept.prepared->players.isSharedWith(players) || kept.locale != locale)
+    if (kept.locale != locale)
         return std::nullopt;
-    return kept.prepared;
+    // The very same list: a shared copy of a list cannot differ from it.
+    for (const Prepared &prepared : std::as_const(kept.prepared)) {
+        if (prepared.players.isSharedWith(players))
+            return prepared;
+    }
+    return std::nullopt;
 }
 
 void PlayerList::adopt(Prepared prepared)
