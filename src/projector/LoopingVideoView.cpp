@@ -96,6 +96,13 @@ void LoopingVideoView::start()
             [this](const QVideoFrame &frame) { takeFrame(frame); });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &message) { playerFailed(message); });
+    // Sound alone plays, with the sound on, and shows black all the same.
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+                    && m_player && !m_player->hasVideo())
+                    fail(QStringLiteral("no picture in the file"));
+            });
     // A file removed while it plays would go on from the open file: the hall sees it go.
     m_watcher = new QFileSystemWatcher({path}, m_player);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &changed) {

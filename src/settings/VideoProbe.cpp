@@ -39,8 +39,9 @@ void MediaPlayerProbe::probe(const QString &path)
     m_player = std::make_unique<QMediaPlayer>();
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
+                // Sound alone opens too, and shows black: a video has a picture.
                 if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-                    answer(true);
+                    answer(m_player->hasVideo());
                 else if (status == QMediaPlayer::InvalidMedia)
                     answer(false);
             });

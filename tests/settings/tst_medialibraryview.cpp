@@ -182,6 +182,8 @@ private Q_SLOTS:
         const QByteArray photoPng = encoded(photo, "png");
         QVERIFY(writeBytes(file(QStringLiteral("half.mp4")), photoPng.left(photoPng.size() / 2)));
         QVERIFY(writeBytes(file(QStringLiteral("poster.mp4")), largeBlackPng(10000, 10000)));
+        // Sound alone under a video's name.
+        QVERIFY(writeBytes(file(QStringLiteral("sound.mp4")), silentWav()));
         QVERIFY(
             QFile::copy(fixtures + QStringLiteral("/clip.mp4"), file(QStringLiteral("clip.mp4"))));
         QVERIFY(
@@ -321,6 +323,7 @@ private Q_SLOTS:
             QTest::addRow("a file gone, %s", how) << "gone.mp4" << false << switched << true;
             QTest::addRow("half a PNG, %s", how) << "half.mp4" << false << switched << true;
             QTest::addRow("a 10000 px PNG, %s", how) << "poster.mp4" << false << switched << true;
+            QTest::addRow("sound alone, %s", how) << "sound.mp4" << false << switched << true;
         }
     }
 

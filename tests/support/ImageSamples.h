@@ -1,6 +1,7 @@
 #pragma once
 
-// Small image files made in memory for the tests of image stores, decoders and drop targets.
+// Small image files made in memory for the tests of image stores, decoders and drop targets, and
+// a sound file for the video's.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -151,6 +152,29 @@ public:
 private:
     int m_previous;
 };
+
+// A second of silence as a 16-bit mono WAV: a sound file without any picture.
+inline QByteArray silentWav()
+{
+    QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
+    const auto append = [&wav](quint32 value, int size) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, size);
+    };
+    append(16, 4); // format chunk
+    append(1, 2); // PCM
+    append(1, 2); // one channel
+    append(8000, 4); // samples a second
+    append(16000, 4); // bytes a second
+    append(2, 2); // bytes a sample
+    append(16, 2); // bits a sample
+    wav.append("data", 4);
+    append(16000, 4);
+    wav.append(QByteArray(16000, '\0'));
+    qToLittleEndian(quint32(wav.size() - 8), wav.data() + 4);
+    return wav;
+}
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
