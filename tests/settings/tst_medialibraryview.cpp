@@ -384,8 +384,10 @@ private Q_SLOTS:
         QVERIFY(videoSettled());
         // What the backend would still be decoding had it been handed the file.
         QTest::qWait(1500);
+        // Decoded whole, the picture alone takes 400 MB (10000 × 10000 × 4 bytes); the windows
+        // themselves, with room for a sanitizer's bookkeeping, far less.
         const qint64 grown = peakResidentBytes(false) - before;
-        QVERIFY2(grown < qint64(200) * 1024 * 1024,
+        QVERIFY2(grown < qint64(300) * 1024 * 1024,
                  qPrintable(QStringLiteral("peak memory grew by %1 MB").arg(grown >> 20)));
         QVERIFY(video->frame().isNull());
         QTRY_COMPARE(m_f.model->failedVideoPath(), poster);
