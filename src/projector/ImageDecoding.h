@@ -63,8 +63,9 @@ bool holdsPicture(const QString &path);
 
 // `image` in a format the screens can scale and blend in its own colours: a picture of one bit a
 // pixel or with a palette (PNG, GIF, BMP keep them so) becomes 32-bit, with its alpha when it
-// has any. Qt scales a 1-bit picture bit by bit into another 1-bit picture with a black and white
-// palette, which draws a shield of one colour as a checker. Other formats come back as they are.
+// has any. Qt's smooth scaling gives a 1-bit picture back as a 1-bit picture dithered to black
+// and white, its own palette lost: a shield of one colour is drawn as a checker. Other formats
+// come back as they are.
 QImage drawableImage(QImage image);
 
 // The size `source` is shown at inside `bound`: scaled down to fit with its proportions kept,
