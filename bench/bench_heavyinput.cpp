@@ -9,7 +9,10 @@
 // second model (nothing configured): opening the scoreboard window, "Mostrar miniaturas", a 5600
 // × 5600 PNG shield read back on opening "Ajustes", the Multimedia sheet switched to "Vídeo" with
 // a real clip and with a picture as the video, and the import preview of a CSV with one 1 MB
-// quoted cell. Inputs are made in a scratch folder at run time.
+// quoted cell. With a stored database of 20,000 players (the most one CSV import takes): the
+// start of a panel (its server answering) and "Jugadores" opened. The scoreboard window opened
+// again with three 5600 × 5600 PNG logos and a 5600 × 5600 PNG background stored, and a 10000 ×
+// 10000 PNG as the video with "Editar" opened. Inputs are made in a scratch folder at run time.
 // Target: p99 under 50 ms in every phase, and no GUI stall of 100 ms or more.
 //
 //   bench_heavyinput [--seconds-per-input N]   (offscreen unless QT_QPA_PLATFORM says otherwise)
@@ -20,6 +23,7 @@
 #include "ShownScoreboard.h"
 
 #include "engine/DataFolder.h"
+#include "flow/PanelFlow.h"
 #include "panel/ContentView.h"
 #include "panel/ScoreboardWindowController.h"
 #include "panel/SheetHost.h"
@@ -29,6 +33,8 @@
 #include "players/PlayerImportView.h"
 #include "players/PlayerManagerView.h"
 #include "players/PlayerStore.h"
+#include "projector/ImageCache.h"
+#include "server/LocalCommandServer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,6 +61,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -187,11 +194,24 @@ int main(int argc, char *argv[])
     const QString camera = QDir(scratch.path()).filePath(QStringLiteral("camera.jpg"));
     const QString shield = QDir(scratch.path()).filePath(QStringLiteral("shield.png"));
     const QString bigCell = QDir(scratch.path()).filePath(QStringLiteral("bigcell.csv"));
+    const QString backdrop = QDir(scratch.path()).filePath(QStringLiteral("backdrop.png"));
+    const QString poster = QDir(scratch.path()).filePath(QStringLiteral("poster.mp4"));
     const QString clip = QStringLiteral(VELMORA_BENCH_CLIP);
     std::fprintf(stderr, "making the inputs…\n");
     writeHugePng(png, 20000, 20000);
     writeHugePng(photo, 5000, 5000);
     writeHugePng(shield, 5600, 5600);
+    writeHugePng(backdrop, 5600, 5600);
+    // A picture under a video's name, as a wrong pick leaves it.
+    writeHugePng(poster, 10000, 10000);
+    {
+        // The stored player database, at the most one CSV import takes, read at every start.
+        const QString matches = DataFolder::appDataFolder() + QStringLiteral("/matches");
+        QDir().mkpath(matches);
+        QFile file(matches + QStringLiteral("/players.json"));
+        file.open(QIODevice::WriteOnly);
+        file.write(PlayerProfile::listToJsonBytes(bench::samplePlayers(PlayerCSV::mostRows)));
+    }
     writeBigCellCsv(bigCell, 1024 * 1024);
     {
         // 59.99 megapixels: a JPEG decodes at display size, so it is taken.
@@ -223,9 +243,9 @@ int main(int argc, char *argv[])
 
     const quint16 port = freePort();
     const QByteArray portText = QByteArray::number(port);
-    // Fifteen phases after a second of warm-up (the first frames, the server's first answers);
+    // Nineteen phases after a second of warm-up (the first frames, the server's first answers);
     // the second before a phase that changes screens is not counted either.
-    const QByteArray secondsText = QByteArray::number(perInput * 15 + 2);
+    const QByteArray secondsText = QByteArray::number(perInput * 19 + 2);
     std::vector<char *> hostArgs {
         argv[0], const_cast<char *>("--port"), const_cast<char *>(portText.constData()),
         const_cast<char *>("--seconds"), const_cast<char *>(secondsText.constData())};
@@ -252,7 +272,11 @@ int main(int argc, char *argv[])
                                   "panel: 5600 px shield, Ajustes",
                                   "panel: Video, clip.mp4",
                                   "panel: Video, a picture",
-                                  "panel: 1 MB-cell CSV preview"};
+                                  "panel: Jugadores, 20,000 players",
+                                  "panel: 1 MB-cell CSV preview",
+                                  "start, 20,000 players",
+                                  "panel: window, 3 logos + backdrop",
+                                  "panel: 10000 px PNG video, Editar"};
     constexpr int phaseCount = int(std::size(phases));
     std::atomic<int> phase {-1};
     std::atomic<bool> running {true};
@@ -368,6 +392,10 @@ int main(int argc, char *argv[])
         });
     };
     PanelFlow &panelFlow = panel.flow();
+    // A second start on the same data folder, made during its phase.
+    std::unique_ptr<UserDefaults> secondDefaults;
+    std::unique_ptr<ScoreboardModel> secondModel;
+    std::unique_ptr<PanelFlow> secondFlow;
     const auto pressSegment = [&](const QString &title) {
         if (QDialog *sheet = panel.sheets().currentSheet()) {
             if (QAbstractButton *button = buttonNamed(sheet, title))
@@ -476,10 +504,14 @@ int main(int argc, char *argv[])
         at(perInput * 14, [&] {
             phase = -1;
             panelFlow.setShowMediaLibrary(false);
-            panelFlow.setShowPlayerManager(true);
         });
         at(1 + perInput * 14, [&] {
             phase = 14;
+            panelFlow.setShowPlayerManager(true);
+        });
+        at(perInput * 15, [&] { phase = -1; });
+        at(1 + perInput * 15, [&] {
+            phase = 15;
             if (auto *players = qobject_cast<PlayerManagerView *>(panel.sheets().currentSheet())) {
                 for (QAction *action : players->excelMenu()->actions()) {
                     if (action->text().startsWith(QStringLiteral("Importar desde CSV")))
@@ -487,8 +519,65 @@ int main(int argc, char *argv[])
                 }
             }
         });
+        // A second program's start on the same data: its server answers once the flow is made
+        // and shown, the stored players read.
+        at(perInput * 16, [&] {
+            phase = -1;
+            panelFlow.setShowPlayerManager(false);
+        });
+        at(1 + perInput * 16, [&] {
+            phase = 16;
+            QElapsedTimer starting;
+            starting.start();
+            secondDefaults = std::make_unique<UserDefaults>(
+                QDir(scratch.path()).filePath(QStringLiteral("second.json")));
+            secondModel = std::make_unique<ScoreboardModel>(*secondDefaults);
+            secondFlow = std::make_unique<PanelFlow>(*secondModel);
+            secondFlow->setServerPort(0);
+            secondFlow->handleMainAppear();
+            std::fprintf(stderr, "start with 20,000 players: serving after %.1f ms (port %d)\n",
+                         double(starting.nsecsElapsed()) / 1e6,
+                         int(secondFlow->commandServer().listeningPort()));
+        });
+        // Stored logos and background, read as the scoreboard window opens.
+        at(perInput * 17, [&] {
+            phase = -1;
+            panel.scoreboardWindows().closeScoreboardWindow();
+            const QString logos = DataFolder::appDataFolder() + QStringLiteral("/logos/");
+            for (const char *name : {"leftTeamLogo.png", "rightTeamLogo.png", "eventLogo.png"}) {
+                QFile::remove(logos + QLatin1String(name));
+                QFile::copy(shield, logos + QLatin1String(name));
+            }
+            panelModel.importBackgroundImageInBackground(
+                backdrop, panelModel.tvLayoutMode(), &app, [](ImageDecodeError e) {
+                    std::fprintf(stderr, "panel background: %s\n",
+                                 e == ImageDecodeError::None ? "taken" : "refused");
+                });
+        });
+        // Read afresh as at a start: nothing decoded is kept, the window decodes the background
+        // and the logos are read again as it opens. Two seconds after the import, which decodes
+        // the background once itself.
+        at(2 + perInput * 17, [&] {
+            phase = 17;
+            sharedImageCache().clear();
+            panelModel.setTvBackgroundImages({});
+            panelFlow.setSelectedScoreboard(PanelFlow::ScoreboardType::Full);
+            panelModel.reloadLogos();
+            panel.scoreboardWindows().openScoreboardWindow();
+        });
+        // A 10000 px picture as the video while the media screen shows it, then "Editar".
+        at(perInput * 18, [&] {
+            phase = -1;
+            panelModel.setVideoPath(poster);
+            panelModel.setMediaMode(MediaMode::Video);
+            panelFlow.setSelectedScoreboard(PanelFlow::ScoreboardType::Image);
+        });
+        at(1 + perInput * 18, [&] {
+            phase = 18;
+            panelFlow.setShowMediaLibrary(true);
+        });
         // What could hold the application's quit back goes: the panel's sheets and windows.
-        at(perInput * 15, [&] {
+        at(perInput * 19, [&] {
             phase = -1;
             for (QDialog *sheet : panel.findChildren<QDialog *>())
                 sheet->hide();

@@ -10,11 +10,11 @@
 // too (median and largest).
 //
 //   bench_projector [--all-cores] [--whole | --kept] [frames per run, default 600]
-// Pinned to one core unless --all-cores: Qt's raster engine splits large blends over a thread
-// pool of its own, which on one core only adds thread switches. --whole or --kept times only
-// that way of drawing (for instruction counts under callgrind).
-// Prints, for each run, the first frame with nothing kept (cold), then the median, p99 and
-// worst of the frames that follow. The target is a p99 under 8 ms; a miss makes the exit code
+// Pinned to one core (the first of the CPU mask it is started with) unless --all-cores: Qt's raster
+// engine splits large blends over a thread pool of its own, which on one core only adds thread
+// switches. --whole or --kept times only that way of drawing (for instruction counts under
+// callgrind). Prints, for each run, the first frame with nothing kept (cold), then the median, p99
+// and worst of the frames that follow. The target is a p99 under 8 ms; a miss makes the exit code
 // non-zero only with VELMORA_BENCH_STRICT=1.
 // Then the same for the team-encounter count in its five designs (a count rolling half of the
 // time) and for the media screen's still image.
@@ -30,6 +30,7 @@
 #include "projector/ProjectorPainting.h"
 #include "projector/ProjectorTheme.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -287,11 +288,23 @@ int main(int argc, char *argv[])
         else
             frames = std::max(100, std::atoi(argv[i]));
     }
+    int core = -1;
     if (!allCores) {
-        // One core, as the scoreboard window has: the GUI thread.
+        // One core, as the scoreboard window has: the GUI thread. The first core of the mask
+        // the benchmark was started with (taskset), so a core chosen away from the busy ones
+        // is the one measured.
+        cpu_set_t given;
+        CPU_ZERO(&given);
+        core = 0;
+        if (sched_getaffinity(0, sizeof(given), &given) == 0) {
+            while (core < CPU_SETSIZE && !CPU_ISSET(core, &given))
+                ++core;
+            if (core == CPU_SETSIZE)
+                core = 0;
+        }
         cpu_set_t one;
         CPU_ZERO(&one);
-        CPU_SET(0, &one);
+        CPU_SET(core, &one);
         sched_setaffinity(0, sizeof(one), &one);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -299,8 +312,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     ProjectorFonts::registerFonts();
 
+    const QByteArray where = allCores
+        ? QByteArray("all cores")
+        : QByteArray("one core (CPU ") + QByteArray::number(core) + ')';
     std::printf("Match designs at 1920x1080 into an RGB32 image, %s, %d frames per run\n",
-                allCores ? "all cores" : "one core", frames);
+                where.constData(), frames);
     bool met = true;
     const struct
     {
@@ -314,12 +330,9 @@ int main(int argc, char *argv[])
     {
         Run run;
         const char *name;
-    } runs[] = {{Run::Plain, "plain"},
-                {Run::Timeout, "timeout"},
-                {Run::Badge, "badge"},
-                {Run::MatchPoint, "matchpt"},
-                {Run::Roll, "roll"},
-                {Run::Countdown, "countdn"}};
+    } runs[]
+        = {{Run::Plain, "plain"},        {Run::Timeout, "timeout"}, {Run::Badge, "badge"},
+           {Run::MatchPoint, "matchpt"}, {Run::Roll, "roll"},       {Run::Countdown, "countdn"}};
     for (const auto &[layout, design] : designs) {
         for (const auto &[run, name] : runs) {
             for (const bool keptFrames : {false, true}) {

@@ -8,6 +8,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/FileBytes.h"
+#include "engine/SerialPool.h"
 #include "engine/StrictJson.h"
 #include "projector/ImageCache.h"
 #include "projector/ImageDecoding.h"
@@ -147,6 +148,7 @@ void runOffTheGuiThread(ScoreboardModel *model, Work work, Apply apply)
 {
     QPointer<ScoreboardModel> self(model);
     QThreadPool::globalInstance()->start([self, work, apply] {
+        lowerWorkerPriority();
         auto result = work();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -252,9 +254,9 @@ QImage ScoreboardModel::loadSlideImage(const QString &name, double height)
         return {};
     const QString path = slidesFolderURL() + QLatin1Char('/') + name;
     if (height <= 0.0)
-        return decodeImageFile(path).image;
+        return drawableImage(decodeImageFile(path).image);
     const int pixelHeight = std::max(1, int(std::ceil(height * thumbnailPixelsPerPoint)));
-    QImage image = decodeImageFile(path, QSize(anyWidth, pixelHeight)).image;
+    QImage image = drawableImage(decodeImageFile(path, QSize(anyWidth, pixelHeight)).image);
     if (image.isNull())
         return {};
     image.setDevicePixelRatio(std::max(1, image.height()) / height);
@@ -370,7 +372,7 @@ QImage ScoreboardModel::backgroundImage(TVLayoutMode design)
         this,
         [path] {
             Loaded loaded;
-            loaded.image = decodeImageFile(path, backgroundBound()).image;
+            loaded.image = drawableImage(decodeImageFile(path, backgroundBound()).image);
             loaded.scaled = PictureFill::prepare(loaded.image);
             return loaded;
         },
@@ -424,7 +426,7 @@ PreparedBackground storeBackground(const QString &filePath, const QString &desti
     QDir().mkpath(QFileInfo(destination).path());
     if (AtomicFile::write(destination, *bytes))
         return result;
-    result.image = decoded.image;
+    result.image = drawableImage(decoded.image);
     result.error = ImageDecodeError::None;
     return result;
 }

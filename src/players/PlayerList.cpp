@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -111,6 +112,60 @@ PlayerList::Prepared PlayerList::prepare(const QList<PlayerProfile> &players,
     const QCollator collator = PlayerSorting::collator(numbers == Numbers::ByValue);
     prepared.sorted = sorted(players, order, collator, prepared.textKeys);
     return prepared;
+}
+
+namespace {
+
+// The lists prepared ahead, newest last, and the language their texts were collated in. A few:
+// a second store (a test's, a tool's) must not take the program's list away.
+struct Ahead
+{
+    static constexpr qsizetype kept = 3;
+
+    std::mutex mutex;
+    QList<PlayerList::Prepared> prepared;
+    QLocale locale;
+};
+
+Ahead &ahead()
+{
+    static Ahead kept;
+    return kept;
+}
+
+} // namespace
+
+void PlayerList::prepareAhead(const QList<PlayerProfile> &players)
+{
+    const QLocale locale = PlayerSorting::collator(true).locale();
+    Prepared prepared = prepare(players, PlayerSorting::initialOrder(), Numbers::ByValue);
+    Ahead &kept = ahead();
+    const std::lock_guard lock(kept.mutex);
+    if (kept.locale != locale)
+        kept.prepared.clear();
+    kept.locale = locale;
+    kept.prepared.append(std::move(prepared));
+    while (kept.prepared.size() > Ahead::kept)
+        kept.prepared.removeFirst();
+}
+
+std::optional<PlayerList::Prepared> PlayerList::preparedAhead(const QList<PlayerProfile> &players,
+                                                              const PlayerSortOrder &order,
+                                                              Numbers numbers)
+{
+    if (players.isEmpty() || numbers != Numbers::ByValue || order != PlayerSorting::initialOrder())
+        return std::nullopt;
+    const QLocale locale = PlayerSorting::collator(true).locale();
+    Ahead &kept = ahead();
+    const std::lock_guard lock(kept.mutex);
+    if (kept.locale != locale)
+        return std::nullopt;
+    // The very same list: a shared copy of a list cannot differ from it.
+    for (const Prepared &prepared : std::as_const(kept.prepared)) {
+        if (prepared.players.isSharedWith(players))
+            return prepared;
+    }
+    return std::nullopt;
 }
 
 void PlayerList::adopt(Prepared prepared)

@@ -80,6 +80,16 @@ public:
     // players are sorted again here.
     void adopt(Prepared prepared);
 
+    // prepare() for `players` in the order and numbers a player window starts with, kept for
+    // the next window that opens on this very list (the same shared copy): the store does it on
+    // its worker thread when it has read or written a long list, so that opening the window
+    // costs the GUI thread no folding or sorting. The latest few lists are kept. Any thread.
+    static void prepareAhead(const QList<PlayerProfile> &players);
+    // What prepareAhead() kept, when it was made for this very list, `order` and `numbers` in
+    // the current language.
+    static std::optional<Prepared> preparedAhead(const QList<PlayerProfile> &players,
+                                                 const PlayerSortOrder &order, Numbers numbers);
+
     const PlayerSortOrder &sortOrder() const { return m_sortOrder; }
     void setSortOrder(const PlayerSortOrder &order);
 

@@ -321,7 +321,12 @@ void PlayerManagerView::storeChanged()
     const quint64 version = ++m_listVersion;
     if (players.size() < longListPlayers || !isVisible()) {
         m_preparingList = false;
-        m_list.setPlayers(players);
+        // A long list read or written by the store comes folded and sorted already.
+        if (std::optional<PlayerList::Prepared> prepared
+            = PlayerList::preparedAhead(players, m_list.sortOrder(), m_list.numbers()))
+            m_list.adopt(std::move(*prepared));
+        else
+            m_list.setPlayers(players);
         listChanged();
         return;
     }

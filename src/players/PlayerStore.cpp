@@ -3,6 +3,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/SerialPool.h"
+#include "players/PlayerList.h"
 #include "players/PlayerText.h"
 
 #include <QCollator>
@@ -17,6 +18,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcPlayerStore, "velmora.players", QtInfoMsg)
 
@@ -32,12 +35,14 @@ QString nameKey(const PlayerProfile &player)
     return PlayerText::folded(player.fullName);
 }
 
+} // namespace
+
 // Finds the match of an imported player without scanning the whole list, and follows the
 // changes a merge makes. Each key keeps its positions sorted, so the first one is the match.
-class MatchIndex final
+class PlayerMatchIndex final
 {
 public:
-    explicit MatchIndex(const QList<PlayerProfile> &players)
+    explicit PlayerMatchIndex(const QList<PlayerProfile> &players)
     {
         for (qsizetype i = 0; i < players.size(); ++i)
             add(i, players[i]);
@@ -86,6 +91,13 @@ private:
     Positions m_byName;
 };
 
+namespace {
+
+// From this many players on, the store's worker makes the player window's folded and sorted
+// list, and the import's index, along with the list it read or wrote: a few hundred
+// milliseconds of work the GUI thread would otherwise do when the window opens.
+constexpr qsizetype longList = 1000;
+
 } // namespace
 
 PlayerStore::PlayerStore(const QString &fileName, QObject *parent)
@@ -103,12 +115,36 @@ PlayerStore::PlayerStore(const QString &fileName, const QString &dataFolder, QOb
     load();
 }
 
+PlayerStore::~PlayerStore() = default;
+
+const QList<PlayerProfile> &PlayerStore::players() const
+{
+    finishLoading();
+    return m_players;
+}
+
+QString PlayerStore::setAsideFile() const
+{
+    finishLoading();
+    return m_guard.keptAs();
+}
+
 void PlayerStore::setPlayers(const QList<PlayerProfile> &players)
 {
+    finishLoading();
     if (m_players == players)
         return;
     m_players = players;
+    m_index.reset();
     ++m_generation;
+    if (players.size() >= longList
+        && !PlayerList::preparedAhead(players, PlayerSorting::initialOrder(),
+                                      PlayerList::Numbers::ByValue)) {
+        writer().start([players] {
+            lowerWorkerPriority();
+            PlayerList::prepareAhead(players);
+        });
+    }
     emit playersChanged();
 }
 
@@ -120,20 +156,82 @@ QString PlayerStore::fileURL() const
     return QDir(folder).filePath(m_fileName);
 }
 
+// The file's read, handed from the worker that does it to the store. The worker alone touches
+// `guard` and `players` until `finished` is set; the store alone after that.
+struct PlayerStore::Loading
+{
+    explicit Loading(UnreadableFileGuard g)
+        : guard(std::move(g))
+    { }
+
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    UnreadableFileGuard guard;
+    QList<PlayerProfile> players;
+    std::shared_ptr<const PlayerMatchIndex> index;
+};
+
 void PlayerStore::load()
 {
-    if (const std::optional<QByteArray> bytes = m_guard.read(fileURL())) {
-        m_players = *PlayerProfile::listFromJsonBytes(*bytes);
+    auto loading = std::make_shared<Loading>(m_guard);
+    m_loading = loading;
+    const QPointer<PlayerStore> self(this);
+    // On the writer's thread, so that a write asked for later comes after the read.
+    writer().start([loading, self, path = fileURL()] {
+        lowerWorkerPriority();
+        QList<PlayerProfile> players;
+        if (const std::optional<QByteArray> bytes = loading->guard.read(path))
+            players = *PlayerProfile::listFromJsonBytes(*bytes);
+        std::shared_ptr<const PlayerMatchIndex> index;
+        if (players.size() >= longList) {
+            PlayerList::prepareAhead(players);
+            index = std::make_shared<const PlayerMatchIndex>(players);
+        }
+        {
+            const std::lock_guard lock(loading->mutex);
+            loading->players = std::move(players);
+            loading->index = std::move(index);
+            loading->finished = true;
+        }
+        loading->done.notify_all();
+        // Through the application, which outlives every store: `self` is only looked at on
+        // the GUI thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, loading] {
+                if (self && self->m_loading == loading)
+                    self->finishLoading(true);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlayerStore::finishLoading(bool announce) const
+{
+    if (!m_loading)
         return;
+    const std::shared_ptr<Loading> loading = std::exchange(m_loading, nullptr);
+    {
+        std::unique_lock lock(loading->mutex);
+        loading->done.wait(lock, [&] { return loading->finished; });
     }
+    m_guard = loading->guard;
+    m_players = std::move(loading->players);
+    m_index = std::move(loading->index);
     if (!m_guard.keptAs().isEmpty()) {
         qCWarning(lcPlayerStore).noquote()
             << "Archivo de jugadores ilegible apartado como" << m_guard.keptAs();
+    }
+    if (announce && !m_players.isEmpty()) {
+        ++m_generation;
+        Q_EMIT const_cast<PlayerStore *>(this)->playersChanged();
     }
 }
 
 bool PlayerStore::readyToWrite(const QString &path)
 {
+    finishLoading();
     if (m_guard.mayWrite(path))
         return true;
     qCWarning(lcPlayerStore).noquote()
@@ -158,6 +256,7 @@ bool PlayerStore::save()
 
 bool PlayerStore::upsert(const PlayerProfile &player)
 {
+    finishLoading();
     QList<PlayerProfile> players = m_players;
     const auto it = std::find_if(players.begin(), players.end(),
                                  [&](const PlayerProfile &p) { return p.id == player.id; });
@@ -171,6 +270,7 @@ bool PlayerStore::upsert(const PlayerProfile &player)
 
 QStringList PlayerStore::clubs() const
 {
+    finishLoading();
     QStringList result;
     QSet<QString> seen;
     for (const PlayerProfile &player : m_players) {
@@ -192,6 +292,7 @@ QStringList PlayerStore::clubs() const
 
 std::optional<qsizetype> PlayerStore::indexOfMatch(const PlayerProfile &imported) const
 {
+    finishLoading();
     if (!imported.license.isEmpty()) {
         for (qsizetype i = 0; i < m_players.size(); ++i) {
             if (PlayerText::canonicallyEqual(m_players[i].license, imported.license))
@@ -209,11 +310,13 @@ std::optional<qsizetype> PlayerStore::indexOfMatch(const PlayerProfile &imported
 QList<std::optional<qsizetype>>
 PlayerStore::indexesOfMatches(const QList<PlayerProfile> &imported) const
 {
-    const MatchIndex index(m_players);
+    finishLoading();
+    if (!m_index)
+        m_index = std::make_shared<const PlayerMatchIndex>(m_players);
     QList<std::optional<qsizetype>> matches;
     matches.reserve(imported.size());
     for (const PlayerProfile &player : imported)
-        matches.append(index.find(player));
+        matches.append(m_index->find(player));
     return matches;
 }
 
@@ -226,7 +329,7 @@ QList<PlayerProfile> mergedList(QList<PlayerProfile> players, const QList<Player
                                 PlayerStore::MergeSummary &summary)
 {
     const QString club = PlayerText::trimmedBlanks(defaultClub);
-    MatchIndex index(players);
+    PlayerMatchIndex index(players);
     for (PlayerProfile incoming : imported) {
         if (!club.isEmpty() && incoming.club.isEmpty())
             incoming.club = club;
@@ -263,6 +366,7 @@ PlayerStore::MergeSummary PlayerStore::merge(const QList<PlayerProfile> &importe
                                              bool keepExistingDisplayNames,
                                              const QString &defaultClub)
 {
+    finishLoading();
     MergeSummary summary;
     setPlayers(mergedList(m_players, imported, keepExistingDisplayNames, defaultClub, summary));
     save();
@@ -285,6 +389,7 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
         if (caller && done)
             done(outcome);
     };
+    finishLoading();
     const QString path = fileURL();
     if (!readyToWrite(path)) {
         finish(m_lastSaveError);
@@ -295,6 +400,7 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
         QList<PlayerProfile> players;
         MergeSummary summary;
         std::optional<QString> failure;
+        std::shared_ptr<const PlayerMatchIndex> index;
     };
     const QPointer<PlayerStore> self(this);
     const quint64 generation = m_generation;
@@ -305,6 +411,10 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
         if (const auto error
             = AtomicFile::write(path, PlayerProfile::listToJsonBytes(written.players)))
             written.failure = error->reason;
+        else if (written.players.size() >= longList) {
+            PlayerList::prepareAhead(written.players);
+            written.index = std::make_shared<const PlayerMatchIndex>(written.players);
+        }
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
         QMetaObject::invokeMethod(
@@ -335,6 +445,8 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
                 }
                 self->m_lastSaveError.clear();
                 self->setPlayers(written.players);
+                if (written.index)
+                    self->m_index = written.index;
                 finish(written.summary);
             },
             Qt::QueuedConnection);

@@ -11,14 +11,23 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlayerStore)
 
+class PlayerMatchIndex;
+
 // The player database: the list of players and the file that keeps it, in the "matches" folder
-// of the data folder. The file is read once, at creation, and the whole list is written back
+// of the data folder. The file is read once, from creation on, and the whole list is written back
 // after every change made through the store.
+//
+// A federation's list is megabytes of text: it is read and parsed on a worker thread, so that
+// the start (and the server, which shares the GUI thread) never waits for it. Whoever asks for
+// the list, or changes it, before the read is over waits for it there; nobody ever sees the list
+// half read or writes over the file unread. playersChanged() tells when a read that nobody
+// waited for brought players.
 //
 // A file that exists but cannot be read is renamed aside (UnreadableFileGuard) before anything can
 // replace it, so a damaged or foreign file never costs the players it holds; the store then starts
@@ -41,8 +50,13 @@ public:
     // The file lives in `dataFolder` instead (its "matches" folder).
     PlayerStore(const QString &fileName, const QString &dataFolder, QObject *parent = nullptr);
 
-    // In file order: new players are appended, replaced ones keep their place.
-    const QList<PlayerProfile> &players() const { return m_players; }
+    ~PlayerStore() override;
+
+    // In file order: new players are appended, replaced ones keep their place. Waits for the
+    // file's read when it is not over yet.
+    const QList<PlayerProfile> &players() const;
+    // Whether the file has been read (and taken in).
+    bool isLoaded() const { return !m_loading; }
     // For holders that change the list themselves (removing players); they call save() after.
     void setPlayers(const QList<PlayerProfile> &players);
 
@@ -51,7 +65,7 @@ public:
     QString fileURL() const;
 
     // Where an unreadable file found at creation was moved, or empty.
-    QString setAsideFile() const { return m_guard.keptAs(); }
+    QString setAsideFile() const;
 
     // Writes the whole list atomically. False, with a console line, when it could not; the
     // file then keeps what it held before.
@@ -96,17 +110,28 @@ Q_SIGNALS:
     void playersChanged();
 
 private:
+    struct Loading;
+    // Starts reading the file on the writer's thread.
     void load();
+    // Takes the file's read in, waiting for it when it is not over; `announce` emits
+    // playersChanged() when it brought players. Nothing when it was taken in already.
+    void finishLoading(bool announce = false) const;
     // Moves an unreadable file found at creation aside before the first write; false, with
     // lastSaveError() set, when it can be neither read nor moved.
     bool readyToWrite(const QString &path);
 
     QString m_fileName;
     QString m_dataFolder;
-    QList<PlayerProfile> m_players;
+    // Filled from the file's read once it is taken in (finishLoading()).
+    mutable QList<PlayerProfile> m_players;
     QString m_lastSaveError;
-    UnreadableFileGuard m_guard;
+    mutable UnreadableFileGuard m_guard;
+    // The read under way, shared with the worker; null once taken in.
+    mutable std::shared_ptr<Loading> m_loading;
+    // Where each licence and name stands in m_players, for imports; null until needed or made
+    // on the worker with the list it read or wrote, and dropped when the list changes.
+    mutable std::shared_ptr<const PlayerMatchIndex> m_index;
     // Counts the changes of the list, so that a merge done off the GUI thread knows whether the
     // list it started from is still the list.
-    quint64 m_generation = 0;
+    mutable quint64 m_generation = 0;
 };

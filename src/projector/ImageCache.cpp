@@ -1,5 +1,6 @@
 #include "projector/ImageCache.h"
 
+#include "engine/SerialPool.h"
 #include "projector/ImageDecoding.h"
 
 #include <QFile>
@@ -18,7 +19,11 @@ constexpr int rememberedFailures = 1024;
 ImageCache::ImageCache(qint64 capacityBytes, QObject *parent)
     : QObject(parent)
     , m_capacity(std::max<qint64>(0, capacityBytes))
-    , m_decoder([](const QString &path, QSize bound) { return decodeImageFile(path, bound); })
+    , m_decoder([](const QString &path, QSize bound) {
+        DecodedImage decoded = decodeImageFile(path, bound);
+        decoded.image = drawableImage(std::move(decoded.image));
+        return decoded;
+    })
 {
     m_pool.setMaxThreadCount(2);
 }
@@ -134,6 +139,7 @@ ImageCache::Lookup ImageCache::request(const QString &path, QSize displaySize)
     // The destructor waits for the pool, so `this` outlives the task; a result posted to a
     // cache deleted since is dropped with the cache's events.
     m_pool.start([this, decoder = m_decoder, path, displaySize, job] {
+        lowerWorkerPriority();
         const DecodedImage result = decoder(path, displaySize);
         QMetaObject::invokeMethod(
             this, [this, path, job, result] { decoded(path, job, result); }, Qt::QueuedConnection);

@@ -15,6 +15,19 @@ QSize fittedImageSize(QSize source, QSize bound)
     return source.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+QImage drawableImage(QImage image)
+{
+    switch (image.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+    default:
+        return image;
+    }
+}
+
 namespace {
 
 bool isBeyondPixelLimit(QSize size)
@@ -30,6 +43,15 @@ bool isRegularFile(const QString &path)
 }
 
 } // namespace
+
+bool holdsPicture(const QString &path)
+{
+    QFile file(path);
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        return false;
+    // By content alone: the readers that claim a file by its name are not asked.
+    return !QImageReader::imageFormat(&file).isEmpty();
+}
 
 ImageHeader readImageHeader(const QString &path)
 {

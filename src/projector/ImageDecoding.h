@@ -56,6 +56,18 @@ struct ImageHeader
 };
 ImageHeader readImageHeader(const QString &path);
 
+// Whether the file at `path` holds a picture, judged by its first bytes as the image readers
+// know them, whatever its name says; false for a path that names no regular file (not opened
+// then). A picture named as a video is found this way before a media player decodes it whole.
+bool holdsPicture(const QString &path);
+
+// `image` in a format the screens can scale and blend in its own colours: a picture of one bit a
+// pixel or with a palette (PNG, GIF, BMP keep them so) becomes 32-bit, with its alpha when it
+// has any. Qt's smooth scaling gives a 1-bit picture back as a 1-bit picture dithered to black
+// and white, its own palette lost: a shield of one colour is drawn as a checker. Other formats
+// come back as they are.
+QImage drawableImage(QImage image);
+
 // The size `source` is shown at inside `bound`: scaled down to fit with its proportions kept,
 // never up; `source` itself when the bound is not valid.
 QSize fittedImageSize(QSize source, QSize bound);

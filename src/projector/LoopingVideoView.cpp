@@ -1,6 +1,7 @@
 #include "projector/LoopingVideoView.h"
 
 #include "engine/SerialPool.h"
+#include "projector/ImageDecoding.h"
 #include "projector/MediaPainting.h"
 
 #include <QAudioOutput>
@@ -72,6 +73,15 @@ void LoopingVideoView::load(const QString &path, bool muted)
     // A missing file stays black, and is not tried again until the path changes.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
+    // A picture (a wrong pick, or a broken one) is no video: the media backend would decode it
+    // whole, gigabytes for a large one, and show it black or not at all. It is refused unopened
+    // and told as a failure.
+    if (holdsPicture(path)) {
+        m_failure = QStringLiteral("a picture, not a video");
+        qCWarning(lcVideo).noquote() << "Video refused:" << path << '-' << m_failure;
+        emit failed(m_failure);
+        return;
+    }
     start();
 }
 
@@ -86,6 +96,13 @@ void LoopingVideoView::start()
             [this](const QVideoFrame &frame) { takeFrame(frame); });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &message) { playerFailed(message); });
+    // Sound alone plays, with the sound on, and shows black all the same.
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+                    && m_player && !m_player->hasVideo())
+                    fail(QStringLiteral("no picture in the file"));
+            });
     // A file removed while it plays would go on from the open file: the hall sees it go.
     m_watcher = new QFileSystemWatcher({path}, m_player);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &changed) {

@@ -1,5 +1,6 @@
 #include "projector/ProjectorLogoTile.h"
 
+#include "projector/ImageDecoding.h"
 #include "projector/ProjectorPainting.h"
 #include "projector/ProjectorPalette.h"
 
@@ -38,8 +39,8 @@ void ProjectorLogoTile::paint(QPainter &painter, QPointF centre, double opacity)
                                 fitted.width(), fitted.height());
             // Scaled down by averaging, so a large picture keeps its fine lines.
             const double scale = ProjectorPainting::imageScale(p);
-            QImage shield = m_logo.scaled((fitted * scale).toSize(), Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation);
+            QImage shield = drawableImage(m_logo).scaled(
+                (fitted * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shield.setDevicePixelRatio(scale);
             p.drawImage(target, shield);
             p.restore();

@@ -66,7 +66,7 @@ LogoImportResult storeLogo(const QString &filePath, const QString &destination)
         return {{}, errorText(ImageDecodeError::Unreadable)};
     if (const std::optional<QString> failure = writeWhole(destination, *png))
         return {{}, failure};
-    return {shownLogo(decoded.image), std::nullopt};
+    return {shownLogo(drawableImage(decoded.image)), std::nullopt};
 }
 
 // Gives the model the logo just stored, as the screens draw it.
@@ -133,6 +133,7 @@ void importLogoInBackground(const QString &filePath, LogoSlot slot, ScoreboardMo
     QPointer<ScoreboardModel> target(&model);
     QPointer<QObject> caller(context);
     logoWriter().start([filePath, slot, destination = logoFileURL(slot), target, caller, done] {
+        lowerWorkerPriority();
         LogoImportResult result = storeLogo(filePath, destination);
         // Delivered through the application, which outlives every model and window.
         QMetaObject::invokeMethod(

@@ -1,5 +1,7 @@
 #include "settings/VideoProbe.h"
 
+#include "projector/ImageDecoding.h"
+
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -28,15 +30,18 @@ void MediaPlayerProbe::probe(const QString &path)
     ++m_question;
     // The player opens the file on this thread: a pipe would hold it, and the overlay and the
     // phones with it, until a writer came; a device may never end. Only a regular file is tried.
-    if (!QFileInfo(path).isFile()) {
+    // A picture under a video's name would open (the backend decodes pictures too, whole) and
+    // then show black on the projector: it is no video, and never handed to a player.
+    if (!QFileInfo(path).isFile() || holdsPicture(path)) {
         answer(false);
         return;
     }
     m_player = std::make_unique<QMediaPlayer>();
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
+                // Sound alone opens too, and shows black: a video has a picture.
                 if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-                    answer(true);
+                    answer(m_player->hasVideo());
                 else if (status == QMediaPlayer::InvalidMedia)
                     answer(false);
             });

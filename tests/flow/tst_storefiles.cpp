@@ -328,6 +328,8 @@ private Q_SLOTS:
         {
             Fixture fx(settings.path());
             fx.f().handleMainAppear();
+            // The players are read off the GUI thread.
+            QTRY_VERIFY(fx.f().playerStore().isLoaded());
             QCOMPARE(storePath(fx, store), path);
             const QStringList copies = keptCopies(path);
             QCOMPARE(copies.size(), 1);
@@ -455,6 +457,8 @@ private Q_SLOTS:
             // What the settings and scoreboard windows do each time they show.
             fx->m().reloadLogos();
             QTRY_COMPARE(sharedImageCache().pendingCount(), 0);
+            // The players are read off the GUI thread.
+            QTRY_VERIFY(fx->f().playerStore().isLoaded());
         }
         QVERIFY2(!odd || !odd->wasOpened(), "the pipe was opened");
 

@@ -68,7 +68,11 @@ private:
     {
         if (!writeFile(storePath(), PlayerProfile::listToJsonBytes(players)))
             return {};
-        return std::make_unique<PlayerStore>(fileName, dataFolder());
+        auto store = std::make_unique<PlayerStore>(fileName, dataFolder());
+        // The file is read off the GUI thread: what a test does to it next comes after.
+        if (!QTest::qWaitFor([&store] { return store->isLoaded(); }, 5000))
+            return {};
+        return store;
     }
 
 private slots:
@@ -340,8 +344,7 @@ private slots:
             QVERIFY(store->upsert(saved));
         QTRY_VERIFY(outcome.has_value());
 
-        QCOMPARE(std::get<PlayerStore::MergeSummary>(*outcome),
-                 (PlayerStore::MergeSummary {1, 1}));
+        QCOMPARE(std::get<PlayerStore::MergeSummary>(*outcome), (PlayerStore::MergeSummary {1, 1}));
         // Pablo's new id differs from one store to the other.
         QCOMPARE(names(store->players()), names(expected));
         QCOMPARE(store->players().first(), expected.first());
@@ -367,6 +370,77 @@ private slots:
         QCOMPARE(std::get<QString>(*outcome), store->lastSaveError());
         QCOMPARE(names(store->players()), QStringList {u"Ana Gil"_s});
         QCOMPARE(changed.size(), 0);
+    }
+
+    void aStoredListIsReadOffTheGuiThread_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("count");
+        for (const int count : {3, 3000}) {
+            for (const char *first : {"nothing", "players", "clubs", "match", "upsert", "merge",
+                                      "merge in background", "save", "set aside file"})
+                QTest::addRow("%s, %d players", first, count)
+                    << QString::fromLatin1(first) << count;
+        }
+    }
+
+    // The store is made without reading its file on the GUI thread; whatever is asked of it
+    // first (a look, a change, a write) finds the whole stored list, and no change or write
+    // ever loses a stored player. Nobody asking, the list arrives with playersChanged().
+    void aStoredListIsReadOffTheGuiThread()
+    {
+        QFETCH(QString, first);
+        QFETCH(int, count);
+        QList<PlayerProfile> stored;
+        for (int i = 0; i < count; ++i)
+            stored.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i),
+                                     u"Club %1"_s.arg(i % 7)));
+        QVERIFY(writeFile(storePath(), PlayerProfile::listToJsonBytes(stored)));
+        const PlayerProfile eva = makePlayer(u"Eva Gil"_s, u"9"_s);
+
+        PlayerStore store(fileName, dataFolder());
+        QVERIFY(!store.isLoaded());
+        QSignalSpy changed(&store, &PlayerStore::playersChanged);
+        QList<PlayerProfile> expected = stored;
+        if (first == u"nothing") {
+            QTRY_VERIFY(store.isLoaded());
+            QCOMPARE(changed.size(), 1);
+        } else if (first == u"players") {
+            QCOMPARE(store.players().size(), count);
+        } else if (first == u"clubs") {
+            QCOMPARE(store.clubs().size(), std::min(count, 7));
+        } else if (first == u"match") {
+            QCOMPARE(store.indexOfMatch(makePlayer(u"x"_s, u"1001"_s)),
+                     std::optional<qsizetype>(1));
+            QCOMPARE(store.indexesOfMatches({makePlayer(u"Jugadora 2"_s)}).first(),
+                     std::optional<qsizetype>(2));
+        } else if (first == u"upsert") {
+            QVERIFY(store.upsert(eva));
+            expected.append(eva);
+        } else if (first == u"merge") {
+            QCOMPARE(store.merge({eva}, false, {}).added, 1);
+            expected.append(eva);
+        } else if (first == u"merge in background") {
+            std::optional<PlayerStore::MergeOutcome> outcome;
+            store.mergeInBackground({eva}, false, {}, this,
+                                    [&outcome](const auto &result) { outcome = result; });
+            QTRY_VERIFY(outcome.has_value());
+            QCOMPARE(std::get<PlayerStore::MergeSummary>(*outcome).added, 1);
+            expected.append(eva);
+        } else if (first == u"save") {
+            QVERIFY(store.save());
+        } else if (first == u"set aside file") {
+            QCOMPARE(store.setAsideFile(), QString());
+        }
+        QCOMPARE(store.players().size(), expected.size());
+        QCOMPARE(names(store.players()), names(expected));
+        const auto onDisk = PlayerProfile::listFromJsonBytes(readFile(storePath()));
+        QVERIFY(onDisk);
+        QCOMPARE(names(*onDisk), names(expected));
+        // The list taken in is not announced again.
+        QCoreApplication::processEvents();
+        QVERIFY(store.isLoaded());
+        QVERIFY(changed.size() <= 1);
     }
 
     // A store closed while its merge is written is left alone.

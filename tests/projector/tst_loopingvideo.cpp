@@ -306,6 +306,21 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, stoppedMessage);
         model.setVideoPath(noise);
         QTRY_COMPARE_WITH_TIMEOUT(model.failedVideoPath(), noise, playbackTimeout);
+
+        // Sound alone plays, and shows black; a picture is refused before it is opened.
+        const QString sound = m_folder.filePath(QStringLiteral("sound-on-screen.mp4"));
+        QVERIFY(velmora::test::writeBytes(sound, velmora::test::silentWav()));
+        QTest::ignoreMessage(QtWarningMsg, stoppedMessage);
+        model.setVideoPath(sound);
+        QTRY_COMPARE_WITH_TIMEOUT(model.failedVideoPath(), sound, playbackTimeout);
+        const QString picture = m_folder.filePath(QStringLiteral("picture-on-screen.mp4"));
+        QVERIFY(velmora::test::writeBytes(
+            picture, velmora::test::encoded(velmora::test::filled(64, 48, Qt::red), "png")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Video refused")));
+        model.setVideoPath(picture);
+        QTRY_COMPARE_WITH_TIMEOUT(model.failedVideoPath(), picture, playbackTimeout);
+        QVERIFY(!video->player());
+        QVERIFY(video->frame().isNull());
     }
 
     // Leaving the media screen, or choosing another kind of content, stops the video.

@@ -1,6 +1,7 @@
 #include "ProjectorSamples.h"
 
 #include "app/ManualClock.h"
+#include "app/UserDefaults.h"
 #include "projector/ClassicBand.h"
 #include "projector/ClassicScoreboard.h"
 #include "projector/FitText.h"
@@ -10,14 +11,18 @@
 #include "projector/ProjectorBackground.h"
 #include "projector/ProjectorCardsView.h"
 #include "projector/ProjectorFonts.h"
+#include "projector/ProjectorLogoTile.h"
 #include "projector/ProjectorPainting.h"
 #include "projector/ProjectorPartialsView.h"
 #include "projector/ProjectorPointAlertBadge.h"
 #include "projector/ProjectorTimeoutOverlay.h"
 
+#include "ImageSamples.h"
 #include "IsolatedHome.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
@@ -38,6 +43,44 @@ ProjectorSide sideWith(bool timeout, int yellows, bool red)
     return side;
 }
 
+// A `width` × `height` picture of one colour, `colour`, in `format`; the palette formats carry a
+// second colour, unused, as a two-colour palette does.
+QImage pictureIn(QImage::Format format, const QColor &colour, int width = 120, int height = 90)
+{
+    QImage image(width, height, format);
+    if (format == QImage::Format_Mono || format == QImage::Format_Indexed8) {
+        image.setColorTable({colour.rgba(), qRgb(255, 255, 255)});
+        image.fill(0);
+    } else {
+        image.fill(colour);
+    }
+    return image;
+}
+
+// A palette PNG of one colour at one bit a pixel, `colour` its palette's only entry, as image
+// tools write a picture of one colour.
+QByteArray onePaletteColourPng(const QColor &colour, int width = 400, int height = 400)
+{
+    using velmora::test::pngChunk;
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = 1; // one bit a pixel
+    header[9] = 3; // palette
+    QByteArray palette;
+    palette.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue()));
+    const qsizetype row = 1 + (width + 7) / 8;
+    const QByteArray pixels = qCompress(QByteArray(row * height, '\0')).mid(4);
+    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header)
+        + pngChunk("PLTE", palette) + pngChunk("IDAT", pixels) + pngChunk("IEND", {});
+}
+
+bool sameColour(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3
+        && qAbs(a.blue() - b.blue()) <= 3 && qAbs(a.alpha() - b.alpha()) <= 3;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ProjectorSide)
@@ -49,6 +92,72 @@ class TestProjectorParts final : public QObject
 private Q_SLOTS:
     // The sizes the designs are specified with, read from the layout functions of a 1280 × 720
     // window.
+    void aShieldIsDrawnInItsOwnColours_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QColor>("colour");
+        const QColor blue(0, 0, 255);
+        const QColor green(30, 160, 70);
+        const auto png = [](QImage::Format format, const QColor &colour) {
+            return velmora::test::encoded(pictureIn(format, colour), "png");
+        };
+        QTest::newRow("1-bit palette of one colour") << onePaletteColourPng(blue) << blue;
+        QTest::newRow("1-bit palette of one colour, green") << onePaletteColourPng(green) << green;
+        QTest::newRow("1-bit palette of two colours") << png(QImage::Format_Mono, blue) << blue;
+        QTest::newRow("8-bit palette") << png(QImage::Format_Indexed8, green) << green;
+        QTest::newRow("grey") << png(QImage::Format_Grayscale8, QColor(128, 128, 128))
+                              << QColor(128, 128, 128);
+        QTest::newRow("16-bit grey")
+            << png(QImage::Format_Grayscale16, QColor(200, 200, 200)) << QColor(200, 200, 200);
+        QTest::newRow("16-bit colour") << png(QImage::Format_RGBX64, green) << green;
+        QTest::newRow("16-bit with alpha") << png(QImage::Format_RGBA64, blue) << blue;
+        QTest::newRow("8-bit colour") << png(QImage::Format_RGB888, green) << green;
+        QTest::newRow("with alpha") << png(QImage::Format_ARGB32, blue) << blue;
+    }
+
+    // A shield stored as a PNG of any kind a program writes is read back by the model and drawn
+    // on the projector's tile in its own colour, on a white plate.
+    void aShieldIsDrawnInItsOwnColours()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(QColor, colour);
+        QTemporaryDir settings;
+        UserDefaults defaults(settings.filePath(QStringLiteral("settings.json")));
+        ManualClock clock;
+        ScoreboardModel model(defaults, &clock);
+        const QString logos
+            = QFileInfo(ScoreboardModel::slidesFolderURL()).path() + QStringLiteral("/logos");
+        QVERIFY(QDir().mkpath(logos));
+        const QString path = logos + QStringLiteral("/leftTeamLogo.png");
+        QFile::remove(path);
+        QVERIFY(velmora::test::writeBytes(path, png));
+        model.reloadLogos();
+        QTRY_VERIFY(!model.leftLogo().isNull());
+        QVERIFY(sameColour(model.leftLogo().pixelColor(model.leftLogo().width() / 2,
+                                                       model.leftLogo().height() / 2),
+                           colour));
+
+        for (const double size : {100.0, 240.0}) {
+            QImage screen(300, 300, QImage::Format_ARGB32_Premultiplied);
+            screen.fill(Qt::black);
+            {
+                QPainter painter(&screen);
+                ProjectorLogoTile(model.leftLogo(), size, Qt::white).paint(painter, {150, 150});
+            }
+            // Across the middle of the shield, every pixel is its colour.
+            const int reach = int(size * 0.3);
+            for (int x = 150 - reach; x <= 150 + reach; x += 3) {
+                const QColor drawn = screen.pixelColor(x, 150);
+                QVERIFY2(sameColour(drawn, colour),
+                         qPrintable(QStringLiteral("at %1 px of a %2 px tile: %3, not %4")
+                                        .arg(x)
+                                        .arg(size)
+                                        .arg(drawn.name(), colour.name())));
+            }
+        }
+        QVERIFY(QFile::remove(path));
+    }
+
     void partNumbersInAWindow()
     {
         const ClassicLayout classic = ClassicScoreboard::layout(window, classicTheme());

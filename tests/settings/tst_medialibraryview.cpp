@@ -4,6 +4,8 @@
 #include "app/UserDefaults.h"
 #include "flow/PanelFlow.h"
 #include "projector/ImageCache.h"
+#include "projector/LoopingVideoView.h"
+#include "projector/MediaFullScreenView.h"
 #include "settings/LogoDropZone.h"
 #include "settings/MediaLibraryView.h"
 #include "settings/OverlayAdsSection.h"
@@ -93,6 +95,24 @@ QStringList overlaps(QWidget *root)
     return found;
 }
 
+// The most memory the process has held: since the start, or since the last call with `reset`.
+qint64 peakResidentBytes(bool reset)
+{
+    if (reset) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reading)
@@ -152,6 +172,18 @@ private Q_SLOTS:
         QVERIFY(writeBytes(file(QStringLiteral("photo.dat")), encoded(red, "png")));
         QVERIFY(writeBytes(file(QStringLiteral("broken.png")), encoded(red, "png").left(70)));
         QVERIFY(writeBytes(file(QStringLiteral("noise.mp4")), QByteArray(4096, '\x5a')));
+        // Pictures under a video's name, as a wrong pick leaves them: the first half of a
+        // photo's PNG, and a whole 10000 × 10000 one.
+        QImage photo(640, 480, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+        const QByteArray photoPng = encoded(photo, "png");
+        QVERIFY(writeBytes(file(QStringLiteral("half.mp4")), photoPng.left(photoPng.size() / 2)));
+        QVERIFY(writeBytes(file(QStringLiteral("poster.mp4")), largeBlackPng(10000, 10000)));
+        // Sound alone under a video's name.
+        QVERIFY(writeBytes(file(QStringLiteral("sound.mp4")), silentWav()));
         QVERIFY(
             QFile::copy(fixtures + QStringLiteral("/clip.mp4"), file(QStringLiteral("clip.mp4"))));
         QVERIFY(
@@ -289,6 +321,9 @@ private Q_SLOTS:
                 << "clip.mp4" << true << switched << true;
             QTest::addRow("noise, %s", how) << "noise.mp4" << false << switched << true;
             QTest::addRow("a file gone, %s", how) << "gone.mp4" << false << switched << true;
+            QTest::addRow("half a PNG, %s", how) << "half.mp4" << false << switched << true;
+            QTest::addRow("a 10000 px PNG, %s", how) << "poster.mp4" << false << switched << true;
+            QTest::addRow("sound alone, %s", how) << "sound.mp4" << false << switched << true;
         }
     }
 
@@ -328,6 +363,35 @@ private Q_SLOTS:
         QVERIFY(labelText(warning).isEmpty());
         QVERIFY(videoSettled());
         QVERIFY(labelText(warning).isEmpty());
+    }
+
+    // A picture named as the video, shown on the media screen and checked by the sheet, costs
+    // the process no more than a picture of the screen's size: none of it is decoded whole. The
+    // screen stays black and the sheet says so.
+    void aPictureAsTheVideoIsNeverDecodedWhole()
+    {
+        const QString poster = file(QStringLiteral("poster.mp4"));
+        m_f.model->setVideoPath(poster);
+        m_f.model->setMediaMode(MediaMode::Video);
+        const qint64 before = peakResidentBytes(true);
+        MediaFullScreenView screen(*m_f.model, false);
+        screen.resize(640, 360);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *video = qobject_cast<LoopingVideoView *>(screen.contentWidget());
+        QVERIFY(video);
+        open();
+        QVERIFY(videoSettled());
+        // What the backend would still be decoding had it been handed the file.
+        QTest::qWait(1500);
+        // Decoded whole, the picture alone takes 400 MB (10000 × 10000 × 4 bytes); the windows
+        // themselves, with room for a sanitizer's bookkeeping, far less.
+        const qint64 grown = peakResidentBytes(false) - before;
+        QVERIFY2(grown < qint64(300) * 1024 * 1024,
+                 qPrintable(QStringLiteral("peak memory grew by %1 MB").arg(grown >> 20)));
+        QVERIFY(video->frame().isNull());
+        QTRY_COMPARE(m_f.model->failedVideoPath(), poster);
+        QVERIFY(!labelText(QStringLiteral("Este vídeo no se puede reproducir")).isEmpty());
     }
 
     void theWindowsRuleNeverAppliesOverTheImageZone()

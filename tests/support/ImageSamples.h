@@ -1,6 +1,7 @@
 #pragma once
 
-// Small image files made in memory for the tests of image stores, decoders and drop targets.
+// Small image files made in memory for the tests of image stores, decoders and drop targets, and
+// a sound file for the video's.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -72,8 +73,42 @@ inline QByteArray hugeBmpHeader()
     return header;
 }
 
-// The signature, header, empty data and end chunks of a PNG of `width` × `height` 8-bit RGB pixels, and no
-// pixel data: a reader measures it, and would have to hold the whole picture to decode it.
+// One PNG chunk: length, type and data, and the check sum.
+inline QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    const QByteArray body = type + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : body) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += body;
+    chunk.append(4, '\0');
+    qToBigEndian(~crc, chunk.data() + chunk.size() - 4);
+    return chunk;
+}
+
+// A whole, decodable black PNG of `width` × `height` pixels, one bit each: a file of a few
+// hundred kilobytes that any reader has to hold as a picture of width × height × 4 bytes.
+inline QByteArray largeBlackPng(quint32 width, quint32 height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 1; // one bit a pixel
+    header[9] = 0; // grey
+    const qsizetype row = 1 + (qsizetype(width) + 7) / 8;
+    // qCompress gives a zlib stream after its own four-byte length.
+    const QByteArray pixels = qCompress(QByteArray(row * qsizetype(height), '\0'), 9).mid(4);
+    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header)
+        + pngChunk("IDAT", pixels) + pngChunk("IEND", {});
+}
+
+// The signature, header, empty data and end chunks of a PNG of `width` × `height` 8-bit RGB pixels,
+// and no pixel data: a reader measures it, and would have to hold the whole picture to decode it.
 inline QByteArray pngHeader(quint32 width, quint32 height)
 {
     const auto crc32 = [](const QByteArray &bytes) {
@@ -117,6 +152,29 @@ public:
 private:
     int m_previous;
 };
+
+// A second of silence as a 16-bit mono WAV: a sound file without any picture.
+inline QByteArray silentWav()
+{
+    QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
+    const auto append = [&wav](quint32 value, int size) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, size);
+    };
+    append(16, 4); // format chunk
+    append(1, 2); // PCM
+    append(1, 2); // one channel
+    append(8000, 4); // samples a second
+    append(16000, 4); // bytes a second
+    append(2, 2); // bytes a sample
+    append(16, 2); // bits a sample
+    wav.append("data", 4);
+    append(16000, 4);
+    wav.append(QByteArray(16000, '\0'));
+    qToLittleEndian(quint32(wav.size() - 8), wav.data() + 4);
+    return wav;
+}
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
