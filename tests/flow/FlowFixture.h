@@ -130,6 +130,19 @@ public:
     std::unique_ptr<PanelFlow> flow;
 };
 
+// The encounter's next matches won by `winners`, each through its warm-up and first service;
+// the follow-up a quarter of a second after the last match end has run.
+inline void playEncounterMatches(Fixture &fx, const QList<ScoreSide> &winners)
+{
+    for (const ScoreSide winner : winners) {
+        fx.warmUpAndStart();
+        fx.playTeamMatch(winner);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    fx.advance(250ms);
+}
+
 // Six singles matches won in turn by the left and the right team: 3–3 after the sixth. The
 // 3–3 question follows a quarter of a second later.
 inline void reachThreeAll(Fixture &fx)

@@ -123,13 +123,7 @@ void reach(Fixture &fx, const QList<ScoreSide> &winners)
     fx.f().handleMainAppear();
     fx.f().setControlPanelShown(true);
     fx.fillEncounter();
-    for (const ScoreSide winner : winners) {
-        fx.warmUpAndStart();
-        fx.playTeamMatch(winner);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    fx.advance(250ms);
+    playEncounterMatches(fx, winners);
 }
 
 // The match sheet as the decision saved it: its bytes, and a modification time set far back so

@@ -53,18 +53,6 @@ void pressControl(Fixture &fx, MatchControl::Kind kind)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-// The encounter's matches won by `winners`, each through its warm-up and first service.
-void play(Fixture &fx, const QList<ScoreSide> &winners)
-{
-    for (const ScoreSide winner : winners) {
-        fx.warmUpAndStart();
-        fx.playTeamMatch(winner);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    fx.advance(250ms);
-}
-
 void begin(Fixture &fx)
 {
     fx.f().handleMainAppear();
@@ -212,11 +200,11 @@ private Q_SLOTS:
             fx->advance(120s);
             fx->f().chooseFirstServer(L);
             fx->playTeamMatch(L);
-            play(*fx, {L});
+            playEncounterMatches(*fx, {L});
         }
         const LettersSet norte = fx->m().leftLettersSet();
         if (letters != Letters::XyzDuringTheFirstWarmUp)
-            play(*fx, {L, L});
+            playEncounterMatches(*fx, {L, L});
         if (letters == Letters::SwitchAfterTheSecondMatch) {
             // Once a match is played the letters are the played matches': the switch is
             // refused from the control and from the flow alike.
@@ -228,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(fx->m().leftLettersSet(), norte);
         pressControl(*fx, MatchControl::Kind::LetterSwitch);
         QCOMPARE(fx->m().leftLettersSet(), norte);
-        play(*fx, {L, L});
+        playEncounterMatches(*fx, {L, L});
 
         const QString won
             = norte == LettersSet::Abc ? MatchRecord::abcWinner : MatchRecord::xyzWinner;
@@ -300,7 +288,7 @@ private Q_SLOTS:
         switch (change) {
         case CountChange::RaisedToFour: {
             // Norte 1–0, three matches scored on paper entered during match 2, which Sur wins.
-            play(*fx, {L});
+            playEncounterMatches(*fx, {L});
             fx->warmUpAndStart();
             for (int i = 0; i < 3; ++i)
                 sendOverHttp(*fx, QStringLiteral("/addMatchLeft"));
@@ -322,18 +310,18 @@ private Q_SLOTS:
         case CountChange::LoweredBelowTheRealOne: {
             // Norte 3–0, two of them taken back by hand: Norte's fourth match makes it 2–0, and
             // the encounter goes on until the count reads four.
-            play(*fx, {L, L, L});
+            playEncounterMatches(*fx, {L, L, L});
             sendOverHttp(*fx, QStringLiteral("/subtractMatchLeft"));
             QVERIFY(fx->f().handleMatchesWonCommand(QStringLiteral("SusmatchesWonLeftShortcut")));
             QCOMPARE(shownStanding(*fx), (Standing {1, 0, QString(), QString()}));
             stopAndStart(fx, stop, settings.path());
-            play(*fx, {L});
+            playEncounterMatches(*fx, {L});
             QCOMPARE(shownStanding(*fx), (Standing {2, 0, QString(), QString()}));
             QVERIFY(!fx->f().showTeamEncounterFinishedAlert());
             QVERIFY(fx->f().canWarmUp());
             QVERIFY(phone(*fx).value(QStringLiteral("canWarmUp")).toBool());
             QVERIFY(savedSheets().isEmpty());
-            play(*fx, {L, L});
+            playEncounterMatches(*fx, {L, L});
             QCOMPARE(shownStanding(*fx), (Standing {4, 0, norteWins, norte}));
             QVERIFY(fx->f().showTeamEncounterFinishedAlert());
             QVERIFY(!fx->f().canWarmUp());
@@ -343,7 +331,7 @@ private Q_SLOTS:
             break;
         }
         case CountChange::PutBackAtTheThreeAllQuestion: {
-            play(*fx, {L, R, L, R, L, R});
+            playEncounterMatches(*fx, {L, R, L, R, L, R});
             QVERIFY(fx->m().showDoublesDeciderPopup());
             sendOverHttp(*fx, QStringLiteral("/subtractMatchLeft"));
             QVERIFY(fx->f().handleMatchesWonCommand(QStringLiteral("AddmatchesWonLeftShortcut")));
@@ -396,7 +384,7 @@ private Q_SLOTS:
         QTemporaryDir settings;
         auto fx = std::make_unique<Fixture>(settings.path());
         begin(*fx);
-        play(*fx, {L, L, L, R, L});
+        playEncounterMatches(*fx, {L, L, L, R, L});
         QCOMPARE(shownStanding(*fx),
                  (Standing {4, 1, QStringLiteral("won"), QStringLiteral("Club Norte")}));
         const QString played = recordsText(fx->f().matchRecords());
@@ -454,7 +442,7 @@ private Q_SLOTS:
         QVERIFY(fx->f().canWarmUp());
         QVERIFY(phone(*fx).value(QStringLiteral("canWarmUp")).toBool());
         // Norte wins the sixth: the sheet is saved again with that result.
-        play(*fx, {L});
+        playEncounterMatches(*fx, {L});
         QCOMPARE(shownStanding(*fx),
                  (Standing {4, 2, QStringLiteral("won"), QStringLiteral("Club Norte")}));
         const QString sheet = savedSheetText();
@@ -488,7 +476,7 @@ private Q_SLOTS:
         QTemporaryDir settings;
         auto fx = std::make_unique<Fixture>(settings.path());
         begin(*fx);
-        play(*fx, {L});
+        playEncounterMatches(*fx, {L});
         if (pointsEach >= 0) {
             fx->warmUpAndStart();
             fx->points(L, pointsEach);

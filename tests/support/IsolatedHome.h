@@ -10,27 +10,30 @@
 
 namespace velmora::test {
 
-// Points HOME and the XDG folders at a fresh temporary folder for the whole test run, so a test
+// Points HOME and the XDG folders inside `root`, creating them, so that a program under test
 // never reads or writes the user's real data, settings or documents.
+inline void useHomeFolder(const QString &root)
+{
+    const QByteArray base = QDir(root).absolutePath().toUtf8();
+    const auto set = [&base](const char *name, const char *relative) {
+        const QByteArray value = base + QByteArray(relative);
+        QDir().mkpath(QString::fromUtf8(value));
+        setenv(name, value.constData(), 1);
+    };
+    set("HOME", "");
+    set("XDG_DATA_HOME", "/.local/share");
+    set("XDG_CONFIG_HOME", "/.config");
+    set("XDG_CACHE_HOME", "/.cache");
+    set("XDG_RUNTIME_DIR", "/runtime");
+    QFile::setPermissions(QString::fromUtf8(base + QByteArray("/runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The home folder of a whole test run: a fresh temporary folder.
 class IsolatedHome final
 {
 public:
-    IsolatedHome()
-    {
-        const QByteArray root = QDir(m_dir.path()).absolutePath().toUtf8();
-        const auto set = [&root](const char *name, const char *relative) {
-            const QByteArray value = root + QByteArray(relative);
-            QDir().mkpath(QString::fromUtf8(value));
-            setenv(name, value.constData(), 1);
-        };
-        set("HOME", "");
-        set("XDG_DATA_HOME", "/.local/share");
-        set("XDG_CONFIG_HOME", "/.config");
-        set("XDG_CACHE_HOME", "/.cache");
-        set("XDG_RUNTIME_DIR", "/runtime");
-        QFile::setPermissions(QString::fromUtf8(root + QByteArray("/runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    IsolatedHome() { useHomeFolder(m_dir.path()); }
 
     QString path() const { return m_dir.path(); }
 

@@ -47,24 +47,6 @@ Options readOptions(int argc, char *argv[])
     return options;
 }
 
-// HOME and the XDG folders inside `root`, laid out as a temporary home lays them out.
-void useHome(const QString &root)
-{
-    const QByteArray base = root.toUtf8();
-    const auto set = [&base](const char *name, const char *relative) {
-        const QByteArray value = base + QByteArray(relative);
-        QDir().mkpath(QString::fromUtf8(value));
-        setenv(name, value.constData(), 1);
-    };
-    set("HOME", "");
-    set("XDG_DATA_HOME", "/.local/share");
-    set("XDG_CONFIG_HOME", "/.config");
-    set("XDG_CACHE_HOME", "/.cache");
-    set("XDG_RUNTIME_DIR", "/runtime");
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -76,7 +58,7 @@ int main(int argc, char *argv[])
     if (options.home.isEmpty())
         temporary.emplace();
     else
-        useHome(options.home);
+        velmora::test::useHomeFolder(options.home);
     const QString homePath = temporary ? temporary->path() : options.home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
