@@ -28,6 +28,8 @@
 
 namespace {
 
+const char *const exclusiveChoiceProperty = "velmoraExclusiveChoice";
+
 // The ring over the focused control of a window, for controls that do not paint it themselves: a
 // child of that control covering it, painted last and blind to the mouse.
 class RingOverlay final : public QWidget
@@ -125,7 +127,8 @@ private:
     {
         if (!button->isCheckable() || !button->isChecked())
             return false;
-        return button->autoExclusive() || (button->group() && button->group()->exclusive());
+        return button->autoExclusive() || (button->group() && button->group()->exclusive())
+            || button->property(exclusiveChoiceProperty).toBool();
     }
 
     void follow(QWidget *now)
@@ -357,6 +360,12 @@ namespace WindowKeyboard {
 
 void install(QDialog *window)
 {
+    // Once per window: a sheet that installs it itself is installed again by the host that
+    // shows it.
+    for (QObject *child : window->children()) {
+        if (dynamic_cast<KeyboardFollower *>(child))
+            return;
+    }
     new KeyboardFollower(window);
     followReadingOrder(window);
 }
@@ -370,6 +379,11 @@ void followReadingOrder(QWidget *window)
         if (auto *follower = dynamic_cast<KeyboardFollower *>(child))
             follower->setOrder(controls);
     }
+}
+
+void markExclusiveChoice(QAbstractButton *button)
+{
+    button->setProperty(exclusiveChoiceProperty, true);
 }
 
 void returnFocusWhenClosed(QDialog *sheet)

@@ -6,6 +6,7 @@
 #include "app/Symbols.h"
 #include "app/ToastModifier.h"
 #include "app/ViewPainting.h"
+#include "panel/WindowKeyboard.h"
 #include "projector/ImageCache.h"
 #include "projector/ImageDecoding.h"
 #include "settings/LogoDropZone.h"
@@ -292,6 +293,8 @@ MediaLibraryView::MediaLibraryView(ScoreboardModel &model, std::shared_ptr<FileC
     refreshVideo();
     showMode();
     m_done->setFocus();
+    // Return presses the focused button ("Elegir…" opens its chooser); Ctrl+W closes.
+    WindowKeyboard::install(this);
 }
 
 MediaLibraryView::~MediaLibraryView() = default;
