@@ -156,21 +156,9 @@ void SheetHost::bringToFront()
     // The operator came to the program: the sheet takes the keyboard it had (a click on it hands
     // the keyboard to the sheet, which gives it up as it is hidden and shown again).
     dialog->activateWindow();
-    // Hidden while it had the keyboard, the sheet is no longer Qt's active window; given the
-    // keyboard again by the desktop, it is the focus window once more, and Qt, seeing no change
-    // of focus window, would leave no window active: keys would reach no control. The sheet is
-    // made active again once the desktop has answered.
-    auto *watch = new QTimer(dialog);
-    watch->setInterval(20);
-    connect(watch, &QTimer::timeout, dialog, [dialog, watch, tries = 0]() mutable {
-        QWindow *handle = dialog->windowHandle();
-        const bool focused = handle && QGuiApplication::focusWindow() == handle;
-        if (focused && QApplication::activeWindow() != dialog)
-            QApplication::setActiveWindow(dialog);
-        if (focused || ++tries >= 100)
-            watch->deleteLater();
-    });
-    watch->start();
+    // Hidden while it had the keyboard, it is no longer Qt's active window: given the keyboard
+    // again, it becomes that too.
+    WindowKeyboard::becomeActiveWhenFocused(dialog);
 }
 
 void SheetHost::closeCurrent()
@@ -261,8 +249,10 @@ void SheetHost::giveKeyboardToTheFront()
 {
     QWidget *window = m_window->window();
     if (!m_current) {
-        if (window->isVisible() && !QApplication::activeModalWidget())
+        if (window->isVisible() && !QApplication::activeModalWidget()) {
             window->activateWindow();
+            WindowKeyboard::becomeActiveWhenFocused(window);
+        }
         return;
     }
     // The window itself got the keyboard while its sheet blocks it (the desktop framing the

@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -343,6 +344,7 @@ private:
         if ((modal && modal != window) || (active && active != window && active->isVisible()))
             return;
         window->activateWindow();
+        WindowKeyboard::becomeActiveWhenFocused(window);
         if (opener && opener->window() == window && opener->isVisible() && opener->isEnabled()
             && opener->focusPolicy() != Qt::NoFocus)
             opener->setFocus(Qt::OtherFocusReason);
@@ -379,6 +381,21 @@ void followReadingOrder(QWidget *window)
         if (auto *follower = dynamic_cast<KeyboardFollower *>(child))
             follower->setOrder(controls);
     }
+}
+
+void becomeActiveWhenFocused(QWidget *window)
+{
+    auto *watch = new QTimer(window);
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, window, [window, watch, tries = 0]() mutable {
+        QWindow *handle = window->windowHandle();
+        const bool focused = handle && QGuiApplication::focusWindow() == handle;
+        if (focused && window->isVisible() && QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
+        if (focused || ++tries >= 100)
+            watch->deleteLater();
+    });
+    watch->start();
 }
 
 void markExclusiveChoice(QAbstractButton *button)

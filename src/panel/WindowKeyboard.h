@@ -32,6 +32,12 @@ void followReadingOrder(QWidget *window);
 // sheet in front, moves nothing.
 void returnFocusWhenClosed(QDialog *sheet);
 
+// For a moment after `window` was asked to take the keyboard: once the desktop has given it the
+// keyboard, it is Qt's active window too. A window hidden while it was active and given the
+// keyboard again, or a window given the keyboard while Qt still counted a closed sheet as active,
+// is the focus window without being the active one: keys would reach no control there.
+void becomeActiveWhenFocused(QWidget *window);
+
 // Marks a checkable button as one option of a choice that its owner keeps exclusive (a segment
 // of a picker): while chosen, Return on it goes on to the window's default, as on a chosen
 // sidebar row.

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QWindow>
 #include <QtTest>
 #include <qpa/qplatformwindow.h>
@@ -221,6 +222,10 @@ private Q_SLOTS:
     // it, modal, with the keys.
     void theKeyboardIsNeverNowhereAfterThePairSelector()
     {
+        // The desktop hands the keyboard back to the window under a window that goes, and to a
+        // window as it maps it, as the desktops' managers do.
+        windowManager->setManagesFocus(true);
+        const auto plain = qScopeGuard([] { windowManager->setManagesFocus(false); });
         VelmoraApp app;
         app.showMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow()));
