@@ -1116,6 +1116,12 @@ private Q_SLOTS:
                 QVERIFY2(sharedNames(dialog).isEmpty(),
                          qPrintable(title(mode) + u": "_s + sharedNames(dialog).join(u", "_s)));
             }
+            // A screen reader lists the other pages' buttons too: every name is its own.
+            QHash<QString, int> names;
+            for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+                ++names[accessibleNameOf(button)];
+            for (auto it = names.cbegin(); it != names.cend(); ++it)
+                QVERIFY2(it.value() == 1, qPrintable(it.key()));
             // It opens on "Listo"; the round starts from its first control.
             findControl(dialog, title(allMediaModes.front()))->setFocus(Qt::TabFocusReason);
         }
