@@ -310,6 +310,10 @@
         <translation>Gib den Endstand dieses Satzes ein. Anzeigetafel, OBS, Bildschirm und Spielbericht aktualisieren sich von selbst.</translation>
     </message>
     <message>
+        <source>Puntos de %1</source>
+        <translation>Punkte von %1</translation>
+    </message>
+    <message>
         <source>Puntos de la izquierda</source>
         <translation>Punkte links</translation>
     </message>

@@ -310,6 +310,10 @@
         <translation>Enter the final score of this set. The scoreboard, OBS, the screen and the match sheet update by themselves.</translation>
     </message>
     <message>
+        <source>Puntos de %1</source>
+        <translation>Points of %1</translation>
+    </message>
+    <message>
         <source>Puntos de la izquierda</source>
         <translation>Left points</translation>
     </message>

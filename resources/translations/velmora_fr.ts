@@ -310,6 +310,10 @@
         <translation>Saisissez le score final de cette manche. Le tableau de score, OBS, l’écran et la feuille de rencontre se mettent à jour tout seuls.</translation>
     </message>
     <message>
+        <source>Puntos de %1</source>
+        <translation>Points de %1</translation>
+    </message>
+    <message>
         <source>Puntos de la izquierda</source>
         <translation>Points à gauche</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "home/HomePalette.h"
 #include "home/HomeStyle.h"
 #include "home/ProminentButton.h"
+#include "panel/WindowKeyboard.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -110,6 +111,8 @@ EditSetSheet::EditSetSheet(int64_t setNumber, const QString &leftName, const QSt
                                              : layout->sizeHint().height());
     m_leftField->setFocus();
     m_leftField->selectAll();
+    // Return on "Cancelar" cancels; "Guardar" takes it only from a field.
+    WindowKeyboard::install(this);
 }
 
 QString EditSetSheet::message() const
@@ -154,10 +157,15 @@ void EditSetSheet::retranslate()
     };
     showName(m_leftNameLabel, m_leftName);
     showName(m_rightNameLabel, m_rightName);
-    m_leftField->setAccessibleName(tr("Puntos de la izquierda"));
-    m_leftField->setAccessibleDescription(m_leftName);
-    m_rightField->setAccessibleName(tr("Puntos de la derecha"));
-    m_rightField->setAccessibleDescription(m_rightName);
+    // Each field says whose points it holds: after a change of ends the players no longer sit
+    // where they played this set. The side is told as well.
+    const auto nameField = [this](QLineEdit *field, const QString &name, const QString &side) {
+        const QString player = name.trimmed();
+        field->setAccessibleName(player.isEmpty() ? side : tr("Puntos de %1").arg(player));
+        field->setAccessibleDescription(side);
+    };
+    nameField(m_leftField, m_leftName, tr("Puntos de la izquierda"));
+    nameField(m_rightField, m_rightName, tr("Puntos de la derecha"));
     m_cancelButton->setText(tr("Cancelar"));
     HelpTip::attach(m_cancelButton, tr("Cerrar sin cambiar nada"));
     m_saveButton->setText(tr("Guardar"));

@@ -9,6 +9,7 @@ LinkButton::LinkButton(const QString &text, QWidget *parent)
 {
     setAutoDefault(false);
     setCursor(Qt::PointingHandCursor);
+    paintsOwnFocusRing(this);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -22,6 +22,7 @@ ProminentButton::ProminentButton(const QString &text, PanelColor tint, QWidget *
 {
     setFont(PanelPalette::labelFont());
     setCursor(Qt::PointingHandCursor);
+    paintsOwnFocusRing(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFixedHeight(m_height);
 }

@@ -10,6 +10,7 @@
 #include "home/ProminentButton.h"
 #include "home/SegmentedPicker.h"
 #include "panel/FocusRing.h"
+#include "panel/WindowKeyboard.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -128,6 +129,9 @@ QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCusto
     if (first)
         first->setFocus();
     showFocusRingsFromTheStart(this);
+    // Return presses the focused button ("Cancelar" cancels); "Empezar" takes it from a chosen
+    // option.
+    WindowKeyboard::install(this);
 
     setFixedSize(sheetWidth,
                  layout->hasHeightForWidth() ? layout->heightForWidth(sheetWidth)

@@ -3,6 +3,7 @@
 #include "app/ViewPainting.h"
 #include "home/HomePalette.h"
 #include "panel/FocusRing.h"
+#include "panel/WindowKeyboard.h"
 
 #include <QAbstractButton>
 #include <QEasingCurve>
@@ -34,8 +35,11 @@ public:
         : QAbstractButton(parent)
     {
         setCheckable(true);
+        // One choice of its picker: Return on the chosen one goes on to the sheet's default.
+        WindowKeyboard::markExclusiveChoice(this);
         setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
+        paintsOwnFocusRing(this);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setFixedHeight(pickerHeight - 2 * inset);
     }

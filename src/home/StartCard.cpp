@@ -59,6 +59,7 @@ StartCard::StartCard(const QString &symbol, PanelColor tint, QWidget *parent)
     setMinimumHeight(minimumCardHeight + 2 * growthRoom);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+    paintsOwnFocusRing(this);
 
     m_title->setWordWrap(true);
     m_subtitle->setForegroundRole(QPalette::PlaceholderText);

@@ -25,6 +25,7 @@ SwitchToggle::SwitchToggle(const QString &label, QWidget *parent)
     setFont(PanelPalette::labelFont());
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+    paintsOwnFocusRing(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

@@ -125,6 +125,7 @@ ToolTile::ToolTile(const QString &symbol, QWidget *parent)
     setMinimumHeight(minimumTileHeight);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+    paintsOwnFocusRing(this);
 
     m_title->setFont(sizedFont(m_title->font(), 12, QFont::Medium));
     m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -31,6 +31,7 @@ EditCapsuleButton::EditCapsuleButton(QWidget *parent)
 {
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+    paintsOwnFocusRing(this);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QToolButton::clicked, this, &EditCapsuleButton::openMenu);
@@ -59,7 +60,8 @@ QSize EditCapsuleButton::sizeHint() const
 {
     const QFontMetricsF metrics(capsuleFont());
     const double symbol = metrics.height() * 0.85;
-    const double width = horizontalInset * 2 + symbol + symbolSpacing + metrics.horizontalAdvance(text());
+    const double width
+        = horizontalInset * 2 + symbol + symbolSpacing + metrics.horizontalAdvance(text());
     const double height = verticalInset * 2 + metrics.height();
     return {int(std::ceil(width)), int(std::ceil(height))};
 }

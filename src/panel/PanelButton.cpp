@@ -32,6 +32,7 @@ PanelButton::PanelButton(QWidget *parent)
 {
     setFlat(true);
     setFocusPolicy(Qt::TabFocus);
+    paintsOwnFocusRing(this);
     // A dialog's default answer is the one its owner names; the focus does not move it.
     setAutoDefault(false);
     setAttribute(Qt::WA_Hover, false);

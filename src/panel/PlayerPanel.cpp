@@ -338,7 +338,9 @@ void PlayerPanel::retranslate()
     setAccessibleName(text);
 
     m_databaseButton->setLine(tr("Base de datos"));
-    m_databaseButton->setAccessibleName(tr("Base de datos"));
+    // Both panels have one: the name says whose lineup it fills, as the sets' boxes do.
+    m_databaseButton->setAccessibleName(QStringLiteral("%1 (%2)").arg(tr("Base de datos"), text));
+    m_sets->setOwnerName(text);
     HelpTip::attach(m_databaseButton,
                     isLeft() ? tr("Elegir los jugadores locales desde la base de datos")
                              : tr("Elegir los jugadores visitantes desde la base de datos"));

@@ -63,6 +63,7 @@ PreviewThumbnail::PreviewThumbnail(QWidget *parent)
 {
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+    paintsOwnFocusRing(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -256,6 +257,9 @@ void PreviewCard::retranslate()
     const QString help = tr("Elegir el diseño \"%1\" para la ventana del marcador").arg(name);
     m_thumbnail->setAccessibleName(help);
     HelpTip::attach(m_thumbnail, help);
+    // Three cards, three "Editar": the name says which screen it edits.
+    m_designButton->setAccessibleName(QStringLiteral("%1 (%2)").arg(
+        QCoreApplication::translate("EditCapsuleButton", "Editar"), name));
     switch (m_screen) {
     case Screen::Simple:
         HelpTip::attach(m_designButton, tr("Elegir el diseño del marcador General"));

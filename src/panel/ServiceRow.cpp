@@ -25,6 +25,7 @@ public:
     {
         setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
+        paintsOwnFocusRing(this);
         m_ball = new ServiceBallDot(this);
     }
 

@@ -48,8 +48,26 @@ void SetScoreRow::setScore(int boxes, const QList<ScoreSetScore> &history, int64
     rebuild();
 }
 
+void SetScoreRow::setOwnerName(const QString &name)
+{
+    m_ownerName = name;
+    for (qsizetype i = 0; i < m_finished.size(); ++i)
+        m_finished.at(i)->setAccessibleName(boxName(int(i)));
+}
+
+QString SetScoreRow::boxName(int index) const
+{
+    const QString set = tr("Set %1").arg(index + 1);
+    return m_ownerName.isEmpty() ? set : QStringLiteral("%1 (%2)").arg(set, m_ownerName);
+}
+
 void SetScoreRow::rebuild()
 {
+    // A box that had the keyboard (a corrected set shows its new score) hands it to the box of
+    // the same set, not to whatever comes next in the window.
+    int focusedBox = -1;
+    if (QWidget *focus = window()->focusWidget())
+        focusedBox = int(m_finished.indexOf(qobject_cast<PanelButton *>(focus)));
     // A box may be the sender of the click that led here: it goes on the next turn.
     for (QWidget *box : std::as_const(m_boxWidgets)) {
         box->hide();
@@ -69,7 +87,7 @@ void SetScoreRow::rebuild()
             look.radius = boxRadius;
             look.font = panelFont(12, QFont::Medium);
             box->setLook(look);
-            box->setAccessibleName(tr("Set %1").arg(i + 1));
+            box->setAccessibleName(boxName(i));
             HelpTip::attach(box, tr("Toca para corregir el resultado de este set"));
             connect(box, &PanelButton::clicked, this,
                     [this, i] { Q_EMIT setCorrectionRequested(i); });
@@ -89,6 +107,8 @@ void SetScoreRow::rebuild()
     }
     m_setsWonBox->setText(QString::number(m_setsWon));
     m_setsWonBox->setFixedSize(boxWidth, m_cellHeight);
+    if (focusedBox >= 0 && focusedBox < m_finished.size())
+        m_finished.at(focusedBox)->setFocus(Qt::OtherFocusReason);
 }
 
 void SetScoreRow::changeEvent(QEvent *event)

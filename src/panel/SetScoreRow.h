@@ -23,6 +23,9 @@ public:
     void setScore(int boxes, const QList<ScoreSetScore> &history, int64_t setsWon, int cellHeight);
     // The finished-set boxes, as buttons, in set order.
     QList<PanelButton *> finishedSetButtons() const { return m_finished; }
+    // Whose sets these are (the player panel's title): each box's name says it, so the two rows'
+    // "Set 1" read apart.
+    void setOwnerName(const QString &name);
 
 Q_SIGNALS:
     void setCorrectionRequested(int64_t setIndex);
@@ -33,7 +36,10 @@ protected:
 private:
     void rebuild();
 
+    QString boxName(int index) const;
+
     bool m_leftSide;
+    QString m_ownerName;
     int m_boxes = 0;
     QList<ScoreSetScore> m_history;
     int64_t m_setsWon = -1;

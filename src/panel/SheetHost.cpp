@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <utility>
@@ -118,14 +119,19 @@ void SheetHost::openNext()
     m_currentObject = dialog;
     dialog->installEventFilter(this);
     connect(dialog, &QDialog::finished, this, [this, index] { closedFromInside(index); });
-    // Closed with the keyboard, the sheet leaves it where the operator was.
+    // Every sheet keeps the windows' keyboard habits: Return presses the focused button, Esc and
+    // Ctrl+W close, the focus shows. Closed with the keyboard, it leaves it where the operator
+    // was.
+    WindowKeyboard::install(dialog);
     WindowKeyboard::returnFocusWhenClosed(dialog);
     // The program was in front and no window of it is active now: another program is in front
     // and keeps the keyboard. (A window just shown, not yet activated, is not behind anything.)
+    // A window the operator asked for (a click, a key of ours) was asked for with the program in
+    // front, even while the desktop has not told it so yet: it opens in front, with the keys.
     QWidget *window = m_window->window();
     m_programWasInFront = m_programWasInFront || QApplication::activeWindow();
-    m_behindAnotherProgram
-        = m_programWasInFront && window->isVisible() && !QApplication::activeWindow();
+    m_behindAnotherProgram = sheet.whenBusy == WhenBusy::Wait && m_programWasInFront
+        && window->isVisible() && !QApplication::activeWindow();
     if (m_behindAnotherProgram) {
         dialog->setAttribute(Qt::WA_ShowWithoutActivating);
         dialog->setWindowModality(Qt::NonModal);
@@ -147,6 +153,12 @@ void SheetHost::bringToFront()
     dialog->setAttribute(Qt::WA_ShowWithoutActivating, false);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();
+    // The operator came to the program: the sheet takes the keyboard it had (a click on it hands
+    // the keyboard to the sheet, which gives it up as it is hidden and shown again).
+    dialog->activateWindow();
+    // Hidden while it had the keyboard, it is no longer Qt's active window: given the keyboard
+    // again, it becomes that too.
+    WindowKeyboard::becomeActiveWhenFocused(dialog);
 }
 
 void SheetHost::closeCurrent()
@@ -191,10 +203,56 @@ void SheetHost::focusWindowChanged(QWindow *focus)
 {
     if (focus)
         m_programWasInFront = true;
-    if (!m_current || !focus || focus != m_window->window()->windowHandle())
+    if (!focus)
         return;
-    if (m_behindAnotherProgram) {
+    QWidget *window = m_window->window();
+    // The keyboard went to a sheet of this window that has closed meanwhile (its activation was
+    // on its way as it closed): it would go nowhere. It goes on to the window, or to the sheet in
+    // front of it.
+    if (!focus->isVisible() && window->isVisible() && isSheetOf(focus, window)) {
+        QTimer::singleShot(0, window, [this, window] {
+            QWindow *now = QGuiApplication::focusWindow();
+            if (now && !now->isVisible() && isSheetOf(now, window))
+                giveKeyboardToTheFront();
+        });
+        return;
+    }
+    if (!m_current)
+        return;
+    const bool toTheWindow = focus == window->windowHandle();
+    const bool toTheSheet = focus == m_current->windowHandle();
+    // However the operator comes to a sheet that waited behind another program (a click on it,
+    // Alt+Tab to it or to the window), it stands in front of the window as its modal sheet.
+    if (m_behindAnotherProgram && (toTheWindow || toTheSheet)) {
         bringToFront();
+        return;
+    }
+    if (!toTheWindow)
+        return;
+    giveKeyboardToTheFront();
+}
+
+bool SheetHost::isSheetOf(QWindow *candidate, QWidget *window)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() != candidate)
+            continue;
+        for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+            if (up == window)
+                return true;
+        }
+    }
+    return false;
+}
+
+void SheetHost::giveKeyboardToTheFront()
+{
+    QWidget *window = m_window->window();
+    if (!m_current) {
+        if (window->isVisible() && !QApplication::activeModalWidget()) {
+            window->activateWindow();
+            WindowKeyboard::becomeActiveWhenFocused(window);
+        }
         return;
     }
     // The window itself got the keyboard while its sheet blocks it (the desktop framing the

@@ -31,11 +31,13 @@ class QWindow;
 //     the sheet without emitting accepted/rejected/finished, so no action of the sheet runs;
 //   - a sheet that closes with the keyboard gives it back to the control of the window that had
 //     it when the sheet opened (WindowKeyboard::returnFocusWhenClosed);
-//   - a sheet asked for while another program is in front (a global key, a phone) shows without
+//   - a question asked while another program is in front (a global key, a phone) shows without
 //     taking the keyboard from that program, and the window asks for attention. The desktop would
 //     give the keyboard to a modal window as it maps it, so that sheet stays modeless until the
-//     window comes to the front; then it stands in front of the window as its modal sheet, with
-//     the keys;
+//     operator comes to it (the window or the sheet itself gets the keyboard); then it stands in
+//     front of the window as its modal sheet, with the keys. A window the operator asks for
+//     always opens in front;
+//   - the keyboard given to a sheet that has closed meanwhile goes on to the window;
 //   - the window blocked under its sheet never keeps the keyboard: given to it (by the desktop
 //     as it maps or frames the window, by a click), the keyboard goes on to the sheet.
 //
@@ -136,6 +138,10 @@ private:
     void closeCurrent();
     void closedFromInside(int sheetIndex);
     void focusWindowChanged(QWindow *focus);
+    // The keyboard to the sheet in front of the window (or the window over that sheet), or to
+    // the window when no sheet stands over it.
+    void giveKeyboardToTheFront();
+    static bool isSheetOf(QWindow *candidate, QWidget *window);
 
     QWidget *m_window;
     QList<Sheet> m_sheets;

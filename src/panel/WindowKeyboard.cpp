@@ -23,10 +23,13 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
+
+const char *const exclusiveChoiceProperty = "velmoraExclusiveChoice";
 
 // The ring over the focused control of a window, for controls that do not paint it themselves: a
 // child of that control covering it, painted last and blind to the mouse.
@@ -125,7 +128,8 @@ private:
     {
         if (!button->isCheckable() || !button->isChecked())
             return false;
-        return button->autoExclusive() || (button->group() && button->group()->exclusive());
+        return button->autoExclusive() || (button->group() && button->group()->exclusive())
+            || button->property(exclusiveChoiceProperty).toBool();
     }
 
     void follow(QWidget *now)
@@ -340,6 +344,7 @@ private:
         if ((modal && modal != window) || (active && active != window && active->isVisible()))
             return;
         window->activateWindow();
+        WindowKeyboard::becomeActiveWhenFocused(window);
         if (opener && opener->window() == window && opener->isVisible() && opener->isEnabled()
             && opener->focusPolicy() != Qt::NoFocus)
             opener->setFocus(Qt::OtherFocusReason);
@@ -357,6 +362,12 @@ namespace WindowKeyboard {
 
 void install(QDialog *window)
 {
+    // Once per window: a sheet that installs it itself is installed again by the host that
+    // shows it.
+    for (QObject *child : window->children()) {
+        if (dynamic_cast<KeyboardFollower *>(child))
+            return;
+    }
     new KeyboardFollower(window);
     followReadingOrder(window);
 }
@@ -370,6 +381,26 @@ void followReadingOrder(QWidget *window)
         if (auto *follower = dynamic_cast<KeyboardFollower *>(child))
             follower->setOrder(controls);
     }
+}
+
+void becomeActiveWhenFocused(QWidget *window)
+{
+    auto *watch = new QTimer(window);
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, window, [window, watch, tries = 0]() mutable {
+        QWindow *handle = window->windowHandle();
+        const bool focused = handle && QGuiApplication::focusWindow() == handle;
+        if (focused && window->isVisible() && QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
+        if (focused || ++tries >= 100)
+            watch->deleteLater();
+    });
+    watch->start();
+}
+
+void markExclusiveChoice(QAbstractButton *button)
+{
+    button->setProperty(exclusiveChoiceProperty, true);
 }
 
 void returnFocusWhenClosed(QDialog *sheet)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QDialog;
 class QWidget;
 
@@ -17,7 +18,7 @@ namespace WindowKeyboard {
 //     asks as well);
 //   - Tab and Shift+Tab follow the reading order (followReadingOrder), and the window opens on
 //     its first control in that order unless it chose one itself.
-// Call it once the window's controls are built.
+// Call it once the window's controls are built; a second call does nothing.
 void install(QDialog *window);
 
 // Tab and Shift+Tab in the order the window's layouts place its controls: from top to bottom and
@@ -30,5 +31,16 @@ void followReadingOrder(QWidget *window);
 // that control can still take it. A sheet that closes behind another program, or with another
 // sheet in front, moves nothing.
 void returnFocusWhenClosed(QDialog *sheet);
+
+// For a moment after `window` was asked to take the keyboard: once the desktop has given it the
+// keyboard, it is Qt's active window too. A window hidden while it was active and given the
+// keyboard again, or a window given the keyboard while Qt still counted a closed sheet as active,
+// is the focus window without being the active one: keys would reach no control there.
+void becomeActiveWhenFocused(QWidget *window);
+
+// Marks a checkable button as one option of a choice that its owner keeps exclusive (a segment
+// of a picker): while chosen, Return on it goes on to the window's default, as on a chosen
+// sidebar row.
+void markExclusiveChoice(QAbstractButton *button);
 
 } // namespace WindowKeyboard

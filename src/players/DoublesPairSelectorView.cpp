@@ -2,6 +2,8 @@
 
 #include "app/HelpTip.h"
 #include "app/Symbols.h"
+#include "panel/FocusRing.h"
+#include "panel/WindowKeyboard.h"
 #include "players/PlayerViewStyle.h"
 #include "players/SheetButton.h"
 
@@ -32,6 +34,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFont(PlayerViewStyle::font(15, QFont::DemiBold));
         setFixedSize(rowWidth, QFontMetrics(font()).height() + 24);
+        paintsOwnFocusRing(this);
     }
 
 protected:
@@ -49,10 +52,8 @@ protected:
         if (isDown())
             fill = withAlpha(blue, 0.28);
         painter.fillPath(shape, fill);
-        if (hasFocus()) {
-            painter.setPen(QPen(withAlpha(accent(colors), 0.6), 1.5));
-            painter.drawPath(shape);
-        }
+        // The panel's ring when the keyboard reached the row, clearly on a chosen row's tint too.
+        paintFocusRingIfShown(painter, this, QRectF(rect()), 10);
         const QRectF content = QRectF(rect()).adjusted(12, 12, -12, -12);
         const double textWidth = content.width() - (isChecked() ? checkSide + 8 : 0);
         painter.setPen(primary(colors));
@@ -119,6 +120,8 @@ DoublesPairSelectorView::DoublesPairSelectorView(
     });
 
     retranslate();
+    // Return presses the focused row or button: "Cancelar" cancels, "Continuar" goes on.
+    WindowKeyboard::install(this);
 }
 
 DoublesPairSelectorView::Column DoublesPairSelectorView::makeColumn(DoublesPairSelection::Side side)

@@ -2,6 +2,7 @@
 
 #include "app/HelpTip.h"
 #include "app/Symbols.h"
+#include "panel/WindowKeyboard.h"
 #include "players/EmptyState.h"
 #include "players/PlayerFilterBar.h"
 #include "players/PlayerStore.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -136,14 +138,28 @@ private:
     bool m_usesABC;
 };
 
-// The list of players. A row is tapped by a click, the space bar or a screen reader's Toggle,
-// each of which selects it for a moment; a drag across rows taps none of them.
+// The list of players. A row is tapped by a click, the space bar, Return or a screen reader's
+// Toggle, each of which selects it for a moment; a drag across rows taps none of them.
 class PickerListView final : public QListView
 {
 public:
     using QListView::QListView;
 
 protected:
+    // Return on a row adds its player, as the space bar does, instead of confirming the lineup.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const QModelIndex row = currentIndex();
+            if (!event->isAutoRepeat() && row.isValid() && (row.flags() & Qt::ItemIsSelectable))
+                selectionModel()->select(row, QItemSelectionModel::Select);
+            event->accept();
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override
     {
@@ -414,6 +430,9 @@ PlayerDatabaseSelectionView::PlayerDatabaseSelectionView(
 
     storeChanged();
     retranslate();
+    // Return presses the focused button ("Cancelar" cancels, a slot's button empties that slot);
+    // "Confirmar alineación" takes it only from a control that is no button.
+    WindowKeyboard::install(this);
 }
 
 PlayerDatabaseSelectionView::~PlayerDatabaseSelectionView() = default;
@@ -469,8 +488,10 @@ void PlayerDatabaseSelectionView::retranslate()
     m_title->setText(heading);
     m_subtitle->setText(
         tr("Toca un jugador para añadirlo. Se colocan en el orden en que los eliges."));
+    // Three slots, three buttons: each name says whose slot it empties.
     for (SlotCard *card : std::as_const(m_slots)) {
-        const QString removeHelp = tr("Quitar de la alineación");
+        const QString removeHelp
+            = QStringLiteral("%1 (%2)").arg(tr("Quitar de la alineación"), card->accessibleName());
         card->removeButton()->setAccessibleName(removeHelp);
         HelpTip::attach(card->removeButton(), removeHelp);
     }

@@ -6,6 +6,7 @@
 #include "app/Symbols.h"
 #include "app/ToastModifier.h"
 #include "app/ViewPainting.h"
+#include "panel/WindowKeyboard.h"
 #include "projector/ImageCache.h"
 #include "projector/ImageDecoding.h"
 #include "settings/LogoDropZone.h"
@@ -292,6 +293,8 @@ MediaLibraryView::MediaLibraryView(ScoreboardModel &model, std::shared_ptr<FileC
     refreshVideo();
     showMode();
     m_done->setFocus();
+    // Return presses the focused button ("Elegir…" opens its chooser); Ctrl+W closes.
+    WindowKeyboard::install(this);
 }
 
 MediaLibraryView::~MediaLibraryView() = default;
@@ -806,7 +809,9 @@ void MediaLibraryView::retranslate()
     m_addButton->setAccessibleName(m_addButton->text());
     HelpTip::attach(m_addButton, tr("Elegir las imágenes del pase"));
     m_removeButton->setText(tr("Quitar"));
-    m_removeButton->setAccessibleName(m_removeButton->text());
+    // The window has three "Quitar" (the image, the slides, the video): each name says which.
+    m_removeButton->setAccessibleName(
+        QStringLiteral("%1 (%2)").arg(m_removeButton->text(), m_list->accessibleName()));
     HelpTip::attach(m_removeButton, tr("Quitar del pase las imágenes seleccionadas"));
     m_seconds->setLabelFormat(tr("Cada imagen: %1 segundos"));
     HelpTip::attach(m_seconds, tr("Cuánto tiempo se ve cada imagen antes de pasar a la siguiente"));
@@ -819,7 +824,7 @@ void MediaLibraryView::retranslate()
     m_chooseVideo->setAccessibleName(m_chooseVideo->text());
     HelpTip::attach(m_chooseVideo, tr("Elegir el vídeo que se ve en el proyector"));
     m_removeVideo->setText(tr("Quitar"));
-    m_removeVideo->setAccessibleName(m_removeVideo->text());
+    m_removeVideo->setAccessibleName(tr("Quitar el vídeo"));
     HelpTip::attach(m_removeVideo, tr("Quitar el vídeo"));
     m_sound->setText(tr("Con sonido"));
     m_sound->setAccessibleName(m_sound->text());

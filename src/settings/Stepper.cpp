@@ -89,14 +89,26 @@ void Stepper::refresh()
 {
     m_label->setText(text());
     setAccessibleName(text());
+    nameButtons();
     m_increase->setEnabled(m_value < m_maximum);
     m_decrease->setEnabled(m_value > m_minimum);
 }
 
 void Stepper::retranslate()
 {
-    m_increase->setAccessibleName(tr("Más"));
-    m_decrease->setAccessibleName(tr("Menos"));
+    nameButtons();
+}
+
+void Stepper::nameButtons()
+{
+    // A window may hold several steppers (the slides' pace, the advert's delay): each arrow's
+    // name says which setting it changes.
+    const QString setting = text();
+    const auto name = [&setting](const QString &step) {
+        return setting.isEmpty() ? step : QStringLiteral("%1 (%2)").arg(step, setting);
+    };
+    m_increase->setAccessibleName(name(tr("Más")));
+    m_decrease->setAccessibleName(name(tr("Menos")));
 }
 
 void Stepper::keyPressEvent(QKeyEvent *event)

@@ -50,6 +50,7 @@ protected:
 private:
     void refresh();
     void retranslate();
+    void nameButtons();
     void setEditedValue(qint64 value);
 
     qint64 m_minimum = 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace velmora::test {
 
@@ -16,6 +17,11 @@ namespace velmora::test {
 // the desktop's managers do, without drawing or reparenting) and passes every size request
 // through. Like a busy manager it takes `mapDelay` to answer a request to map a window, so a
 // program that sizes its window before the frame is known shows it.
+//
+// It gives the keyboard to a window a program asks to activate (_NET_ACTIVE_WINDOW). Asked to
+// (setManagesFocus), it also hands it out as the desktops' managers do: to a window as it maps it
+// (unless the window asks not to be activated: a user time of 0), and, when the window with the
+// keyboard goes, to the one that had it before.
 //
 // It runs on a thread of its own with its own connection, and must start before the program's
 // own connection (Qt reads what the manager supports when it connects).
@@ -55,9 +61,11 @@ public:
         const char title[] = "framing-test-wm";
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, checkWindow, name, utf8, 8,
                             std::strlen(title), title);
-        const xcb_atom_t announced[] = {m_frameExtents, check, name};
+        m_activeWindow = atom("_NET_ACTIVE_WINDOW");
+        m_userTime = atom("_NET_WM_USER_TIME");
+        const xcb_atom_t announced[] = {m_frameExtents, check, name, m_activeWindow};
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, supported, XCB_ATOM_ATOM,
-                            32, 3, announced);
+                            32, 4, announced);
         xcb_flush(m_connection);
         m_running = true;
         m_thread = std::thread([this] { run(); });
@@ -80,6 +88,7 @@ public:
     }
 
     bool isRunning() const { return m_running; }
+    void setManagesFocus(bool manages) { m_managesFocus = manages; }
 
 private:
     xcb_atom_t atom(const char *name)
@@ -111,6 +120,33 @@ private:
                 xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request->window,
                                     m_frameExtents, XCB_ATOM_CARDINAL, 32, 4, extents);
                 xcb_map_window(m_connection, request->window);
+                if (m_managesFocus && wantsActivation(request->window))
+                    focus(request->window);
+                break;
+            }
+            case XCB_CLIENT_MESSAGE: {
+                const auto *message = reinterpret_cast<xcb_client_message_event_t *>(event.get());
+                // Announced, so always answered: a program asking for a window gets it.
+                if (message->type == m_activeWindow)
+                    focus(message->window);
+                break;
+            }
+            case XCB_UNMAP_NOTIFY: {
+                const auto *unmap = reinterpret_cast<xcb_unmap_notify_event_t *>(event.get());
+                if (!m_managesFocus)
+                    break;
+                std::erase(m_focusHistory, unmap->window);
+                if (!m_focusHistory.empty()) {
+                    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply {
+                        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection),
+                                                  nullptr),
+                        &std::free};
+                    // The keyboard went with the window: the one that had it before takes it.
+                    if (reply
+                        && (reply->focus == m_root || reply->focus == XCB_NONE
+                            || reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT))
+                        focus(m_focusHistory.back());
+                }
                 break;
             }
             case XCB_CONFIGURE_REQUEST: {
@@ -141,8 +177,34 @@ private:
         }
     }
 
+    bool wantsActivation(xcb_window_t window)
+    {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply {
+            xcb_get_property_reply(
+                m_connection,
+                xcb_get_property(m_connection, 0, window, m_userTime, XCB_ATOM_CARDINAL, 0, 1),
+                nullptr),
+            &std::free};
+        if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+            return true;
+        return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get())) != 0;
+    }
+
+    void focus(xcb_window_t window)
+    {
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        std::erase(m_focusHistory, window);
+        m_focusHistory.push_back(window);
+    }
+
     int m_titleBarHeight;
     std::chrono::milliseconds m_mapDelay;
+    std::atomic<bool> m_managesFocus = false;
+    std::vector<xcb_window_t> m_focusHistory;
+    xcb_atom_t m_activeWindow = XCB_ATOM_NONE;
+    xcb_atom_t m_userTime = XCB_ATOM_NONE;
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;
     xcb_atom_t m_frameExtents = XCB_ATOM_NONE;

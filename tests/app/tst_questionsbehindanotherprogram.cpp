@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QWindow>
 #include <QtTest>
 #include <qpa/qplatformwindow.h>
@@ -155,6 +156,120 @@ private Q_SLOTS:
         QCOMPARE(program.question()->windowModality(), Qt::WindowModal);
         QVERIFY(!isMarkedForAttention(program.app.mainWindow()));
         QCOMPARE(program.content->sheets().currentName(), question);
+    }
+
+    // A question that came while another program was in front blocks the main window as soon as
+    // the operator comes to it, whichever way: a click on the question (the desktop gives it the
+    // keyboard), or the main window. There the menu keys wait (Ctrl+[ does not go home under it)
+    // and Return answers it in sight, leaving the keyboard with the panel.
+    void aQuestionReachedFromBehindAnotherProgramBlocksTheWindow_data()
+    {
+        QTest::addColumn<bool>("clickTheQuestion");
+        QTest::newRow("a click on the question") << true;
+        QTest::newRow("the main window") << false;
+    }
+
+    void aQuestionReachedFromBehindAnotherProgramBlocksTheWindow()
+    {
+        QFETCH(bool, clickTheQuestion);
+        Program program({false, 11, 5});
+        if (QTest::currentTestFailed())
+            return;
+        velmora::test::X11TestClient other;
+        QVERIFY(other.isConnected());
+        other.takeFocus();
+        QTRY_VERIFY(!QGuiApplication::focusWindow());
+
+        // A phone finishes the set.
+        for (int i = 0; i < 11; ++i)
+            program.flow().dispatchRemoteCommand(QStringLiteral("addPointLeft"));
+        QTRY_COMPARE(program.content->sheets().currentName(), QStringLiteral("setFinished"));
+        QDialog *question = program.question();
+        QVERIFY(QTest::qWaitForWindowExposed(question));
+        roundTrip();
+        QVERIFY(!QGuiApplication::focusWindow());
+
+        if (clickTheQuestion) {
+            // The pointer on the question, and the desktop's focus on click.
+            const QPoint middle = question->mapToGlobal(question->rect().center());
+            QVERIFY(velmora::test::run(QStringLiteral("xdotool"),
+                                       {QStringLiteral("mousemove"), QString::number(middle.x()),
+                                        QString::number(middle.y()), QStringLiteral("click"),
+                                        QStringLiteral("1")}));
+            question->windowHandle()->requestActivate();
+        } else {
+            program.app.mainWindow()->activateWindow();
+        }
+        QTRY_VERIFY(program.question() && QApplication::activeWindow() == program.question());
+        QCOMPARE(program.question()->windowModality(), Qt::WindowModal);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), program.question()->windowHandle());
+        roundTrip();
+
+        // The panel stays under the question; Return gives its answer, in sight.
+        QVERIFY(velmora::test::type(QStringLiteral("ctrl+bracketleft")));
+        QTest::qWait(300);
+        QVERIFY2(program.flow().showControlPanel(), "Ctrl+[ went home under the question");
+        QCOMPARE(program.content->sheets().currentName(), QStringLiteral("setFinished"));
+        QVERIFY(velmora::test::type(QStringLiteral("Return")));
+        QTRY_VERIFY(program.content->sheets().currentName().isEmpty());
+        QCOMPARE(program.flow().engine().state().currentMatch.setsLeft, 1);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), program.app.mainWindow()->windowHandle());
+        QVERIFY(program.flow().showControlPanel());
+    }
+
+    // 3-3, "Jugar dobles", Esc on the pair selector, Ctrl+J, again and again: after the selector
+    // the program has its active window with the keyboard, and the key's window opens in front of
+    // it, modal, with the keys.
+    void theKeyboardIsNeverNowhereAfterThePairSelector()
+    {
+        // The desktop hands the keyboard back to the window under a window that goes, and to a
+        // window as it maps it, as the desktops' managers do.
+        windowManager->setManagesFocus(true);
+        const auto plain = qScopeGuard([] { windowManager->setManagesFocus(false); });
+        VelmoraApp app;
+        app.showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(app.mainWindow()));
+        auto *content = app.mainWindow()->findChild<ContentView *>();
+        QVERIFY(content);
+        PanelFlow &flow = content->flow();
+        flow.startMode(PanelFlow::AppMode::TeamMatch);
+        flow.setLeftPlayerNames(
+            {QStringLiteral("Ana"), QStringLiteral("Bea"), QStringLiteral("Carla")});
+        flow.setRightPlayerNames(
+            {QStringLiteral("Xenia"), QStringLiteral("Yoli"), QStringLiteral("Zoe")});
+        app.mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.mainWindow()));
+        SheetHost &sheets = content->sheets();
+        const auto inFront = [](QWidget *window) {
+            return window && QApplication::activeWindow() == window
+                && QGuiApplication::focusWindow() == window->windowHandle()
+                && inputFocus() == window->windowHandle()->winId();
+        };
+        for (int round = 1; round <= 20; ++round) {
+            const QByteArray at = "round " + QByteArray::number(round);
+            flow.model().setShowDoublesDeciderPopup(true);
+            QTRY_VERIFY2(sheets.currentName() == QLatin1String("doublesDecider")
+                             && inFront(sheets.currentSheet()),
+                         at.constData());
+            QVERIFY(velmora::test::type(QStringLiteral("Return"))); // "Jugar dobles"
+            QTRY_VERIFY2(sheets.currentName() == QLatin1String("doublesPairSelector")
+                             && inFront(sheets.currentSheet()),
+                         at.constData());
+            QVERIFY(velmora::test::type(QStringLiteral("Escape")));
+            QTRY_VERIFY2(sheets.currentName().isEmpty(), at.constData());
+            QTRY_VERIFY2(inFront(app.mainWindow()), at.constData());
+            QVERIFY2(QApplication::focusWidget(), at.constData());
+
+            QVERIFY(velmora::test::type(QStringLiteral("ctrl+j")));
+            QTRY_VERIFY2(sheets.currentName() == QLatin1String("playerManager")
+                             && inFront(sheets.currentSheet()),
+                         at.constData());
+            QCOMPARE(sheets.currentSheet()->windowModality(), Qt::WindowModal);
+            QVERIFY(!sheets.isWaitingBehindAnotherProgram());
+            QVERIFY(velmora::test::type(QStringLiteral("Escape")));
+            QTRY_VERIFY2(sheets.currentName().isEmpty(), at.constData());
+            QTRY_VERIFY2(inFront(app.mainWindow()), at.constData());
+        }
     }
 
     // With our window in front, a global key's question comes in front and takes the keys, as

@@ -94,8 +94,11 @@ private Q_SLOTS:
         QVERIFY(!correction.saveButton()->isEnabled());
         QCOMPARE(sheet.width(), EditSetSheet::sheetWidth);
         VELMORA_VERIFY_CONTROLS_NAMED(&sheet);
-        QVERIFY(findControl<QLineEdit>(&sheet, QStringLiteral("Puntos de la izquierda")));
-        QVERIFY(findControl<QLineEdit>(&sheet, QStringLiteral("Puntos de la derecha")));
+        // Each field named by whose points it holds.
+        QCOMPARE(findControl<QLineEdit>(&sheet, QStringLiteral("Puntos de Ana García")),
+                 sheet.leftField());
+        QCOMPARE(findControl<QLineEdit>(&sheet, QStringLiteral("Puntos de Bea López")),
+                 sheet.rightField());
         for (const auto appearance : {AppAppearance::Light, AppAppearance::Dark}) {
             applyAppearance(appearance);
             QCoreApplication::processEvents();

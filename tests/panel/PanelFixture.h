@@ -48,11 +48,13 @@ inline void quietFixedSizeWarnings()
 
 // The main window's content on a hand-moved clock, shown offscreen on a screen of the given
 // visible size, with the settings in a folder of their own and no real browser. Its fades and
-// movements are off unless asked for.
+// movements are off unless asked for. The picture and video choosers are the test's when it gives
+// one.
 class PanelFixture
 {
 public:
-    explicit PanelFixture(QSize visible = {1920, 1055}, bool animate = false)
+    explicit PanelFixture(QSize visible = {1920, 1055}, bool animate = false,
+                          std::shared_ptr<FileChooser> mediaChooser = nullptr)
         : defaults(settings.path() + QStringLiteral("/settings.json"))
         , model(std::make_unique<ScoreboardModel>(defaults, &clock))
     {
@@ -60,6 +62,7 @@ public:
         ContentView::Options options;
         options.clock = &clock;
         options.animate = animate;
+        options.mediaFileChooser = std::move(mediaChooser);
         options.visibleFrame = [this] { return QRect(QPoint(0, 0), visibleSize); };
         visibleSize = visible;
         view = std::make_unique<ContentView>(*model, options);

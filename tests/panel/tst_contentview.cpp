@@ -196,8 +196,10 @@ private Q_SLOTS:
         QCOMPARE(rows.localPanel()->accessibleName(),
                  team ? QStringLiteral("Jugadores locales") : QStringLiteral("Jugador local"));
         // The lineup block with its database button shows in the team modes only.
-        QWidget *database = findControl(&fx.v(), QStringLiteral("Base de datos"),
-                                        rows.visitorPanel()->accessibleName());
+        QWidget *database = findControl(
+            &fx.v(),
+            QStringLiteral("Base de datos (%1)").arg(rows.visitorPanel()->accessibleName()),
+            rows.visitorPanel()->accessibleName());
         QVERIFY(database);
         QCOMPARE(database->isVisible(), team);
     }
@@ -400,14 +402,16 @@ private Q_SLOTS:
             return; // the one set ended the match
         QCOMPARE(rows.visitorPanel()->setScoreRow()->finishedSetButtons().first()->lines(),
                  QStringList {QStringLiteral("11")});
-        QVERIFY(fx.press(QStringLiteral("Set 1"), QStringLiteral("Jugador local")));
+        QVERIFY(fx.press(QStringLiteral("Set 1 (Jugador local)"), QStringLiteral("Jugador local")));
         QCOMPARE(fx.flow().editingSet(), SetEditTarget {0});
         QCOMPARE(fx.dialogName(), QStringLiteral("setCorrection"));
         QVERIFY(fx.key(Qt::Key_Escape));
         QCOMPARE(fx.flow().editingSet(), std::nullopt);
-        QVERIFY(fx.press(QStringLiteral("Set 1"), QStringLiteral("Jugador visitante")));
+        QVERIFY(fx.press(QStringLiteral("Set 1 (Jugador visitante)"),
+                         QStringLiteral("Jugador visitante")));
         QCOMPARE(fx.flow().editingSet(), SetEditTarget {0});
-        QVERIFY(!fx.press(QStringLiteral("Set 2"), QStringLiteral("Jugador local")));
+        QVERIFY(
+            !fx.press(QStringLiteral("Set 2 (Jugador local)"), QStringLiteral("Jugador local")));
     }
 
     void aCorrectionOfASetNotPlayedClosesAtOnce()

@@ -242,7 +242,7 @@ private Q_SLOTS:
             QStringLiteral("Nombre del evento"),
             QStringLiteral("Editar…"),
             QStringLiteral("Mostrar ayuda de los botones"),
-            QStringLiteral("Editar"),
+            QStringLiteral("Editar (Partido)"),
             QStringLiteral("Resetear Marcador"),
             QStringLiteral("Mando En el navegador"),
         };
@@ -254,7 +254,10 @@ private Q_SLOTS:
                                 + visited.join(QStringLiteral(", "))));
             ++at;
         }
-        QCOMPARE(visited.count(QStringLiteral("Editar")), 3);
+        // Each card's "Editar" says which screen it edits.
+        for (const QString &card :
+             {QStringLiteral("Partido"), QStringLiteral("General"), QStringLiteral("Multimedia")})
+            QCOMPARE(visited.count(QStringLiteral("Editar (%1)").arg(card)), 1);
         QVERIFY(visited.contains(QStringLiteral("Cambiar el servicio")));
         // The panel's own toolbar comes first, after the bottom bar: Tab went round.
         QVERIFY(visited.indexOf(QStringLiteral("Inicio"))
@@ -280,9 +283,9 @@ private Q_SLOTS:
             {"Timeout", "Jugador visitante", "timeout"},
             {"Cambiar el servicio", "", "service"},
             {"Resetear Marcador", "", "question"},
-            {"Editar", "Partido", "design menu"},
-            {"Editar", "General", "design menu"},
-            {"Editar", "Multimedia", "media library"},
+            {"Editar (Partido)", "Partido", "design menu"},
+            {"Editar (General)", "General", "design menu"},
+            {"Editar (Multimedia)", "Multimedia", "media library"},
             {"Elegir el diseño \"General\" para la ventana del marcador", "", "screen"},
         };
         for (const auto &[control, group, effect] : controls) {
@@ -624,8 +627,8 @@ private Q_SLOTS:
             for (const auto &[control, group] :
                  {std::pair {"+1", "Jugador local"}, std::pair {"Iniciar partido", ""},
                   std::pair {"Timeout", "Jugador visitante"},
-                  std::pair {"Mostrar ayuda de los botones", ""}, std::pair {"Editar", "Partido"},
-                  std::pair {"Resetear Marcador", ""}}) {
+                  std::pair {"Mostrar ayuda de los botones", ""},
+                  std::pair {"Editar (Partido)", "Partido"}, std::pair {"Resetear Marcador", ""}}) {
                 QWidget *target
                     = findControl(&fx.v(), QString::fromUtf8(control), QString::fromUtf8(group));
                 QVERIFY(target);

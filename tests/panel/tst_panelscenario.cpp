@@ -202,7 +202,7 @@ QStringList savedSheets()
 // "Base de datos" of a side, three players tapped in the picker, "Confirmar alineación".
 void pickLineup(PanelFixture &fx, const QString &panel, const QStringList &fullNames)
 {
-    QVERIFY(fx.press(QStringLiteral("Base de datos"), panel));
+    QVERIFY(fx.press(QStringLiteral("Base de datos (%1)").arg(panel), panel));
     auto *picker = qobject_cast<PlayerDatabaseSelectionView *>(fx.dialog());
     QVERIFY(picker);
     tapPlayers(picker, fullNames);

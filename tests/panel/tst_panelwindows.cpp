@@ -12,8 +12,8 @@
 #include "panel/ScoreboardPreviews.h"
 #include "panel/ScoreboardWindowController.h"
 #include "players/DoublesPairSelectorView.h"
-#include "projector/ImageCache.h"
 #include "players/PlayerManagerView.h"
+#include "projector/ImageCache.h"
 #include "settings/MediaLibraryView.h"
 #include "settings/OverlaySettingsView.h"
 #include "sheet/MatchSheetView.h"
@@ -135,12 +135,14 @@ private Q_SLOTS:
         QTest::newRow("bottom bar, shields") << Start::Quick << "Escudos Equipos"
                                              << "logoManager"
                                              << "LogoManagerView";
-        QTest::newRow("local lineup") << Start::Team << "Base de datos@Jugadores locales"
-                                      << "lineupPicker"
-                                      << "PlayerDatabaseSelectionView";
-        QTest::newRow("visitor lineup") << Start::Team << "Base de datos@Jugadores visitantes"
-                                        << "lineupPicker"
-                                        << "PlayerDatabaseSelectionView";
+        QTest::newRow("local lineup")
+            << Start::Team << "Base de datos (Jugadores locales)@Jugadores locales"
+            << "lineupPicker"
+            << "PlayerDatabaseSelectionView";
+        QTest::newRow("visitor lineup")
+            << Start::Team << "Base de datos (Jugadores visitantes)@Jugadores visitantes"
+            << "lineupPicker"
+            << "PlayerDatabaseSelectionView";
         QTest::newRow("menu, connections") << Start::Team << "VLM.command.openConnections"
                                            << "connections"
                                            << "HelpOBSView";
@@ -311,7 +313,7 @@ private Q_SLOTS:
 
         const QString panel = side == Side::Left ? QStringLiteral("Jugadores locales")
                                                  : QStringLiteral("Jugadores visitantes");
-        QVERIFY(fx.press(QStringLiteral("Base de datos"), panel));
+        QVERIFY(fx.press(QStringLiteral("Base de datos (%1)").arg(panel), panel));
         auto *picker = qobject_cast<PlayerDatabaseSelectionView *>(fx.dialog());
         QVERIFY(picker);
         QCOMPARE(slotLetters(picker), shown);
@@ -347,10 +349,10 @@ private Q_SLOTS:
         fx.flow().confirmSetFinished();
         fx.settle();
 
-        QVERIFY(fx.press(QStringLiteral("Set 1"), QStringLiteral("Jugador local")));
+        QVERIFY(fx.press(QStringLiteral("Set 1 (Jugador local)"), QStringLiteral("Jugador local")));
         auto *correction = qobject_cast<EditSetSheet *>(fx.dialog());
         QVERIFY(correction);
-        QVERIFY(fx.type(QStringLiteral("Puntos de la derecha"), QStringLiteral("9")));
+        QVERIFY(fx.type(QStringLiteral("Puntos de Bea"), QStringLiteral("9")));
         QVERIFY(fx.press(QStringLiteral("Guardar")));
         fx.settle(100ms);
 
@@ -522,8 +524,7 @@ private Q_SLOTS:
         for (Screen screen : ScoreboardPreviews::screens) {
             waiting.append(previews->image(screen));
             QCOMPARE(waiting.last().deviceIndependentSize(), QSizeF(previews->size()));
-            QCOMPARE(waiting.last().pixelColor(waiting.last().rect().center()),
-                     QColor(Qt::black));
+            QCOMPARE(waiting.last().pixelColor(waiting.last().rect().center()), QColor(Qt::black));
         }
 
         QList<Screen> drawn;
@@ -629,7 +630,7 @@ private Q_SLOTS:
         QVERIFY(fx.key(Qt::Key_Escape));
         fx.settle(100ms);
 
-        QVERIFY(fx.press(QStringLiteral("Editar"), QStringLiteral("Multimedia")));
+        QVERIFY(fx.press(QStringLiteral("Editar (Multimedia)"), QStringLiteral("Multimedia")));
         QCOMPARE(fx.dialogName(), QStringLiteral("mediaLibrary"));
         QVERIFY(qobject_cast<MediaLibraryView *>(fx.dialog()));
     }

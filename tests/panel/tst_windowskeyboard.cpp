@@ -5,14 +5,23 @@
 #include "app/AppAppearance.h"
 #include "app/ToastModifier.h"
 #include "app/UserDefaults.h"
+#include "home/EditSetSheet.h"
+#include "home/MainDashboardView.h"
+#include "home/QuickMatchSetupView.h"
+#include "panel/PanelToolbar.h"
 #include "panel/SheetHost.h"
+#include "players/DoublesPairSelectorView.h"
+#include "players/PlayerDatabaseSelectionView.h"
 #include "players/PlayerFormView.h"
 #include "players/PlayerImportView.h"
 #include "players/PlayerManagerView.h"
 #include "server/ui/HelpOBSView.h"
+#include "server/ui/MobileConnectionView.h"
 #include "settings/GeneralSettingsPage.h"
 #include "settings/LogoManagerView.h"
+#include "settings/MediaLibraryView.h"
 #include "settings/OverlaySettingsView.h"
+#include "settings/SegmentedChoice.h"
 #include "sheet/MatchSheetInfoForm.h"
 #include "sheet/MatchSheetView.h"
 #include "sheet/SheetDesktop.h"
@@ -20,6 +29,8 @@
 #include "ConnectionsWidgetTesting.h"
 #include "FakeServerClock.h"
 #include "IsolatedHome.h"
+#include "LineupTesting.h"
+#include "PanelFixture.h"
 #include "PlayerWindowTesting.h"
 #include "SettingsTesting.h"
 #include "WidgetTesting.h"
@@ -28,6 +39,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +57,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using velmora::test::accessibleNameOf;
 using velmora::test::drawsItsFocus;
 using velmora::test::findControl;
@@ -318,7 +331,217 @@ QString describe(const QList<QWidget *> &stops)
     return names.join(u" → "_s);
 }
 
+// The panel's sheets and questions, opened from the panel the way the operator opens them: with the
+// keyboard on the control that opens them, or on a control of the panel when a question comes.
+enum class PanelSheet {
+    SetCorrection,
+    Lineup,
+    Pairs,
+    QuickMatch,
+    Media,
+    QR,
+    FirstService,
+    Timeout,
+};
+
+class PanelSheets
+{
+public:
+    PanelSheets()
+        : chooser(std::make_shared<velmora::test::FakeFileChooser>())
+        , fx({1920, 1055}, false, chooser)
+    { }
+
+    // Opens `sheet` and returns it in front, with the keyboard.
+    QDialog *open(PanelSheet sheet)
+    {
+        fx.v().activateWindow();
+        if (!QTest::qWaitForWindowActive(&fx.v()))
+            return nullptr;
+        PanelFlow &flow = fx.flow();
+        const auto team = [&] {
+            flow.requestStart(PanelFlow::AppMode::TeamMatch);
+            fx.settle();
+            flow.setLeftPlayerNames({u"Ana"_s, u"Bea"_s, u"Carla"_s});
+            flow.setRightPlayerNames({u"Xenia"_s, u"Yoli"_s, u"Zoe"_s});
+        };
+        const auto quick = [&] {
+            flow.startQuickMatchFromHome({});
+            fx.settle();
+            fx.m().setNameLeft(u"Ana"_s);
+            fx.m().setNameRight(u"Bea"_s);
+            flow.startQuickMatchFromPanel();
+        };
+        // A control of the panel has the keyboard when a question comes.
+        const auto focusOn = [&](const QString &name, const QString &group = {}) {
+            opener = findControl(&fx.v(), name, group);
+            openerName = accessibleNameOf(opener);
+            if (opener) {
+                opener->setFocus(Qt::TabFocusReason);
+                fx.v().setAttribute(Qt::WA_KeyboardFocusChange);
+            }
+            return opener != nullptr;
+        };
+        const auto pressOpener
+            = [&](const QString &name, const QString &group = {}, QWidget *root = nullptr) {
+                  // A question answered on the way has given the keyboard back to the panel.
+                  if (!QTest::qWaitFor([this] {
+                          return QGuiApplication::focusWindow() == fx.v().windowHandle()
+                              && QApplication::activeWindow() == &fx.v();
+                      }))
+                      return false;
+                  opener = findControl(root ? root : &fx.v(), name, group);
+                  if (!opener)
+                      return false;
+                  opener->setFocus(Qt::TabFocusReason);
+                  fx.v().setAttribute(Qt::WA_KeyboardFocusChange); // reached with Tab
+                  openerName = accessibleNameOf(opener);
+                  typeKey(&fx.v(), Qt::Key_Space);
+                  return true;
+              };
+        bool asked = false;
+        switch (sheet) {
+        case PanelSheet::SetCorrection:
+            quick();
+            for (int i = 0; i < 11; ++i)
+                flow.addPointFromPanel(ScoreSide::Left);
+            flow.confirmSetFinished();
+            fx.settle();
+            asked = pressOpener(u"Set 1 (Jugador local)"_s);
+            break;
+        case PanelSheet::Lineup:
+            flow.requestStart(PanelFlow::AppMode::TeamMatch);
+            fx.settle();
+            if (flow.playerStore().players().isEmpty())
+                paneltest::storeClubPlayers(flow.playerStore());
+            asked = pressOpener(u"Base de datos (Jugadores locales)"_s);
+            break;
+        case PanelSheet::Pairs:
+            team();
+            fx.settle();
+            if (!focusOn(u"Insertar jugadores"_s))
+                return nullptr;
+            fx.m().setShowDoublesDeciderPopup(true);
+            fx.settle(100ms);
+            if (fx.dialogName() != QLatin1String("doublesDecider"))
+                return nullptr;
+            typeKey(fx.dialog(), Qt::Key_Return); // "Jugar dobles"
+            asked = true;
+            break;
+        case PanelSheet::QuickMatch:
+            asked = pressOpener(u"Partido rápido"_s, {}, fx.v().homeScreen());
+            break;
+        case PanelSheet::Media:
+            quick();
+            fx.v().togglePreviewsAnimated();
+            fx.settle();
+            asked = pressOpener(u"Editar (Multimedia)"_s);
+            break;
+        case PanelSheet::QR:
+            quick();
+            fx.settle();
+            asked = pressOpener(u"Conectar móvil"_s, {}, static_cast<QWidget *>(&fx.v().toolbar()));
+            break;
+        case PanelSheet::FirstService:
+            team();
+            fx.settle();
+            if (!focusOn(u"Calentamiento"_s))
+                return nullptr;
+            flow.startWarmUp();
+            flow.endWarmUp();
+            asked = true;
+            break;
+        case PanelSheet::Timeout:
+            quick();
+            fx.settle();
+            if (!focusOn(u"+1"_s, u"Jugador local"_s))
+                return nullptr;
+            flow.requestTimeout(1);
+            asked = true;
+            break;
+        }
+        if (!asked) {
+            qWarning("nothing to open the sheet with");
+            return nullptr;
+        }
+        if (sheet != PanelSheet::QuickMatch
+            && !QTest::qWaitFor([this] { return fx.dialog() != nullptr; })) {
+            qWarning("no sheet opened");
+            return nullptr;
+        }
+        if (sheet == PanelSheet::Pairs
+            && !QTest::qWaitFor([this] { return fx.dialogName() == "doublesPairSelector"_L1; }))
+            return nullptr;
+        if (sheet == PanelSheet::QuickMatch) {
+            auto *home = qobject_cast<MainDashboardView *>(fx.v().homeScreen());
+            shown = home ? qobject_cast<QDialog *>(home->quickMatchSetupSheet()) : nullptr;
+        } else {
+            shown = fx.dialog();
+        }
+        // In front with the keyboard: the window system has said so.
+        if (!shown || !QTest::qWaitFor([this] {
+                return QGuiApplication::focusWindow() == shown->windowHandle()
+                    && QApplication::activeWindow() == shown;
+            })) {
+            qWarning("the sheet is not in front");
+            return nullptr;
+        }
+        return shown;
+    }
+
+    std::shared_ptr<velmora::test::FakeFileChooser> chooser;
+    paneltest::PanelFixture fx;
+    QPointer<QWidget> opener;
+    // The opener's name: a control made anew (a corrected set's box) is found by it.
+    QString openerName;
+    QPointer<QDialog> shown;
+
+    // Whether the keyboard is back where the operator was, on the panel in front.
+    bool keyboardBackOnTheOpener()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return QApplication::activeWindow() == &fx.v() && focus && focus->window() == &fx.v()
+            && (focus == opener || accessibleNameOf(focus) == openerName);
+    }
+};
+
+// The controls of `root` a user can reach and operate, as they stand now.
+QList<QWidget *> operableControls(QWidget *root)
+{
+    QList<QWidget *> controls;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        // A Tab stop, or a button a screen reader presses without one (a stepper's arrows).
+        if (widget->window() != root->window() || !widget->isVisibleTo(root)
+            || !((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton *>(widget)))
+            continue;
+        controls.append(widget);
+    }
+    return controls;
+}
+
+// The names that more than one of those controls reads as.
+QStringList sharedNames(QWidget *root)
+{
+    QHash<QString, int> count;
+    for (QWidget *control : operableControls(root)) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        ++count[name.isEmpty()
+                    ? u"(no name) "_s + QString::fromLatin1(control->metaObject()->className())
+                    : name];
+    }
+    QStringList shared;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() > 1)
+            shared.append(QStringLiteral("%1 ×%2").arg(it.key()).arg(it.value()));
+    }
+    shared.sort();
+    return shared;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PanelSheet)
 
 Q_DECLARE_METATYPE(Win)
 Q_DECLARE_METATYPE(AppAppearance)
@@ -329,6 +552,9 @@ class TestWindowsKeyboard final : public QObject
 
 private Q_SLOTS:
     void initTestCase() { playertest::useAppearance(AppAppearance::Light); }
+
+    // Nothing an earlier case saved (a session, an encounter) asks first.
+    void init() { paneltest::clearStoredFiles(); }
 
     void windows_data()
     {
@@ -364,77 +590,7 @@ private Q_SLOTS:
         Windows fx;
         QDialog *dialog = fx.open(window, page);
         QVERIFY(dialog);
-        QList<QWidget *> stops;
-        QWidget *start = QApplication::focusWidget();
-        QVERIFY(start && dialog->isAncestorOf(start));
-        QStringList problems;
-        for (int step = 0; step < 150; ++step) {
-            typeKey(dialog, Qt::Key_Tab);
-            QWidget *focus = QApplication::focusWidget();
-            QVERIFY2(focus && focus->window() == dialog,
-                     qPrintable(u"the focus left the window after "_s + describe(stops)));
-            stops.append(focus);
-            const QString name = accessibleNameOf(focus);
-            const bool container = qobject_cast<QAbstractScrollArea *>(focus)
-                && !qobject_cast<QAbstractItemView *>(focus);
-            if (container || name.isEmpty())
-                problems.append(u"a stop with nothing to operate: "_s
-                                + QString::fromLatin1(focus->metaObject()->className()));
-            else if (findControl(dialog, name) != focus)
-                problems.append(u"the name is not its own: "_s + name);
-            if (!drawsItsFocus(focus))
-                problems.append(u"no visible focus: "_s + name);
-            else if (!inSight(focus))
-                problems.append(u"scrolled out of sight: "_s + name);
-            // A button is pressed by a screen reader; one that stays on or off is toggled.
-            if (auto *button = qobject_cast<QAbstractButton *>(focus)) {
-                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
-                QAccessibleActionInterface *actions = face ? face->actionInterface() : nullptr;
-                const QString wanted = button->isCheckable()
-                    ? QAccessibleActionInterface::toggleAction()
-                    : QAccessibleActionInterface::pressAction();
-                if (!actions || !actions->actionNames().contains(wanted))
-                    problems.append(u"no "_s + wanted + u" for a screen reader: "_s + name);
-            }
-            if (focus == start)
-                break;
-        }
-        if (stops.last() != start)
-            problems.append(u"Tab never came back: "_s + describe(stops));
-
-        // In reading order: once round, the order is the reading order turned at one place.
-        int turns = 0;
-        for (qsizetype i = 0; i < stops.size(); ++i) {
-            if (!readsBefore(stops.at(i), stops.at((i + 1) % stops.size())))
-                ++turns;
-        }
-        if (turns != 1)
-            problems.append(u"not in reading order: "_s + describe(stops));
-
-        // The window starts at its first control in that order.
-        const auto firstRead = std::min_element(stops.cbegin(), stops.cend(), readsBefore);
-        if (*firstRead != start) {
-            problems.append(u"the window starts on "_s + accessibleNameOf(start) + u", not on "_s
-                            + accessibleNameOf(*firstRead));
-        }
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
-
-        // Backwards, each control comes into sight too (from "Listo" to the end of a long page).
-        QList<QWidget *> back;
-        for (int step = 0; step < 150; ++step) {
-            typeKey(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
-            QWidget *focus = QApplication::focusWidget();
-            QVERIFY(focus);
-            back.append(focus);
-            QVERIFY2(inSight(focus),
-                     qPrintable(u"scrolled out of sight: "_s + accessibleNameOf(focus)));
-            if (focus == start)
-                break;
-        }
-        QVERIFY2(back.last() == start,
-                 qPrintable(u"Shift+Tab never came back: "_s + describe(back)));
-        std::reverse(back.begin(), back.end() - 1);
-        QCOMPARE(describe(back), describe(stops));
+        goRound(dialog);
     }
 
     // Esc and Ctrl+W close the window, and the operator is back where they were when it opened.
@@ -925,6 +1081,460 @@ private Q_SLOTS:
                          .isEmpty());
             QVERIFY2(drawsItsFocus(target), control);
         }
+    }
+
+    // The panel's sheets and questions as the other windows: Tab goes round them in reading order,
+    // every stop with a name of its own and a visible focus.
+    void panelSheets_data()
+    {
+        QTest::addColumn<PanelSheet>("sheet");
+        QTest::newRow("corrección de set") << PanelSheet::SetCorrection;
+        QTest::newRow("alineación") << PanelSheet::Lineup;
+        QTest::newRow("parejas de dobles") << PanelSheet::Pairs;
+        QTest::newRow("partido rápido") << PanelSheet::QuickMatch;
+        QTest::newRow("Multimedia") << PanelSheet::Media;
+        QTest::newRow("QR") << PanelSheet::QR;
+        QTest::newRow("primer servicio") << PanelSheet::FirstService;
+        QTest::newRow("tiempo muerto") << PanelSheet::Timeout;
+    }
+
+    void panelSheetsGoRoundInReadingOrder_data() { panelSheets_data(); }
+
+    void panelSheetsGoRoundInReadingOrder()
+    {
+        QFETCH(PanelSheet, sheet);
+        PanelSheets panel;
+        QDialog *dialog = panel.open(sheet);
+        QVERIFY(dialog);
+        if (sheet == PanelSheet::Media) {
+            // Every page of what the media screen shows.
+            auto *media = qobject_cast<MediaLibraryView *>(dialog);
+            for (const MediaMode mode : allMediaModes) {
+                media->modeChoice()->setValue(rawValue(mode));
+                Q_EMIT media->modeChoice()->activated(rawValue(mode));
+                QCoreApplication::processEvents();
+                QVERIFY2(sharedNames(dialog).isEmpty(),
+                         qPrintable(title(mode) + u": "_s + sharedNames(dialog).join(u", "_s)));
+            }
+            // A screen reader lists the other pages' buttons too: every name is its own.
+            QHash<QString, int> names;
+            for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+                ++names[accessibleNameOf(button)];
+            for (auto it = names.cbegin(); it != names.cend(); ++it)
+                QVERIFY2(it.value() == 1, qPrintable(it.key()));
+            // It opens on "Listo"; the round starts from its first control.
+            findControl(dialog, title(allMediaModes.front()))->setFocus(Qt::TabFocusReason);
+        }
+        // The timeout popup holds the keyboard itself until Tab gives it to a button.
+        if (QApplication::focusWidget() == dialog)
+            typeKey(dialog, Qt::Key_Tab);
+        QVERIFY2(sharedNames(dialog).isEmpty(), qPrintable(sharedNames(dialog).join(u", "_s)));
+        goRound(dialog);
+    }
+
+    // Esc and Ctrl+W close the sheet as its close button does, and the keyboard is back on the
+    // control of the panel that had it; the timeout stays up with its countdown.
+    void panelSheetsCloseOnEscAndCtrlW_data()
+    {
+        QTest::addColumn<PanelSheet>("sheet");
+        QTest::addColumn<int>("key");
+        const QList<std::pair<const char *, int>> keys {
+            {"Esc", int(Qt::Key_Escape)},
+            {"Ctrl+W", QKeyCombination(Qt::CTRL, Qt::Key_W).toCombined()}};
+        const QList<std::pair<const char *, PanelSheet>> sheets {
+            {"corrección de set", PanelSheet::SetCorrection},
+            {"alineación", PanelSheet::Lineup},
+            {"parejas de dobles", PanelSheet::Pairs},
+            {"partido rápido", PanelSheet::QuickMatch},
+            {"Multimedia", PanelSheet::Media},
+            {"QR", PanelSheet::QR},
+            {"primer servicio", PanelSheet::FirstService},
+            {"tiempo muerto", PanelSheet::Timeout}};
+        for (const auto &[name, sheet] : sheets) {
+            for (const auto &[keyName, key] : keys)
+                QTest::addRow("%s, %s", name, keyName) << sheet << key;
+        }
+    }
+
+    void panelSheetsCloseOnEscAndCtrlW()
+    {
+        QFETCH(PanelSheet, sheet);
+        QFETCH(int, key);
+        PanelSheets panel;
+        QPointer<QDialog> dialog = panel.open(sheet);
+        QVERIFY(dialog);
+        const QKeyCombination keys = QKeyCombination::fromCombined(key);
+        typeKey(dialog, keys.key(), keys.keyboardModifiers());
+        if (sheet == PanelSheet::Timeout) {
+            QTest::qWait(50);
+            QVERIFY(dialog && dialog->isVisible());
+            QVERIFY(panel.fx.flow().showTimeoutPopup());
+            return;
+        }
+        QTRY_VERIFY2(!dialog || !dialog->isVisible(), "the sheet stays open");
+        QTRY_VERIFY2(panel.keyboardBackOnTheOpener(),
+                     qPrintable(accessibleNameOf(QApplication::focusWidget())));
+        QVERIFY(drawsItsFocus(QApplication::focusWidget()));
+    }
+
+    // Return and Space press the focused button of each sheet, "Cancelar" included: never the
+    // sheet's default instead. The default takes Return only from a control that is no button
+    // (the lineup picker's list adds the player of its row).
+    void panelSheetsPressTheFocusedButton_data()
+    {
+        QTest::addColumn<PanelSheet>("sheet");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("effect");
+        const QList<std::tuple<const char *, PanelSheet, const char *, const char *>> rows {
+            {"corrección de set", PanelSheet::SetCorrection, "Cancelar", "set kept"},
+            {"corrección de set", PanelSheet::SetCorrection, "Guardar", "set corrected"},
+            {"alineación", PanelSheet::Lineup, "Cancelar", "lineup kept"},
+            {"alineación", PanelSheet::Lineup, "Vaciar", "lineup emptied"},
+            {"alineación", PanelSheet::Lineup, "Quitar de la alineación (B)", "B taken out"},
+            {"alineación", PanelSheet::Lineup, "Confirmar alineación", "lineup confirmed"},
+            {"alineación", PanelSheet::Lineup, "Jugadores", "row added"},
+            {"parejas de dobles", PanelSheet::Pairs, "Cancelar", "pairs cancelled"},
+            {"parejas de dobles", PanelSheet::Pairs, "Continuar", "pairs confirmed"},
+            {"parejas de dobles", PanelSheet::Pairs, "Carla", "row chosen"},
+            {"partido rápido", PanelSheet::QuickMatch, "Cancelar", "no match"},
+            {"partido rápido", PanelSheet::QuickMatch, "Empezar", "match started"},
+            {"Multimedia", PanelSheet::Media, "Elegir… (Sin imagen)", "chooser"},
+            {"Multimedia", PanelSheet::Media, "Listo", "closes"},
+            {"QR", PanelSheet::QR, "Copiar", "copied"},
+            {"QR", PanelSheet::QR, "Listo", "closes"},
+            {"primer servicio", PanelSheet::FirstService, "Cancelar", "no service"},
+            {"primer servicio", PanelSheet::FirstService, "Saca derecha", "right serves"},
+            {"tiempo muerto", PanelSheet::Timeout, "Cancelar tiempo muerto", "timeout over"},
+        };
+        for (const auto &[name, sheet, control, effect] : rows) {
+            for (const auto &[keyName, key] :
+                 {std::pair {"Return", Qt::Key_Return}, std::pair {"Space", Qt::Key_Space}}) {
+                QTest::addRow("%s, %s, %s", name, control, keyName)
+                    << sheet << QString::fromUtf8(control) << int(key) << QString::fromUtf8(effect);
+            }
+        }
+    }
+
+    void panelSheetsPressTheFocusedButton()
+    {
+        QFETCH(PanelSheet, sheet);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(QString, effect);
+        PanelSheets panel;
+        PanelFlow &flow = panel.fx.flow();
+        QPointer<QDialog> dialog = panel.open(sheet);
+        QVERIFY(dialog);
+        const QStringList lineupBefore = flow.leftPlayerNames();
+        // What each sheet holds before the key: a changed score, three players, two pairs.
+        if (sheet == PanelSheet::SetCorrection) {
+            auto *field = findControl<QLineEdit>(dialog, u"Puntos de Bea"_s);
+            QVERIFY(field);
+            field->setFocus(Qt::TabFocusReason);
+            field->selectAll();
+            QTest::keyClicks(field, u"5"_s);
+        } else if (sheet == PanelSheet::Lineup && control != QLatin1String("Jugadores")) {
+            paneltest::tapPlayers(qobject_cast<PlayerDatabaseSelectionView *>(dialog.data()),
+                                  {u"Zoe Vidal"_s, u"Ana Rivas"_s, u"Yoli Sanz"_s});
+        } else if (sheet == PanelSheet::Pairs && control == QLatin1String("Continuar")) {
+            for (const QString &row : {u"Ana"_s, u"Bea"_s, u"Xenia"_s, u"Yoli"_s})
+                QVERIFY(velmora::test::operate(dialog, row, velmora::test::Input::Mouse));
+        }
+        QWidget *target = findControl(dialog, control);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        dialog->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (auto *list = qobject_cast<QAbstractItemView *>(target)) {
+            // The arrows on Bea Pons's row.
+            auto *picker = qobject_cast<PlayerDatabaseSelectionView *>(dialog.data());
+            const QList<PlayerProfile> rows = picker->list().visiblePlayers();
+            int bea = 0;
+            while (bea < rows.size() && rows.at(bea).fullName != QLatin1String("Bea Pons"))
+                ++bea;
+            list->selectionModel()->setCurrentIndex(list->model()->index(bea, 0),
+                                                    QItemSelectionModel::NoUpdate);
+            QVERIFY(picker->selection().isEmpty());
+        }
+        QVERIFY(target->hasFocus());
+
+        typeKey(dialog, Qt::Key(key));
+        QCoreApplication::processEvents();
+        const bool space = key == Qt::Key_Space;
+
+        const auto closes = [&] { QTRY_VERIFY2(!dialog || !dialog->isVisible(), "stays open"); };
+        const auto stays = [&] { QVERIFY2(dialog && dialog->isVisible(), "the sheet closed"); };
+        const ScoreSingleMatchState &match = panel.fx.match();
+        if (effect == QLatin1String("set kept")) {
+            closes();
+            QCOMPARE(match.setHistory.first(), (ScoreSetScore {11, 0}));
+        } else if (effect == QLatin1String("set corrected")) {
+            closes();
+            QCOMPARE(match.setHistory.first(), (ScoreSetScore {11, 5}));
+        } else if (effect == QLatin1String("lineup kept")) {
+            closes();
+            QCOMPARE(flow.leftPlayerNames(), lineupBefore);
+        } else if (effect == QLatin1String("lineup emptied")) {
+            stays();
+            auto *picker = qobject_cast<PlayerDatabaseSelectionView *>(dialog.data());
+            QVERIFY(picker->selection().isEmpty());
+            QCOMPARE(flow.leftPlayerNames(), lineupBefore);
+        } else if (effect == QLatin1String("B taken out")) {
+            stays();
+            auto *picker = qobject_cast<PlayerDatabaseSelectionView *>(dialog.data());
+            QCOMPARE(picker->selection().players().size(), 2);
+            for (const PlayerProfile &player : picker->selection().players())
+                QVERIFY(player.fullName != QLatin1String("Ana Rivas"));
+            QCOMPARE(flow.leftPlayerNames(), lineupBefore);
+        } else if (effect == QLatin1String("lineup confirmed")) {
+            closes();
+            QCOMPARE(flow.leftPlayerNames(),
+                     (QStringList {u"Z. Vidal"_s, u"A. Rivas"_s, u"Y. Sanz"_s}));
+        } else if (effect == QLatin1String("row added")) {
+            stays();
+            auto *picker = qobject_cast<PlayerDatabaseSelectionView *>(dialog.data());
+            QCOMPARE(picker->selection().players().size(), 1);
+            QCOMPARE(picker->selection().players().first().fullName, u"Bea Pons"_s);
+            QCOMPARE(flow.leftPlayerNames(), lineupBefore);
+        } else if (effect == QLatin1String("pairs cancelled")) {
+            closes();
+            QVERIFY(!panel.fx.m().showDoublesPairSelector());
+            QVERIFY(!panel.fx.m().isDoublesMatch());
+        } else if (effect == QLatin1String("pairs confirmed")) {
+            QTRY_VERIFY(panel.fx.m().isDoublesMatch());
+            QVERIFY(!panel.fx.m().showDoublesPairSelector());
+        } else if (effect == QLatin1String("row chosen")) {
+            stays();
+            QVERIFY(qobject_cast<DoublesPairSelectorView *>(dialog.data())
+                        ->selection()
+                        .isChosen(DoublesPairSelection::Side::Home, 2));
+        } else if (effect == QLatin1String("no match")) {
+            closes();
+            QVERIFY(!flow.showControlPanel());
+        } else if (effect == QLatin1String("match started")) {
+            closes();
+            QTRY_VERIFY(flow.showControlPanel());
+        } else if (effect == QLatin1String("chooser")) {
+            stays();
+            QCOMPARE(panel.chooser->opened, 1);
+        } else if (effect == QLatin1String("closes")) {
+            closes();
+        } else if (effect == QLatin1String("copied")) {
+            stays();
+            QVERIFY(QGuiApplication::clipboard()->text().contains(u"code="_s));
+        } else if (effect == QLatin1String("no service")) {
+            closes();
+            QVERIFY(match.state != ScoreMatchState::InProgress);
+        } else if (effect == QLatin1String("right serves")) {
+            closes();
+            QCOMPARE(match.state, ScoreMatchState::InProgress);
+        } else if (effect == QLatin1String("timeout over")) {
+            closes();
+            QVERIFY(!flow.showTimeoutPopup());
+        } else {
+            QFAIL(qPrintable(u"unknown effect "_s + effect));
+        }
+        Q_UNUSED(space)
+        // Closed, the sheet leaves the keyboard where the operator was.
+        if (!dialog || !dialog->isVisible()) {
+            if (effect == QLatin1String("match started") || effect == QLatin1String("right serves")
+                || effect == QLatin1String("pairs confirmed"))
+                return; // the panel moved on
+            QTRY_VERIFY2(panel.keyboardBackOnTheOpener(),
+                         qPrintable(accessibleNameOf(QApplication::focusWidget())));
+            QVERIFY(drawsItsFocus(QApplication::focusWidget()));
+        }
+    }
+
+    // The controls of the panel that come once per player or card read apart.
+    void namesOfTheirOwnOnThePanel_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("partido rápido") << u"quick"_s;
+        QTest::newRow("encuentro") << u"team"_s;
+    }
+
+    void namesOfTheirOwnOnThePanel()
+    {
+        QFETCH(QString, where);
+        PanelSheets panel;
+        PanelFlow &flow = panel.fx.flow();
+        if (where == QLatin1String("quick")) {
+            flow.startQuickMatchFromHome({});
+            panel.fx.settle();
+            panel.fx.m().setNameLeft(u"Ana"_s);
+            panel.fx.m().setNameRight(u"Bea"_s);
+            flow.startQuickMatchFromPanel();
+            for (int i = 0; i < 11; ++i)
+                flow.addPointFromPanel(ScoreSide::Left);
+            flow.confirmSetFinished();
+        } else {
+            flow.requestStart(PanelFlow::AppMode::TeamMatch);
+        }
+        panel.fx.v().togglePreviewsAnimated();
+        panel.fx.settle();
+        // The sets' boxes of the two players, the two lineups' database buttons, the three
+        // cards' "Editar".
+        QStringList shared;
+        for (const QString &name : sharedNames(&panel.fx.v())) {
+            if (name.startsWith("Set "_L1) || name.startsWith("Base de datos"_L1)
+                || name.startsWith("Editar"_L1))
+                shared.append(name);
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u", "_s)));
+    }
+
+    // The set correction says whose points each field holds, also after a change of ends, when
+    // the players sit on the other sides.
+    void theSetCorrectionNamesThePlayers_data()
+    {
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("as they started") << false;
+        QTest::newRow("after a change of ends") << true;
+    }
+
+    void theSetCorrectionNamesThePlayers()
+    {
+        QFETCH(bool, swapped);
+        PanelSheets panel;
+        QDialog *dialog = panel.open(PanelSheet::SetCorrection);
+        QVERIFY(dialog);
+        QDialog *sheet = dialog;
+        if (swapped) {
+            typeKey(sheet, Qt::Key_Escape);
+            QTRY_VERIFY(!panel.fx.dialog());
+            panel.fx.flow().swapSides();
+            panel.fx.settle();
+            QVERIFY(panel.fx.press(u"Set 1 (Jugador local)"_s));
+            sheet = panel.fx.dialog();
+            QVERIFY(sheet);
+        }
+        auto *ana = findControl<QLineEdit>(sheet, u"Puntos de Ana"_s);
+        auto *bea = findControl<QLineEdit>(sheet, u"Puntos de Bea"_s);
+        QVERIFY(ana && bea);
+        QCOMPARE(ana->text(), u"11"_s);
+        QCOMPARE(bea->text(), u"0"_s);
+    }
+
+    // Pictures of the new rings: Multimedia's "Listo" and "Elegir…", a row of the pair selector,
+    // the lineup picker's row and its "Quitar", in both appearances.
+    void panelSheetFocusPictures_data() { focusPictures_data(); }
+
+    void panelSheetFocusPictures()
+    {
+        QFETCH(AppAppearance, appearance);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        playertest::useAppearance(appearance);
+        const auto restore = qScopeGuard([] { playertest::useAppearance(AppAppearance::Light); });
+        const QList<std::tuple<PanelSheet, const char *, const char *>> pictures {
+            {PanelSheet::Media, "Listo", "media-done"},
+            {PanelSheet::Media, "Elegir… (Sin imagen)", "media-choose"},
+            {PanelSheet::Pairs, "Bea", "pairs-row"},
+            {PanelSheet::Pairs, "Cancelar", "pairs-cancel"},
+            {PanelSheet::Lineup, "Jugadores", "lineup-row"},
+            {PanelSheet::Lineup, "Quitar de la alineación (A)", "lineup-remove"},
+            {PanelSheet::SetCorrection, "Cancelar", "set-correction-cancel"},
+            {PanelSheet::QuickMatch, "Cancelar", "quick-match-cancel"},
+        };
+        for (const auto &[sheet, control, name] : pictures) {
+            paneltest::clearStoredFiles();
+            PanelSheets panel;
+            QDialog *dialog = panel.open(sheet);
+            QVERIFY(dialog);
+            if (sheet == PanelSheet::Lineup)
+                paneltest::tapPlayers(qobject_cast<PlayerDatabaseSelectionView *>(dialog),
+                                      {u"Ana Rivas"_s});
+            QWidget *target = findControl(dialog, QString::fromUtf8(control));
+            QVERIFY2(target, control);
+            target->setFocus(Qt::TabFocusReason);
+            if (auto *list = qobject_cast<QAbstractItemView *>(target))
+                list->selectionModel()->setCurrentIndex(list->model()->index(2, 0),
+                                                        QItemSelectionModel::NoUpdate);
+            dialog->setAttribute(Qt::WA_KeyboardFocusChange);
+            QCoreApplication::processEvents();
+            const QImage shot = dialog->grab().toImage();
+            QVERIFY(!velmora::test::saveArtifact(
+                         shot, QStringLiteral("%1-%2").arg(QString::fromLatin1(name), tag))
+                         .isEmpty());
+            QVERIFY2(drawsItsFocus(target), control);
+        }
+    }
+
+private:
+    // Tab round the window and back (see tabGoesRoundInReadingOrder).
+    static void goRound(QDialog *dialog)
+    {
+        QList<QWidget *> stops;
+        QWidget *start = QApplication::focusWidget();
+        QVERIFY(start && dialog->isAncestorOf(start));
+        QStringList problems;
+        for (int step = 0; step < 150; ++step) {
+            typeKey(dialog, Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY2(focus && focus->window() == dialog,
+                     qPrintable(u"the focus left the window after "_s + describe(stops)));
+            stops.append(focus);
+            const QString name = accessibleNameOf(focus);
+            const bool container = qobject_cast<QAbstractScrollArea *>(focus)
+                && !qobject_cast<QAbstractItemView *>(focus);
+            if (container || name.isEmpty())
+                problems.append(u"a stop with nothing to operate: "_s
+                                + QString::fromLatin1(focus->metaObject()->className()));
+            else if (findControl(dialog, name) != focus)
+                problems.append(u"the name is not its own: "_s + name);
+            if (!drawsItsFocus(focus))
+                problems.append(u"no visible focus: "_s + name);
+            else if (!inSight(focus))
+                problems.append(u"scrolled out of sight: "_s + name);
+            // A button is pressed by a screen reader; one that stays on or off is toggled.
+            if (auto *button = qobject_cast<QAbstractButton *>(focus)) {
+                QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+                QAccessibleActionInterface *actions = face ? face->actionInterface() : nullptr;
+                const QString wanted = button->isCheckable()
+                    ? QAccessibleActionInterface::toggleAction()
+                    : QAccessibleActionInterface::pressAction();
+                if (!actions || !actions->actionNames().contains(wanted))
+                    problems.append(u"no "_s + wanted + u" for a screen reader: "_s + name);
+            }
+            if (focus == start)
+                break;
+        }
+        if (stops.last() != start)
+            problems.append(u"Tab never came back: "_s + describe(stops));
+
+        // In reading order: once round, the order is the reading order turned at one place.
+        int turns = 0;
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            if (!readsBefore(stops.at(i), stops.at((i + 1) % stops.size())))
+                ++turns;
+        }
+        if (stops.size() > 1 && turns != 1)
+            problems.append(u"not in reading order: "_s + describe(stops));
+
+        // The window starts at its first control in that order.
+        const auto firstRead = std::min_element(stops.cbegin(), stops.cend(), readsBefore);
+        if (*firstRead != start) {
+            problems.append(u"the window starts on "_s + accessibleNameOf(start) + u", not on "_s
+                            + accessibleNameOf(*firstRead));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+
+        // Backwards, each control comes into sight too (from "Listo" to the end of a long page).
+        QList<QWidget *> back;
+        for (int step = 0; step < 150; ++step) {
+            typeKey(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            back.append(focus);
+            QVERIFY2(inSight(focus),
+                     qPrintable(u"scrolled out of sight: "_s + accessibleNameOf(focus)));
+            if (focus == start)
+                break;
+        }
+        QVERIFY2(back.last() == start,
+                 qPrintable(u"Shift+Tab never came back: "_s + describe(back)));
+        std::reverse(back.begin(), back.end() - 1);
+        QCOMPARE(describe(back), describe(stops));
     }
 };
 

@@ -169,9 +169,9 @@ private slots:
         picker.tap(dora(), input);
         QCOMPARE(picker.view.selection().players().size(), 3);
 
-        QVERIFY(press(&picker.view, u"Quitar de la alineación"_s, u"A"_s));
+        QVERIFY(press(&picker.view, u"Quitar de la alineación (A)"_s, u"A"_s));
         QCOMPARE(picker.view.selection().players(), (QList<PlayerProfile> {q(), r()}));
-        QVERIFY(!findControl(&picker.view, u"Quitar de la alineación"_s, u"C"_s)->isVisible());
+        QVERIFY(!findControl(&picker.view, u"Quitar de la alineación (C)"_s, u"C"_s)->isVisible());
         QVERIFY(picker.rowEnabled(dora()));
         QVERIFY(picker.rowEnabled(p()));
 
@@ -219,7 +219,8 @@ private slots:
         Picker picker({p(), q(), r()}, usesABC);
         QCOMPARE(picker.view.windowTitle(), title);
         for (const QString &letter : letters)
-            QVERIFY(findControl(&picker.view, u"Quitar de la alineación"_s, letter));
+            QVERIFY(
+                findControl(&picker.view, u"Quitar de la alineación (%1)"_s.arg(letter), letter));
     }
 
     void emptyListsSayWhy()
@@ -312,7 +313,7 @@ private slots:
         // The first slot's badge is filled with the accent colour.
         const QColor accent = picker.view.palette().color(QPalette::Highlight);
         const QWidget *slotA
-            = findControl(&picker.view, u"Quitar de la alineación"_s, u"A"_s)->parentWidget();
+            = findControl(&picker.view, u"Quitar de la alineación (A)"_s, u"A"_s)->parentWidget();
         const QPoint badge = slotA->mapTo(&picker.view, QPoint(24, slotA->height() / 2 - 10));
         QCOMPARE(images.first().pixelColor(badge).name(), accent.name());
 

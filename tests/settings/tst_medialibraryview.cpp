@@ -359,7 +359,7 @@ private Q_SLOTS:
         QVERIFY(press(m_view.get(), QStringLiteral("Vídeo")));
         QVERIFY(videoSettled());
         QVERIFY(!labelText(warning).isEmpty());
-        QVERIFY(press(m_view.get(), QStringLiteral("Quitar")));
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar el vídeo")));
         QVERIFY(labelText(warning).isEmpty());
         QVERIFY(videoSettled());
         QVERIFY(labelText(warning).isEmpty());
@@ -445,14 +445,15 @@ private Q_SLOTS:
         m_f.model->importSlides({file(QStringLiteral("b.jpg"))});
         QCOMPARE(labelText(QStringLiteral("2 ")), QStringLiteral("2 imágenes"));
 
-        auto *remove = findControl<QPushButton>(m_view.get(), QStringLiteral("Quitar"));
+        auto *remove
+            = findControl<QPushButton>(m_view.get(), QStringLiteral("Quitar (Imágenes del pase)"));
         QVERIFY(remove && !remove->isEnabled());
         const QString first = m_f.model->slideFiles().first();
         const QString second = m_f.model->slideFiles().last();
         m_view->slideList()->item(0)->setSelected(true);
         QCOMPARE(m_view->selection(), QSet<QString> {first});
         QVERIFY(remove->isEnabled());
-        QVERIFY(press(m_view.get(), QStringLiteral("Quitar")));
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar (Imágenes del pase)")));
         QCOMPARE(m_f.model->slideFiles(), QStringList {second});
         QVERIFY(!QFile::exists(slideFolder() + QLatin1Char('/') + first));
         QVERIFY(m_view->selection().isEmpty());
@@ -694,7 +695,11 @@ private Q_SLOTS:
     {
         m_f.model->setMediaMode(MediaMode::Video);
         open();
-        QVERIFY(!findControl(m_view.get(), QStringLiteral("Quitar")));
+        {
+            // No video, nothing to take away: the button is not shown.
+            QWidget *remove = findControl(m_view.get(), QStringLiteral("Quitar el vídeo"));
+            QVERIFY(!remove || !remove->isVisible());
+        }
         QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("Suelta aquí el vídeo"));
 
         m_f.chooser->answer = QStringList {file(QStringLiteral("movie.mov"))};
@@ -708,11 +713,15 @@ private Q_SLOTS:
         QCOMPARE(m_view->toast(), std::optional<QString>(QStringLiteral("Vídeo cargado")));
         QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("movie.mov"));
 
-        QVERIFY(press(m_view.get(), QStringLiteral("Quitar")));
+        QVERIFY(press(m_view.get(), QStringLiteral("Quitar el vídeo")));
         QVERIFY(m_f.model->videoPath().isEmpty());
         QCOMPARE(m_f.model->mediaMode(), MediaMode::Video);
         QCOMPARE(m_view->videoTile()->accessibleName(), QStringLiteral("Suelta aquí el vídeo"));
-        QVERIFY(!findControl(m_view.get(), QStringLiteral("Quitar")));
+        {
+            // No video, nothing to take away: the button is not shown.
+            QWidget *remove = findControl(m_view.get(), QStringLiteral("Quitar el vídeo"));
+            QVERIFY(!remove || !remove->isVisible());
+        }
     }
 
     // A picked or dropped name that is no regular file (a pipe, which no reader gets past until

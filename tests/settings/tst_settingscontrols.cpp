@@ -111,8 +111,11 @@ private Q_SLOTS:
         QCOMPARE(edited.count(), after == stored ? 0 : 1);
         QCOMPARE(stepper.increaseButton()->isEnabled(), canGoUp);
         QCOMPARE(stepper.decreaseButton()->isEnabled(), canGoDown);
-        QCOMPARE(stepper.increaseButton()->accessibleName(), QStringLiteral("Más"));
-        QCOMPARE(stepper.decreaseButton()->accessibleName(), QStringLiteral("Menos"));
+        // Each arrow says which setting it changes.
+        QCOMPARE(stepper.increaseButton()->accessibleName(),
+                 QStringLiteral("Más (%1)").arg(stepper.text()));
+        QCOMPARE(stepper.decreaseButton()->accessibleName(),
+                 QStringLiteral("Menos (%1)").arg(stepper.text()));
     }
 
     void stepperFollowsTheArrowKeys()

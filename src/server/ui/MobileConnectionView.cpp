@@ -6,6 +6,7 @@
 #include "app/SectionHeader.h"
 #include "app/ToastModifier.h"
 #include "panel/DarkSportButton.h"
+#include "panel/WindowKeyboard.h"
 #include "server/PermisoRedLocal.h"
 #include "server/RemoteAccessCode.h"
 #include "server/ui/ConnectionsBlocks.h"
@@ -147,6 +148,8 @@ MobileConnectionView::MobileConnectionView(const QList<MobileAddress> &direccion
     m_toast = new ToastModifier(this, QStringLiteral("checkmark.circle.fill"),
                                 std::move(options.toastTimer));
     rebuild();
+    // Return presses the focused button, Esc and Ctrl+W close, the focus shows.
+    WindowKeyboard::install(this);
 }
 
 MobileConnectionView::~MobileConnectionView() = default;
@@ -264,6 +267,8 @@ void MobileConnectionView::rebuild()
     const int height = top->hasHeightForWidth() ? top->totalHeightForWidth(sheetWidth)
                                                 : top->totalSizeHint().height();
     setFixedHeight(height);
+    // Rows made anew keep Tab in reading order.
+    WindowKeyboard::followReadingOrder(this);
 }
 
 QWidget *MobileConnectionView::buildMainRow(QWidget *parent)
