@@ -454,7 +454,7 @@ public:
         case PanelSheet::Timeout:
             quick();
             fx.settle();
-            if (!focusOn(u"+1"_s, u"Jugador local"_s))
+            if (!focusOn(u"+1 (Jugador local)"_s, u"Jugador local"_s))
                 return nullptr;
             flow.requestTimeout(1);
             asked = true;
@@ -1374,13 +1374,9 @@ private Q_SLOTS:
         panel.fx.v().togglePreviewsAnimated();
         panel.fx.settle();
         // The sets' boxes of the two players, the two lineups' database buttons, the three
-        // cards' "Editar".
-        QStringList shared;
-        for (const QString &name : sharedNames(&panel.fx.v())) {
-            if (name.startsWith("Set "_L1) || name.startsWith("Base de datos"_L1)
-                || name.startsWith("Editar"_L1))
-                shared.append(name);
-        }
+        // cards' "Editar", each player's points, timeout and cards, each team's matches and name:
+        // no control of the panel reads as another.
+        const QStringList shared = sharedNames(&panel.fx.v());
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u", "_s)));
     }
 
