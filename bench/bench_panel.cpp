@@ -86,8 +86,8 @@ Figures measure(const QString &dataRoot, const QString &label)
     QApplication::processEvents();
 
     PlayerPanel *local = view.panelRows().localPanel();
-    PanelButton *plusOne = buttonNamed(local, QStringLiteral("+1"));
-    PanelButton *minusOne = buttonNamed(local, QStringLiteral("-1"));
+    PanelButton *plusOne = buttonNamed(local, QStringLiteral("+1 (Jugador local)"));
+    PanelButton *minusOne = buttonNamed(local, QStringLiteral("-1 (Jugador local)"));
     if (!plusOne || !minusOne) {
         std::fprintf(stderr, "the local panel has no +1 or -1\n");
         return {};

@@ -206,13 +206,11 @@ PlayerPanel::PlayerPanel(PanelFlow &flow, ScoreSide side, ModelClock &clock, boo
     plusLook.font = panelFont(19, QFont::Bold);
     m_plusOne->setLook(plusLook);
     m_plusOne->setLine(QStringLiteral("+1"));
-    m_plusOne->setAccessibleName(QStringLiteral("+1"));
     PanelButton::Look minusLook = plusLook;
     minusLook.fill = PanelPalette::buttonBackground;
     minusLook.ink = PanelPalette::text;
     m_minusOne->setLook(minusLook);
     m_minusOne->setLine(QStringLiteral("-1"));
-    m_minusOne->setAccessibleName(QStringLiteral("-1"));
     pointRow->addWidget(m_plusOne, 1);
     pointRow->addWidget(m_minusOne, 1);
     connect(m_plusOne, &PanelButton::clicked, this, [this] { m_flow.addPointFromPanel(m_side); });
@@ -358,16 +356,21 @@ void PlayerPanel::retranslate()
         m_firstName->setPlaceholder(isLeft() ? tr("Jugador 1") : tr("Jugador 2"));
     m_secondName->setPlaceholder(isLeft() ? tr("Jugador 3") : tr("Jugador 4"));
 
+    // The point, timeout and card buttons too: each name says whose they are.
+    const auto ownName
+        = [&text](const QString &line) { return QStringLiteral("%1 (%2)").arg(line, text); };
+    m_plusOne->setAccessibleName(ownName(QStringLiteral("+1")));
     HelpTip::attach(m_plusOne, tr("Suma un punto a este jugador"));
+    m_minusOne->setAccessibleName(ownName(QStringLiteral("-1")));
     HelpTip::attach(m_minusOne, tr("Quita un punto a este jugador"));
     m_timeout->setLine(tr("Timeout"));
-    m_timeout->setAccessibleName(tr("Timeout"));
+    m_timeout->setAccessibleName(ownName(tr("Timeout")));
     HelpTip::attach(m_timeout, tr("Pide el tiempo muerto de este jugador (uno por partido)"));
     m_yellowCard->setLine(tr("Amarilla"));
-    m_yellowCard->setAccessibleName(tr("Amarilla"));
+    m_yellowCard->setAccessibleName(ownName(tr("Amarilla")));
     HelpTip::attach(m_yellowCard, tr("Muestra tarjeta amarilla a este jugador"));
     m_redCard->setLine(tr("Roja"));
-    m_redCard->setAccessibleName(tr("Roja"));
+    m_redCard->setAccessibleName(ownName(tr("Roja")));
     HelpTip::attach(m_redCard, tr("Muestra tarjeta roja a este jugador"));
 }
 

@@ -136,13 +136,18 @@ void TeamRow::retranslate()
 {
     for (Column *column : {&m_left, &m_right}) {
         const bool left = column == &m_left;
-        column->column->setAccessibleName(left ? tr("Equipo local") : tr("Equipo visitante"));
+        const QString team = left ? tr("Equipo local") : tr("Equipo visitante");
+        // Both columns hold the same controls: each name says whose team they are.
+        const auto ownName
+            = [&team](const QString &line) { return QStringLiteral("%1 (%2)").arg(line, team); };
+        column->column->setAccessibleName(team);
         column->name->setPlaceholder(tr("Nombre equipo"));
+        column->name->setAccessibleName(ownName(tr("Nombre equipo")));
         column->minus->setLine(tr("- Partido"));
-        column->minus->setAccessibleName(tr("- Partido"));
+        column->minus->setAccessibleName(ownName(tr("- Partido")));
         HelpTip::attach(column->minus, tr("Quita un partido ganado a este equipo"));
         column->plus->setLine(tr("+ Partido"));
-        column->plus->setAccessibleName(tr("+ Partido"));
+        column->plus->setAccessibleName(ownName(tr("+ Partido")));
         HelpTip::attach(column->plus, tr("Suma un partido ganado a este equipo"));
     }
 }

@@ -1,6 +1,7 @@
 #include "players/PlayerFormView.h"
 
 #include "app/HelpTip.h"
+#include "app/NamedComboBox.h"
 #include "app/SectionHeader.h"
 #include "panel/WindowKeyboard.h"
 #include "players/PlayerFormRules.h"
@@ -145,11 +146,11 @@ PlayerFormView::PlayerFormView(bool isNew, const QStringList &clubs, const Playe
     genderLayout->addStretch(1);
     classification->addRow(m_genderLabel, genderLine);
     m_categoryLabel = new QLabel(classification);
-    m_category = new QComboBox(classification);
+    m_category = new NamedComboBox(classification);
     m_category->setFont(PlayerViewStyle::font(13));
     classification->addRow(m_categoryLabel, m_category);
     m_statusLabel = new QLabel(classification);
-    m_status = new QComboBox(classification);
+    m_status = new NamedComboBox(classification);
     m_status->setFont(PlayerViewStyle::font(13));
     classification->addRow(m_statusLabel, m_status);
     m_clubLabel = new QLabel(classification);

@@ -2,6 +2,7 @@
 
 #include "app/AppAppearance.h"
 #include "app/HelpTip.h"
+#include "app/NamedComboBox.h"
 #include "app/SectionHeader.h"
 #include "app/UserDefaults.h"
 #include "panel/WindowKeyboard.h"
@@ -98,7 +99,7 @@ GeneralSettingsPage::GeneralSettingsPage(std::function<void()> relaunch, int spa
                new AppearanceCard(AppAppearance::Dark, this)}
     , m_appearanceNote(settingsstyle::note(this, 12))
     , m_languageHeader(new SectionHeader(QString(), this))
-    , m_picker(new QComboBox(this))
+    , m_picker(new NamedComboBox(this))
     , m_languageNote(settingsstyle::note(this, 12))
 {
     auto *column = new QVBoxLayout(this);
@@ -130,7 +131,7 @@ GeneralSettingsPage::GeneralSettingsPage(std::function<void()> relaunch, int spa
     auto *language = new QVBoxLayout;
     language->setSpacing(10);
     language->addWidget(m_languageHeader);
-    // A screen reader reads a pop-up's value as its name here, and its label's name before it.
+    // The header is the pop-up's label; a screen reader reads it before the pop-up.
     m_languageHeader->setBuddy(m_picker);
     m_picker->setFixedWidth(220);
     for (const AppLanguage entry : allAppLanguages)

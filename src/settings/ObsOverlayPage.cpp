@@ -2,6 +2,7 @@
 
 #include "app/Country.h"
 #include "app/HelpTip.h"
+#include "app/NamedComboBox.h"
 #include "app/ScoreboardModel.h"
 #include "app/Symbols.h"
 #include "app/ViewPainting.h"
@@ -204,12 +205,11 @@ QWidget *ObsOverlayPage::buildFlagRow()
         side.flag = textLabel(row, 30);
         side.flag->setFixedSize(flagSide, flagSide);
         side.flag->setAlignment(Qt::AlignCenter);
-        side.country = new QComboBox(row);
+        side.country = new NamedComboBox(row);
         side.country->setFixedWidth(countryWidth);
         side.country->setMaxVisibleItems(16);
         fillCountries(side.country);
-        // The flag is the pop-up's label: a screen reader reads the pop-up's value as its name,
-        // and the label's name before it.
+        // The flag is the pop-up's label; a screen reader reads it before the pop-up.
         side.flag->setBuddy(side.country);
         group->addWidget(side.flag);
         group->addWidget(side.country);

@@ -1,6 +1,7 @@
 #include "settings/OverlayAdsSection.h"
 
 #include "app/HelpTip.h"
+#include "app/NamedComboBox.h"
 #include "app/ScoreboardModel.h"
 #include "app/SectionHeader.h"
 #include "settings/PercentSlider.h"
@@ -30,7 +31,7 @@ OverlayAdsSection::OverlayAdsSection(ScoreboardModel &model, QWidget *parent)
     , m_mode(new SegmentedChoice(this))
     , m_delay(new Stepper(this))
     , m_cornerLabel(new QLabel(this))
-    , m_corner(new QComboBox(this))
+    , m_corner(new NamedComboBox(this))
     , m_sizeLabel(new QLabel(this))
     , m_size(new PercentSlider(50, 180, 5, this))
     , m_backdropLabel(new QLabel(this))
@@ -53,7 +54,7 @@ OverlayAdsSection::OverlayAdsSection(ScoreboardModel &model, QWidget *parent)
     auto *cornerRow = new QHBoxLayout;
     cornerRow->setSpacing(12);
     cornerRow->addWidget(m_cornerLabel);
-    // A screen reader reads the pop-up's value as its name, and its label before it.
+    // The label is the pop-up's; a screen reader reads it before the pop-up.
     m_cornerLabel->setBuddy(m_corner);
     for (int i = 0; i < cornerValues.size(); ++i)
         m_corner->addItem(QString(), cornerValues.at(i));

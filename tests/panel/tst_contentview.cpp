@@ -272,7 +272,7 @@ private Q_SLOTS:
                                         QStringLiteral("changing-ends-halfway.png"));
         }
         const int64_t points = fx.match().pointsLeft;
-        QVERIFY(fx.press(QStringLiteral("+1"), QStringLiteral("Jugador local")));
+        QVERIFY(fx.press(QStringLiteral("+1 (Jugador local)"), QStringLiteral("Jugador local")));
         QCOMPARE(fx.match().pointsLeft, points + 1);
 
         if (backOnTheWay) {
@@ -443,7 +443,7 @@ private Q_SLOTS:
         const QByteArray stored = sessionBytes();
         const QString panel = mode == Mode::QuickMatch ? QStringLiteral("Jugador visitante")
                                                        : QStringLiteral("Jugadores visitantes");
-        QVERIFY(fx.press(QStringLiteral("+1"), panel));
+        QVERIFY(fx.press(QStringLiteral("+1 (%1)").arg(panel), panel));
         QCOMPARE(fx.v().toast().message(), hint);
         QVERIFY(fx.v().toast().isVisible());
         QCOMPARE(fx.match().pointsRight, 0);
@@ -452,7 +452,7 @@ private Q_SLOTS:
         fx.advance(2400ms);
         QCOMPARE(fx.v().toast().message(), std::nullopt);
         QCOMPARE(fx.flow().avisoDeEmpezar(), std::nullopt);
-        QVERIFY(fx.press(QStringLiteral("+1"), panel));
+        QVERIFY(fx.press(QStringLiteral("+1 (%1)").arg(panel), panel));
         QCOMPARE(fx.v().toast().message(), hint);
     }
 
@@ -621,9 +621,12 @@ private Q_SLOTS:
         startTeam(fx);
         CommandCenter::defaultCenter().post(CommandNotification::AddMatchesWonRight);
         QCOMPARE(fx.m().matchesWonRight(), 1);
-        QVERIFY(fx.press(QStringLiteral("+ Partido"), QStringLiteral("Equipo local")));
-        QVERIFY(fx.press(QStringLiteral("- Partido"), QStringLiteral("Equipo visitante")));
-        QVERIFY(fx.press(QStringLiteral("- Partido"), QStringLiteral("Equipo visitante")));
+        QVERIFY(
+            fx.press(QStringLiteral("+ Partido (Equipo local)"), QStringLiteral("Equipo local")));
+        QVERIFY(fx.press(QStringLiteral("- Partido (Equipo visitante)"),
+                         QStringLiteral("Equipo visitante")));
+        QVERIFY(fx.press(QStringLiteral("- Partido (Equipo visitante)"),
+                         QStringLiteral("Equipo visitante")));
         QCOMPARE(fx.m().matchesWonLeft(), 1);
         QCOMPARE(fx.m().matchesWonRight(), 0);
         QCOMPARE(fx.v().panelRows().teamRow()->countBox(L)->text(), QStringLiteral("1"));
@@ -642,9 +645,9 @@ private Q_SLOTS:
         startPlaying(fx);
         MatchControlColumn *column = fx.v().panelRows().controls();
         const int before = column->redrawCount();
-        QVERIFY(fx.press(QStringLiteral("+1"), QStringLiteral("Jugador local")));
+        QVERIFY(fx.press(QStringLiteral("+1 (Jugador local)"), QStringLiteral("Jugador local")));
         QCOMPARE(column->redrawCount(), before);
-        QVERIFY(fx.press(QStringLiteral("+1"), QStringLiteral("Jugador local")));
+        QVERIFY(fx.press(QStringLiteral("+1 (Jugador local)"), QStringLiteral("Jugador local")));
         QCOMPARE(column->redrawCount(), before + 1); // the service arrow turned
         QCOMPARE(column->buttons().at(2)->symbol(), QStringLiteral("arrow.right"));
     }
@@ -686,7 +689,8 @@ private Q_SLOTS:
             QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
             VELMORA_VERIFY_CONTROLS_NAMED(fx.dialog());
             QVERIFY(fx.press(QStringLiteral("Saca derecha")));
-            QVERIFY(fx.press(QStringLiteral("Timeout"), QStringLiteral("Jugadores locales")));
+            QVERIFY(fx.press(QStringLiteral("Timeout (Jugadores locales)"),
+                             QStringLiteral("Jugadores locales")));
             QCOMPARE(fx.dialogName(), QStringLiteral("timeout"));
             VELMORA_VERIFY_CONTROLS_NAMED(fx.dialog());
             QVERIFY(fx.press(QStringLiteral("Cancelar tiempo muerto")));

@@ -144,7 +144,8 @@ void ask(PanelFixture &fx, Question question)
         break;
     case Question::Timeout:
         startQuick(fx, true);
-        QVERIFY(fx.press(QStringLiteral("Timeout"), QStringLiteral("Jugador local")));
+        QVERIFY(
+            fx.press(QStringLiteral("Timeout (Jugador local)"), QStringLiteral("Jugador local")));
         break;
     case Question::EncounterFinished:
         flow.requestStart(Mode::TeamMatch);
@@ -229,16 +230,16 @@ private Q_SLOTS:
         // In reading order: the local column, the match controls, the visitor column, the
         // design row and its cards, the bottom bar.
         const QStringList readingOrder {
-            QStringLiteral("+1"),
-            QStringLiteral("-1"),
-            QStringLiteral("Timeout"),
-            QStringLiteral("Amarilla"),
-            QStringLiteral("Roja"),
+            QStringLiteral("+1 (Jugador local)"),
+            QStringLiteral("-1 (Jugador local)"),
+            QStringLiteral("Timeout (Jugador local)"),
+            QStringLiteral("Amarilla (Jugador local)"),
+            QStringLiteral("Roja (Jugador local)"),
             QStringLiteral("Iniciar partido"),
             QStringLiteral("Jugador 2"),
-            QStringLiteral("+1"),
-            QStringLiteral("Timeout"),
-            QStringLiteral("Roja"),
+            QStringLiteral("+1 (Jugador visitante)"),
+            QStringLiteral("Timeout (Jugador visitante)"),
+            QStringLiteral("Roja (Jugador visitante)"),
             QStringLiteral("Nombre del evento"),
             QStringLiteral("Editar…"),
             QStringLiteral("Mostrar ayuda de los botones"),
@@ -279,8 +280,8 @@ private Q_SLOTS:
             {"screen reader", int(Input::ScreenReader)},
         };
         const QList<std::array<const char *, 3>> controls {
-            {"+1", "Jugador local", "point"},
-            {"Timeout", "Jugador visitante", "timeout"},
+            {"+1 (Jugador local)", "Jugador local", "point"},
+            {"Timeout (Jugador visitante)", "Jugador visitante", "timeout"},
             {"Cambiar el servicio", "", "service"},
             {"Resetear Marcador", "", "question"},
             {"Editar (Partido)", "Partido", "design menu"},
@@ -385,7 +386,7 @@ private Q_SLOTS:
         PanelFixture fx;
         startQuick(fx, true);
         points(fx, L, pointsBefore);
-        auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1"),
+        auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1 (Jugador local)"),
                                                      QStringLiteral("Jugador local"));
         QVERIFY(plusOne);
         fx.v().window()->activateWindow();
@@ -625,8 +626,9 @@ private Q_SLOTS:
             fx.v().togglePreviewsAnimated();
             fx.settle();
             for (const auto &[control, group] :
-                 {std::pair {"+1", "Jugador local"}, std::pair {"Iniciar partido", ""},
-                  std::pair {"Timeout", "Jugador visitante"},
+                 {std::pair {"+1 (Jugador local)", "Jugador local"},
+                  std::pair {"Iniciar partido", ""},
+                  std::pair {"Timeout (Jugador visitante)", "Jugador visitante"},
                   std::pair {"Mostrar ayuda de los botones", ""},
                   std::pair {"Editar (Partido)", "Partido"}, std::pair {"Resetear Marcador", ""}}) {
                 QWidget *target

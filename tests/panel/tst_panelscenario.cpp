@@ -72,7 +72,7 @@ void agree(PanelFixture &fx)
 void points(PanelFixture &fx, const Panels &panels, ScoreSide side, int count)
 {
     for (int i = 0; i < count; ++i)
-        QVERIFY(fx.press(QStringLiteral("+1"), panels.of(side)));
+        QVERIFY(fx.press(QStringLiteral("+1 (%1)").arg(panels.of(side)), panels.of(side)));
 }
 
 // A set won 11–4, answered with Return; the set break that follows is ended with "Empezar set"
@@ -98,9 +98,9 @@ void winSet(PanelFixture &fx, const Panels &panels, ScoreSide winner, bool begin
 
 void typeLineups(PanelFixture &fx)
 {
-    QVERIFY(fx.type(QStringLiteral("Nombre equipo"), QStringLiteral("Club Norte"),
+    QVERIFY(fx.type(QStringLiteral("Nombre equipo (Equipo local)"), QStringLiteral("Club Norte"),
                     QStringLiteral("Equipo local")));
-    QVERIFY(fx.type(QStringLiteral("Nombre equipo"), QStringLiteral("Club Sur"),
+    QVERIFY(fx.type(QStringLiteral("Nombre equipo (Equipo visitante)"), QStringLiteral("Club Sur"),
                     QStringLiteral("Equipo visitante")));
     const QStringList local {QStringLiteral("Ana"), QStringLiteral("Bea"), QStringLiteral("Carla")};
     const QStringList visitor {QStringLiteral("Xenia"), QStringLiteral("Yoli"),
@@ -315,7 +315,7 @@ private Q_SLOTS:
         agree(fx);
 
         // A timeout runs on the clock and is cancelled.
-        QVERIFY(fx.press(QStringLiteral("Timeout"), quickPanels.local));
+        QVERIFY(fx.press(QStringLiteral("Timeout (Jugador local)"), quickPanels.local));
         QCOMPARE(fx.dialogName(), QStringLiteral("timeout"));
         fx.advance(5s);
         QCOMPARE(static_cast<TimeoutPopup *>(fx.dialog())->secondsLabel()->text(),
@@ -324,11 +324,11 @@ private Q_SLOTS:
         QCOMPARE(fx.dialog(), nullptr);
         QVERIFY(fx.m().timeoutLeftActive());
         QCOMPARE(fx.m().timeoutSecondsLeft(), 60);
-        QVERIFY(!fx.press(QStringLiteral("Timeout"), quickPanels.local));
+        QVERIFY(!fx.press(QStringLiteral("Timeout (Jugador local)"), quickPanels.local));
 
         // Two yellow cards make a red one.
-        QVERIFY(fx.press(QStringLiteral("Amarilla"), quickPanels.visitor));
-        QVERIFY(fx.press(QStringLiteral("Amarilla"), quickPanels.visitor));
+        QVERIFY(fx.press(QStringLiteral("Amarilla (Jugador visitante)"), quickPanels.visitor));
+        QVERIFY(fx.press(QStringLiteral("Amarilla (Jugador visitante)"), quickPanels.visitor));
         QCOMPARE(fx.m().yellowCardsRight(), 2);
         QVERIFY(fx.m().redCardRight());
         agree(fx);
@@ -662,10 +662,10 @@ private Q_SLOTS:
         fx.settle();
         QVERIFY(fx.flow().showControlPanel());
         QCOMPARE(fx.flow().appMode(), PanelFlow::AppMode::TeamMatch);
-        QVERIFY(fx.type(QStringLiteral("Nombre equipo"), QStringLiteral("CTM Norte"),
+        QVERIFY(fx.type(QStringLiteral("Nombre equipo (Equipo local)"), QStringLiteral("CTM Norte"),
                         QStringLiteral("Equipo local")));
-        QVERIFY(fx.type(QStringLiteral("Nombre equipo"), QStringLiteral("CTM Sur"),
-                        QStringLiteral("Equipo visitante")));
+        QVERIFY(fx.type(QStringLiteral("Nombre equipo (Equipo visitante)"),
+                        QStringLiteral("CTM Sur"), QStringLiteral("Equipo visitante")));
         pickLineup(
             fx, teamPanels.local,
             {QStringLiteral("Ana Rivas"), QStringLiteral("Bea Pons"), QStringLiteral("Carla Gil")});

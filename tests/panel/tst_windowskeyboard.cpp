@@ -454,7 +454,7 @@ public:
         case PanelSheet::Timeout:
             quick();
             fx.settle();
-            if (!focusOn(u"+1"_s, u"Jugador local"_s))
+            if (!focusOn(u"+1 (Jugador local)"_s, u"Jugador local"_s))
                 return nullptr;
             flow.requestTimeout(1);
             asked = true;
@@ -1374,14 +1374,84 @@ private Q_SLOTS:
         panel.fx.v().togglePreviewsAnimated();
         panel.fx.settle();
         // The sets' boxes of the two players, the two lineups' database buttons, the three
-        // cards' "Editar".
-        QStringList shared;
-        for (const QString &name : sharedNames(&panel.fx.v())) {
-            if (name.startsWith("Set "_L1) || name.startsWith("Base de datos"_L1)
-                || name.startsWith("Editar"_L1))
-                shared.append(name);
-        }
+        // cards' "Editar", each player's points, timeout and cards, each team's matches and name:
+        // no control of the panel reads as another.
+        const QStringList shared = sharedNames(&panel.fx.v());
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u", "_s)));
+    }
+
+    // A pop-up reads as its own name, never as the entry it shows (which may be another
+    // control's title), and keeps what a screen reader needs of a pop-up: its role, its entry as
+    // the value, its list, and Press opening that list.
+    void popUpsReadAsTheirNames_data()
+    {
+        QTest::addColumn<Win>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("media");
+        QTest::newRow("Ajustes General") << Win::Settings << 0 << false;
+        QTest::newRow("Ajustes OBS") << Win::Settings << 1 << false;
+        QTest::newRow("jugador") << Win::PlayerForm << 0 << false;
+        QTest::newRow("Multimedia") << Win::Settings << 0 << true;
+    }
+
+    void popUpsReadAsTheirNames()
+    {
+        QFETCH(Win, window);
+        QFETCH(int, page);
+        QFETCH(bool, media);
+        Windows fx;
+        std::unique_ptr<PanelSheets> panel;
+        QDialog *dialog = nullptr;
+        if (media) {
+            // The corner of the slides as an advert, on the slides' page.
+            panel = std::make_unique<PanelSheets>();
+            dialog = panel->open(PanelSheet::Media);
+            auto *library = qobject_cast<MediaLibraryView *>(dialog);
+            QVERIFY(library);
+            library->modeChoice()->setValue(rawValue(MediaMode::Pase));
+            Q_EMIT library->modeChoice()->activated(rawValue(MediaMode::Pase));
+            QCoreApplication::processEvents();
+        } else {
+            // Both players' countries, which start alike.
+            fx.settings.model->setBadge(u"flag"_s, true);
+            dialog = fx.open(window, page);
+        }
+        QVERIFY(dialog);
+        QStringList problems;
+        int popUps = 0;
+        for (auto *picker : dialog->findChildren<QComboBox *>()) {
+            if (!picker->isVisibleTo(dialog))
+                continue;
+            ++popUps;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(picker);
+            QVERIFY(face);
+            const QString name = picker->accessibleName();
+            const QString what = name.isEmpty() ? picker->currentText() : name;
+            if (name.isEmpty() || face->text(QAccessible::Name) != name)
+                problems.append(what + u" reads as "_s + face->text(QAccessible::Name));
+            if (face->role() != QAccessible::ComboBox)
+                problems.append(what + u": not a pop-up"_s);
+            if (face->text(QAccessible::Value) != picker->currentText())
+                problems.append(what + u": its value reads "_s + face->text(QAccessible::Value));
+            QAccessibleInterface *list = face->childCount() > 0 ? face->child(0) : nullptr;
+            if (!list || list->object() != picker->view() || face->indexOfChild(list) != 0)
+                problems.append(what + u": no list"_s);
+            QAccessibleActionInterface *actions = face->actionInterface();
+            if (!actions
+                || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())
+                || !actions->actionNames().contains(QAccessibleActionInterface::showMenuAction())) {
+                problems.append(what + u": no Press or Show menu"_s);
+                continue;
+            }
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            if (!QTest::qWaitFor([picker] { return picker->view()->isVisible(); }, 2000))
+                problems.append(what + u": Press opens no list"_s);
+            picker->hidePopup();
+            QTRY_VERIFY(!picker->view()->isVisible());
+        }
+        QVERIFY(popUps > 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+        QVERIFY2(sharedNames(dialog).isEmpty(), qPrintable(sharedNames(dialog).join(u", "_s)));
     }
 
     // The set correction says whose points each field holds, also after a change of ends, when

@@ -2,6 +2,7 @@
 
 #include "app/CardFrame.h"
 #include "app/HelpTip.h"
+#include "app/NamedComboBox.h"
 #include "app/OneShotTimer.h"
 #include "app/SectionHeader.h"
 #include "app/ToastModifier.h"
@@ -323,7 +324,7 @@ QWidget *MobileConnectionView::buildMainRow(QWidget *parent)
         picker->setSpacing(4);
         auto *header = new SectionHeader(tr("Dirección de este ordenador"), row);
         picker->addWidget(header);
-        m_picker = new QComboBox(row);
+        m_picker = new NamedComboBox(row);
         // A screen reader reads the pop-up's value as its name, and its label's name before it.
         header->setAccessibleName(header->title());
         header->setBuddy(m_picker);

@@ -1,0 +1,101 @@
+#include "app/NamedComboBox.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace {
+
+class AccessibleNamedComboBox final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleNamedComboBox(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::ComboBox)
+    { }
+
+    QComboBox *comboBox() const { return static_cast<QComboBox *>(widget()); }
+
+    // The name as any widget gives it (its accessible name, else its label); the entry as the
+    // value.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Value)
+            return QAccessibleWidget::text(t);
+        return comboBox()->isEditable() ? comboBox()->lineEdit()->text()
+                                        : comboBox()->currentText();
+    }
+
+    // The list of entries, and the line an editable one types into.
+    int childCount() const override { return comboBox()->isEditable() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0 && comboBox()->view())
+            return QAccessible::queryAccessibleInterface(comboBox()->view());
+        if (index == 1 && comboBox()->isEditable())
+            return QAccessible::queryAccessibleInterface(comboBox()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == comboBox()->view())
+            return 0;
+        if (comboBox()->isEditable() && child->object() == comboBox()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    // An editable one hands its focus to its line, which the screen reader follows.
+    QAccessibleInterface *focusChild() const override
+    {
+        return comboBox()->isEditable() ? child(1) : nullptr;
+    }
+
+    // Press and Show menu open the list, or close it when it is open.
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    QString localizedActionDescription(const QString &action) const override
+    {
+        // Qt's own words for it, in Qt's own catalogue.
+        static const char *const opens = "Open the combo box selection popup";
+        if (action == showMenuAction() || action == pressAction())
+            return QCoreApplication::translate("QComboBox", opens);
+        return {};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (comboBox()->view()->isVisible())
+            comboBox()->hidePopup();
+        else
+            comboBox()->showPopup();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *namedComboBoxFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(NamedComboBox::staticMetaObject.className())
+        && object->isWidgetType())
+        return new AccessibleNamedComboBox(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+NamedComboBox::NamedComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&namedComboBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
