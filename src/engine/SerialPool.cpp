@@ -19,10 +19,8 @@ QThreadPool *makeSerialPool()
 
 void lowerWorkerPriority()
 {
-    thread_local bool lowered = false;
-    if (lowered)
-        return;
-    lowered = true;
+    // Asked again on every task: the check is one system call, and it needs no thread-local
+    // flag (a lone one-byte thread-local variable leaves some linkers' executables unloadable).
     if (QCoreApplication::instance()
         && QThread::currentThread() == QCoreApplication::instance()->thread())
         return;
