@@ -623,6 +623,8 @@ int main(int argc, char *argv[])
                 sheet->hide();
             panel.scoreboardWindows().closeScoreboardWindow();
             panel.hide();
+            for (QDialog *sheet : playerWindow.findChildren<QDialog *>())
+                sheet->hide();
             playerWindow.hide();
         });
     });

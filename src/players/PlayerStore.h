@@ -27,7 +27,8 @@ class PlayerMatchIndex;
 // the start (and the server, which shares the GUI thread) never waits for it. Whoever asks for
 // the list, or changes it, before the read is over waits for it there; nobody ever sees the list
 // half read or writes over the file unread. playersChanged() tells when a read that nobody
-// waited for brought players.
+// waited for brought players. Writing a long list back costs as much: the window's changes are
+// written on the same thread (changeInBackground()), in the order they were asked for.
 //
 // A file that exists but cannot be read is renamed aside (UnreadableFileGuard) before anything can
 // replace it, so a damaged or foreign file never costs the players it holds; the store then starts

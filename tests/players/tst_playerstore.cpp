@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -527,6 +528,10 @@ private slots:
             QCOMPARE(changed.size(), 0);
             return;
         } else {
+            if (how == u"store closed at once") {
+                // The writer is still busy with something else when the store closes.
+                PlayerStore::writer().start([] { QThread::msleep(300); });
+            }
             store->upsertInBackground(first, this, heard);
             expected[0] = first;
         }
