@@ -12,7 +12,8 @@
 // quoted cell. With a stored database of 20,000 players (the most one CSV import takes): the
 // start of a panel (its server answering) and "Jugadores" opened. The scoreboard window opened
 // again with three 5600 × 5600 PNG logos and a 5600 × 5600 PNG background stored, and a 10000 ×
-// 10000 PNG as the video with "Editar" opened. Inputs are made in a scratch folder at run time.
+// 10000 PNG as the video with "Editar" opened. Last, one player of the 20,000 imported edited and
+// saved in the player window, three times. Inputs are made in a scratch folder at run time.
 // Target: p99 under 50 ms in every phase, and no GUI stall of 100 ms or more.
 //
 //   bench_heavyinput [--seconds-per-input N]   (offscreen unless QT_QPA_PLATFORM says otherwise)
@@ -44,9 +45,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -243,9 +247,9 @@ int main(int argc, char *argv[])
 
     const quint16 port = freePort();
     const QByteArray portText = QByteArray::number(port);
-    // Nineteen phases after a second of warm-up (the first frames, the server's first answers);
+    // Twenty phases after a second of warm-up (the first frames, the server's first answers);
     // the second before a phase that changes screens is not counted either.
-    const QByteArray secondsText = QByteArray::number(perInput * 19 + 2);
+    const QByteArray secondsText = QByteArray::number(perInput * 20 + 2);
     std::vector<char *> hostArgs {
         argv[0], const_cast<char *>("--port"), const_cast<char *>(portText.constData()),
         const_cast<char *>("--seconds"), const_cast<char *>(secondsText.constData())};
@@ -276,7 +280,8 @@ int main(int argc, char *argv[])
                                   "panel: 1 MB-cell CSV preview",
                                   "start, 20,000 players",
                                   "panel: window, 3 logos + backdrop",
-                                  "panel: 10000 px PNG video, Editar"};
+                                  "panel: 10000 px PNG video, Editar",
+                                  "a player saved, 20,000 players"};
     constexpr int phaseCount = int(std::size(phases));
     std::atomic<int> phase {-1};
     std::atomic<bool> running {true};
@@ -576,13 +581,51 @@ int main(int argc, char *argv[])
             phase = 18;
             panelFlow.setShowMediaLibrary(true);
         });
-        // What could hold the application's quit back goes: the panel's sheets and windows.
+        // One stored player edited in the player window, as the operator does it: a double
+        // click on a row, a letter added to the full name, "Guardar cambios". Three times; the
+        // form is opened outside the phase.
         at(perInput * 19, [&] {
+            phase = -1;
+            panelFlow.setShowMediaLibrary(false);
+            playerWindow.show();
+        });
+        for (int save = 0; save < 3; ++save) {
+            const int start = 1 + perInput * 19 + save * (perInput - 1) / 3;
+            QTimer::singleShot(start * 1000 - 300, &app, [&, save] {
+                phase = -1;
+                QTableView *table = playerWindow.table();
+                emit table->doubleClicked(table->model()->index(save, 0));
+            });
+            QTimer::singleShot(start * 1000, &app, [&] {
+                phase = 19;
+                QWidget *form = nullptr;
+                for (QWidget *widget : QApplication::allWidgets()) {
+                    if (widget->objectName() == u"playerForm" && widget->isVisible())
+                        form = widget;
+                }
+                if (!form) {
+                    std::fprintf(stderr, "player saved: no form\n");
+                    return;
+                }
+                QLineEdit *fullName = form->findChildren<QLineEdit *>().value(0);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+                QCoreApplication::sendEvent(fullName, &press);
+                if (QAbstractButton *button = buttonNamed(form, QStringLiteral("Guardar cambios")))
+                    button->click();
+                else
+                    std::fprintf(stderr, "player saved: no button\n");
+            });
+        }
+        // What could hold the application's quit back goes: the panel's sheets and windows.
+        at(perInput * 20, [&] {
             phase = -1;
             for (QDialog *sheet : panel.findChildren<QDialog *>())
                 sheet->hide();
             panel.scoreboardWindows().closeScoreboardWindow();
             panel.hide();
+            for (QDialog *sheet : playerWindow.findChildren<QDialog *>())
+                sheet->hide();
+            playerWindow.hide();
         });
     });
     running = false;

@@ -470,21 +470,32 @@ void PlayerManagerView::showRowMenu(const QPoint &position)
 
 void PlayerManagerView::saveFromForm(const PlayerProfile &player)
 {
-    if (const std::optional<QString> error = savePlayer(m_store, player)) {
-        // The form stays open with what was typed, so nothing is lost and saving can be tried
-        // again; the alert lies over it.
-        QMessageBox *alert = makeAlert(m_sheets->currentSheet(),
-                                       tr("No se han podido guardar los cambios"), *error);
-        alert->addButton(tr("Aceptar"), QMessageBox::RejectRole);
-        alert->setAttribute(Qt::WA_DeleteOnClose);
-        alert->setWindowModality(Qt::WindowModal);
-        WindowKeyboard::returnFocusWhenClosed(alert);
-        alert->open();
-        return;
-    }
-    m_selectedID = player.id;
-    reloadTable();
-    setFormPlayer(std::nullopt);
+    // A long list is written off the GUI thread, which the overlay's server and the phones
+    // share: the form stays until the file holds the player, or says why it could not.
+    m_store.upsertInBackground(player, this, [this, player](const PlayerStore::SaveOutcome &error) {
+        if (error) {
+            QWidget *form = m_sheets->currentSheet();
+            if (!form || !m_formPlayer) {
+                // The form was closed meanwhile: the window's own alert says it.
+                setSaveError(error);
+                return;
+            }
+            // The form stays open with what was typed, so nothing is lost and saving can be
+            // tried again; the alert lies over it.
+            QMessageBox *alert
+                = makeAlert(form, tr("No se han podido guardar los cambios"), *error);
+            alert->addButton(tr("Aceptar"), QMessageBox::RejectRole);
+            alert->setAttribute(Qt::WA_DeleteOnClose);
+            alert->setWindowModality(Qt::WindowModal);
+            WindowKeyboard::returnFocusWhenClosed(alert);
+            alert->open();
+            return;
+        }
+        m_selectedID = player.id;
+        reloadTable();
+        if (m_formPlayer && m_formPlayer->id == player.id)
+            setFormPlayer(std::nullopt);
+    });
 }
 
 void PlayerManagerView::deleteSelected()
@@ -492,11 +503,18 @@ void PlayerManagerView::deleteSelected()
     const std::optional<PlayerProfile> player = selectedPlayer();
     if (!player)
         return;
-    const std::optional<QString> error = deletePlayer(m_store, player->id);
     m_selectedID.reset();
     reloadTable();
-    if (error)
-        setSaveError(error);
+    m_store.changeInBackground(
+        [id = player->id](QList<PlayerProfile> players) {
+            players.removeIf([&](const PlayerProfile &p) { return p.id == id; });
+            return players;
+        },
+        this,
+        [this](const PlayerStore::SaveOutcome &error) {
+            if (error)
+                setSaveError(error);
+        });
 }
 
 bool PlayerManagerView::handleDrop(const QList<QUrl> &urls)

@@ -35,8 +35,9 @@ class ToastModifier;
 // "Base de datos de jugadores" (980 × 640): the stored players in a sortable table under a
 // filter bar, with a count of what is shown, and the actions to add, edit and delete players, to
 // import a CSV file (chosen or dropped on the window, checked in a preview), to export the
-// visible players and to save a template. Every change goes to the store at once and is saved;
-// when the database file cannot be written the change is not kept and the window says why.
+// visible players and to save a template. Every change goes to the store and is saved (a long
+// list's off the GUI thread, the form waiting for it); when the database file cannot be written
+// the change is not kept and the window says why.
 //
 // Its own sheets (the form, the preview, the alerts) open one at a time over it. The window
 // never closes itself: the close button, Escape and the window's close call `onClose`, and the

@@ -111,11 +111,63 @@ PlayerStore::PlayerStore(const QString &fileName, const QString &dataFolder, QOb
     , m_guard([](const QByteArray &bytes) {
         return PlayerProfile::listFromJsonBytes(bytes).has_value();
     })
+    , m_written(std::make_shared<Written>())
 {
     load();
 }
 
-PlayerStore::~PlayerStore() = default;
+// What the file holds once the writes asked for are over, and how many of them are not over yet.
+// The writer's tasks and the store share it; `mutex` guards both.
+struct PlayerStore::Written
+{
+    std::mutex mutex;
+    std::condition_variable idle;
+    QList<PlayerProfile> players;
+    int pending = 0;
+
+    void started()
+    {
+        const std::lock_guard lock(mutex);
+        ++pending;
+    }
+
+    // One write over; `players` is what the file holds now, unless it failed.
+    void finished(const QList<PlayerProfile> *written)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            if (written)
+                players = *written;
+            --pending;
+        }
+        idle.notify_all();
+    }
+
+    QList<PlayerProfile> current()
+    {
+        const std::lock_guard lock(mutex);
+        return players;
+    }
+
+    void set(const QList<PlayerProfile> &list)
+    {
+        const std::lock_guard lock(mutex);
+        players = list;
+    }
+
+    void waitForWrites()
+    {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [&] { return pending == 0; });
+    }
+};
+
+PlayerStore::~PlayerStore()
+{
+    // A change the user was told of, or is about to be, reaches the file even when the program
+    // quits at once.
+    m_written->waitForWrites();
+}
 
 const QList<PlayerProfile> &PlayerStore::players() const
 {
@@ -178,11 +230,12 @@ void PlayerStore::load()
     m_loading = loading;
     const QPointer<PlayerStore> self(this);
     // On the writer's thread, so that a write asked for later comes after the read.
-    writer().start([loading, self, path = fileURL()] {
+    writer().start([loading, self, written = m_written, path = fileURL()] {
         lowerWorkerPriority();
         QList<PlayerProfile> players;
         if (const std::optional<QByteArray> bytes = loading->guard.read(path))
             players = *PlayerProfile::listFromJsonBytes(*bytes);
+        written->set(players);
         std::shared_ptr<const PlayerMatchIndex> index;
         if (players.size() >= longList) {
             PlayerList::prepareAhead(players);
@@ -242,16 +295,111 @@ bool PlayerStore::readyToWrite(const QString &path)
 
 bool PlayerStore::save()
 {
+    return write(m_players);
+}
+
+bool PlayerStore::write(const QList<PlayerProfile> &players)
+{
     const QString path = fileURL();
     if (!readyToWrite(path))
         return false;
-    if (const auto error = AtomicFile::write(path, PlayerProfile::listToJsonBytes(m_players))) {
+    // After the writes asked for before, which would otherwise land over this one.
+    m_written->waitForWrites();
+    if (const auto error = AtomicFile::write(path, PlayerProfile::listToJsonBytes(players))) {
         qCWarning(lcPlayerStore).noquote() << "❌ Error guardando jugadores:" << error->reason;
         m_lastSaveError = error->reason;
         return false;
     }
+    m_written->set(players);
     m_lastSaveError.clear();
     return true;
+}
+
+void PlayerStore::changeInBackground(Change change, QObject *context,
+                                     std::function<void(const SaveOutcome &)> done)
+{
+    const QPointer<QObject> caller(context);
+    const auto finish = [caller, done](const SaveOutcome &outcome) {
+        if (caller && done)
+            done(outcome);
+    };
+    finishLoading();
+    if (m_players.size() < longList) {
+        const QList<PlayerProfile> changed = change(m_players);
+        if (write(changed)) {
+            setPlayers(changed);
+            finish(std::nullopt);
+        } else {
+            finish(m_lastSaveError);
+        }
+        return;
+    }
+    const QString path = fileURL();
+    if (!readyToWrite(path)) {
+        finish(m_lastSaveError);
+        return;
+    }
+    struct Outcome
+    {
+        QList<PlayerProfile> players;
+        std::optional<QString> failure;
+        std::shared_ptr<const PlayerMatchIndex> index;
+    };
+    const QPointer<PlayerStore> self(this);
+    m_written->started();
+    writer().start([=, written = m_written] {
+        lowerWorkerPriority();
+        Outcome outcome;
+        outcome.players = change(written->current());
+        if (const auto error
+            = AtomicFile::write(path, PlayerProfile::listToJsonBytes(outcome.players))) {
+            outcome.failure = error->reason;
+            written->finished(nullptr);
+        } else {
+            written->finished(&outcome.players);
+            if (outcome.players.size() >= longList) {
+                PlayerList::prepareAhead(outcome.players);
+                outcome.index = std::make_shared<const PlayerMatchIndex>(outcome.players);
+            }
+        }
+        // Through the application, which outlives every store: `self` is only looked at on
+        // the GUI thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                if (!self)
+                    return;
+                if (outcome.failure) {
+                    qCWarning(lcPlayerStore).noquote()
+                        << "❌ Error guardando jugadores:" << *outcome.failure;
+                    self->m_lastSaveError = *outcome.failure;
+                    finish(outcome.failure);
+                    return;
+                }
+                self->m_lastSaveError.clear();
+                self->setPlayers(outcome.players);
+                if (outcome.index)
+                    self->m_index = outcome.index;
+                finish(std::nullopt);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlayerStore::upsertInBackground(const PlayerProfile &player, QObject *context,
+                                     std::function<void(const SaveOutcome &)> done)
+{
+    changeInBackground(
+        [player](QList<PlayerProfile> players) {
+            const auto it = std::find_if(players.begin(), players.end(),
+                                         [&](const PlayerProfile &p) { return p.id == player.id; });
+            if (it != players.end())
+                *it = player;
+            else
+                players.append(player);
+            return players;
+        },
+        context, std::move(done));
 }
 
 bool PlayerStore::upsert(const PlayerProfile &player)
@@ -395,7 +543,7 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
         finish(m_lastSaveError);
         return;
     }
-    struct Written
+    struct Merged
     {
         QList<PlayerProfile> players;
         MergeSummary summary;
@@ -404,14 +552,19 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
     };
     const QPointer<PlayerStore> self(this);
     const quint64 generation = m_generation;
-    writer().start([=, players = m_players] {
-        Written written;
+    m_written->started();
+    writer().start([=, players = m_players, tail = m_written] {
+        Merged written;
         written.players
             = mergedList(players, imported, keepExistingDisplayNames, defaultClub, written.summary);
         if (const auto error
-            = AtomicFile::write(path, PlayerProfile::listToJsonBytes(written.players)))
+            = AtomicFile::write(path, PlayerProfile::listToJsonBytes(written.players))) {
             written.failure = error->reason;
-        else if (written.players.size() >= longList) {
+            tail->finished(nullptr);
+        } else {
+            tail->finished(&written.players);
+        }
+        if (!written.failure && written.players.size() >= longList) {
             PlayerList::prepareAhead(written.players);
             written.index = std::make_shared<const PlayerMatchIndex>(written.players);
         }

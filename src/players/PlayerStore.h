@@ -27,7 +27,8 @@ class PlayerMatchIndex;
 // the start (and the server, which shares the GUI thread) never waits for it. Whoever asks for
 // the list, or changes it, before the read is over waits for it there; nobody ever sees the list
 // half read or writes over the file unread. playersChanged() tells when a read that nobody
-// waited for brought players.
+// waited for brought players. Writing a long list back costs as much: the window's changes are
+// written on the same thread (changeInBackground()), in the order they were asked for.
 //
 // A file that exists but cannot be read is renamed aside (UnreadableFileGuard) before anything can
 // replace it, so a damaged or foreign file never costs the players it holds; the store then starts
@@ -76,6 +77,24 @@ public:
     // Replaces the first player with the same id, or appends; then saves (false when that failed).
     bool upsert(const PlayerProfile &player);
 
+    // A change of the list, made from the list as it is before it.
+    using Change = std::function<QList<PlayerProfile>(QList<PlayerProfile>)>;
+    // Why the file could not be written, or nothing when it was.
+    using SaveOutcome = std::optional<QString>;
+    // The list changed by `change` and saved, the store keeping the change only once the file
+    // holds it: on a failure the store stays as it was, and `done` (and lastSaveError()) says
+    // why. For a long list the change, the file's text and its writing are done on the writer's
+    // thread, after every write asked for before and from the list the last of them left, so
+    // that two quick changes both reach the file, in order; the store takes the written list
+    // (playersChanged()) and `done` runs later, on the GUI thread, unless `context` or the
+    // store is gone by then. A short list is changed and written here at once. Destroying the
+    // store waits for its writes.
+    void changeInBackground(Change change, QObject *context,
+                            std::function<void(const SaveOutcome &)> done);
+    // upsert() with changeInBackground().
+    void upsertInBackground(const PlayerProfile &player, QObject *context,
+                            std::function<void(const SaveOutcome &)> done);
+
     // The distinct non-empty clubs, sorted for the user's language without regard to case.
     QStringList clubs() const;
 
@@ -111,6 +130,7 @@ Q_SIGNALS:
 
 private:
     struct Loading;
+    struct Written;
     // Starts reading the file on the writer's thread.
     void load();
     // Takes the file's read in, waiting for it when it is not over; `announce` emits
@@ -119,6 +139,8 @@ private:
     // Moves an unreadable file found at creation aside before the first write; false, with
     // lastSaveError() set, when it can be neither read nor moved.
     bool readyToWrite(const QString &path);
+    // save() of `players`, which the store may not hold yet.
+    bool write(const QList<PlayerProfile> &players);
 
     QString m_fileName;
     QString m_dataFolder;
@@ -134,4 +156,7 @@ private:
     // Counts the changes of the list, so that a merge done off the GUI thread knows whether the
     // list it started from is still the list.
     mutable quint64 m_generation = 0;
+    // The list the file holds once every write asked for is over: what a change made on the
+    // writer's thread starts from. Shared with the writer's tasks.
+    std::shared_ptr<Written> m_written;
 };

@@ -875,6 +875,99 @@ private slots:
         QCOMPARE(window.v().list().visibleCount(), 3);
     }
 
+    void aLongListIsSavedOffTheGuiThread_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("writable");
+        for (const char *change : {"edit", "add", "delete"}) {
+            QTest::addRow("%s", change) << QString::fromLatin1(change) << true;
+            QTest::addRow("%s, file cannot be written", change)
+                << QString::fromLatin1(change) << false;
+        }
+    }
+
+    // With a federation's list the file is written off the GUI thread: the form stays open
+    // until the file holds the player, and the table and the store change only then; a file
+    // that cannot be written still puts its alert over the form (or the window), and the store
+    // keeps what the file holds.
+    void aLongListIsSavedOffTheGuiThread()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, writable);
+        QList<PlayerProfile> stored = storedPlayers();
+        for (int i = 0; i < 1500; ++i)
+            stored.append(makePlayer(u"Jugador %1"_s.arg(i), u"J%1"_s.arg(i)));
+        Window window(stored);
+        QTRY_COMPARE(window.v().list().players().size(), stored.size());
+        window.typeSearch(u"a"_s);
+        if (!writable) {
+            window.data.breakTheDataFolder();
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"^❌ Error guardando jugadores:"_s));
+        }
+        QList<PlayerProfile> expected = stored;
+        std::optional<WriterHeld> held;
+        PlayerFormView *form = nullptr;
+        if (change == u"delete") {
+            window.clickRow(window.rowOf(u"Carla Vidal"_s));
+            QVERIFY(press(&window.v(), u"Borrar"_s));
+            held.emplace();
+            QVERIFY(press(shownAlert(&window.v()), u"Borrar"_s));
+            expected.removeAt(2);
+        } else {
+            if (change == u"edit") {
+                window.clickRow(window.rowOf(u"Carla Vidal"_s));
+                QVERIFY(press(&window.v(), u"Editar"_s));
+            } else {
+                QVERIFY(press(&window.v(), u"Añadir"_s));
+            }
+            form = shownSheet<PlayerFormView>(&window.v());
+            QVERIFY(form);
+            auto *name = findControl<QLineEdit>(form, u"Nombre completo"_s);
+            name->selectAll();
+            typeText(name, u"Ana Ruiz Soler"_s);
+            if (change == u"edit") {
+                expected[2].fullName = u"Ana Ruiz Soler"_s;
+            } else {
+                typeText(findControl(form, u"Nombre en el marcador"_s), u"A. Ruiz"_s);
+                expected.append(form->player());
+            }
+            held.emplace();
+            QVERIFY(press(form, change == u"edit" ? u"Guardar cambios"_s : u"Añadir jugador"_s));
+            // Not written yet: the form waits, the store is as it was.
+            QVERIFY(shownSheet<PlayerFormView>(&window.v()));
+            QVERIFY(!shownAlert(form));
+        }
+        QCOMPARE(window.store().players(), stored);
+        held.reset();
+
+        if (!writable) {
+            QMessageBox *alert = nullptr;
+            QTRY_VERIFY((alert = shownAlert(form ? static_cast<QWidget *>(form) : &window.v())));
+            QCOMPARE(alert->windowTitle(), u"No se han podido guardar los cambios"_s);
+            QVERIFY(!alert->informativeText().isEmpty() || !alert->text().isEmpty());
+            if (form)
+                QCOMPARE(shownSheet<PlayerFormView>(&window.v()), form);
+            QCOMPARE(window.store().players(), stored);
+            QCOMPARE(window.v().list().players().size(), stored.size());
+            return;
+        }
+        QTRY_COMPARE(names(window.store().players()), names(expected));
+        QCOMPARE(window.store().players().at(2).id, expected.at(2).id);
+        QCOMPARE(names(window.data.playersInFile()), names(expected));
+        QTRY_VERIFY(!shownSheet<PlayerFormView>(&window.v()));
+        QTRY_COMPARE(window.v().list().players().size(), expected.size());
+        if (change == u"delete") {
+            QCOMPARE(window.v().selectedPlayerID(), std::nullopt);
+            QCOMPARE(window.rowOf(u"Carla Vidal"_s), -1);
+        } else {
+            QVERIFY(window.rowOf(u"Ana Ruiz Soler"_s) >= 0);
+            QCOMPARE(
+                window.v().selectedPlayerID(),
+                std::optional<QUuid>(change == u"edit" ? expected.at(2).id : expected.last().id));
+        }
+    }
+
     void theCloseButtonAndEscapeAskToClose()
     {
         Window window(storedPlayers());

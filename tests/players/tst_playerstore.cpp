@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -441,6 +442,114 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(store.isLoaded());
         QVERIFY(changed.size() <= 1);
+    }
+
+    void aChangeInBackgroundReachesTheFileInOrder_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("count");
+        for (const int count : {3, 1500}) {
+            for (const char *how :
+                 {"one save", "store closed at once", "two saves of one player",
+                  "saves of two players", "a removal after a save", "while the file is read",
+                  "after a merge in background", "file cannot be written"})
+                QTest::addRow("%s, %d players", how, count) << QString::fromLatin1(how) << count;
+        }
+    }
+
+    // A player saved, or removed, reaches the file even when the store closes at once; quick
+    // changes in a row all reach it, the later over the earlier; the store takes each change
+    // only once it is written, and one that cannot be written leaves the store as it was and
+    // says why.
+    void aChangeInBackgroundReachesTheFileInOrder()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, count);
+        QList<PlayerProfile> stored;
+        for (int i = 0; i < count; ++i)
+            stored.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i)));
+        QVERIFY(writeFile(storePath(), PlayerProfile::listToJsonBytes(stored)));
+        auto store = std::make_unique<PlayerStore>(fileName, dataFolder());
+        if (how != u"while the file is read")
+            QTRY_VERIFY(store->isLoaded());
+
+        PlayerProfile first = stored.at(0);
+        first.fullName = u"Primera"_s;
+        PlayerProfile later = first;
+        later.fullName = u"Segunda"_s;
+        const PlayerProfile eva = makePlayer(u"Eva Gil"_s, u"9"_s);
+        QList<PlayerProfile> expected = stored;
+        QList<PlayerStore::SaveOutcome> outcomes;
+        const auto heard = [&outcomes](const PlayerStore::SaveOutcome &o) { outcomes.append(o); };
+        int asked = 1;
+        if (how == u"two saves of one player") {
+            store->upsertInBackground(first, this, heard);
+            store->upsertInBackground(later, this, heard);
+            expected[0] = later;
+            asked = 2;
+        } else if (how == u"saves of two players") {
+            store->upsertInBackground(first, this, heard);
+            store->upsertInBackground(eva, this, heard);
+            expected[0] = first;
+            expected.append(eva);
+            asked = 2;
+        } else if (how == u"a removal after a save") {
+            store->upsertInBackground(eva, this, heard);
+            store->changeInBackground(
+                [id = stored.at(1).id](QList<PlayerProfile> players) {
+                    players.removeIf([&](const PlayerProfile &p) { return p.id == id; });
+                    return players;
+                },
+                this, heard);
+            expected.append(eva);
+            expected.removeAt(1);
+            asked = 2;
+        } else if (how == u"after a merge in background") {
+            bool merged = false;
+            store->mergeInBackground({eva}, false, {}, this,
+                                     [&merged](const auto &) { merged = true; });
+            store->upsertInBackground(first, this, heard);
+            expected.append(eva);
+            expected[0] = first;
+            QTRY_VERIFY(merged);
+        } else if (how == u"file cannot be written") {
+            // The file's place becomes a folder: it cannot be replaced.
+            QVERIFY(QFile::remove(storePath()));
+            QVERIFY(QDir().mkpath(storePath() + u"/held"_s));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"^❌ Error guardando jugadores:"_s));
+            QSignalSpy changed(store.get(), &PlayerStore::playersChanged);
+            store->upsertInBackground(first, this, heard);
+            QTRY_COMPARE(outcomes.size(), 1);
+            QVERIFY(outcomes.first().has_value());
+            QVERIFY(!outcomes.first()->isEmpty());
+            QCOMPARE(*outcomes.first(), store->lastSaveError());
+            QCOMPARE(store->players(), stored);
+            QCOMPARE(changed.size(), 0);
+            return;
+        } else {
+            if (how == u"store closed at once") {
+                // The writer is still busy with something else when the store closes.
+                PlayerStore::writer().start([] { QThread::msleep(300); });
+            }
+            store->upsertInBackground(first, this, heard);
+            expected[0] = first;
+        }
+
+        if (how == u"store closed at once") {
+            store.reset();
+        } else {
+            QTRY_COMPARE(outcomes.size(), asked);
+            for (const PlayerStore::SaveOutcome &outcome : outcomes)
+                QCOMPARE(outcome, std::nullopt);
+            QCOMPARE(store->players(), expected);
+            QVERIFY(store->lastSaveError().isEmpty());
+        }
+        QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())), expected);
+        // A store made afterwards, as at the next start, reads it.
+        store.reset();
+        PlayerStore next(fileName, dataFolder());
+        QCOMPARE(next.players(), expected);
     }
 
     // A store closed while its merge is written is left alone.
