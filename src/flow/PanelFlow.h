@@ -12,6 +12,7 @@
 #include "flow/SetEditTarget.h"
 #include "server/MobileAddress.h"
 #include "sheet/MatchRecord.h"
+#include "sheet/MatchSheetData.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -283,6 +284,8 @@ public:
     // encounter; none (the sheet counts its rows) when a hand's correction left it naming no
     // winner or another one than the decision's.
     std::optional<std::pair<int, int>> sheetMatchesWon() const;
+    // The encounter as a match sheet prints it now (the automatic sheet and the Acta window).
+    MatchSheetData matchSheetData() const;
     // The team row's "+ Partido" and "- Partido", the keys E, R, D, F and the phones' and button
     // panels' match commands may change the count: not once the encounter is decided.
     bool matchesWonEditable() const;

@@ -5,6 +5,7 @@
 #include "../server/ServerTestClient.h"
 
 #include "server/LocalCommandServer.h"
+#include "sheet/MatchSheetDocument.h"
 
 #include "FailingFileSystem.h"
 #include "IsolatedHome.h"
@@ -587,6 +588,45 @@ private Q_SLOTS:
         changeCountByHand(*fx, change);
         const auto [left, right] = countAfter(change, open.left, open.right);
         QCOMPARE(shownStanding(*fx), (Standing {left, right, QString(), QString()}));
+    }
+
+    // The 3–3 question asked with a count corrected by hand to 3–2, answered "Cerrar encuentro
+    // así": a draw on the phones and on every sheet made from the encounter, which names no
+    // winner whatever its count.
+    void aDrawnEncounterNamesNoWinner_data()
+    {
+        QTest::addColumn<Stop>("stop");
+        QTest::newRow("no stop") << Stop::None;
+        QTest::newRow("killed") << Stop::Kill;
+    }
+
+    void aDrawnEncounterNamesNoWinner()
+    {
+        QFETCH(Stop, stop);
+        const UnsyncedDisk disk;
+        QTemporaryDir settings;
+        auto fx = std::make_unique<Fixture>(settings.path());
+        begin(*fx);
+        // Norte wins four of the six, one of them taken off its count by hand.
+        playEncounterMatches(*fx, {L, R, L, R, L});
+        sendOverHttp(*fx, QStringLiteral("/subtractMatchLeft"));
+        playEncounterMatches(*fx, {L});
+        QVERIFY(fx->m().showDoublesDeciderPopup());
+        fx->f().closeEncounterAsDraw();
+        stopAndStart(fx, stop, settings.path());
+        QCOMPARE(shownStanding(*fx), (Standing {3, 2, QStringLiteral("drawn"), QString()}));
+
+        // Every sheet made from it: the Acta window's, saved as a PDF.
+        const MatchSheetData data = fx->f().matchSheetData();
+        QCOMPARE(data.winnerIsABC(), std::nullopt);
+        QVERIFY(savedSheets().isEmpty());
+        MatchSheetDocument document;
+        document.data = data;
+        QString error;
+        QVERIFY2(!PDFExportManager::saveMatchSheet(document, &error).isEmpty(), qPrintable(error));
+        const QString sheet = savedSheetText();
+        QVERIFY2(sheet.contains(QStringLiteral("GANADOR:RESULTADOGENERAL(ABC/XYZ):3/2")),
+                 qPrintable(sheet));
     }
 
     void aQuickMatchWaitsForTheEncounter_data()

@@ -451,6 +451,41 @@ private Q_SLOTS:
         agree(fx);
     }
 
+    // Six matches with Norte's count lowered by hand to 3–2: the 3–3 question, "Cerrar encuentro
+    // así", and the Acta window names no winner, as the phones say draw.
+    void aDrawnEncounterOnTheActaWindow()
+    {
+        PanelFixture fx;
+        QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
+        fx.settle();
+        typeLineups(fx);
+        const QList<ScoreSide> winners {L, R, L, R, L, L};
+        for (int index = 0; index < winners.size(); ++index) {
+            playEncounterMatch(fx, index, winners.at(index));
+            if (index == 4)
+                QVERIFY(fx.press(QStringLiteral("- Partido"), QStringLiteral("Equipo local")));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(fx.m().matchesWonLeft(), 3);
+        QCOMPARE(fx.m().matchesWonRight(), 2);
+        fx.advance(250ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("doublesDecider"));
+        QVERIFY(fx.press(QStringLiteral("Cerrar encuentro así")));
+        const QJsonObject phone = QJsonDocument::fromJson(fx.flow().remoteStateJSON()).object();
+        QCOMPARE(phone.value(QStringLiteral("encounterResult")).toString(),
+                 QStringLiteral("drawn"));
+
+        QVERIFY(fx.press(QStringLiteral("Acta")));
+        auto *sheet = qobject_cast<MatchSheetView *>(fx.dialog());
+        QVERIFY(sheet);
+        const MatchSheetData data = sheet->sheetData();
+        QCOMPARE(data.matchesWon(), std::make_pair(3, 2));
+        QCOMPARE(data.winnerIsABC(), std::nullopt);
+        velmora::test::saveArtifact(sheet->grab().toImage(),
+                                    QStringLiteral("acta-encounter-drawn"));
+    }
+
     // An encounter reaches 3–3, its matches confirmed on the panel or acknowledged from a phone,
     // and the program stops while the 3–3 question waits. Started again, "Seguir donde lo dejé"
     // brings the question back over the finished sixth match; the decider is played from the
