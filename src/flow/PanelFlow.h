@@ -12,6 +12,7 @@
 #include "flow/SetEditTarget.h"
 #include "server/MobileAddress.h"
 #include "sheet/MatchRecord.h"
+#include "sheet/MatchSheetData.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -283,6 +284,11 @@ public:
     // encounter; none (the sheet counts its rows) when a hand's correction left it naming no
     // winner or another one than the decision's.
     std::optional<std::pair<int, int>> sheetMatchesWon() const;
+    // The encounter as a match sheet prints it now (the automatic sheet and the Acta window).
+    MatchSheetData matchSheetData() const;
+    // The team row's "+ Partido" and "- Partido", the keys E, R, D, F and the phones' and button
+    // panels' match commands may change the count: not once the encounter is decided.
+    bool matchesWonEditable() const;
     // A match of the encounter has started or been played: its letters are those of the played
     // matches from now on.
     bool encounterHasBegun() const;
@@ -479,11 +485,13 @@ public:
     // lineup, in the order given; the picker closes. Any other count changes nothing.
     void applyLineupSelection(const QList<PlayerProfile> &players, Side side);
 
-    // The team card's "- Partido" and "+ Partido": only the model's counters, never below 0.
+    // The team card's "- Partido" and "+ Partido": only the model's counters, never below 0, and
+    // only while matchesWonEditable().
     void incrementMatchesWon(ScoreSide side);
     void decrementMatchesWon(ScoreSide side);
     // The four matches-won keys: the team row passes them on while it is on screen, and they act
-    // only with the panel shown in a team mode. False when nothing changed hands.
+    // only with the panel shown in a team mode (and change nothing once the encounter is decided,
+    // as the team row's buttons). False when nothing changed hands.
     bool handleMatchesWonCommand(const QString &name);
 
     // The main window's title, and the line the toolbar shows under it.
@@ -704,6 +712,7 @@ Q_SIGNALS:
     void imageDropTargetedChanged();
     void showRemoteQRChanged();
     void encounterControlSectionChanged();
+    void matchesWonEditableChanged();
     // The show/hide state of the home screen did not change, but the window should fit its
     // content again (a start while the panel already shows).
     void windowFitRequested();

@@ -380,8 +380,11 @@ void PanelFlow::setEncounterWinner(const std::optional<QString> &winner)
 {
     if (m_encounterWinner == winner)
         return;
+    const bool editable = matchesWonEditable();
     m_encounterWinner = winner;
     snapshotValueChanged();
+    if (editable != matchesWonEditable())
+        Q_EMIT matchesWonEditableChanged();
 }
 
 void PanelFlow::decideByMatchesWon(ScoreSide matchWinner)

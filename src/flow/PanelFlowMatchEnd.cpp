@@ -327,6 +327,19 @@ void PanelFlow::recordMatchResult(ScoreSide winner)
 
 QString PanelFlow::saveAutomaticMatchSheet()
 {
+    MatchSheetDocument document;
+    document.data = matchSheetData();
+    document.languageCode = m_languageCode;
+
+    QString error;
+    const QString path = PDFExportManager::saveMatchSheet(document, &error);
+    if (path.isEmpty())
+        qCDebug(lcFlow) << "❌ Error guardando acta automática:" << error;
+    return path;
+}
+
+MatchSheetData PanelFlow::matchSheetData() const
+{
     const MatchSheetInfo info = MatchSheetInfo::load();
     const bool leftABC = leftIsABC();
 
@@ -342,16 +355,9 @@ QString PanelFlow::saveAutomaticMatchSheet()
     data.defaultLocalIsABC = leftABC;
     // The result the encounter was decided by, a hand's correction of the count included.
     data.countedMatches = sheetMatchesWon();
-
-    MatchSheetDocument document;
-    document.data = data;
-    document.languageCode = m_languageCode;
-
-    QString error;
-    const QString path = PDFExportManager::saveMatchSheet(document, &error);
-    if (path.isEmpty())
-        qCDebug(lcFlow) << "❌ Error guardando acta automática:" << error;
-    return path;
+    // Closed as a draw: no winner, whatever the count read when the question was asked.
+    data.endedInDraw = isTeamEncounterMode() && m_encounterEndedInDraw;
+    return data;
 }
 
 bool PanelFlow::confirmDoublesPairs(const QStringList &leftPair, const QStringList &rightPair)

@@ -39,6 +39,8 @@ void PanelFlow::connectPanelSignals()
         connect(&m_model, signal, this, refresh);
     connect(m_engine, &ScoreEngine::stateChanged, this, refresh);
     m_shownControls = encounterControlSection();
+    // Whether the count may be changed by hand follows the mode as well as the decision.
+    connect(this, &PanelFlow::appModeChanged, this, &PanelFlow::matchesWonEditableChanged);
 }
 
 void PanelFlow::refreshEncounterControls()
@@ -143,6 +145,8 @@ void PanelFlow::applyLineupSelection(const QList<PlayerProfile> &players, Side s
 
 void PanelFlow::incrementMatchesWon(ScoreSide side)
 {
+    if (!matchesWonEditable())
+        return;
     if (side == ScoreSide::Left)
         m_model.setMatchesWonLeft(m_model.matchesWonLeft() + 1);
     else
@@ -151,10 +155,20 @@ void PanelFlow::incrementMatchesWon(ScoreSide side)
 
 void PanelFlow::decrementMatchesWon(ScoreSide side)
 {
+    if (!matchesWonEditable())
+        return;
     if (side == ScoreSide::Left)
         m_model.setMatchesWonLeft(std::max<int64_t>(m_model.matchesWonLeft() - 1, 0));
     else
         m_model.setMatchesWonRight(std::max<int64_t>(m_model.matchesWonRight() - 1, 0));
+}
+
+bool PanelFlow::matchesWonEditable() const
+{
+    // A decided encounter stands on the count that decided it: changed by hand, every display
+    // would contradict the winner, and a later take-back would reopen it on a count no match
+    // made. The panel's set reset takes the deciding match back, and the count with it.
+    return !isEncounterDecided();
 }
 
 bool PanelFlow::handleMatchesWonCommand(const QString &name)
@@ -332,10 +346,11 @@ void PanelFlow::takeBackCountedMatch()
     if (!winner || !m_hasHandledCurrentMatchFinish || !isTeamEncounterMode())
         return;
     QList<MatchRecord> records = m_matchRecords;
-    decrementMatchesWon(*winner);
     // No match follows the one that decided the encounter: taken back, it undoes the decision,
-    // and the encounter is open again on every display until a match end decides it anew.
+    // and the encounter is open again on every display until a match end decides it anew. The
+    // decision goes first: the count it stood on is then the operator's to change again.
     setEncounterWinner(std::nullopt);
+    decrementMatchesWon(*winner);
     setEncounterEndedInDraw(false);
     setShowTeamEncounterFinishedAlert(false);
     if (m_model.isDoublesMatch()) {

@@ -189,20 +189,19 @@ void runImmediate(PanelFlow &flow, Kind kind)
     case Kind::SubtractPointRight:
         engine.apply(ScoreAction::subtractPoint(shown(ScoreSide::Right)));
         break;
-    // The match counts are the model's own left and right, never exchanged.
+    // The match counts are the model's own left and right, never exchanged; exactly the team
+    // row's buttons, held with them once the encounter is decided.
     case Kind::AddMatchLeft:
-        model.setMatchesWonLeft(model.matchesWonLeft() + 1);
+        flow.incrementMatchesWon(ScoreSide::Left);
         break;
     case Kind::SubtractMatchLeft:
-        if (model.matchesWonLeft() > 0)
-            model.setMatchesWonLeft(model.matchesWonLeft() - 1);
+        flow.decrementMatchesWon(ScoreSide::Left);
         break;
     case Kind::AddMatchRight:
-        model.setMatchesWonRight(model.matchesWonRight() + 1);
+        flow.incrementMatchesWon(ScoreSide::Right);
         break;
     case Kind::SubtractMatchRight:
-        if (model.matchesWonRight() > 0)
-            model.setMatchesWonRight(model.matchesWonRight() - 1);
+        flow.decrementMatchesWon(ScoreSide::Right);
         break;
     // The first service and the timeouts map the sides inside the panel's own operations.
     case Kind::SetFirstServiceLeft:

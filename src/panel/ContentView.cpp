@@ -394,7 +394,9 @@ void ContentView::registerSheets()
                                flow->xyzPlayerNames(), flow->matchRecords(), flow->actaDate(),
                                flow->leftIsABC(), flow->playerStore(), {}, window);
                            // The same result the automatic sheet prints.
-                           sheet->setCountedMatches(flow->sheetMatchesWon());
+                           const MatchSheetData result = flow->matchSheetData();
+                           sheet->setCountedMatches(result.countedMatches);
+                           sheet->setEndedInDraw(result.endedInDraw);
                            return sheet;
                        });
     m_sheets->addSheet(

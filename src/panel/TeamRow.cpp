@@ -37,6 +37,7 @@ TeamRow::TeamRow(PanelFlow &flow, QWidget *parent)
          {&ScoreboardModel::teamNameLeftChanged, &ScoreboardModel::teamNameRightChanged,
           &ScoreboardModel::matchesWonLeftChanged, &ScoreboardModel::matchesWonRightChanged})
         connect(&m_model, signal, this, &TeamRow::updateValues);
+    connect(&m_flow, &PanelFlow::matchesWonEditableChanged, this, &TeamRow::updateValues);
 
     // The global matches-won keys act through the row, and only while it is on screen.
     connect(&CommandCenter::defaultCenter(), &CommandCenter::posted, this,
@@ -158,6 +159,17 @@ void TeamRow::updateValues()
     m_right.name->showText(m_model.teamNameRight());
     m_left.count->setText(QString::number(m_model.matchesWonLeft()));
     m_right.count->setText(QString::number(m_model.matchesWonRight()));
+    // Disabled, not hidden, while the count stands on a decided encounter: a screen reader reads
+    // the buttons as unavailable.
+    const bool editable = m_flow.matchesWonEditable();
+    for (Column *column : {&m_left, &m_right}) {
+        for (PanelButton *button : {column->minus, column->plus}) {
+            PanelButton::Look look = button->look();
+            look.ink = editable ? PanelPalette::text : PanelPalette::tertiaryText;
+            button->setLook(look);
+            button->setEnabled(editable);
+        }
+    }
 }
 
 void TeamRow::changeEvent(QEvent *event)

@@ -33,6 +33,14 @@ std::pair<int, int> MatchSheetData::matchesWon() const
     return {abc, xyz};
 }
 
+std::optional<bool> MatchSheetData::winnerIsABC() const
+{
+    const auto [abc, xyz] = matchesWon();
+    if (endedInDraw || abc == xyz)
+        return std::nullopt;
+    return abc > xyz;
+}
+
 std::pair<QString, QString> MatchSheetData::printedPlayer(const QString &name) const
 {
     const QString trimmed = sheettext::trimmedBlanks(name);

@@ -34,6 +34,9 @@ struct MatchSheetData
     // count: the operator may have corrected it by hand (matches scored on paper, a result put
     // right), and the encounter was decided by it. Without it the records are counted.
     std::optional<std::pair<int, int>> countedMatches;
+    // The encounter was closed as a draw: the sheet names no winner, whatever its count (a count
+    // corrected by hand may read 3–2 when the question was asked).
+    bool endedInDraw = false;
 
     // The header data's choice of home team, else the producer's default.
     bool homeIsABC() const { return info.localIsABC.value_or(defaultLocalIsABC); }
@@ -44,6 +47,9 @@ struct MatchSheetData
     QString runningResult(qsizetype row) const;
     // Matches won by ABC and by XYZ: the counted matches when given, else the records' winners.
     std::pair<int, int> matchesWon() const;
+    // Whether the sheet names ABC (true) or XYZ (false) the winner: the team with more matches
+    // won; none at equal counts or for an encounter closed as a draw.
+    std::optional<bool> winnerIsABC() const;
     // The sheet's form of a player: the database's full name in capitals with its licence when
     // the name is found (ignoring case, accents and surrounding blanks), else the name itself in
     // capitals and no licence.

@@ -563,8 +563,8 @@ private:
         }
         const bool hasResult = abcMatches + xyzMatches > 0;
         QString winner;
-        if (abcMatches != xyzMatches)
-            winner = (abcMatches > xyzMatches ? m_data.abcTeamName : m_data.xyzTeamName).toUpper();
+        if (const std::optional<bool> abcWon = m_data.winnerIsABC())
+            winner = (*abcWon ? m_data.abcTeamName : m_data.xyzTeamName).toUpper();
         const auto countPair = [hasResult](int first, int second) {
             return hasResult
                 ? QString::number(first) + QStringLiteral(" / ") + QString::number(second)

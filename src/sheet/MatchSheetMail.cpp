@@ -66,8 +66,9 @@ QString matchSheetMailBody(const MatchSheetData &data, const QString &dateText)
     body += QLatin1Char('\n');
 
     const auto [abcWon, xyzWon] = data.matchesWon();
-    const QString &winner = abcWon > xyzWon ? data.abcTeamName : data.xyzTeamName;
-    if (abcWon != xyzWon && !winner.isEmpty()) {
+    const std::optional<bool> abcIsWinner = data.winnerIsABC();
+    const QString &winner = abcIsWinner.value_or(true) ? data.abcTeamName : data.xyzTeamName;
+    if (abcIsWinner && !winner.isEmpty()) {
         body += QLatin1Char('\n')
             + mailText(QT_TRANSLATE_NOOP("MatchSheetMail", "Resultado: %1 %2 - %3 %4. Gana %5."))
                   .arg(data.abcTeamName, QString::number(abcWon), QString::number(xyzWon),

@@ -182,6 +182,7 @@ MatchSheetData MatchSheetView::sheetData() const
     sheet.directory = m_playerStore.players();
     sheet.defaultLocalIsABC = m_defaultLocalIsABC;
     sheet.countedMatches = m_countedMatches;
+    sheet.endedInDraw = m_endedInDraw;
     return sheet;
 }
 
@@ -353,6 +354,14 @@ void MatchSheetView::setCountedMatches(const std::optional<std::pair<int, int>> 
     if (m_countedMatches == counted)
         return;
     m_countedMatches = counted;
+    updatePage();
+}
+
+void MatchSheetView::setEndedInDraw(bool drawn)
+{
+    if (m_endedInDraw == drawn)
+        return;
+    m_endedInDraw = drawn;
     updatePage();
 }
 

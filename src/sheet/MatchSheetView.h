@@ -53,6 +53,8 @@ public:
     // The encounter's result as counted on the scoreboard (ABC, XYZ), which may have been
     // corrected by hand: the page prints it instead of counting the rows; none counts the rows.
     void setCountedMatches(const std::optional<std::pair<int, int>> &counted);
+    // The encounter was closed as a draw: the page names no winner, whatever its count.
+    void setEndedInDraw(bool drawn);
 
     const MatchSheetInfo &info() const { return m_info; }
     bool showForm() const { return m_form != nullptr; }
@@ -122,6 +124,7 @@ private:
     const QDateTime m_generatedDate;
     const bool m_defaultLocalIsABC;
     std::optional<std::pair<int, int>> m_countedMatches;
+    bool m_endedInDraw = false;
     PlayerStore &m_playerStore;
     std::unique_ptr<SheetDesktop> m_desktop;
 

@@ -5,6 +5,7 @@
 #include "../server/ServerTestClient.h"
 
 #include "server/LocalCommandServer.h"
+#include "sheet/MatchSheetDocument.h"
 
 #include "FailingFileSystem.h"
 #include "IsolatedHome.h"
@@ -142,12 +143,52 @@ enum class CountChange { RaisedToFour, LoweredBelowTheRealOne, PutBackAtTheThree
 
 enum class ResetFrom { Panel, Phone, ButtonPanel };
 
+enum class Decided { FourNil, AfterATakeBackAndReplay };
+
+// One change of a team's count by hand, as "how what": "/addMatchLeft" (a phone or a button
+// panel), "key AddmatchesWonLeftShortcut" (the keys E, R, D, F as they post), "row +L" or
+// "row -R" (the team row's "+ Partido" and "- Partido", which act only while the flow enables
+// them).
+void changeCountByHand(Fixture &fx, const QString &change)
+{
+    if (change.startsWith(u'/')) {
+        sendOverHttp(fx, change);
+        return;
+    }
+    const QString how = change.section(u' ', 0, 0);
+    const QString what = change.section(u' ', 1);
+    if (how == u"key") {
+        fx.f().handleMatchesWonCommand(what);
+        return;
+    }
+    if (!fx.f().matchesWonEditable())
+        return;
+    const ScoreSide side = what.endsWith(u'L') ? L : R;
+    if (what.startsWith(u'+'))
+        fx.f().incrementMatchesWon(side);
+    else
+        fx.f().decrementMatchesWon(side);
+}
+
+// The count a change by hand leaves on an open encounter.
+std::pair<int64_t, int64_t> countAfter(const QString &change, int64_t left, int64_t right)
+{
+    const bool add
+        = change.contains(QLatin1String("add"), Qt::CaseInsensitive) || change.contains(u'+');
+    const bool onTheLeft = change.endsWith(QLatin1String("Left"))
+        || change.endsWith(QLatin1String("LeftShortcut")) || change.endsWith(u'L');
+    int64_t &count = onTheLeft ? left : right;
+    count = add ? count + 1 : std::max<int64_t>(count - 1, 0);
+    return {left, right};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Stop)
 Q_DECLARE_METATYPE(Letters)
 Q_DECLARE_METATYPE(CountChange)
 Q_DECLARE_METATYPE(ResetFrom)
+Q_DECLARE_METATYPE(Decided)
 
 class TestPanelFlowEncounterResults final : public QObject
 {
@@ -447,6 +488,145 @@ private Q_SLOTS:
                  (Standing {4, 2, QStringLiteral("won"), QStringLiteral("Club Norte")}));
         const QString sheet = savedSheetText();
         QVERIFY2(sheet.contains(QStringLiteral("4/2")), qPrintable(sheet));
+    }
+
+    void aDecidedCountStays_data()
+    {
+        QTest::addColumn<Decided>("decided");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<Stop>("stop");
+        const QList<std::pair<const char *, Decided>> decisions {
+            {"decided 4-0", Decided::FourNil},
+            {"decided 4-2 after a take-back and replay", Decided::AfterATakeBackAndReplay},
+        };
+        const QStringList changes {
+            QStringLiteral("/addMatchLeft"),
+            QStringLiteral("/subtractMatchLeft"),
+            QStringLiteral("/addMatchRight"),
+            QStringLiteral("/subtractMatchRight"),
+            QStringLiteral("key AddmatchesWonLeftShortcut"),
+            QStringLiteral("key SusmatchesWonLeftShortcut"),
+            QStringLiteral("key AddmatchesWonRightShortcut"),
+            QStringLiteral("key SusmatchesWonRightShortcut"),
+            QStringLiteral("row +L"),
+            QStringLiteral("row -L"),
+            QStringLiteral("row +R"),
+            QStringLiteral("row -R"),
+        };
+        for (const auto &[decidedTag, decision] : decisions) {
+            for (const QString &change : changes) {
+                QTest::addRow("%s, %s, no stop", decidedTag, qPrintable(change))
+                    << decision << change << Stop::None;
+                QTest::addRow("%s, %s, killed", decidedTag, qPrintable(change))
+                    << decision << change << Stop::Kill;
+            }
+        }
+    }
+
+    // Once the encounter is decided its count is the decision's: a change by hand from any way
+    // in is refused, before and after a stop, so every display, the phones' words and the sheet
+    // keep naming the winner with the count that made it. The panel's set reset takes the
+    // deciding match back, and the count is the operator's to correct again.
+    void aDecidedCountStays()
+    {
+        QFETCH(Decided, decided);
+        QFETCH(QString, change);
+        QFETCH(Stop, stop);
+        const UnsyncedDisk disk;
+        QTemporaryDir settings;
+        auto fx = std::make_unique<Fixture>(settings.path());
+        begin(*fx);
+        Standing won {4, 0, QStringLiteral("won"), QStringLiteral("Club Norte")};
+        if (decided == Decided::FourNil) {
+            playEncounterMatches(*fx, {L, L, L, L});
+        } else {
+            playEncounterMatches(*fx, {L, L, L, R, L});
+            fx->f().askResetSets();
+            fx->f().confirmResetSets();
+            QVERIFY(!fx->f().isEncounterDecided());
+            fx->playTeamMatch(R);
+            fx->advance(250ms);
+            playEncounterMatches(*fx, {L});
+            won = Standing {4, 2, QStringLiteral("won"), QStringLiteral("Club Norte")};
+        }
+        QCOMPARE(shownStanding(*fx), won);
+        const QString played = recordsText(fx->f().matchRecords());
+        const auto decidedCount = std::pair {int(won.left), int(won.right)};
+
+        const auto unchanged = [&] {
+            QCOMPARE(shownStanding(*fx), won);
+            QCOMPARE(fx->f().sheetMatchesWon(), std::optional(decidedCount));
+            QCOMPARE(recordsText(fx->f().matchRecords()), played);
+            QVERIFY(fx->f().isEncounterDecided());
+            QVERIFY(!fx->f().canWarmUp());
+            // The team row shows its buttons disabled.
+            QVERIFY(!fx->f().matchesWonEditable());
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 2; ++i)
+                changeCountByHand(*fx, change);
+            unchanged();
+            if (QTest::currentTestFailed())
+                return;
+            stopAndStart(fx, round == 0 ? stop : Stop::Kill, settings.path());
+            unchanged();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const QString sheet = savedSheetText();
+        QVERIFY2(sheet.contains(QStringLiteral("GANADOR:CLUBNORTE")), qPrintable(sheet));
+        QVERIFY2(sheet.contains(QStringLiteral("%1/%2").arg(won.left).arg(won.right)),
+                 qPrintable(sheet));
+
+        // Taken back by the panel's set reset, the encounter is open and its count correctable.
+        fx->f().askResetSets();
+        fx->f().confirmResetSets();
+        QVERIFY(!fx->f().isEncounterDecided());
+        QVERIFY(fx->f().matchesWonEditable());
+        const Standing open = shownStanding(*fx);
+        QCOMPARE(open, (Standing {won.left - 1, won.right, QString(), QString()}));
+        changeCountByHand(*fx, change);
+        const auto [left, right] = countAfter(change, open.left, open.right);
+        QCOMPARE(shownStanding(*fx), (Standing {left, right, QString(), QString()}));
+    }
+
+    // The 3–3 question asked with a count corrected by hand to 3–2, answered "Cerrar encuentro
+    // así": a draw on the phones and on every sheet made from the encounter, which names no
+    // winner whatever its count.
+    void aDrawnEncounterNamesNoWinner_data()
+    {
+        QTest::addColumn<Stop>("stop");
+        QTest::newRow("no stop") << Stop::None;
+        QTest::newRow("killed") << Stop::Kill;
+    }
+
+    void aDrawnEncounterNamesNoWinner()
+    {
+        QFETCH(Stop, stop);
+        const UnsyncedDisk disk;
+        QTemporaryDir settings;
+        auto fx = std::make_unique<Fixture>(settings.path());
+        begin(*fx);
+        // Norte wins four of the six, one of them taken off its count by hand.
+        playEncounterMatches(*fx, {L, R, L, R, L});
+        sendOverHttp(*fx, QStringLiteral("/subtractMatchLeft"));
+        playEncounterMatches(*fx, {L});
+        QVERIFY(fx->m().showDoublesDeciderPopup());
+        fx->f().closeEncounterAsDraw();
+        stopAndStart(fx, stop, settings.path());
+        QCOMPARE(shownStanding(*fx), (Standing {3, 2, QStringLiteral("drawn"), QString()}));
+
+        // Every sheet made from it: the Acta window's, saved as a PDF.
+        const MatchSheetData data = fx->f().matchSheetData();
+        QCOMPARE(data.winnerIsABC(), std::nullopt);
+        QVERIFY(savedSheets().isEmpty());
+        MatchSheetDocument document;
+        document.data = data;
+        QString error;
+        QVERIFY2(!PDFExportManager::saveMatchSheet(document, &error).isEmpty(), qPrintable(error));
+        const QString sheet = savedSheetText();
+        QVERIFY2(sheet.contains(QStringLiteral("GANADOR:RESULTADOGENERAL(ABC/XYZ):3/2")),
+                 qPrintable(sheet));
     }
 
     void aQuickMatchWaitsForTheEncounter_data()

@@ -21,6 +21,7 @@
 #include "LineupTesting.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -257,6 +258,46 @@ bool buttonEnabled(PanelFixture &fx, const QString &name)
     return button && button->isEnabled();
 }
 
+// The team row's "- Partido" and "+ Partido" of both teams, as a screen reader finds them.
+QList<QAbstractButton *> teamCountButtons(PanelFixture &fx)
+{
+    QList<QAbstractButton *> buttons;
+    for (const char *team : {"Equipo local", "Equipo visitante"}) {
+        for (const char *name : {"- Partido", "+ Partido"})
+            buttons.append(velmora::test::findControl<QAbstractButton>(&fx.v(), QLatin1String(name),
+                                                                       QLatin1String(team)));
+    }
+    return buttons;
+}
+
+// Whether the team row lets the count be changed: its buttons enabled, and read so.
+bool teamCountsEditable(PanelFixture &fx)
+{
+    const QList<QAbstractButton *> buttons = teamCountButtons(fx);
+    const bool enabled = buttons.first() && buttons.first()->isEnabled();
+    for (QAbstractButton *button : buttons) {
+        if (!button || button->isEnabled() != enabled)
+            return !enabled;
+        QAccessibleInterface *readAs = QAccessible::queryAccessibleInterface(button);
+        if (!readAs || readAs->state().disabled == enabled)
+            return !enabled;
+    }
+    return enabled;
+}
+
+// The four count changes from the team row and the keys E, R, D, F.
+void changeTheCountsEveryWay(PanelFixture &fx, velmora::test::Input input)
+{
+    for (QAbstractButton *button : teamCountButtons(fx))
+        velmora::test::operate(button, input);
+    for (const CommandNotification key :
+         {CommandNotification::AddMatchesWonLeft, CommandNotification::SusMatchesWonLeft,
+          CommandNotification::AddMatchesWonRight, CommandNotification::SusMatchesWonRight,
+          CommandNotification::AddMatchesWonLeft})
+        CommandCenter::defaultCenter().post(key);
+    fx.settle(100ms);
+}
+
 void startEncounterOverTheSavedSession(PanelFixture &fx)
 {
     QVERIFY(fx.press(QStringLiteral("Inicio")));
@@ -410,6 +451,41 @@ private Q_SLOTS:
         agree(fx);
     }
 
+    // Six matches with Norte's count lowered by hand to 3–2: the 3–3 question, "Cerrar encuentro
+    // así", and the Acta window names no winner, as the phones say draw.
+    void aDrawnEncounterOnTheActaWindow()
+    {
+        PanelFixture fx;
+        QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
+        fx.settle();
+        typeLineups(fx);
+        const QList<ScoreSide> winners {L, R, L, R, L, L};
+        for (int index = 0; index < winners.size(); ++index) {
+            playEncounterMatch(fx, index, winners.at(index));
+            if (index == 4)
+                QVERIFY(fx.press(QStringLiteral("- Partido"), QStringLiteral("Equipo local")));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(fx.m().matchesWonLeft(), 3);
+        QCOMPARE(fx.m().matchesWonRight(), 2);
+        fx.advance(250ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("doublesDecider"));
+        QVERIFY(fx.press(QStringLiteral("Cerrar encuentro así")));
+        const QJsonObject phone = QJsonDocument::fromJson(fx.flow().remoteStateJSON()).object();
+        QCOMPARE(phone.value(QStringLiteral("encounterResult")).toString(),
+                 QStringLiteral("drawn"));
+
+        QVERIFY(fx.press(QStringLiteral("Acta")));
+        auto *sheet = qobject_cast<MatchSheetView *>(fx.dialog());
+        QVERIFY(sheet);
+        const MatchSheetData data = sheet->sheetData();
+        QCOMPARE(data.matchesWon(), std::make_pair(3, 2));
+        QCOMPARE(data.winnerIsABC(), std::nullopt);
+        velmora::test::saveArtifact(sheet->grab().toImage(),
+                                    QStringLiteral("acta-encounter-drawn"));
+    }
+
     // An encounter reaches 3–3, its matches confirmed on the panel or acknowledged from a phone,
     // and the program stops while the 3–3 question waits. Started again, "Seguir donde lo dejé"
     // brings the question back over the finished sixth match; the decider is played from the
@@ -534,6 +610,11 @@ private Q_SLOTS:
                 QVERIFY2(!buttonEnabled(fx, QLatin1String(name)), name);
                 QVERIFY(!velmora::test::operate(&fx.v(), QLatin1String(name), input));
             }
+            // The count the encounter was decided by stays, whatever is pressed.
+            QVERIFY(!teamCountsEditable(fx));
+            changeTheCountsEveryWay(fx, input);
+            QCOMPARE(fx.m().matchesWonLeft(), 4);
+            QCOMPARE(fx.m().matchesWonRight(), 0);
             fx.settle(100ms);
             QCOMPARE(fx.engine().state(), decided);
             QVERIFY(fx.m().intermedioMode() != IntermedioMode::Warmup);
@@ -625,6 +706,10 @@ private Q_SLOTS:
         QVERIFY(fx->press(QStringLiteral("Seguir donde lo dejé")));
         fx->settle();
         QCOMPARE(fx->m().matchesWonLeft(), 4);
+        QVERIFY(!teamCountsEditable(*fx));
+        changeTheCountsEveryWay(*fx, input);
+        QCOMPARE(fx->m().matchesWonLeft(), 4);
+        QCOMPARE(fx->m().matchesWonRight(), 1);
         QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("Resetear Sets"), input));
         fx->settle(100ms);
         QCOMPARE(fx->dialogName(), QStringLiteral("resetSets"));
@@ -643,6 +728,14 @@ private Q_SLOTS:
         QCOMPARE(phone.value(QStringLiteral("encounterResult")).toString(), QString());
         QCOMPARE(phone.value(QStringLiteral("matchFinished")).toBool(), false);
         agree(*fx);
+        // The count is the operator's to correct again.
+        QVERIFY(teamCountsEditable(*fx));
+        QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("+ Partido"), input,
+                                       QStringLiteral("Equipo visitante")));
+        QCOMPARE(fx->m().matchesWonRight(), 2);
+        QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("- Partido"), input,
+                                       QStringLiteral("Equipo visitante")));
+        QCOMPARE(fx->m().matchesWonRight(), 1);
         send(*fx, "addPointLeft");
         QCOMPARE(fx->match().pointsLeft + fx->match().pointsRight, 1);
         points(*fx, teamPanels, L, 1);

@@ -7,6 +7,8 @@
 namespace {
 
 using Sets = QList<int64_t>;
+// A count of matches won (ABC, XYZ) given to a sheet, or none.
+using Count = std::optional<std::pair<int, int>>;
 
 MatchRecord record(const QString &abcLetter, const QString &xyzLetter, const Sets &abcSets = {},
                    const Sets &xyzSets = {}, std::optional<QString> winner = std::nullopt)
@@ -151,6 +153,43 @@ private Q_SLOTS:
         QCOMPARE(data.runningResult(-1), QString());
         QCOMPARE(data.runningResult(records.size()), QString());
         QCOMPARE(data.matchesWon(), std::make_pair(abcMatches, xyzMatches));
+    }
+
+    void theWinnerNamed_data()
+    {
+        QTest::addColumn<QList<MatchRecord>>("records");
+        QTest::addColumn<Count>("counted");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<std::optional<bool>>("abcNamed");
+
+        const QList<MatchRecord> abcFourTwo {won(abc), won(xyz), won(abc),
+                                             won(xyz), won(abc), won(abc)};
+        QTest::newRow("records 4-2") << abcFourTwo << Count() << false << std::optional(true);
+        QTest::newRow("records 4-2, counted 2-4")
+            << abcFourTwo << Count({2, 4}) << false << std::optional(false);
+        QTest::newRow("records 4-2, counted 3-3")
+            << abcFourTwo << Count({3, 3}) << false << std::optional<bool>();
+        QTest::newRow("records 4-2, counted 3-2, closed as a draw")
+            << abcFourTwo << Count({3, 2}) << true << std::optional<bool>();
+        QTest::newRow("records 4-2, closed as a draw")
+            << abcFourTwo << Count() << true << std::optional<bool>();
+        QTest::newRow("no records")
+            << QList<MatchRecord> {} << Count() << false << std::optional<bool>();
+    }
+
+    // The team the sheet names the winner: the one with more matches won, by the count when it
+    // is given; no one at equal counts or when the encounter was closed as a draw.
+    void theWinnerNamed()
+    {
+        QFETCH(QList<MatchRecord>, records);
+        QFETCH(Count, counted);
+        QFETCH(bool, drawn);
+        QFETCH(std::optional<bool>, abcNamed);
+        MatchSheetData data;
+        data.records = records;
+        data.countedMatches = counted;
+        data.endedInDraw = drawn;
+        QCOMPARE(data.winnerIsABC(), abcNamed);
     }
 
     void printedPlayer_data()

@@ -355,17 +355,27 @@ class Simulation:
     def cmd_changeViews(self, _):
         self.v["swapped"] = not self.v["swapped"]
 
+    def encounter_decided(self):
+        v = self.v
+        ml, mr = v["matchLeft"], v["matchRight"]
+        return v["appMode"] in ("teamMatch", "resume") and max(ml, mr) >= 4 and ml != mr
+
+    # A decided encounter keeps the count that decided it: the count commands are held.
+    def change_count(self, key, step):
+        if not self.encounter_decided():
+            self.v[key] = max(0, self.v[key] + step)
+
     def cmd_addMatchLeft(self, _):
-        self.v["matchLeft"] += 1
+        self.change_count("matchLeft", 1)
 
     def cmd_addMatchRight(self, _):
-        self.v["matchRight"] += 1
+        self.change_count("matchRight", 1)
 
     def cmd_subtractMatchLeft(self, _):
-        self.v["matchLeft"] = max(0, self.v["matchLeft"] - 1)
+        self.change_count("matchLeft", -1)
 
     def cmd_subtractMatchRight(self, _):
-        self.v["matchRight"] = max(0, self.v["matchRight"] - 1)
+        self.change_count("matchRight", -1)
 
     def cmd_ackSetFinished(self, _):
         self.confirm_set()
