@@ -1,6 +1,7 @@
 #include "panel/SheetHost.h"
 
 #include "app/ModalBlock.h"
+#include "panel/FocusRing.h"
 #include "panel/WindowKeyboard.h"
 
 #include <QApplication>
@@ -11,6 +12,16 @@
 #include <QWindow>
 
 #include <utility>
+
+namespace {
+
+// Whether the focus in `window` last moved by keyboard (Qt forgets it on a click there).
+bool workedByKeyboard(const QWidget *window)
+{
+    return window && window->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+} // namespace
 
 SheetHost::SheetHost(QWidget *window)
     : QObject(window)
@@ -124,6 +135,10 @@ void SheetHost::openNext()
     // was.
     WindowKeyboard::install(dialog);
     WindowKeyboard::returnFocusWhenClosed(dialog);
+    // Asked for from the keyboard (the window, or the question in front that led here, is being
+    // worked with the keys), it shows its focus on the control it opens on, before any Tab.
+    if (workedByKeyboard(m_window->window()) || workedByKeyboard(QApplication::activeWindow()))
+        showFocusRingsFromTheStart(dialog);
     // The program was in front and no window of it is active now: another program is in front
     // and keeps the keyboard. (A window just shown, not yet activated, is not behind anything.)
     // A window the operator asked for (a click, a key of ours) was asked for with the program in
