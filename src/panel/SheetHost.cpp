@@ -191,6 +191,14 @@ void SheetHost::closeCurrent()
         // runs when it closes from outside.
         dialog->hide();
         dialog->deleteLater();
+        // Qt forgets the focus of a window it destroys without a word: if the window system had
+        // already given the keyboard back to the window under the sheet, that window is Qt's
+        // active one again (else keys would reach none of its controls).
+        QWidget *window = m_window->window();
+        connect(dialog, &QObject::destroyed, window, [window] {
+            QTimer::singleShot(
+                0, window, [window] { WindowKeyboard::becomeActiveIfItHasTheKeyboard(window); });
+        });
     }
     Q_EMIT sheetClosed(name);
 }
@@ -218,9 +226,15 @@ void SheetHost::focusWindowChanged(QWindow *focus)
 {
     if (focus)
         m_programWasInFront = true;
-    if (!focus)
-        return;
     QWidget *window = m_window->window();
+    if (!focus) {
+        // Qt drops the focus of a sheet's window that went while the window system had already
+        // given the keyboard to the window under it: it goes on to that window.
+        if (!m_current)
+            QTimer::singleShot(
+                0, window, [window] { WindowKeyboard::becomeActiveIfItHasTheKeyboard(window); });
+        return;
+    }
     // The keyboard went to a sheet of this window that has closed meanwhile (its activation was
     // on its way as it closed): it would go nowhere. It goes on to the window, or to the sheet in
     // front of it.
