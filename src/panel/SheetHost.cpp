@@ -1,6 +1,7 @@
 #include "panel/SheetHost.h"
 
 #include "app/ModalBlock.h"
+#include "panel/FocusRing.h"
 #include "panel/WindowKeyboard.h"
 
 #include <QApplication>
@@ -11,6 +12,16 @@
 #include <QWindow>
 
 #include <utility>
+
+namespace {
+
+// Whether the focus in `window` last moved by keyboard (Qt forgets it on a click there).
+bool workedByKeyboard(const QWidget *window)
+{
+    return window && window->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+} // namespace
 
 SheetHost::SheetHost(QWidget *window)
     : QObject(window)
@@ -124,6 +135,10 @@ void SheetHost::openNext()
     // was.
     WindowKeyboard::install(dialog);
     WindowKeyboard::returnFocusWhenClosed(dialog);
+    // Asked for from the keyboard (the window, or the question in front that led here, is being
+    // worked with the keys), it shows its focus on the control it opens on, before any Tab.
+    if (workedByKeyboard(m_window->window()) || workedByKeyboard(QApplication::activeWindow()))
+        showFocusRingsFromTheStart(dialog);
     // The program was in front and no window of it is active now: another program is in front
     // and keeps the keyboard. (A window just shown, not yet activated, is not behind anything.)
     // A window the operator asked for (a click, a key of ours) was asked for with the program in
@@ -176,6 +191,14 @@ void SheetHost::closeCurrent()
         // runs when it closes from outside.
         dialog->hide();
         dialog->deleteLater();
+        // Qt forgets the focus of a window it destroys without a word: if the window system had
+        // already given the keyboard back to the window under the sheet, that window is Qt's
+        // active one again (else keys would reach none of its controls).
+        QWidget *window = m_window->window();
+        connect(dialog, &QObject::destroyed, window, [window] {
+            QTimer::singleShot(
+                0, window, [window] { WindowKeyboard::becomeActiveIfItHasTheKeyboard(window); });
+        });
     }
     Q_EMIT sheetClosed(name);
 }
@@ -203,9 +226,15 @@ void SheetHost::focusWindowChanged(QWindow *focus)
 {
     if (focus)
         m_programWasInFront = true;
-    if (!focus)
-        return;
     QWidget *window = m_window->window();
+    if (!focus) {
+        // Qt drops the focus of a sheet's window that went while the window system had already
+        // given the keyboard to the window under it: it goes on to that window.
+        if (!m_current)
+            QTimer::singleShot(
+                0, window, [window] { WindowKeyboard::becomeActiveIfItHasTheKeyboard(window); });
+        return;
+    }
     // The keyboard went to a sheet of this window that has closed meanwhile (its activation was
     // on its way as it closed): it would go nowhere. It goes on to the window, or to the sheet in
     // front of it.

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -25,11 +26,36 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 const char *const exclusiveChoiceProperty = "velmoraExclusiveChoice";
+
+// Whether the X server gives its keyboard to `window` now, whatever Qt has made of the focus
+// events so far. False where there is no X server to ask.
+bool serverKeyboardIsOn(const QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow *handle = window->windowHandle();
+    if (!x11 || !x11->connection() || !handle)
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply {
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
+        &std::free};
+    return reply && reply->focus == xcb_window_t(handle->winId());
+}
+
+// Qt counts no visible window of the program as focused: the keyboard is nowhere it knows of.
+bool noFocusWindowInSight()
+{
+    QWindow *focus = QGuiApplication::focusWindow();
+    return !focus || !focus->isVisible();
+}
 
 // The ring over the focused control of a window, for controls that do not paint it themselves: a
 // child of that control covering it, painted last and blind to the mouse.
@@ -389,13 +415,25 @@ void becomeActiveWhenFocused(QWidget *window)
     watch->setInterval(20);
     QObject::connect(watch, &QTimer::timeout, window, [window, watch, tries = 0]() mutable {
         QWindow *handle = window->windowHandle();
-        const bool focused = handle && QGuiApplication::focusWindow() == handle;
+        // A focus change the window system reported for a sheet that closed meanwhile can come
+        // after the one for the window: the server has given the window the keyboard, and no
+        // word of it comes again, while Qt still counts the gone sheet (or nothing) as focused.
+        const bool focused = handle
+            && (QGuiApplication::focusWindow() == handle
+                || (window->isVisible() && noFocusWindowInSight() && serverKeyboardIsOn(window)));
         if (focused && window->isVisible() && QApplication::activeWindow() != window)
             QApplication::setActiveWindow(window);
         if (focused || ++tries >= 100)
             watch->deleteLater();
     });
     watch->start();
+}
+
+void becomeActiveIfItHasTheKeyboard(QWidget *window)
+{
+    if (window->isVisible() && noFocusWindowInSight() && QApplication::activeWindow() != window
+        && serverKeyboardIsOn(window))
+        QApplication::setActiveWindow(window);
 }
 
 void markExclusiveChoice(QAbstractButton *button)

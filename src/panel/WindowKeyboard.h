@@ -38,6 +38,11 @@ void returnFocusWhenClosed(QDialog *sheet);
 // is the focus window without being the active one: keys would reach no control there.
 void becomeActiveWhenFocused(QWidget *window);
 
+// When Qt counts no visible window as focused while the window system has given `window` its
+// keyboard (the word of it came before the word of a sheet that has closed since), `window`
+// becomes Qt's active window, so keys reach its controls.
+void becomeActiveIfItHasTheKeyboard(QWidget *window);
+
 // Marks a checkable button as one option of a choice that its owner keeps exclusive (a segment
 // of a picker): while chosen, Return on it goes on to the window's default, as on a chosen
 // sidebar row.

@@ -62,6 +62,7 @@ public:
     ~X11TestClient() { xcb_disconnect(m_connection); }
 
     bool isConnected() const { return !xcb_connection_has_error(m_connection); }
+    xcb_window_t window() const { return m_window; }
 
     void takeFocus()
     {
@@ -77,6 +78,28 @@ public:
             m_connection, 0, m_root, modifiers, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
         Reply<xcb_generic_error_t> error {xcb_request_check(m_connection, cookie)};
         return !error;
+    }
+
+    // Asks the desktop to bring `window` (this program's own when none is given) to the front
+    // with the keyboard, as a task switcher does for Alt+Tab (_NET_ACTIVE_WINDOW from a pager).
+    void askToActivate(xcb_window_t window = XCB_NONE)
+    {
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        Reply<xcb_intern_atom_reply_t> atom {xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr)};
+        if (!atom)
+            return;
+        xcb_client_message_event_t message {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window == XCB_NONE ? m_window : window;
+        message.type = atom->atom;
+        message.data.data32[0] = 2; // a pager or task switcher asks
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        roundTrip();
     }
 
     // Switches the keyboard to another of its layouts, as the desktop's layout switcher does.

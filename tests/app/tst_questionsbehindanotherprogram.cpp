@@ -10,6 +10,7 @@
 #include "../flow/FlowFixture.h"
 #include "FramingWindowManager.h"
 #include "IsolatedHome.h"
+#include "WidgetTesting.h"
 #include "X11TestClient.h"
 
 #include <QApplication>
@@ -69,7 +70,12 @@ struct Program
     QDialog *question() { return content->sheets().currentSheet(); }
 };
 
+// How the operator comes back to a question that waited behind another program.
+enum class Way { ClickTheQuestion, TheMainWindow, SwitchToTheQuestion, SwitchToTheMainWindow };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 // A global key pressed while another program is in front may open a question or the timeout
 // popup: it shows without taking the keyboard from that program, and the main window asks for
@@ -164,20 +170,32 @@ private Q_SLOTS:
     // and Return answers it in sight, leaving the keyboard with the panel.
     void aQuestionReachedFromBehindAnotherProgramBlocksTheWindow_data()
     {
-        QTest::addColumn<bool>("clickTheQuestion");
-        QTest::newRow("a click on the question") << true;
-        QTest::newRow("the main window") << false;
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<bool>("desktopHandsOutTheKeyboard");
+        QTest::newRow("a click on the question") << Way::ClickTheQuestion << false;
+        QTest::newRow("the main window") << Way::TheMainWindow << false;
+        // The desktop brings the question to the front (Alt+Tab), and gives the keyboard, as the
+        // question goes, to the program that had it before.
+        QTest::newRow("Alt+Tab to the question") << Way::SwitchToTheQuestion << true;
+        QTest::newRow("Alt+Tab to the main window") << Way::SwitchToTheMainWindow << true;
     }
 
     void aQuestionReachedFromBehindAnotherProgramBlocksTheWindow()
     {
-        QFETCH(bool, clickTheQuestion);
+        QFETCH(Way, way);
+        QFETCH(bool, desktopHandsOutTheKeyboard);
+        windowManager->setManagesFocus(desktopHandsOutTheKeyboard);
+        const auto plain = qScopeGuard([] { windowManager->setManagesFocus(false); });
         Program program({false, 11, 5});
         if (QTest::currentTestFailed())
             return;
         velmora::test::X11TestClient other;
         QVERIFY(other.isConnected());
-        other.takeFocus();
+        if (desktopHandsOutTheKeyboard)
+            other.askToActivate();
+        else
+            other.takeFocus();
+        QTRY_COMPARE(inputFocus(), other.window());
         QTRY_VERIFY(!QGuiApplication::focusWindow());
 
         // A phone finishes the set.
@@ -189,7 +207,7 @@ private Q_SLOTS:
         roundTrip();
         QVERIFY(!QGuiApplication::focusWindow());
 
-        if (clickTheQuestion) {
+        if (way == Way::ClickTheQuestion) {
             // The pointer on the question, and the desktop's focus on click.
             const QPoint middle = question->mapToGlobal(question->rect().center());
             QVERIFY(velmora::test::run(QStringLiteral("xdotool"),
@@ -197,8 +215,12 @@ private Q_SLOTS:
                                         QString::number(middle.y()), QStringLiteral("click"),
                                         QStringLiteral("1")}));
             question->windowHandle()->requestActivate();
-        } else {
+        } else if (way == Way::TheMainWindow) {
             program.app.mainWindow()->activateWindow();
+        } else {
+            other.askToActivate(way == Way::SwitchToTheQuestion
+                                    ? question->winId()
+                                    : program.app.mainWindow()->winId());
         }
         QTRY_VERIFY(program.question() && QApplication::activeWindow() == program.question());
         QCOMPARE(program.question()->windowModality(), Qt::WindowModal);
@@ -215,6 +237,14 @@ private Q_SLOTS:
         QCOMPARE(program.flow().engine().state().currentMatch.setsLeft, 1);
         QTRY_COMPARE(QGuiApplication::focusWindow(), program.app.mainWindow()->windowHandle());
         QVERIFY(program.flow().showControlPanel());
+        // And it stays there: the desktop's own choice does not take it back to the other
+        // program, and a control of the panel has it.
+        QTest::qWait(300);
+        roundTrip();
+        QCOMPARE(inputFocus(), program.app.mainWindow()->winId());
+        QCOMPARE(QApplication::activeWindow(), program.app.mainWindow());
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(other.takeKeyPresses().isEmpty());
     }
 
     // 3-3, "Jugar dobles", Esc on the pair selector, Ctrl+J, again and again: after the selector
@@ -270,6 +300,54 @@ private Q_SLOTS:
             QTRY_VERIFY2(sheets.currentName().isEmpty(), at.constData());
             QTRY_VERIFY2(inFront(app.mainWindow()), at.constData());
         }
+    }
+
+    // A set's end answered while the panel is in front (from a phone, or the flow itself): the
+    // question's window goes, the desktop hands the keyboard back to the window, and the panel
+    // takes it: a control of it has the keys, so Tab and Return on a set's box work at once.
+    void theKeyboardComesBackAfterAQuestionInFront_data()
+    {
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<bool>("answeredAsItComes");
+        for (const int sets : {1, 2}) {
+            // Answered while the desktop is still giving the question the keyboard: the word of
+            // that comes after the one for the window.
+            QTest::addRow("Fin de set %d, answered as it comes", sets) << sets << true;
+            QTest::addRow("Fin de set %d, answered in front", sets) << sets << false;
+        }
+    }
+
+    void theKeyboardComesBackAfterAQuestionInFront()
+    {
+        QFETCH(int, sets);
+        QFETCH(bool, answeredAsItComes);
+        windowManager->setManagesFocus(true);
+        const auto plain = qScopeGuard([] { windowManager->setManagesFocus(false); });
+        Program program({false, 11, 5});
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *window = program.app.mainWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int played = 0; played < sets; ++played) {
+            for (int i = 0; i < 11; ++i)
+                program.flow().addPointFromPanel(ScoreSide::Left);
+            QTRY_COMPARE(program.content->sheets().currentName(), QStringLiteral("setFinished"));
+            if (!answeredAsItComes)
+                QTRY_COMPARE(QApplication::activeWindow(), program.question());
+            program.flow().confirmSetFinished();
+            QTRY_VERIFY(program.content->sheets().currentName().isEmpty());
+        }
+        QTest::qWait(300);
+        roundTrip();
+        QCOMPARE(inputFocus(), window->winId());
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QVERIFY(QApplication::focusWidget());
+        QWidget *box = velmora::test::findControl(
+            window, QStringLiteral("Set %1 (Jugador local)").arg(sets));
+        QVERIFY(box);
+        box->setFocus(Qt::TabFocusReason);
+        QVERIFY(box->hasFocus());
     }
 
     // With our window in front, a global key's question comes in front and takes the keys, as

@@ -1132,6 +1132,32 @@ private Q_SLOTS:
         goRound(dialog);
     }
 
+    // A sheet opened from the keyboard shows where the keyboard is at once, on the control it
+    // gave the focus to as it opened: the operator sees what Return or Space would do before the
+    // first Tab.
+    void panelSheetsOpenedByKeyboardShowTheirFocus_data()
+    {
+        QTest::addColumn<PanelSheet>("sheet");
+        QTest::newRow("parejas de dobles") << PanelSheet::Pairs;
+        QTest::newRow("partido rápido") << PanelSheet::QuickMatch;
+        QTest::newRow("Multimedia") << PanelSheet::Media;
+        QTest::newRow("QR") << PanelSheet::QR;
+        QTest::newRow("primer servicio") << PanelSheet::FirstService;
+        QTest::newRow("alineación") << PanelSheet::Lineup;
+        QTest::newRow("corrección de set") << PanelSheet::SetCorrection;
+    }
+
+    void panelSheetsOpenedByKeyboardShowTheirFocus()
+    {
+        QFETCH(PanelSheet, sheet);
+        PanelSheets panel;
+        QDialog *dialog = panel.open(sheet);
+        QVERIFY(dialog);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == dialog);
+        QVERIFY2(drawsItsFocus(focus), qPrintable(accessibleNameOf(focus)));
+    }
+
     // Esc and Ctrl+W close the sheet as its close button does, and the keyboard is back on the
     // control of the panel that had it; the timeout stays up with its countdown.
     void panelSheetsCloseOnEscAndCtrlW_data()
