@@ -362,8 +362,11 @@ void PanelFlow::setEncounterEndedInDraw(bool value)
 {
     if (m_encounterEndedInDraw == value)
         return;
+    const bool editable = matchesWonEditable();
     m_encounterEndedInDraw = value;
     snapshotValueChanged();
+    if (editable != matchesWonEditable())
+        Q_EMIT matchesWonEditableChanged();
 }
 
 EncounterStanding PanelFlow::encounterStanding() const

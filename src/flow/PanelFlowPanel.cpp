@@ -167,8 +167,9 @@ bool PanelFlow::matchesWonEditable() const
 {
     // A decided encounter stands on the count that decided it: changed by hand, every display
     // would contradict the winner, and a later take-back would reopen it on a count no match
-    // made. The panel's set reset takes the deciding match back, and the count with it.
-    return !isEncounterDecided();
+    // made. The panel's set reset takes the deciding match back, and the count with it. An
+    // encounter closed as a draw stands on its count the same way.
+    return !isEncounterDecided() && !(isTeamEncounterMode() && m_encounterEndedInDraw);
 }
 
 bool PanelFlow::handleMatchesWonCommand(const QString &name)
@@ -350,8 +351,8 @@ void PanelFlow::takeBackCountedMatch()
     // and the encounter is open again on every display until a match end decides it anew. The
     // decision goes first: the count it stood on is then the operator's to change again.
     setEncounterWinner(std::nullopt);
-    decrementMatchesWon(*winner);
     setEncounterEndedInDraw(false);
+    decrementMatchesWon(*winner);
     setShowTeamEncounterFinishedAlert(false);
     if (m_model.isDoublesMatch()) {
         for (MatchRecord &record : records) {

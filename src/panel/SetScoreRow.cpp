@@ -107,6 +107,11 @@ void SetScoreRow::rebuild()
     }
     m_setsWonBox->setText(QString::number(m_setsWon));
     m_setsWonBox->setFixedSize(boxWidth, m_cellHeight);
+    // A layout shows the boxes it is given only on the next turn, and the focus given to a box
+    // not yet shown does not reach the window: the window would then give the keyboard to its
+    // first control ("Inicio") when it is active again.
+    for (QWidget *box : std::as_const(m_boxWidgets))
+        box->show();
     if (focusedBox >= 0 && focusedBox < m_finished.size())
         m_finished.at(focusedBox)->setFocus(Qt::OtherFocusReason);
 }

@@ -615,6 +615,17 @@ private Q_SLOTS:
         fx->f().closeEncounterAsDraw();
         stopAndStart(fx, stop, settings.path());
         QCOMPARE(shownStanding(*fx), (Standing {3, 2, QStringLiteral("drawn"), QString()}));
+        // A draw stands on its count as a win does: no change by hand from any way in.
+        QVERIFY(!fx->f().matchesWonEditable());
+        for (const QString &change :
+             {QStringLiteral("/addMatchLeft"), QStringLiteral("/subtractMatchRight"),
+              QStringLiteral("key AddmatchesWonLeftShortcut"),
+              QStringLiteral("key SusmatchesWonRightShortcut"), QStringLiteral("row +L"),
+              QStringLiteral("row -R")}) {
+            changeCountByHand(*fx, change);
+            fx->f().incrementMatchesWon(L);
+            QCOMPARE(shownStanding(*fx), (Standing {3, 2, QStringLiteral("drawn"), QString()}));
+        }
 
         // Every sheet made from it: the Acta window's, saved as a PDF.
         const MatchSheetData data = fx->f().matchSheetData();

@@ -27,10 +27,12 @@
 
 #include "IsolatedHome.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -412,6 +414,51 @@ private Q_SLOTS:
         QCOMPARE(fx.flow().editingSet(), SetEditTarget {0});
         QVERIFY(
             !fx.press(QStringLiteral("Set 2 (Jugador local)"), QStringLiteral("Jugador local")));
+    }
+
+    // A corrected set's box is built anew with its new score: the keyboard stays on the box of
+    // that set, whether the panel has the keyboard when the score changes or the correction
+    // sheet still has it (then the panel gets it back when the sheet closes).
+    void aCorrectedSetsBoxKeepsTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("panelActive");
+        QTest::newRow("panel has the keyboard") << true;
+        QTest::newRow("a sheet has the keyboard") << false;
+    }
+
+    void aCorrectedSetsBoxKeepsTheKeyboard()
+    {
+        QFETCH(bool, panelActive);
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        auto *row = new SetScoreRow(true, &window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(row);
+        row->setScore(5, {{11, 5}, {9, 11}}, 1, 30);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        row->finishedSetButtons().at(1)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), row->finishedSetButtons().at(1));
+
+        QWidget sheet;
+        if (!panelActive) {
+            sheet.show();
+            sheet.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        }
+        row->setScore(5, {{11, 5}, {13, 11}}, 2, 30);
+        QWidget *box = row->finishedSetButtons().at(1);
+        QVERIFY(box->isVisible());
+        QCOMPARE(window.focusWidget(), box);
+        if (!panelActive) {
+            sheet.hide();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QApplication::focusWidget(), row->finishedSetButtons().at(1));
     }
 
     void aCorrectionOfASetNotPlayedClosesAtOnce()

@@ -264,8 +264,9 @@ QList<QAbstractButton *> teamCountButtons(PanelFixture &fx)
     QList<QAbstractButton *> buttons;
     for (const char *team : {"Equipo local", "Equipo visitante"}) {
         for (const char *name : {"- Partido", "+ Partido"})
-            buttons.append(velmora::test::findControl<QAbstractButton>(&fx.v(), QLatin1String(name),
-                                                                       QLatin1String(team)));
+            buttons.append(velmora::test::findControl<QAbstractButton>(
+                &fx.v(), QStringLiteral("%1 (%2)").arg(QLatin1String(name), QLatin1String(team)),
+                QLatin1String(team)));
     }
     return buttons;
 }
@@ -463,7 +464,8 @@ private Q_SLOTS:
         for (int index = 0; index < winners.size(); ++index) {
             playEncounterMatch(fx, index, winners.at(index));
             if (index == 4)
-                QVERIFY(fx.press(QStringLiteral("- Partido"), QStringLiteral("Equipo local")));
+                QVERIFY(fx.press(QStringLiteral("- Partido (Equipo local)"),
+                                 QStringLiteral("Equipo local")));
             if (QTest::currentTestFailed())
                 return;
         }
@@ -730,11 +732,11 @@ private Q_SLOTS:
         agree(*fx);
         // The count is the operator's to correct again.
         QVERIFY(teamCountsEditable(*fx));
-        QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("+ Partido"), input,
-                                       QStringLiteral("Equipo visitante")));
+        QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("+ Partido (Equipo visitante)"),
+                                       input, QStringLiteral("Equipo visitante")));
         QCOMPARE(fx->m().matchesWonRight(), 2);
-        QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("- Partido"), input,
-                                       QStringLiteral("Equipo visitante")));
+        QVERIFY(velmora::test::operate(&fx->v(), QStringLiteral("- Partido (Equipo visitante)"),
+                                       input, QStringLiteral("Equipo visitante")));
         QCOMPARE(fx->m().matchesWonRight(), 1);
         send(*fx, "addPointLeft");
         QCOMPARE(fx->match().pointsLeft + fx->match().pointsRight, 1);
