@@ -98,6 +98,43 @@ namespace {
 // milliseconds of work the GUI thread would otherwise do when the window opens.
 constexpr qsizetype longList = 1000;
 
+// `players` with `player` in the place of the first one with its id, or appended.
+QList<PlayerProfile> withPlayer(QList<PlayerProfile> players, const PlayerProfile &player)
+{
+    const auto it = std::find_if(players.begin(), players.end(),
+                                 [&](const PlayerProfile &p) { return p.id == player.id; });
+    if (it != players.end())
+        *it = player;
+    else
+        players.append(player);
+    return players;
+}
+
+// A write of the whole list on the writer's thread: `tail` learns what the file holds now, and a
+// long list written comes with the player window's sorted list and the import's index.
+struct WrittenList
+{
+    std::optional<QString> failure;
+    std::shared_ptr<const PlayerMatchIndex> index;
+};
+
+template<typename Tail>
+WrittenList writeList(const QString &path, const QList<PlayerProfile> &players, Tail &tail)
+{
+    WrittenList written;
+    if (const auto error = AtomicFile::write(path, PlayerProfile::listToJsonBytes(players))) {
+        written.failure = error->reason;
+        tail.finished(nullptr);
+        return written;
+    }
+    tail.finished(&players);
+    if (players.size() >= longList) {
+        PlayerList::prepareAhead(players);
+        written.index = std::make_shared<const PlayerMatchIndex>(players);
+    }
+    return written;
+}
+
 } // namespace
 
 PlayerStore::PlayerStore(const QString &fileName, QObject *parent)
@@ -351,17 +388,9 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
         lowerWorkerPriority();
         Outcome outcome;
         outcome.players = change(written->current());
-        if (const auto error
-            = AtomicFile::write(path, PlayerProfile::listToJsonBytes(outcome.players))) {
-            outcome.failure = error->reason;
-            written->finished(nullptr);
-        } else {
-            written->finished(&outcome.players);
-            if (outcome.players.size() >= longList) {
-                PlayerList::prepareAhead(outcome.players);
-                outcome.index = std::make_shared<const PlayerMatchIndex>(outcome.players);
-            }
-        }
+        const WrittenList list = writeList(path, outcome.players, *written);
+        outcome.failure = list.failure;
+        outcome.index = list.index;
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
         QMetaObject::invokeMethod(
@@ -390,29 +419,14 @@ void PlayerStore::upsertInBackground(const PlayerProfile &player, QObject *conte
                                      std::function<void(const SaveOutcome &)> done)
 {
     changeInBackground(
-        [player](QList<PlayerProfile> players) {
-            const auto it = std::find_if(players.begin(), players.end(),
-                                         [&](const PlayerProfile &p) { return p.id == player.id; });
-            if (it != players.end())
-                *it = player;
-            else
-                players.append(player);
-            return players;
-        },
+        [player](const QList<PlayerProfile> &players) { return withPlayer(players, player); },
         context, std::move(done));
 }
 
 bool PlayerStore::upsert(const PlayerProfile &player)
 {
     finishLoading();
-    QList<PlayerProfile> players = m_players;
-    const auto it = std::find_if(players.begin(), players.end(),
-                                 [&](const PlayerProfile &p) { return p.id == player.id; });
-    if (it != players.end())
-        *it = player;
-    else
-        players.append(player);
-    setPlayers(players);
+    setPlayers(withPlayer(m_players, player));
     return save();
 }
 
@@ -557,17 +571,9 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
         Merged written;
         written.players
             = mergedList(players, imported, keepExistingDisplayNames, defaultClub, written.summary);
-        if (const auto error
-            = AtomicFile::write(path, PlayerProfile::listToJsonBytes(written.players))) {
-            written.failure = error->reason;
-            tail->finished(nullptr);
-        } else {
-            tail->finished(&written.players);
-        }
-        if (!written.failure && written.players.size() >= longList) {
-            PlayerList::prepareAhead(written.players);
-            written.index = std::make_shared<const PlayerMatchIndex>(written.players);
-        }
+        const WrittenList list = writeList(path, written.players, *tail);
+        written.failure = list.failure;
+        written.index = list.index;
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
         QMetaObject::invokeMethod(
