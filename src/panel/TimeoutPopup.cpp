@@ -3,6 +3,7 @@
 #include "app/HelpTip.h"
 #include "app/ScoreboardModel.h"
 #include "flow/PanelFlow.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelButton.h"
 #include "panel/PanelFont.h"
 #include "panel/PanelLabel.h"
@@ -61,6 +62,8 @@ TimeoutPopup::TimeoutPopup(PanelFlow &flow, QWidget *parent)
     // operator meant to keep. Tab goes on to the buttons.
     m_seconds->setFocusPolicy(Qt::TabFocus);
     m_seconds->setAccessibleName(tr("Tiempo restante"));
+    // It comes by itself, as a question does (a phone, a key): its ring shows from the start.
+    showFocusRingsFromTheStart(this);
 
     ScoreboardModel &model = m_flow.model();
     for (auto signal :
