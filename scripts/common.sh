@@ -27,6 +27,7 @@ TEST_PACKAGES=(
     clang-14 libclang-rt-14-dev mold wrk nginx
     chromium chromium-driver python3-selenium
     x11-xkb-utils zbar-tools qt6-base-private-dev
+    dbus at-spi2-core python3-pyatspi
 )
 
 as_root() {

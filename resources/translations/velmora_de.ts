@@ -2118,6 +2118,10 @@
         <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
         <translation>Logo, Datum und Ort, Uhrzeit, Runde, Farbe und Design der Präsentation</translation>
     </message>
+    <message>
+        <source>Listo</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>OverlayOutputSwitches</name>
@@ -3999,6 +4003,14 @@
     <message>
         <source>Pone tus imágenes debajo del reloj mientras dura el tiempo muerto</source>
         <translation>Zeigt deine Bilder unter der Uhr, solange die Auszeit dauert</translation>
+    </message>
+    <message>
+        <source>Tiempo restante</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Quedan %1 s</source>
+        <translation>Noch %1 s</translation>
     </message>
 </context>
 <context>

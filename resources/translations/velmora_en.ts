@@ -2118,6 +2118,10 @@
         <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
         <translation>Logo, date and venue, time, round, colour and design of the presentation</translation>
     </message>
+    <message>
+        <source>Listo</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>OverlayOutputSwitches</name>
@@ -3999,6 +4003,14 @@
     <message>
         <source>Pone tus imágenes debajo del reloj mientras dura el tiempo muerto</source>
         <translation>Shows your images under the clock while the timeout lasts</translation>
+    </message>
+    <message>
+        <source>Tiempo restante</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Quedan %1 s</source>
+        <translation>%1 s left</translation>
     </message>
 </context>
 <context>

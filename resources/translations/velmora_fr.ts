@@ -2118,6 +2118,10 @@
         <source>Logo, fecha y lugar, hora, ronda, color y diseño de la presentación</source>
         <translation>Logo, date et lieu, heure, tour, couleur et design de la présentation</translation>
     </message>
+    <message>
+        <source>Listo</source>
+        <translation>Terminé</translation>
+    </message>
 </context>
 <context>
     <name>OverlayOutputSwitches</name>
@@ -3999,6 +4003,14 @@
     <message>
         <source>Pone tus imágenes debajo del reloj mientras dura el tiempo muerto</source>
         <translation>Affiche vos images sous l’horloge pendant le temps mort</translation>
+    </message>
+    <message>
+        <source>Tiempo restante</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Quedan %1 s</source>
+        <translation>Encore %1 s</translation>
     </message>
 </context>
 <context>

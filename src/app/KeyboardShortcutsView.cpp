@@ -4,11 +4,13 @@
 #include "app/GlobalShortcutManager.h"
 #include "app/KeyCap.h"
 #include "app/SectionHeader.h"
+#include "panel/FocusRing.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,6 +44,27 @@ QWidget *makeRow(const KeyboardShortcutsView::Shortcut &shortcut, QWidget *paren
     return row;
 }
 
+// The list's focus ring, over the visible part of the list whatever scrolls under it; blind to
+// the mouse.
+class ListRing final : public QWidget
+{
+public:
+    explicit ListRing(QWidget *list)
+        : QWidget(list)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintFocusRingIfShown(painter, parentWidget(), QRectF(rect()).adjusted(3, 3, -3, -3), 8);
+    }
+};
+
 QWidget *makeGroup(const KeyboardShortcutsView::ShortcutGroup &group, QWidget *parent)
 {
     auto *section = new QWidget(parent);
@@ -73,6 +96,13 @@ KeyboardShortcutsView::KeyboardShortcutsView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
     setBackgroundRole(QPalette::Window);
+    // The list holds the keyboard as the window opens, and shows it: the keys that scroll it (the
+    // arrows, Page Up and Down, Home, End) and Esc go there, and a screen reader starts on it.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
+    showFocusRingsFromTheStart(this);
+    m_ring = new ListRing(this);
+    m_ring->setGeometry(rect());
     rebuild();
 }
 
@@ -122,6 +152,24 @@ void KeyboardShortcutsView::changeEvent(QEvent *event)
     QScrollArea::changeEvent(event);
 }
 
+void KeyboardShortcutsView::focusInEvent(QFocusEvent *event)
+{
+    QScrollArea::focusInEvent(event);
+    m_ring->update();
+}
+
+void KeyboardShortcutsView::focusOutEvent(QFocusEvent *event)
+{
+    QScrollArea::focusOutEvent(event);
+    m_ring->update();
+}
+
+void KeyboardShortcutsView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    m_ring->setGeometry(rect());
+}
+
 void KeyboardShortcutsView::keyPressEvent(QKeyEvent *event)
 {
     const QKeyCombination keys = event->keyCombination();
@@ -136,6 +184,7 @@ void KeyboardShortcutsView::keyPressEvent(QKeyEvent *event)
 void KeyboardShortcutsView::rebuild()
 {
     setWindowTitle(tr("Atajos de teclado"));
+    setAccessibleName(windowTitle());
     auto *content = new QWidget;
     content->setBackgroundRole(QPalette::Window);
     auto *layout = new QVBoxLayout(content);
@@ -146,4 +195,5 @@ void KeyboardShortcutsView::rebuild()
     layout->addStretch(1);
     delete takeWidget();
     setWidget(content);
+    m_ring->raise();
 }

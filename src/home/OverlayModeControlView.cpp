@@ -8,6 +8,9 @@
 #include "home/OverlayOutputSwitches.h"
 #include "home/ProminentButton.h"
 
+#include "panel/SheetHost.h"
+
+#include <QDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,29 +23,6 @@ namespace {
 
 constexpr QSize editorSize {540, 640};
 constexpr int editorPadding = 20;
-
-// Hides itself when the user clicks elsewhere or presses Escape, as a popover does; the owner
-// hears of it through `closed`.
-class EditorPopover final : public QFrame
-{
-public:
-    std::function<void()> closed;
-
-    explicit EditorPopover(QWidget *parent)
-        : QFrame(parent, Qt::Popup)
-    {
-        setFrameShape(QFrame::StyledPanel);
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
-
-protected:
-    void hideEvent(QHideEvent *event) override
-    {
-        QFrame::hideEvent(event);
-        if (closed)
-            closed();
-    }
-};
 
 } // namespace
 
@@ -102,6 +82,17 @@ void OverlayModeControlView::setStartScreenEditorFactory(EditorFactory factory)
     m_editButton->setEnabled(static_cast<bool>(m_editorFactory));
 }
 
+void OverlayModeControlView::presentEditorOn(SheetHost &sheets)
+{
+    sheets.addSheet(QStringLiteral("startScreenEditor"), this,
+                    &OverlayModeControlView::showStartScreenEditor,
+                    &OverlayModeControlView::showStartScreenEditorChanged,
+                    &OverlayModeControlView::setShowStartScreenEditor,
+                    [this](QWidget *window) { return makeEditor(window); });
+    // Asked for with a click or a key: it does not open later over whatever is then on screen.
+    sheets.setWhenBusy({QStringLiteral("startScreenEditor")}, SheetHost::WhenBusy::Drop);
+}
+
 void OverlayModeControlView::setShowStartScreenEditor(bool show)
 {
     if (show && !m_editorFactory)
@@ -109,44 +100,43 @@ void OverlayModeControlView::setShowStartScreenEditor(bool show)
     if (m_showStartScreenEditor == show)
         return;
     m_showStartScreenEditor = show;
-    if (show)
-        openEditor();
-    else
-        closeEditor();
     Q_EMIT showStartScreenEditorChanged();
 }
 
-void OverlayModeControlView::openEditor()
+QDialog *OverlayModeControlView::makeEditor(QWidget *window)
 {
-    auto *popover = new EditorPopover(this);
-    auto *scroll = new QScrollArea(popover);
+    if (!m_editorFactory)
+        return nullptr;
+    auto *sheet = new QDialog(window);
+    sheet->setWindowTitle(tr("Pantalla de presentación"));
+    sheet->setAccessibleName(sheet->windowTitle());
+    auto *scroll = new QScrollArea(sheet);
     scroll->setFixedSize(editorSize);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Not a stop of its own for Tab: the form's controls are, and it scrolls to the focused one.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(editorPadding, editorPadding, editorPadding, editorPadding);
     contentLayout->addWidget(m_editorFactory(content));
     scroll->setWidget(content);
-    auto *layout = new QVBoxLayout(popover);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Every change is written as it is made: "Listo" only closes.
+    auto *done = new QPushButton(tr("Listo"), sheet);
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, sheet, &QDialog::accept);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(editorPadding, 0, editorPadding, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(done);
+    auto *layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 12);
+    layout->setSpacing(12);
     layout->addWidget(scroll);
-    popover->adjustSize();
-    // Above "Editar…", pointing down at it, as far as the screen allows.
-    const QPoint anchor = m_editButton->mapToGlobal(QPoint(m_editButton->width() / 2, 0));
-    popover->move(anchor.x() - popover->width() / 2, std::max(0, anchor.y() - popover->height()));
-    popover->closed = [this] { setShowStartScreenEditor(false); };
-    m_editor = popover;
-    popover->show();
-}
-
-void OverlayModeControlView::closeEditor()
-{
-    QFrame *editor = m_editor;
-    m_editor = nullptr;
-    if (editor && editor->isVisible())
-        editor->close();
+    layout->addLayout(buttons);
+    m_editor = sheet;
+    return sheet;
 }
 
 void OverlayModeControlView::refresh()

@@ -2,14 +2,17 @@
 
 #include "home/OutputCardFrame.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include <functional>
 
 class OutputStatusLine;
 class ProminentButton;
-class QFrame;
 class QLineEdit;
 class QPushButton;
 class ScoreboardModel;
+class SheetHost;
 
 // The control panel's card for the live-stream overlay ("SALIDA OBS / OVERLAY"): the output
 // switch, the presentation screen switch, the advertising switch, the event name of the
@@ -21,7 +24,7 @@ class OverlayModeControlView final : public OutputCardFrame
     Q_OBJECT
 
 public:
-    // Builds the presentation-screen form shown in the editor popover.
+    // Builds the presentation-screen form shown in the editor.
     using EditorFactory = std::function<QWidget *(QWidget *parent)>;
 
     explicit OverlayModeControlView(ScoreboardModel &model, QWidget *parent = nullptr);
@@ -29,10 +32,15 @@ public:
     // Without a factory, "Editar…" is disabled: there is no form to show.
     void setStartScreenEditorFactory(EditorFactory factory);
 
+    // The editor is a sheet of the window, shown by the window's sheet host like every other
+    // sheet (with their keyboard habits and screen-reader names): "Editar…" raises the flag, the
+    // host opens the sheet, and closing it (Esc, Ctrl+W, "Listo") lowers the flag.
+    void presentEditorOn(SheetHost &sheets);
+
     bool showStartScreenEditor() const { return m_showStartScreenEditor; }
     void setShowStartScreenEditor(bool show);
-    // The open popover, or none.
-    QFrame *startScreenEditor() const { return m_editor; }
+    // The open editor, or none.
+    QDialog *startScreenEditor() const { return m_editor; }
 
 Q_SIGNALS:
     void showStartScreenEditorChanged();
@@ -43,13 +51,12 @@ protected:
 private:
     void retranslate();
     void refresh();
-    void openEditor();
-    void closeEditor();
+    QDialog *makeEditor(QWidget *window);
 
     ScoreboardModel &m_model;
     EditorFactory m_editorFactory;
     bool m_showStartScreenEditor = false;
-    QFrame *m_editor = nullptr;
+    QPointer<QDialog> m_editor;
 
     ProminentButton *m_outputButton;
     ProminentButton *m_presentationButton;

@@ -186,7 +186,7 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     for (auto signal : {&PanelFlow::showControlPanelChanged, &PanelFlow::appModeChanged})
         connect(m_flow.get(), signal, this, &ContentView::updateWindowTitle);
 
-    // The overlay card's "Editar…" opens the presentation screen's form in a popover.
+    // The overlay card's "Editar…" opens the presentation screen's form as a sheet.
     designSection().overlayCard()->setStartScreenEditorFactory([this](QWidget *popover) {
         return new StartScreenForm(m_flow->model(), m_options.mediaFileChooser, popover);
     });
@@ -423,6 +423,7 @@ void ContentView::registerSheets()
                                *model, options->mediaFileChooser,
                                options->videoProbe ? options->videoProbe() : nullptr, window);
                        });
+    designSection().overlayCard()->presentEditorOn(*m_sheets);
     // The windows the operator opens with a click or a menu key: asked for while another sheet
     // stands over the window, they do not open later, over whatever is then on screen.
     m_sheets->setWhenBusy({QStringLiteral("connections"), QStringLiteral("overlaySettings"),

@@ -3,6 +3,7 @@
 #include "app/HelpTip.h"
 #include "app/ScoreboardModel.h"
 #include "flow/PanelFlow.h"
+#include "panel/FocusRing.h"
 #include "panel/PanelButton.h"
 #include "panel/PanelFont.h"
 #include "panel/PanelLabel.h"
@@ -56,8 +57,13 @@ TimeoutPopup::TimeoutPopup(PanelFlow &flow, QWidget *parent)
     connect(m_ads, &PanelButton::clicked, &m_flow, &PanelFlow::toggleTimeoutAds);
     connect(cancel, &PanelButton::clicked, &m_flow, &PanelFlow::cancelTimeout);
     cancel->setFixedWidth(cancel->sizeHint().width() + 24);
-    // The popup itself holds the focus until Tab moves it to a button.
-    setFocus();
+    // The countdown holds the keyboard as the popup opens: the first thing it reads, with its
+    // ring, where Return and Space press nothing, so a stray key does not end a timeout the
+    // operator meant to keep. Tab goes on to the buttons.
+    m_seconds->setFocusPolicy(Qt::TabFocus);
+    m_seconds->setAccessibleName(tr("Tiempo restante"));
+    // It comes by itself, as a question does (a phone, a key): its ring shows from the start.
+    showFocusRingsFromTheStart(this);
 
     ScoreboardModel &model = m_flow.model();
     for (auto signal :
@@ -71,6 +77,7 @@ void TimeoutPopup::updateValues()
 {
     const ScoreboardModel &model = m_flow.model();
     m_seconds->setText(QString::number(model.timeoutSecondsLeft()));
+    m_seconds->setAccessibleDescription(tr("Quedan %1 s").arg(model.timeoutSecondsLeft()));
     const bool on = model.adPanelVisible();
     const bool usable = m_flow.timeoutAdsToggleEnabled();
     PanelButton::Look look;

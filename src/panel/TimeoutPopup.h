@@ -7,9 +7,9 @@ class PanelFlow;
 class PanelLabel;
 
 // "TIEMPO MUERTO": the running timeout's countdown, the advertising switch (usable when there are
-// slides) and "Cancelar tiempo muerto". It has no default answer: it opens with no button
-// focused, so a stray Return does not end the timeout; Tab reaches both buttons, and Space or
-// Return give the one with the focus.
+// slides) and "Cancelar tiempo muerto". It has no default answer: it opens with the keyboard on
+// the countdown, where a stray Return ends nothing; Tab reaches both buttons, and Space or Return
+// give the one with the focus.
 class TimeoutPopup final : public QDialog
 {
     Q_OBJECT

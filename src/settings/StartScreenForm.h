@@ -52,7 +52,7 @@ private:
 
 // The presentation screen's form: its style, the event's texts, the event logo and whether the
 // poster shows it, the accent colour and the team codes, over a live preview. It has no window:
-// the settings window's "Presentación" page and the overlay card's popover embed it. Every
+// the settings window's "Presentación" page and the overlay card's editor sheet embed it. Every
 // control writes the model at each change (each keystroke); the form keeps only the event logo
 // it shows and its alert.
 class StartScreenForm final : public QWidget

@@ -2,7 +2,10 @@
 #include "app/KeyboardShortcutsView.h"
 
 #include "IsolatedHome.h"
+#include "WidgetTesting.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
@@ -118,6 +121,46 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&view));
         QTest::keyClick(&view, keys[0].key(), keys[0].keyboardModifiers());
         QCOMPARE(view.isVisible(), !closes);
+    }
+
+    // As every window, it opens with a control holding the keyboard, and shows it: the list,
+    // named for a screen reader, with its ring before any key; the keys then act on the list
+    // (they scroll it, or close the window).
+    void theListHasTheKeyboardFromTheStart_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("Down") << QKeySequence(Qt::Key_Down) << QStringLiteral("scrolls");
+        QTest::newRow("Page Down") << QKeySequence(Qt::Key_PageDown) << QStringLiteral("scrolls");
+        QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape) << QStringLiteral("closes");
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W) << QStringLiteral("closes");
+    }
+
+    void theListHasTheKeyboardFromTheStart()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, effect);
+        KeyboardShortcutsView view;
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus == &view, focus ? focus->metaObject()->className() : "nothing focused");
+        QVERIFY(velmora::test::drawsItsFocus(&view));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&view);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Atajos de teclado"));
+        QVERIFY(face->state().focused);
+        QVERIFY(view.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+
+        velmora::test::typeKey(&view, keys[0].key(), keys[0].keyboardModifiers());
+        if (effect == QLatin1String("closes")) {
+            QVERIFY(!view.isVisible());
+        } else {
+            QVERIFY(view.isVisible());
+            QVERIFY(view.verticalScrollBar()->value() > 0);
+        }
     }
 
     void keepsItsSizeAndScrollsLongTexts()

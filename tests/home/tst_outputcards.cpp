@@ -8,16 +8,19 @@
 #include "home/OverlayModeControlView.h"
 #include "home/ProminentButton.h"
 #include "home/ScreenOutputControlView.h"
+#include "panel/SheetHost.h"
 
 #include "IsolatedHome.h"
 #include "ShownHelp.h"
 #include "WidgetTesting.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -153,6 +156,8 @@ private Q_SLOTS:
     void theEditorOpensOnlyWithAForm()
     {
         CardRow cards;
+        SheetHost sheets(&cards.row);
+        cards.overlay->presentEditorOn(sheets);
         auto *edit = findControl<QAbstractButton>(cards.overlay, QStringLiteral("Editar…"));
         QVERIFY(!edit->isEnabled());
 
@@ -160,11 +165,15 @@ private Q_SLOTS:
             [](QWidget *parent) { return new QLabel(QStringLiteral("Formulario"), parent); });
         QVERIFY(press(cards.overlay, QStringLiteral("Editar…")));
         QVERIFY(cards.overlay->showStartScreenEditor());
-        QFrame *popover = cards.overlay->startScreenEditor();
-        QVERIFY(popover && popover->isVisible());
-        QVERIFY(popover->findChild<QLabel *>());
-        QCOMPARE(popover->findChild<QScrollArea *>()->size(), QSize(540, 640));
-        popover->close();
+        // A sheet of the window, as the window's other sheets.
+        QPointer<QDialog> editor = cards.overlay->startScreenEditor();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(sheets.currentSheet(), editor.data());
+        QCOMPARE(editor->accessibleName(), QStringLiteral("Pantalla de presentación"));
+        QVERIFY(editor->findChild<QLabel *>());
+        QCOMPARE(editor->findChild<QScrollArea *>()->size(), QSize(540, 640));
+        QVERIFY(press(editor, QStringLiteral("Listo")));
+        QTRY_VERIFY(!editor || !editor->isVisible());
         QVERIFY(!cards.overlay->showStartScreenEditor());
     }
 

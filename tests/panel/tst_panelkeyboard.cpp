@@ -444,8 +444,10 @@ private Q_SLOTS:
         QTest::newRow("Comenzar partido")
             << Question::FirstService << "Comenzar partido"
             << QStringList {"Saca izquierda", "Saca derecha", "Cancelar"};
-        QTest::newRow("Tiempo muerto") << Question::Timeout << "TIEMPO MUERTO"
-                                       << QStringList {"Publi", "Cancelar tiempo muerto"};
+        // The countdown holds the keyboard as it opens, where a stray Return ends nothing.
+        QTest::newRow("Tiempo muerto")
+            << Question::Timeout << "TIEMPO MUERTO"
+            << QStringList {"Tiempo restante", "Publi", "Cancelar tiempo muerto"};
         QTest::newRow("Fin del encuentro")
             << Question::EncounterFinished << "Fin del encuentro" << QStringList {"Aceptar"};
     }

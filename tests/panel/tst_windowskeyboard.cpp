@@ -41,10 +41,13 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -204,8 +207,11 @@ public:
                 ConnectionsGuide::rawValue(ConnectionsGuide::allSections.at(std::size_t(page))));
             host = std::make_unique<Host>([this](QWidget *parent) -> QDialog * {
                 HelpOBSView::Options options;
-                options.addresses = [] {
-                    return QList<RedLocal::Direccion> {{u"Wi-Fi"_s, u"192.168.1.20"_s}};
+                options.addresses = [this] {
+                    QList<RedLocal::Direccion> addresses {{u"Wi-Fi"_s, u"192.168.1.20"_s}};
+                    if (twoAddresses)
+                        addresses.append({u"Ethernet"_s, u"10.0.0.7"_s});
+                    return addresses;
                 };
                 options.keysStatus = [] { return HelpOBSView::KeysStatus::Active; };
                 options.clock = &clock;
@@ -282,6 +288,8 @@ public:
     FakeServerClock clock;
     ManualToastTimers toasts;
     int relaunches = 0;
+    // The computer is on two networks: the phone's sheet offers a choice of address.
+    bool twoAddresses = false;
     Win opened = Win::Players;
     std::unique_ptr<Host> host;
     QPointer<QDialog> main;
@@ -342,6 +350,7 @@ enum class PanelSheet {
     QR,
     FirstService,
     Timeout,
+    StartScreen,
 };
 
 class PanelSheets
@@ -458,6 +467,11 @@ public:
                 return nullptr;
             flow.requestTimeout(1);
             asked = true;
+            break;
+        case PanelSheet::StartScreen:
+            quick();
+            fx.settle();
+            asked = pressOpener(u"Editar…"_s);
             break;
         }
         if (!asked) {
@@ -1096,6 +1110,7 @@ private Q_SLOTS:
         QTest::newRow("QR") << PanelSheet::QR;
         QTest::newRow("primer servicio") << PanelSheet::FirstService;
         QTest::newRow("tiempo muerto") << PanelSheet::Timeout;
+        QTest::newRow("presentación") << PanelSheet::StartScreen;
     }
 
     void panelSheetsGoRoundInReadingOrder_data() { panelSheets_data(); }
@@ -1125,9 +1140,6 @@ private Q_SLOTS:
             // It opens on "Listo"; the round starts from its first control.
             findControl(dialog, title(allMediaModes.front()))->setFocus(Qt::TabFocusReason);
         }
-        // The timeout popup holds the keyboard itself until Tab gives it to a button.
-        if (QApplication::focusWidget() == dialog)
-            typeKey(dialog, Qt::Key_Tab);
         QVERIFY2(sharedNames(dialog).isEmpty(), qPrintable(sharedNames(dialog).join(u", "_s)));
         goRound(dialog);
     }
@@ -1145,17 +1157,28 @@ private Q_SLOTS:
         QTest::newRow("primer servicio") << PanelSheet::FirstService;
         QTest::newRow("alineación") << PanelSheet::Lineup;
         QTest::newRow("corrección de set") << PanelSheet::SetCorrection;
+        QTest::newRow("tiempo muerto") << PanelSheet::Timeout;
+        QTest::newRow("presentación") << PanelSheet::StartScreen;
     }
 
+    // Each as it opens is kept as a picture (opened-by-keyboard-<row>.png).
     void panelSheetsOpenedByKeyboardShowTheirFocus()
     {
         QFETCH(PanelSheet, sheet);
         PanelSheets panel;
         QDialog *dialog = panel.open(sheet);
         QVERIFY(dialog);
+        QCoreApplication::processEvents();
+        QVERIFY(!velmora::test::saveArtifact(dialog->grab().toImage(),
+                                             u"opened-by-keyboard-"_s
+                                                 + QString::fromUtf8(QTest::currentDataTag()))
+                     .isEmpty());
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus && focus->window() == dialog);
         QVERIFY2(drawsItsFocus(focus), qPrintable(accessibleNameOf(focus)));
+        // Its name of its own, as a screen reader starts reading the sheet there.
+        const QString name = accessibleNameOf(focus);
+        QVERIFY2(!name.isEmpty() && findControl(dialog, name) == focus, qPrintable(name));
     }
 
     // Esc and Ctrl+W close the sheet as its close button does, and the keyboard is back on the
@@ -1175,7 +1198,8 @@ private Q_SLOTS:
             {"Multimedia", PanelSheet::Media},
             {"QR", PanelSheet::QR},
             {"primer servicio", PanelSheet::FirstService},
-            {"tiempo muerto", PanelSheet::Timeout}};
+            {"tiempo muerto", PanelSheet::Timeout},
+            {"presentación", PanelSheet::StartScreen}};
         for (const auto &[name, sheet] : sheets) {
             for (const auto &[keyName, key] : keys)
                 QTest::addRow("%s, %s", name, keyName) << sheet << key;
@@ -1232,6 +1256,10 @@ private Q_SLOTS:
             {"primer servicio", PanelSheet::FirstService, "Cancelar", "no service"},
             {"primer servicio", PanelSheet::FirstService, "Saca derecha", "right serves"},
             {"tiempo muerto", PanelSheet::Timeout, "Cancelar tiempo muerto", "timeout over"},
+            {"tiempo muerto", PanelSheet::Timeout, "Tiempo restante", "timeout runs"},
+            {"presentación", PanelSheet::StartScreen, "Listo", "closes"},
+            {"presentación", PanelSheet::StartScreen, "Enseñarlo en el cartel", "logo toggled"},
+            {"presentación", PanelSheet::StartScreen, "Evento", "closes on Return"},
         };
         for (const auto &[name, sheet, control, effect] : rows) {
             for (const auto &[keyName, key] :
@@ -1253,6 +1281,7 @@ private Q_SLOTS:
         QPointer<QDialog> dialog = panel.open(sheet);
         QVERIFY(dialog);
         const QStringList lineupBefore = flow.leftPlayerNames();
+        const bool logoShownBefore = panel.fx.m().startScreenShowLogo();
         // What each sheet holds before the key: a changed score, three players, two pairs.
         if (sheet == PanelSheet::SetCorrection) {
             auto *field = findControl<QLineEdit>(dialog, u"Puntos de Bea"_s);
@@ -1357,6 +1386,18 @@ private Q_SLOTS:
         } else if (effect == QLatin1String("timeout over")) {
             closes();
             QVERIFY(!flow.showTimeoutPopup());
+        } else if (effect == QLatin1String("timeout runs")) {
+            stays();
+            QVERIFY(flow.showTimeoutPopup());
+            QVERIFY(panel.fx.m().timeoutRunningSide().has_value());
+        } else if (effect == QLatin1String("logo toggled")) {
+            stays();
+            QCOMPARE(panel.fx.m().startScreenShowLogo(), !logoShownBefore);
+        } else if (effect == QLatin1String("closes on Return")) {
+            if (space)
+                stays(); // a space in the field
+            else
+                closes();
         } else {
             QFAIL(qPrintable(u"unknown effect "_s + effect));
         }
@@ -1480,6 +1521,113 @@ private Q_SLOTS:
         QVERIFY2(sharedNames(dialog).isEmpty(), qPrintable(sharedNames(dialog).join(u", "_s)));
     }
 
+    // Over the accessibility bus, as a screen reader on this desktop reads them (AT-SPI, from
+    // another process): every pop-up of the windows reads its own name and the entry it shows,
+    // when the window opens and after the operator changed it with Down (in the list Down opens,
+    // for a pop-up that opens its list on Down). Runs where the bus and the bridge are up (the
+    // test's run on a private X server and session bus); skipped elsewhere.
+    void popUpsReadOverTheAccessibilityBus_data()
+    {
+        QTest::addColumn<Win>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("media");
+        QTest::addColumn<bool>("down");
+        const QList<std::tuple<const char *, Win, int, bool>> windows {
+            {"Ajustes General", Win::Settings, 0, false},
+            {"Ajustes OBS", Win::Settings, 1, false},
+            {"jugador", Win::PlayerForm, 0, false},
+            {"Multimedia", Win::Settings, 0, true},
+            {"QR con dos direcciones", Win::Connections, 1, false}};
+        for (const auto &[name, window, page, media] : windows) {
+            QTest::addRow("%s, at opening", name) << window << page << media << false;
+            QTest::addRow("%s, after Down", name) << window << page << media << true;
+        }
+    }
+
+    void popUpsReadOverTheAccessibilityBus()
+    {
+        QFETCH(Win, window);
+        QFETCH(int, page);
+        QFETCH(bool, media);
+        QFETCH(bool, down);
+        if (QGuiApplication::platformName() != QLatin1String("xcb")
+            || qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QSKIP("needs an X server with the accessibility bus");
+        Windows fx;
+        std::unique_ptr<PanelSheets> panel;
+        QDialog *dialog = nullptr;
+        if (media) {
+            panel = std::make_unique<PanelSheets>();
+            dialog = panel->open(PanelSheet::Media);
+            auto *library = qobject_cast<MediaLibraryView *>(dialog);
+            QVERIFY(library);
+            library->modeChoice()->setValue(rawValue(MediaMode::Pase));
+            Q_EMIT library->modeChoice()->activated(rawValue(MediaMode::Pase));
+            QCoreApplication::processEvents();
+        } else {
+            fx.settings.model->setBadge(u"flag"_s, true);
+            fx.twoAddresses = true;
+            dialog = fx.open(window, page);
+        }
+        QVERIFY(dialog);
+        if (window == Win::Connections) {
+            // The phone's sheet, from its button on the page.
+            QVERIFY(velmora::test::press(dialog, u"Mando de partido rápido"_s));
+            QTRY_VERIFY(qobject_cast<HelpOBSView *>(dialog)->qrSheet());
+            dialog = qobject_cast<HelpOBSView *>(dialog)->qrSheet();
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        }
+        QList<QComboBox *> pickers;
+        for (auto *picker : dialog->findChildren<QComboBox *>()) {
+            if (picker->isVisibleTo(dialog))
+                pickers.append(picker);
+        }
+        QVERIFY(!pickers.isEmpty());
+        if (down) {
+            for (QComboBox *picker : std::as_const(pickers)) {
+                picker->setFocus(Qt::TabFocusReason);
+                QTRY_VERIFY(picker->hasFocus());
+                typeKey(dialog, Qt::Key_Down);
+                QCoreApplication::processEvents();
+                if (picker->view()->isVisible()) {
+                    QTest::keyClick(picker->view(), Qt::Key_Down);
+                    QTest::keyClick(picker->view(), Qt::Key_Return);
+                }
+                QTRY_VERIFY(!picker->view()->isVisible());
+                // A choice that asks first (a new language) is put off.
+                if (QPointer alert
+                    = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    typeKey(alert, Qt::Key_Return);
+                    QTRY_VERIFY(!alert || !alert->isVisible());
+                }
+            }
+        }
+        QStringList problems;
+        const QList<QJsonObject> read = readPopUpsOverTheBus(problems);
+        for (QComboBox *picker : std::as_const(pickers)) {
+            const QString name = picker->accessibleName();
+            QList<QJsonObject> same;
+            for (const QJsonObject &popUp : read) {
+                if (popUp.value(u"name"_s).toString() == name && popUp.value(u"showing"_s).toBool())
+                    same.append(popUp);
+            }
+            if (same.size() != 1) {
+                problems.append(QStringLiteral("%1: read %2 times").arg(name).arg(same.size()));
+                continue;
+            }
+            const QJsonObject popUp = same.first();
+            if (popUp.value(u"entry"_s).toString() != picker->currentText()) {
+                problems.append(
+                    QStringLiteral("%1 shows \"%2\", reads \"%3\" (%4; offers %5)")
+                        .arg(
+                            name, picker->currentText(), popUp.value(u"entry"_s).toString(),
+                            popUp.value(u"how"_s).toString(),
+                            popUp.value(u"interfaces"_s).toVariant().toStringList().join(u", "_s)));
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+    }
+
     // The set correction says whose points each field holds, also after a change of ends, when
     // the players sit on the other sides.
     void theSetCorrectionNamesThePlayers_data()
@@ -1557,6 +1705,34 @@ private Q_SLOTS:
     }
 
 private:
+    // Every pop-up of this program as a screen reader reads it over the accessibility bus, from
+    // a client of its own; the program keeps answering the bus while it reads.
+    static QList<QJsonObject> readPopUpsOverTheBus(QStringList &problems)
+    {
+        QProcess reader;
+        reader.setProgram(u"/usr/bin/python3"_s);
+        reader.setArguments({QStringLiteral(VELMORA_ATSPI_READER),
+                             QString::number(QCoreApplication::applicationPid())});
+        reader.start();
+        if (!QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, 90000)) {
+            reader.kill();
+            reader.waitForFinished();
+            problems.append(u"the reader did not finish"_s);
+            return {};
+        }
+        if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+            problems.append(u"the reader failed: "_s
+                            + QString::fromUtf8(reader.readAllStandardError()));
+            return {};
+        }
+        QList<QJsonObject> read;
+        for (const QByteArray &line : reader.readAllStandardOutput().split('\n')) {
+            if (!line.trimmed().isEmpty())
+                read.append(QJsonDocument::fromJson(line).object());
+        }
+        return read;
+    }
+
     // Tab round the window and back (see tabGoesRoundInReadingOrder).
     static void goRound(QDialog *dialog)
     {
