@@ -35,8 +35,19 @@ ScoreEngine::ScoreEngine(const ScoreSessionState &initial, bool persistsState, Q
     if (!m_persistsState)
         return;
     // Taken as stored: nothing is recomputed, so a resumed match looks exactly as it was left.
-    if (const std::optional<QByteArray> bytes = m_fileGuard.read(DataFolder::sessionFileURL()))
-        m_state = *ScoreSessionState::fromJsonBytes(*bytes);
+    const std::optional<QByteArray> bytes = m_fileGuard.read(DataFolder::sessionFileURL());
+    if (!bytes)
+        return;
+    m_state = *ScoreSessionState::fromJsonBytes(*bytes);
+    // Except a won score in play (an earlier release could store one, a file may be edited by
+    // hand): it passes the set-end check a point would have run, so the set waits for its
+    // confirmation instead of letting the next point record an impossible set.
+    ScoreSingleMatchState &match = m_state.currentMatch;
+    if (match.state == ScoreMatchState::InProgress && !match.winner && !match.pendingSetResult) {
+        checkSetEnd();
+        if (match.pendingSetResult)
+            persistState();
+    }
 }
 
 void ScoreEngine::setState(const ScoreSessionState &state)

@@ -13,6 +13,7 @@ constexpr char recordsKey[] = "matchRecords";
 constexpr char pendingEndsKey[] = "sidesAtNextSetStart";
 constexpr char setBreakKey[] = "setBreakEndsAt";
 constexpr char warmUpKey[] = "warmUpEndsAt";
+constexpr char warmUpEndedKey[] = "warmUpEndedSecondsLeft";
 constexpr char matchesWonKey[] = "matchesWon";
 constexpr char cardsKey[] = "cardsAndTimeouts";
 constexpr char drawKey[] = "encounterEndedInDraw";
@@ -154,6 +155,8 @@ QByteArray EncounterSnapshot::toJsonBytes() const
         json[setBreakKey] = *setBreakEndsAt;
     if (warmUpEndsAt)
         json[warmUpKey] = *warmUpEndsAt;
+    if (warmUpEndedSecondsLeft)
+        json[warmUpEndedKey] = *warmUpEndedSecondsLeft;
     if (matchesWon) {
         Json won = Json::object();
         won["left"] = matchesWon->left;
@@ -188,6 +191,7 @@ std::optional<EncounterSnapshot> EncounterSnapshot::fromJsonBytes(const QByteArr
         snapshot.sidesAtNextSetStart = readOwnMember(json, pendingEndsKey, pendingEndsFromJson);
         snapshot.setBreakEndsAt = readOwnMember(json, setBreakKey, toInt);
         snapshot.warmUpEndsAt = readOwnMember(json, warmUpKey, toInt);
+        snapshot.warmUpEndedSecondsLeft = readOwnMember(json, warmUpEndedKey, toInt);
         snapshot.matchesWon = readOwnMember(json, matchesWonKey, matchesWonFromJson);
         snapshot.cardsAndTimeouts = readOwnMember(json, cardsKey, cardsFromJson);
         snapshot.encounterEndedInDraw = readOwnMember(json, drawKey, toBool).value_or(false);

@@ -16,7 +16,9 @@
 // after them what a restart needs to go on where the program stopped: the encounter's match
 // records under "matchRecords" (its results and its score), a change of ends that waits for the
 // next set under "sidesAtNextSetStart", when a running set break or warm-up ends under
-// "setBreakEndsAt" and "warmUpEndsAt" (milliseconds since the Unix epoch), the matches won as
+// "setBreakEndsAt" and "warmUpEndsAt" (milliseconds since the Unix epoch), a warm-up that has
+// ended and waits for its match's first server under "warmUpEndedSecondsLeft" (the seconds its
+// countdown had left, 0 when it ran out), the matches won as
 // the team row shows them under "matchesWon" (they may have been set by hand), the cards and
 // timeouts of the match in play under "cardsAndTimeouts", "encounterEndedInDraw" once a
 // 3–3 encounter was closed without a decider, the letters the left team plays with under
@@ -61,6 +63,7 @@ struct EncounterSnapshot
     std::optional<PendingEnds> sidesAtNextSetStart;
     std::optional<int64_t> setBreakEndsAt;
     std::optional<int64_t> warmUpEndsAt;
+    std::optional<int64_t> warmUpEndedSecondsLeft = std::nullopt;
     std::optional<MatchesWon> matchesWon = std::nullopt;
     std::optional<CardsAndTimeouts> cardsAndTimeouts = std::nullopt;
     // Written only when true.

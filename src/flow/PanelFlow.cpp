@@ -698,10 +698,12 @@ void PanelFlow::stopSetBreakCountdown()
 
 void PanelFlow::stopWarmUpCountdown(bool clearSeconds)
 {
+    SnapshotBatch batch(*this);
     m_model.invalidateWarmUpTimer();
     if (clearSeconds)
         m_model.setWarmUpSecondsRemaining(0);
     setWarmUpEndsAt(std::nullopt);
+    setWarmUpEndedSecondsLeft(std::nullopt);
 }
 
 void PanelFlow::clearMatchFlowFlags()

@@ -281,8 +281,8 @@ public:
     // Matches won by the ABC team and by the XYZ team, as shown.
     std::pair<int64_t, int64_t> matchesWonByLetters() const;
     // The result a match sheet prints (ABC, XYZ): the count on show, which decided the
-    // encounter; none (the sheet counts its rows) when a hand's correction left it naming no
-    // winner or another one than the decision's.
+    // encounter (at equal counts the decision names the winner); none (the sheet counts its
+    // rows) when the count names another winner than the decision's.
     std::optional<std::pair<int, int>> sheetMatchesWon() const;
     // The encounter as a match sheet prints it now (the automatic sheet and the Acta window).
     MatchSheetData matchSheetData() const;
@@ -869,6 +869,12 @@ private:
     void startWarmUpCountdown(int64_t seconds);
     void setSetBreakEndsAt(std::optional<int64_t> value);
     void setWarmUpEndsAt(std::optional<int64_t> value);
+    // A warm-up that has ended and waits for its match's first server, with the seconds its
+    // countdown had left; kept in the snapshot so that a restart asks again.
+    void setWarmUpEndedSecondsLeft(std::optional<int64_t> value);
+    // The match a warm-up restored at a restart is for: the decider under its pairs, or the
+    // lineup match with its players; none when no such match waits any more.
+    std::optional<LetterPair> matchAwaitingRestoredWarmUp() const;
     void showWarmUpScreen();
     // The warm-up of the doubles decider, under its confirmed pairs.
     void startDeciderWarmUp();
@@ -884,6 +890,7 @@ private:
     // Calendar times (milliseconds since the epoch, ModelClock::wallNow) the countdowns end at.
     std::optional<int64_t> m_setBreakEndsAt;
     std::optional<int64_t> m_warmUpEndsAt;
+    std::optional<int64_t> m_warmUpEndedSecondsLeft;
     bool m_encounterEndedInDraw = false;
     std::optional<QString> m_encounterWinner;
 };

@@ -50,9 +50,13 @@ void PanelFlow::endSetBreak()
 
 void PanelFlow::endWarmUp()
 {
+    SnapshotBatch batch(*this);
     stopWarmUpCountdown(false);
-    if (m_pendingMatchToInsert)
+    if (m_pendingMatchToInsert) {
+        // Its screen stays until the first service; a restart asks the question again.
+        setWarmUpEndedSecondsLeft(m_model.warmUpSecondsRemaining());
         setShowFirstServicePopup(true);
+    }
 }
 
 void PanelFlow::startWarmUp()

@@ -49,6 +49,9 @@ void PanelFlow::saveEncounterState()
     }
     snapshot.setBreakEndsAt = m_setBreakEndsAt;
     snapshot.warmUpEndsAt = m_warmUpEndsAt;
+    // Only while its screen still shows: whatever took the warm-up's screen away ended it.
+    if (m_model.intermedioMode() == IntermedioMode::Warmup)
+        snapshot.warmUpEndedSecondsLeft = m_warmUpEndedSecondsLeft;
     snapshot.matchesWon
         = EncounterSnapshot::MatchesWon {m_model.matchesWonLeft(), m_model.matchesWonRight()};
     snapshot.cardsAndTimeouts = EncounterSnapshot::CardsAndTimeouts {
@@ -159,6 +162,7 @@ void PanelFlow::restoreEncounterState()
     }
     setSetBreakEndsAt(snapshot->setBreakEndsAt);
     setWarmUpEndsAt(snapshot->warmUpEndsAt);
+    setWarmUpEndedSecondsLeft(snapshot->warmUpEndedSecondsLeft);
 }
 
 void PanelFlow::resumeInterruptedWaits()
@@ -180,16 +184,9 @@ void PanelFlow::resumeInterruptedWaits()
     }
 
     if (m_warmUpEndsAt) {
-        // The match the warm-up was for: the decider under its pairs, or the lineup match.
-        std::optional<LetterPair> waiting;
-        if (isTeamEncounterMode() && !isEncounterDecided()
-            && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted) {
-            const std::optional<LetterPair> letters = currentLineupLetters();
-            if (isDoublesDeciderOn())
-                waiting = LetterPair {m_model.leftDisplayName(), m_model.rightDisplayName()};
-            else if (letters && lineupPlayersPresent(letters->first, letters->second))
-                waiting = letters;
-        }
+        const std::optional<LetterPair> waiting = matchAwaitingRestoredWarmUp();
+        // A running warm-up is not also an ended one (a file edited by hand may say both).
+        setWarmUpEndedSecondsLeft(std::nullopt);
         if (!waiting) {
             setWarmUpEndsAt(std::nullopt);
             return;
@@ -203,7 +200,33 @@ void PanelFlow::resumeInterruptedWaits()
             m_model.setWarmUpSecondsRemaining(0);
             endWarmUp();
         }
+    } else if (m_warmUpEndedSecondsLeft) {
+        // Ended before the stop, early or by its countdown: its screen and the first-service
+        // question come back, with the seconds it had left (a "Cancelar" goes on with them).
+        const std::optional<LetterPair> waiting = matchAwaitingRestoredWarmUp();
+        if (!waiting) {
+            setWarmUpEndedSecondsLeft(std::nullopt);
+            return;
+        }
+        setPendingMatchToInsert(waiting);
+        showWarmUpScreen();
+        m_model.setWarmUpSecondsRemaining(
+            std::clamp<int64_t>(*m_warmUpEndedSecondsLeft, 0, warmUpSeconds));
+        endWarmUp();
     }
+}
+
+std::optional<PanelFlow::LetterPair> PanelFlow::matchAwaitingRestoredWarmUp() const
+{
+    if (!isTeamEncounterMode() || isEncounterDecided()
+        || m_engine->state().currentMatch.state != ScoreMatchState::NotStarted)
+        return std::nullopt;
+    if (isDoublesDeciderOn())
+        return LetterPair {m_model.leftDisplayName(), m_model.rightDisplayName()};
+    const std::optional<LetterPair> letters = currentLineupLetters();
+    if (letters && lineupPlayersPresent(letters->first, letters->second))
+        return letters;
+    return std::nullopt;
 }
 
 void PanelFlow::startSetBreakCountdown(int64_t seconds)
@@ -214,8 +237,10 @@ void PanelFlow::startSetBreakCountdown(int64_t seconds)
 
 void PanelFlow::startWarmUpCountdown(int64_t seconds)
 {
+    SnapshotBatch batch(*this);
     m_model.startWarmUp(seconds);
     setWarmUpEndsAt(m_clock->wallNow().count() + seconds * 1000);
+    setWarmUpEndedSecondsLeft(std::nullopt);
 }
 
 void PanelFlow::setSetBreakEndsAt(std::optional<int64_t> value)
@@ -231,6 +256,14 @@ void PanelFlow::setWarmUpEndsAt(std::optional<int64_t> value)
     if (m_warmUpEndsAt == value)
         return;
     m_warmUpEndsAt = value;
+    snapshotValueChanged();
+}
+
+void PanelFlow::setWarmUpEndedSecondsLeft(std::optional<int64_t> value)
+{
+    if (m_warmUpEndedSecondsLeft == value)
+        return;
+    m_warmUpEndedSecondsLeft = value;
     snapshotValueChanged();
 }
 
@@ -418,8 +451,9 @@ std::pair<int64_t, int64_t> PanelFlow::matchesWonByLetters() const
 std::optional<std::pair<int, int>> PanelFlow::sheetMatchesWon() const
 {
     const auto [abc, xyz] = matchesWonByLetters();
-    if (m_encounterWinner
-        && (abc == xyz || (abc > xyz) != (*m_encounterWinner == MatchRecord::abcWinner)))
+    // Equal counts (4–4 after a hand's correction) stand: the decision names the winner.
+    if (m_encounterWinner && abc != xyz
+        && (abc > xyz) != (*m_encounterWinner == MatchRecord::abcWinner))
         return std::nullopt;
     return std::pair {int(abc), int(xyz)};
 }

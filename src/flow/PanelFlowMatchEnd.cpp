@@ -357,6 +357,14 @@ MatchSheetData PanelFlow::matchSheetData() const
     data.countedMatches = sheetMatchesWon();
     // Closed as a draw: no winner, whatever the count read when the question was asked.
     data.endedInDraw = isTeamEncounterMode() && m_encounterEndedInDraw;
+    // The encounter's decision names the winner, as every display does: none while it is open
+    // or drawn.
+    if (isTeamEncounterMode()) {
+        using Held = MatchSheetData::HeldWinner;
+        data.heldWinner = !isEncounterDecided()            ? Held::None
+            : *m_encounterWinner == MatchRecord::abcWinner ? Held::Abc
+                                                           : Held::Xyz;
+    }
     return data;
 }
 
@@ -408,7 +416,8 @@ void PanelFlow::commitSetEdit(int64_t setIndex, int64_t left, int64_t right)
         recordMatchResult(*winner);
     else
         recordSinglesResult(*winner);
-    if (m_model.isDoublesMatch() || isEncounterDecided())
+    // An encounter that has its sheet (decided, or closed as a draw) has it written again.
+    if (m_model.isDoublesMatch() || isEncounterDecided() || m_encounterEndedInDraw)
         saveAutomaticMatchSheet();
 }
 
@@ -523,6 +532,9 @@ void PanelFlow::closeEncounterAsDraw()
     SnapshotBatch batch(*this);
     setEncounterEndedInDraw(true);
     saveEncounterState();
+    // The encounter's sheet names no winner now; it takes the place of a sheet saved for a
+    // decision that was taken back since.
+    saveAutomaticMatchSheet();
 }
 
 std::optional<ScoreSide> PanelFlow::encounterWinnerSide() const

@@ -347,6 +347,8 @@ void PanelFlow::takeBackCountedMatch()
     if (!winner || !m_hasHandledCurrentMatchFinish || !isTeamEncounterMode())
         return;
     QList<MatchRecord> records = m_matchRecords;
+    // The sheet saved for the encounter's end no longer stands once that end is taken back.
+    const bool sheetSaved = isEncounterDecided() || m_encounterEndedInDraw;
     // No match follows the one that decided the encounter: taken back, it undoes the decision,
     // and the encounter is open again on every display until a match end decides it anew. The
     // decision goes first: the count it stood on is then the operator's to change again.
@@ -371,6 +373,10 @@ void PanelFlow::takeBackCountedMatch()
         }
     }
     setMatchRecords(records);
+    // Written again as the encounter now stands, with no winner, so that no file on disk names
+    // a result the displays no longer show; the next decision or a draw writes it once more.
+    if (sheetSaved)
+        saveAutomaticMatchSheet();
 }
 
 void PanelFlow::confirmClearCards()

@@ -397,6 +397,7 @@ void ContentView::registerSheets()
                            const MatchSheetData result = flow->matchSheetData();
                            sheet->setCountedMatches(result.countedMatches);
                            sheet->setEndedInDraw(result.endedInDraw);
+                           sheet->setHeldWinner(result.heldWinner);
                            return sheet;
                        });
     m_sheets->addSheet(

@@ -35,8 +35,20 @@ std::pair<int, int> MatchSheetData::matchesWon() const
 
 std::optional<bool> MatchSheetData::winnerIsABC() const
 {
+    if (endedInDraw)
+        return std::nullopt;
+    switch (heldWinner) {
+    case HeldWinner::None:
+        return std::nullopt;
+    case HeldWinner::Abc:
+        return true;
+    case HeldWinner::Xyz:
+        return false;
+    case HeldWinner::ByCount:
+        break;
+    }
     const auto [abc, xyz] = matchesWon();
-    if (endedInDraw || abc == xyz)
+    if (abc == xyz)
         return std::nullopt;
     return abc > xyz;
 }

@@ -37,6 +37,13 @@ struct MatchSheetData
     // The encounter was closed as a draw: the sheet names no winner, whatever its count (a count
     // corrected by hand may read 3–2 when the question was asked).
     bool endedInDraw = false;
+    // Who the sheet names the winner. A sheet made apart from the encounter names the team with
+    // more matches won (`ByCount`). The panel gives the winner its encounter holds: `Abc` or
+    // `Xyz` once decided, whatever the count reads (a count corrected by hand to 4–4 names no
+    // one by itself, yet the match that reached it decided the encounter), and `None` while the
+    // encounter is open or once it is closed as a draw.
+    enum class HeldWinner { ByCount, None, Abc, Xyz };
+    HeldWinner heldWinner = HeldWinner::ByCount;
 
     // The header data's choice of home team, else the producer's default.
     bool homeIsABC() const { return info.localIsABC.value_or(defaultLocalIsABC); }
@@ -47,8 +54,9 @@ struct MatchSheetData
     QString runningResult(qsizetype row) const;
     // Matches won by ABC and by XYZ: the counted matches when given, else the records' winners.
     std::pair<int, int> matchesWon() const;
-    // Whether the sheet names ABC (true) or XYZ (false) the winner: the team with more matches
-    // won; none at equal counts or for an encounter closed as a draw.
+    // Whether the sheet names ABC (true) or XYZ (false) the winner: the held winner when given,
+    // else the team with more matches won; none at equal counts, for a held winner of none and
+    // for an encounter closed as a draw.
     std::optional<bool> winnerIsABC() const;
     // The sheet's form of a player: the database's full name in capitals with its licence when
     // the name is found (ignoring case, accents and surrounding blanks), else the name itself in

@@ -183,6 +183,7 @@ MatchSheetData MatchSheetView::sheetData() const
     sheet.defaultLocalIsABC = m_defaultLocalIsABC;
     sheet.countedMatches = m_countedMatches;
     sheet.endedInDraw = m_endedInDraw;
+    sheet.heldWinner = m_heldWinner;
     return sheet;
 }
 
@@ -362,6 +363,14 @@ void MatchSheetView::setEndedInDraw(bool drawn)
     if (m_endedInDraw == drawn)
         return;
     m_endedInDraw = drawn;
+    updatePage();
+}
+
+void MatchSheetView::setHeldWinner(MatchSheetData::HeldWinner winner)
+{
+    if (m_heldWinner == winner)
+        return;
+    m_heldWinner = winner;
     updatePage();
 }
 

@@ -55,6 +55,9 @@ public:
     void setCountedMatches(const std::optional<std::pair<int, int>> &counted);
     // The encounter was closed as a draw: the page names no winner, whatever its count.
     void setEndedInDraw(bool drawn);
+    // The winner the encounter holds (MatchSheetData::heldWinner): the page names it, whatever
+    // its count.
+    void setHeldWinner(MatchSheetData::HeldWinner winner);
 
     const MatchSheetInfo &info() const { return m_info; }
     bool showForm() const { return m_form != nullptr; }
@@ -125,6 +128,7 @@ private:
     const bool m_defaultLocalIsABC;
     std::optional<std::pair<int, int>> m_countedMatches;
     bool m_endedInDraw = false;
+    MatchSheetData::HeldWinner m_heldWinner = MatchSheetData::HeldWinner::ByCount;
     PlayerStore &m_playerStore;
     std::unique_ptr<SheetDesktop> m_desktop;
 

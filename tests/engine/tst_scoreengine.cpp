@@ -686,6 +686,70 @@ private Q_SLOTS:
         QCOMPARE(engine.state(), stored);
     }
 
+    void aWonScoreReadBackWaitsForItsConfirmation_data()
+    {
+        QTest::addColumn<Edit>("stored");
+        QTest::addColumn<int>("pointsToWin");
+        // The set that waits (its winner and score), or none: the score stays in play.
+        QTest::addColumn<std::optional<ScorePendingSetResult>>("pending");
+        const auto won = [](ScoreSide side, int64_t left, int64_t right) {
+            return std::optional(ScorePendingSetResult {side, {left, right}});
+        };
+        QTest::newRow("11-9 in play") << playing(11, 9) << 11 << won(ScoreSide::Left, 11, 9);
+        QTest::newRow("4-11 in play") << playing(4, 11) << 11 << won(ScoreSide::Right, 4, 11);
+        QTest::newRow("14-12 in play") << playing(14, 12) << 11 << won(ScoreSide::Left, 14, 12);
+        QTest::newRow("7-5 in play, sets to 7") << playing(7, 5) << 7 << won(ScoreSide::Left, 7, 5);
+        QTest::newRow("11-10 in play")
+            << playing(11, 10) << 11 << std::optional<ScorePendingSetResult>();
+        QTest::newRow("10-8 in play")
+            << playing(10, 8) << 11 << std::optional<ScorePendingSetResult>();
+        QTest::newRow("11-9 waiting already")
+            << Edit(pendingSet) << 11 << won(ScoreSide::Left, 11, 9);
+        QTest::newRow("finished 2-1, last set 11-9")
+            << Edit(finishedMatch) << 11 << std::optional<ScorePendingSetResult>();
+        QTest::newRow("11-9 not started") << Edit([](ScoreSessionState &s) {
+            s.currentMatch.pointsLeft = 11;
+            s.currentMatch.pointsRight = 9;
+        }) << 11 << std::optional<ScorePendingSetResult>();
+    }
+
+    // A won score the session file holds in play (an earlier release could write one; a file
+    // may be edited by hand) passes the set-end check a point runs: the set waits for its
+    // confirmation, on file too, and the next point cannot record an impossible set. Anything
+    // else is taken as written.
+    void aWonScoreReadBackWaitsForItsConfirmation()
+    {
+        QFETCH(Edit, stored);
+        QFETCH(int, pointsToWin);
+        QFETCH(std::optional<ScorePendingSetResult>, pending);
+        ScoreSessionState session;
+        session.pointsToWinSet = pointsToWin;
+        stored(session);
+        const QString file = DataFolder::sessionFileURL();
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(session.toJsonBytes());
+        }
+        ScoreEngine engine;
+        const ScoreSingleMatchState &match = engine.state().currentMatch;
+        QCOMPARE(match.pendingSetResult, pending);
+        QCOMPARE(match.pointsLeft, session.currentMatch.pointsLeft);
+        QCOMPARE(match.pointsRight, session.currentMatch.pointsRight);
+        if (!pending || session.currentMatch.pendingSetResult) {
+            QCOMPARE(engine.state(), session);
+            return;
+        }
+        QCOMPARE(match.state, ScoreMatchState::BetweenSets);
+        QCOMPARE(ScoreSessionState::fromJsonBytes(readFile(file)), engine.state());
+        engine.apply(ScoreAction::addPoint(pending->winner));
+        QCOMPARE(match.pointsLeft, session.currentMatch.pointsLeft);
+        QCOMPARE(match.pointsRight, session.currentMatch.pointsRight);
+        engine.apply(ScoreAction::confirmSet());
+        QCOMPARE(match.setHistory.size(), 1);
+        QCOMPARE(match.setHistory.first(), pending->finalScore);
+    }
+
     void pendingSetDecidesMatch_data()
     {
         QTest::addColumn<int>("pendingWinner");

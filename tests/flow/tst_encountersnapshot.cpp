@@ -169,6 +169,7 @@ private Q_SLOTS:
         snapshot.sidesAtNextSetStart = EncounterSnapshot::PendingEnds {2, true};
         snapshot.setBreakEndsAt = 1'767'225'600'000;
         snapshot.warmUpEndsAt = 1'767'225'660'000;
+        snapshot.warmUpEndedSecondsLeft = 42;
         const QByteArray bytes = snapshot.toJsonBytes();
         QVERIFY(SavedEncounterState::fromJsonBytes(bytes).has_value());
 
@@ -177,17 +178,20 @@ private Q_SLOTS:
         QCOMPARE(read->sidesAtNextSetStart, snapshot.sidesAtNextSetStart);
         QCOMPARE(read->setBreakEndsAt, snapshot.setBreakEndsAt);
         QCOMPARE(read->warmUpEndsAt, snapshot.warmUpEndsAt);
+        QCOMPARE(read->warmUpEndedSecondsLeft, snapshot.warmUpEndedSecondsLeft);
 
         // Nothing waiting: nothing written, and an earlier release's file reads the same.
         const QByteArray plain = EncounterSnapshot {snapshot.state, {}, {}, {}, {}}.toJsonBytes();
         QVERIFY(!plain.contains("EndsAt"));
         QVERIFY(!plain.contains("sidesAtNextSetStart"));
+        QVERIFY(!plain.contains("warmUpEnded"));
         const std::optional<EncounterSnapshot> earlier
             = EncounterSnapshot::fromJsonBytes(twelveMembers());
         QVERIFY(earlier);
         QVERIFY(!earlier->sidesAtNextSetStart);
         QVERIFY(!earlier->setBreakEndsAt);
         QVERIFY(!earlier->warmUpEndsAt);
+        QVERIFY(!earlier->warmUpEndedSecondsLeft);
     }
 
     // A damaged wait is dropped on its own; the lineups and the other waits still come back.

@@ -243,7 +243,9 @@ private Q_SLOTS:
         QVERIFY(!fx.m().showDoublesDeciderPopup());
         QVERIFY(!fx.m().showDoublesPairSelector());
         QVERIFY(fx.engine().state().isSessionFinished);
-        QVERIFY(savedSheets().isEmpty());
+        // The encounter's sheet is saved, naming no winner.
+        QCOMPARE(savedSheets().size(), 1);
+        QCOMPARE(fx.f().matchSheetData().winnerIsABC(), std::nullopt);
         fx.advance(1s);
         QVERIFY(!fx.f().showTeamEncounterFinishedAlert());
         QVERIFY(storedSnapshot().has_value());

@@ -627,10 +627,12 @@ private Q_SLOTS:
             QCOMPARE(shownStanding(*fx), (Standing {3, 2, QStringLiteral("drawn"), QString()}));
         }
 
-        // Every sheet made from it: the Acta window's, saved as a PDF.
+        // Every sheet made from it: the one the draw saved, and the Acta window's saved as a PDF.
+        const QString automatic = savedSheetText();
+        QVERIFY2(automatic.contains(QStringLiteral("GANADOR:RESULTADOGENERAL(ABC/XYZ):3/2")),
+                 qPrintable(automatic));
         const MatchSheetData data = fx->f().matchSheetData();
         QCOMPARE(data.winnerIsABC(), std::nullopt);
-        QVERIFY(savedSheets().isEmpty());
         MatchSheetDocument document;
         document.data = data;
         QString error;

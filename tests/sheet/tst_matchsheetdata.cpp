@@ -9,6 +9,7 @@ namespace {
 using Sets = QList<int64_t>;
 // A count of matches won (ABC, XYZ) given to a sheet, or none.
 using Count = std::optional<std::pair<int, int>>;
+using Held = MatchSheetData::HeldWinner;
 
 MatchRecord record(const QString &abcLetter, const QString &xyzLetter, const Sets &abcSets = {},
                    const Sets &xyzSets = {}, std::optional<QString> winner = std::nullopt)
@@ -160,35 +161,49 @@ private Q_SLOTS:
         QTest::addColumn<QList<MatchRecord>>("records");
         QTest::addColumn<Count>("counted");
         QTest::addColumn<bool>("drawn");
+        QTest::addColumn<Held>("held");
         QTest::addColumn<std::optional<bool>>("abcNamed");
 
         const QList<MatchRecord> abcFourTwo {won(abc), won(xyz), won(abc),
                                              won(xyz), won(abc), won(abc)};
-        QTest::newRow("records 4-2") << abcFourTwo << Count() << false << std::optional(true);
+        const Held byCount = Held::ByCount;
+        QTest::newRow("records 4-2")
+            << abcFourTwo << Count() << false << byCount << std::optional(true);
         QTest::newRow("records 4-2, counted 2-4")
-            << abcFourTwo << Count({2, 4}) << false << std::optional(false);
+            << abcFourTwo << Count({2, 4}) << false << byCount << std::optional(false);
         QTest::newRow("records 4-2, counted 3-3")
-            << abcFourTwo << Count({3, 3}) << false << std::optional<bool>();
+            << abcFourTwo << Count({3, 3}) << false << byCount << std::optional<bool>();
         QTest::newRow("records 4-2, counted 3-2, closed as a draw")
-            << abcFourTwo << Count({3, 2}) << true << std::optional<bool>();
+            << abcFourTwo << Count({3, 2}) << true << byCount << std::optional<bool>();
         QTest::newRow("records 4-2, closed as a draw")
-            << abcFourTwo << Count() << true << std::optional<bool>();
+            << abcFourTwo << Count() << true << byCount << std::optional<bool>();
         QTest::newRow("no records")
-            << QList<MatchRecord> {} << Count() << false << std::optional<bool>();
+            << QList<MatchRecord> {} << Count() << false << byCount << std::optional<bool>();
+        QTest::newRow("counted 4-4, decided for ABC")
+            << abcFourTwo << Count({4, 4}) << false << Held::Abc << std::optional(true);
+        QTest::newRow("counted 4-4, decided for XYZ")
+            << abcFourTwo << Count({4, 4}) << false << Held::Xyz << std::optional(false);
+        QTest::newRow("counted 3-2, not decided")
+            << abcFourTwo << Count({3, 2}) << false << Held::None << std::optional<bool>();
+        QTest::newRow("counted 3-3, held ABC, closed as a draw")
+            << abcFourTwo << Count({3, 3}) << true << Held::Abc << std::optional<bool>();
     }
 
-    // The team the sheet names the winner: the one with more matches won, by the count when it
-    // is given; no one at equal counts or when the encounter was closed as a draw.
+    // The team the sheet names the winner: the one its producer holds when it gives one (a
+    // decision, or none for an open encounter), else the one with more matches won, by the count
+    // when it is given; no one at equal counts or when the encounter was closed as a draw.
     void theWinnerNamed()
     {
         QFETCH(QList<MatchRecord>, records);
         QFETCH(Count, counted);
         QFETCH(bool, drawn);
+        QFETCH(Held, held);
         QFETCH(std::optional<bool>, abcNamed);
         MatchSheetData data;
         data.records = records;
         data.countedMatches = counted;
         data.endedInDraw = drawn;
+        data.heldWinner = held;
         QCOMPARE(data.winnerIsABC(), abcNamed);
     }
 

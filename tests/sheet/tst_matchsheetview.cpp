@@ -76,6 +76,9 @@ MatchRecord record(const QString &abc, const QString &xyz, const QString &winner
     return result;
 }
 
+// Matches won by ABC and by XYZ.
+using MatchCount = std::pair<int, int>;
+
 QList<MatchRecord> encounterRecords()
 {
     const QString a = MatchRecord::abcWinner;
@@ -471,6 +474,35 @@ private Q_SLOTS:
             QVERIFY(press(w.view.get(), QStringLiteral("Cerrar")));
             QVERIFY(w.view->showCloseWarning());
         }
+    }
+
+    void namesTheWinnerTheEncounterHolds_data()
+    {
+        using Held = MatchSheetData::HeldWinner;
+        QTest::addColumn<Held>("held");
+        QTest::addColumn<MatchCount>("counted");
+        QTest::addColumn<std::optional<bool>>("abcNamed");
+        QTest::newRow("4-4, decided for ABC")
+            << Held::Abc << std::pair(4, 4) << std::optional(true);
+        QTest::newRow("4-4, decided for XYZ")
+            << Held::Xyz << std::pair(4, 4) << std::optional(false);
+        QTest::newRow("3-2, not decided") << Held::None << std::pair(3, 2) << std::optional<bool>();
+        QTest::newRow("4-2, counted by the window")
+            << Held::ByCount << std::pair(4, 2) << std::optional(true);
+    }
+
+    // The panel hands the window the winner its encounter holds: the page, and the PDF it saves,
+    // name that one whatever the count reads.
+    void namesTheWinnerTheEncounterHolds()
+    {
+        QFETCH(MatchSheetData::HeldWinner, held);
+        QFETCH(MatchCount, counted);
+        QFETCH(std::optional<bool>, abcNamed);
+        Window w;
+        w.view->setCountedMatches(counted);
+        w.view->setHeldWinner(held);
+        QCOMPARE(w.view->sheetData().winnerIsABC(), abcNamed);
+        QCOMPARE(w.view->document().data.winnerIsABC(), abcNamed);
     }
 
     void failedSaveKeepsTheEarlierFile()
