@@ -26,7 +26,7 @@ TEST_PACKAGES=(
     libbenchmark-dev poppler-utils xvfb xauth xdotool
     clang-14 libclang-rt-14-dev mold wrk nginx
     chromium chromium-driver python3-selenium
-    x11-xkb-utils zbar-tools qt6-base-private-dev
+    x11-xkb-utils zbar-tools qt6-base-private-dev openbox
     dbus at-spi2-core python3-pyatspi
 )
 
