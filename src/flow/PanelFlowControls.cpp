@@ -51,8 +51,13 @@ void PanelFlow::endSetBreak()
 void PanelFlow::endWarmUp()
 {
     stopWarmUpCountdown(false);
-    if (m_pendingMatchToInsert)
-        setShowFirstServicePopup(true);
+    if (!m_pendingMatchToInsert)
+        return;
+    if (m_leftForHome) {
+        m_firstServerAskedOnReturn = true;
+        return;
+    }
+    setShowFirstServicePopup(true);
 }
 
 void PanelFlow::startWarmUp()
@@ -274,6 +279,7 @@ void PanelFlow::resetEncounter()
 {
     SnapshotBatch batch(*this);
     deleteSavedEncounter();
+    discardWaitingMatch();
     setHasHandledCurrentMatchFinish(false);
     setShowSetFinishedAlert(false);
     setShowQuickMatchEndOptions(false);
