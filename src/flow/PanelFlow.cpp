@@ -460,6 +460,10 @@ void PanelFlow::createLogosFolder()
 
 void PanelFlow::setControlPanelShown(bool show)
 {
+    if (show) {
+        m_leftForHome = false;
+        m_finishedEncounterLeft = false;
+    }
     if (m_showControlPanel == show) {
         Q_EMIT windowFitRequested();
         return;
@@ -474,6 +478,12 @@ void PanelFlow::setControlPanelShown(bool show)
     // An encounter restored at 3–3 after its sixth match, or with its decider waiting for the
     // first server, would otherwise wait for a question that was lost with the program.
     askLostDeciderQuestion();
+    // A match whose warm-up ended, or whose first server was being asked, while the home screen
+    // showed.
+    if (std::exchange(m_firstServerAskedOnReturn, false) && m_pendingMatchToInsert
+        && !m_showFirstServicePopup && !isEncounterDecided()
+        && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted)
+        setShowFirstServicePopup(true);
 }
 
 void PanelFlow::onAppModeChange()
@@ -704,6 +714,19 @@ void PanelFlow::stopWarmUpCountdown(bool clearSeconds)
         m_model.setWarmUpSecondsRemaining(0);
     setWarmUpEndsAt(std::nullopt);
     setWarmUpEndedSecondsLeft(std::nullopt);
+}
+
+void PanelFlow::discardWaitingMatch()
+{
+    m_firstServerAskedOnReturn = false;
+    stopWarmUpCountdown(true);
+    if (m_model.intermedioMode() == IntermedioMode::Warmup)
+        m_model.hideIntermedio();
+    setShowFirstServicePopup(false);
+    setPendingMatchToInsert(std::nullopt);
+    m_model.setShowDoublesDeciderPopup(false);
+    m_model.setShowDoublesPairSelector(false);
+    setShowTeamEncounterFinishedAlert(false);
 }
 
 void PanelFlow::clearMatchFlowFlags()

@@ -242,6 +242,12 @@ public:
     void saveEncounterState();
     void restoreEncounterState();
     static void deleteSavedEncounter();
+    // There is something a new start would throw away: a match played or under way in an open
+    // team encounter (the next pairing may still be blank), a finished encounter still on the
+    // panel, or the engine's current match with points, sets, a set waiting or a player's name.
+    // A team encounter that was finished and then left for the home screen holds nothing any
+    // more. The home screen asks "Hay una sesión guardada" on it, and a phone's or a button
+    // panel's quick match is held on it, so the two never disagree.
     bool hasMatchProgress() const;
 
     // --- Command notifications ---------------------------------------------------------------
@@ -295,6 +301,11 @@ public:
     // An encounter with a result to lose: begun, neither decided nor closed as a draw. A quick
     // match asked for from a phone or a button panel would throw it away.
     bool encounterIsUnderWay() const;
+    // A team encounter that is over (decided, closed as a draw, or waiting for the 3–3 answer)
+    // stands on its last match: no reset from the panel, a phone or a button panel changes that
+    // match's score, except the panel's "Resetear Sets", which takes the match back with its
+    // result.
+    bool encounterStandsFinished() const;
     // No match of the lineup order is left to put on the scoreboard: the singles are all played
     // or the encounter is decided. The lineups and their letters then stay as the played matches
     // have them.
@@ -753,6 +764,9 @@ private:
     void scheduleTimeoutTick();
     void stopSetBreakCountdown();
     void stopWarmUpCountdown(bool clearSeconds);
+    // A match replaced or thrown away takes with it what waited for it: its warm-up (countdown,
+    // screen and deadline), the match waiting to be started and the questions about it.
+    void discardWaitingMatch();
     void clearMatchFlowFlags();
     // The names over the points and the doubles pairs, all empty.
     void clearShownPlayerNames();
@@ -893,4 +907,11 @@ private:
     std::optional<int64_t> m_warmUpEndedSecondsLeft;
     bool m_encounterEndedInDraw = false;
     std::optional<QString> m_encounterWinner;
+    // "Inicio" was pressed and the panel has not been shown since: no question of the match is
+    // opened over the home screen.
+    bool m_leftForHome = false;
+    // The encounter was over when it was left for the home screen (its snapshot deleted).
+    bool m_finishedEncounterLeft = false;
+    // The first server of the match waiting to start is asked when the panel shows again.
+    bool m_firstServerAskedOnReturn = false;
 };

@@ -52,11 +52,15 @@ void PanelFlow::endWarmUp()
 {
     SnapshotBatch batch(*this);
     stopWarmUpCountdown(false);
-    if (m_pendingMatchToInsert) {
-        // Its screen stays until the first service; a restart asks the question again.
-        setWarmUpEndedSecondsLeft(m_model.warmUpSecondsRemaining());
-        setShowFirstServicePopup(true);
+    if (!m_pendingMatchToInsert)
+        return;
+    // Its screen stays until the first service; a restart asks the question again.
+    setWarmUpEndedSecondsLeft(m_model.warmUpSecondsRemaining());
+    if (m_leftForHome) {
+        m_firstServerAskedOnReturn = true;
+        return;
     }
+    setShowFirstServicePopup(true);
 }
 
 void PanelFlow::startWarmUp()
@@ -278,6 +282,7 @@ void PanelFlow::resetEncounter()
 {
     SnapshotBatch batch(*this);
     deleteSavedEncounter();
+    discardWaitingMatch();
     setHasHandledCurrentMatchFinish(false);
     setShowSetFinishedAlert(false);
     setShowQuickMatchEndOptions(false);

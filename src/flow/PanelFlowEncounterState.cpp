@@ -474,6 +474,12 @@ bool PanelFlow::encounterIsUnderWay() const
     return encounterHasBegun() && !isEncounterDecided() && !m_encounterEndedInDraw;
 }
 
+bool PanelFlow::encounterStandsFinished() const
+{
+    return awaitsDeciderAnswer() || isEncounterDecided()
+        || (isTeamEncounterMode() && m_encounterEndedInDraw);
+}
+
 bool PanelFlow::lineupOrderIsOver() const
 {
     if (!isTeamEncounterMode())
@@ -533,6 +539,10 @@ void PanelFlow::deleteSavedEncounter()
 
 bool PanelFlow::hasMatchProgress() const
 {
+    if (m_finishedEncounterLeft && isTeamEncounterMode())
+        return false;
+    if (encounterIsUnderWay())
+        return true;
     const ScoreSingleMatchState &match = m_engine->state().currentMatch;
     return match.pointsLeft > 0 || match.pointsRight > 0 || !match.setHistory.isEmpty()
         || match.pendingSetResult || !match.leftPlayerName.isEmpty()
@@ -559,9 +569,18 @@ bool PanelFlow::isEncounterOver() const
 
 void PanelFlow::goHome()
 {
-    if (isEncounterOver())
+    const bool over = isEncounterOver();
+    if (over)
         deleteSavedEncounter();
     else
         saveEncounterState();
+    m_finishedEncounterLeft = over && isTeamEncounterMode();
+    m_leftForHome = true;
+    // A warm-up goes on for "Seguir donde lo dejé"; the first server of its match is asked there,
+    // never over the home screen.
+    if (m_showFirstServicePopup) {
+        setShowFirstServicePopup(false);
+        m_firstServerAskedOnReturn = true;
+    }
     setControlPanelShown(false);
 }

@@ -138,6 +138,9 @@ void PanelFlow::afterMatchFinished(bool offer)
         && encounterStanding().allSinglesPlayed()) {
         setShowQuickMatchEndOptions(false);
         schedule(followUpDelay, [this] {
+            // Not for an encounter thrown away or a match taken back meanwhile.
+            if (!isTeamEncounterMode() || !encounterStanding().allSinglesPlayed())
+                return;
             // A 3–3 reached again (a match replayed after a draw) is an open question again.
             setEncounterEndedInDraw(false);
             m_model.setShowDoublesDeciderPopup(true);
@@ -400,7 +403,12 @@ bool PanelFlow::confirmDoublesPairs(const QStringList &leftPair, const QStringLi
 
 void PanelFlow::cancelDoublesPairs()
 {
+    if (!m_model.showDoublesPairSelector())
+        return;
     m_model.setShowDoublesPairSelector(false);
+    // Back to the 3–3 question: its two answers are the encounter's only ways on.
+    if (threeAllQuestionIsDue())
+        m_model.setShowDoublesDeciderPopup(true);
 }
 
 void PanelFlow::commitSetEdit(int64_t setIndex, int64_t left, int64_t right)

@@ -313,6 +313,9 @@ QList<DialogButton> PanelFlow::clearCardsAlertButtons() const
 void PanelFlow::confirmResetScore()
 {
     setShowResetScoreAlert(false);
+    // As for a phone's "/resetScore": a finished encounter keeps its last match's score.
+    if (encounterStandsFinished())
+        return;
     setShowSetFinishedAlert(false);
     m_engine->apply(ScoreAction::resetScore());
 }

@@ -34,6 +34,7 @@ void PanelFlow::startMode(AppMode mode)
 {
     // The snapshot is written once below, from the values the start ends with.
     SnapshotBatch batch(*this);
+    discardWaitingMatch();
     m_model.setLastFinishedMatch(std::nullopt);
     setAppMode(mode);
     setQuickMatchStarted(false);

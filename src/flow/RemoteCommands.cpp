@@ -35,16 +35,13 @@ void startQuickMatch(PanelFlow &flow, const QHash<QString, QString> &parameters)
     if (left.isEmpty() || right.isEmpty())
         return;
 
-    flow.setAppMode(PanelFlow::AppMode::QuickMatch);
-    flow.setHasHandledCurrentMatchFinish(false);
-    flow.setShowSetFinishedAlert(false);
+    // Started as the home screen's "Empezar" starts one: nothing of what it replaces stays (a
+    // warm-up and its question, an encounter's results, counts and decision), and the panel
+    // comes up, also when the home screen shows.
+    flow.startMode(PanelFlow::AppMode::QuickMatch);
     flow.setShowEndGameAlert(false);
-    flow.setShowQuickMatchEndOptions(false);
-    flow.setMatchFinishPopupDismissed(false);
-    flow.setHandledSetCount(0);
 
     ScoreEngine &engine = flow.engine();
-    engine.apply(ScoreAction::resetSession());
     writePlayerNames(engine, left, right);
     engine.apply(ScoreAction::startMatch(ScoreSide::Left));
 
@@ -53,8 +50,6 @@ void startQuickMatch(PanelFlow &flow, const QHash<QString, QString> &parameters)
     flow.setQuickMatchStarted(true);
     flow.setIsButtonEnabled(false);
     flow.syncModelFromEngine();
-    // Sent while the home screen shows, the match comes up on the panel as after "Empezar".
-    flow.setControlPanelShown(true);
 }
 
 // "Play again" from a phone: a fresh match between the same two names, cards and timeouts
@@ -271,16 +266,20 @@ bool replacesTheMatch(Kind kind)
 }
 
 // Until the 3–3 question is answered the encounter stands on its finished sixth match, and once
-// it is decided it stands on the match that decided it, with no match after it: a command that
-// would start a match, score it, start it again or acknowledge it does not apply, and changes
-// nothing, as any other command whose moment has passed. While an encounter is under way a quick
-// match does not replace it either: it stays whole, to be resumed after any stop. Checked when the
+// it is decided or closed as a draw it stands on the match that finished it, with no match after
+// it: a command that would start a match, score it, start it again or acknowledge it does not
+// apply, and changes nothing, as any other command whose moment has passed. A quick match does
+// not replace an encounter while there is something to lose, by the home screen's own test: it
+// stays whole, to be resumed after any stop. A finished encounter left for the home screen holds
+// nothing, and a phone's quick match then starts afresh as "Empezar" does. Checked when the
 // command arrives and again when a deferred one runs.
 bool heldWhereTheEncounterStands(const PanelFlow &flow, Kind kind)
 {
-    return RemoteCommand::playsTheMatch(kind)
-        && (flow.awaitsDeciderAnswer() || flow.isEncounterDecided()
-            || (replacesTheMatch(kind) && flow.encounterIsUnderWay()));
+    if (!RemoteCommand::playsTheMatch(kind))
+        return false;
+    if (replacesTheMatch(kind) && flow.isTeamEncounterMode() && flow.hasMatchProgress())
+        return true;
+    return kind != Kind::StartQuickMatch && flow.encounterStandsFinished();
 }
 
 // The two commands that answer whichever of two questions is open are bound, when they arrive,

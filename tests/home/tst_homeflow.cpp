@@ -148,9 +148,12 @@ private Q_SLOTS:
     {
         HomeOnFlow fx;
         fx.fillEncounter();
-        QVERIFY(!fx.flow->hasMatchProgress());
+        // A played match is something to lose: the start asks first.
+        QVERIFY(fx.flow->hasMatchProgress());
 
         QVERIFY(press(fx.home, QStringLiteral("Encuentro completo")));
+        QVERIFY(fx.savedSessionAlert());
+        QVERIFY(press(fx.savedSessionAlert(), QStringLiteral("Eliminar y continuar")));
 
         QVERIFY(fx.flow->showControlPanel());
         QCOMPARE(fx.flow->appMode(), PanelFlow::AppMode::TeamMatch);
@@ -183,6 +186,8 @@ private Q_SLOTS:
         QVERIFY(press(setup, QStringLiteral("21")));
         QVERIFY(press(setup, QStringLiteral("1 set")));
         QVERIFY(press(setup, QStringLiteral("Empezar")));
+        QVERIFY(fx.savedSessionAlert());
+        QVERIFY(press(fx.savedSessionAlert(), QStringLiteral("Eliminar y continuar")));
 
         QVERIFY(fx.flow->showControlPanel());
         QCOMPARE(fx.flow->appMode(), PanelFlow::AppMode::QuickMatch);

@@ -299,13 +299,19 @@ void changeTheCountsEveryWay(PanelFixture &fx, velmora::test::Input input)
     fx.settle(100ms);
 }
 
-void startEncounterOverTheSavedSession(PanelFixture &fx)
+// "Inicio", then "Encuentro completo": asked first while the session left has something to lose,
+// at once after a finished encounter (left for the home screen, it holds nothing).
+void startEncounterOverTheSavedSession(PanelFixture &fx, bool asked = true)
 {
     QVERIFY(fx.press(QStringLiteral("Inicio")));
     fx.settle();
     QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
-    QCOMPARE(fx.dialogName(), QStringLiteral("discardSavedSession"));
-    QVERIFY(fx.press(QStringLiteral("Eliminar y continuar")));
+    if (asked) {
+        QCOMPARE(fx.dialogName(), QStringLiteral("discardSavedSession"));
+        QVERIFY(fx.press(QStringLiteral("Eliminar y continuar")));
+    } else {
+        QCOMPARE(fx.dialog(), nullptr);
+    }
     fx.settle();
     QCOMPARE(fx.flow().appMode(), PanelFlow::AppMode::TeamMatch);
     QVERIFY(fx.flow().showControlPanel());
@@ -428,7 +434,7 @@ private Q_SLOTS:
         QCOMPARE(fx.dialog(), nullptr);
 
         // --- A second encounter, closed at 3–3 --------------------------------------------------
-        startEncounterOverTheSavedSession(fx);
+        startEncounterOverTheSavedSession(fx, false);
         // A new encounter starts with no result of the last one.
         QCOMPARE(recordWinners(fx.flow().matchRecords()), QStringList(6, QString()));
         QCOMPARE(fx.m().matchesWonLeft(), 0);
@@ -655,6 +661,72 @@ private Q_SLOTS:
         QCOMPARE(recordWinners(fx.flow().matchRecords()), played);
         QVERIFY(!buttonEnabled(fx, QStringLiteral("Insertar jugadores")));
         agree(fx);
+    }
+
+    void cancellingTheDoublesPairsLeadsOn_data()
+    {
+        using velmora::test::Input;
+        QTest::addColumn<Input>("input");
+        QTest::newRow("mouse") << Input::Mouse;
+        QTest::newRow("keyboard") << Input::Keyboard;
+        QTest::newRow("screen reader") << Input::ScreenReader;
+    }
+
+    // "Cancelar" on the doubles pair selector brings the 3-3 question back on the panel: the
+    // operator is never left without a way on.
+    void cancellingTheDoublesPairsLeadsOn()
+    {
+        QFETCH(velmora::test::Input, input);
+        PanelFixture fx;
+        QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
+        fx.settle();
+        fx.flow().setLeftPlayerNames({"Ana", "Bea", "Carla"});
+        fx.flow().setRightPlayerNames({"Xenia", "Yoli", "Zoe"});
+        for (const ScoreSide winner : {L, R, L, R, L, R}) {
+            playThroughTheFlow(fx, winner);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        fx.advance(250ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("doublesDecider"));
+        QVERIFY(velmora::test::operate(&fx.v(), QStringLiteral("Jugar dobles"), input));
+        fx.settle(100ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("doublesPairSelector"));
+        QVERIFY(velmora::test::operate(&fx.v(), QStringLiteral("Cancelar"), input));
+        fx.settle(100ms);
+        QCOMPARE(fx.dialogName(), QStringLiteral("doublesDecider"));
+        QVERIFY(velmora::test::operate(&fx.v(), QStringLiteral("Jugar dobles"), input));
+        fx.settle(100ms);
+        pickDeciderPairs(fx);
+        QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
+    }
+
+    // A warm-up left with "Inicio" never opens its question over the home screen; "Seguir donde
+    // lo dejé" brings the panel back with it.
+    void aWarmUpLeftForTheHomeScreen()
+    {
+        PanelFixture fx;
+        QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
+        fx.settle();
+        fx.flow().setLeftPlayerNames({"Ana", "Bea", "Carla"});
+        fx.flow().setRightPlayerNames({"Xenia", "Yoli", "Zoe"});
+        QVERIFY(fx.press(QStringLiteral("Calentamiento")));
+        fx.settle(100ms);
+        QCOMPARE(fx.m().intermedioMode(), IntermedioMode::Warmup);
+        QVERIFY(fx.press(QStringLiteral("Inicio")));
+        fx.settle();
+        QVERIFY(!fx.flow().showControlPanel());
+        fx.advance(130s);
+        fx.settle(100ms);
+        QCOMPARE(fx.dialog(), nullptr);
+        QVERIFY(fx.press(QStringLiteral("Seguir donde lo dejé")));
+        fx.settle();
+        QVERIFY(fx.flow().showControlPanel());
+        QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
+        QVERIFY(fx.press(QStringLiteral("Saca izquierda")));
+        fx.settle(100ms);
+        QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
+        QCOMPARE(fx.match().leftPlayerName, QStringLiteral("Ana"));
     }
 
     // A phone's quick start while the home screen shows brings the panel up with the match, as
