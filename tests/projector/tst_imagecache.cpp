@@ -96,21 +96,6 @@ private Q_SLOTS:
         QTest::addColumn<QRgb>("top");
         QTest::addColumn<QRgb>("bottom");
 
-        const QRgb green = qRgb(0x00, 0xC0, 0x00);
-        const QRgb purple = qRgb(0xC0, 0x00, 0xC0);
-        const QRgb seeThroughPurple = qRgba(0xC0, 0x00, 0xC0, 0x80);
-        struct Kind
-        {
-            const char *name;
-            int bitsPerPixel;
-            QList<QRgb> palette;
-        };
-        const Kind kinds[] = {
-            {"1-bit of one colour", 1, {green}},
-            {"1-bit of two colours", 1, {green, purple}},
-            {"8-bit palette", 8, {green, qRgb(0xE0, 0x70, 0x00), qRgb(0x20, 0x40, 0xFF), purple}},
-            {"palette with alpha", 8, {green, seeThroughPurple}},
-        };
         // The sizes the program reads pictures at: a slide's thumbnail (twice the list's 44
         // points high), a shield or the event logo past 1024 px, a design's background past
         // 3840 px, and a picture read as it is.
@@ -127,13 +112,11 @@ private Q_SLOTS:
             {"a background over its limit", {4200, 600}, {3840, 3840}, {3840, 548}},
             {"whole", {400, 400}, {}, {400, 400}},
         };
-        for (const Kind &kind : kinds) {
+        for (const PaletteKind &kind : paletteKinds()) {
             for (const Reading &reading : readings) {
-                const QByteArray png = palettePng(reading.source.width(), reading.source.height(),
-                                                  kind.bitsPerPixel, kind.palette);
                 QTest::addRow("%s, %s", kind.name, reading.name)
-                    << png << reading.bound << reading.expected << kind.palette.first()
-                    << kind.palette.last();
+                    << kind.png(reading.source.width(), reading.source.height()) << reading.bound
+                    << reading.expected << kind.top() << kind.bottom();
             }
         }
     }

@@ -133,6 +133,35 @@ inline QByteArray palettePng(int width, int height, int bitsPerPixel, const QLis
     return png + pngChunk("IDAT", qCompress(pixels, 9).mid(4)) + pngChunk("IEND", {});
 }
 
+// The kinds of palette picture image tools write, each as palettePng() draws it: top half
+// green #00C000 and bottom half purple #C000C0 (all green for one colour; the purple half
+// see-through by half with alpha).
+struct PaletteKind
+{
+    const char *name;
+    int bitsPerPixel;
+    QList<QRgb> palette;
+
+    QRgb top() const { return palette.first(); }
+    QRgb bottom() const { return palette.last(); }
+    QByteArray png(int width, int height) const
+    {
+        return palettePng(width, height, bitsPerPixel, palette);
+    }
+};
+
+inline QList<PaletteKind> paletteKinds()
+{
+    const QRgb green = qRgb(0x00, 0xC0, 0x00);
+    const QRgb purple = qRgb(0xC0, 0x00, 0xC0);
+    return {
+        {"1-bit of one colour", 1, {green}},
+        {"1-bit of two colours", 1, {green, purple}},
+        {"8-bit palette", 8, {green, qRgb(0xE0, 0x70, 0x00), qRgb(0x20, 0x40, 0xFF), purple}},
+        {"palette with alpha", 8, {green, qRgba(0xC0, 0x00, 0xC0, 0x80)}},
+    };
+}
+
 // What is wrong with `area` of `image` (its whole when not given) drawn as a picture of two
 // halves, `top` over `bottom`: a grid of samples across it, a few pixels clear of the line
 // between the halves and of the edges, each within a few levels of its half's colour, alpha
