@@ -355,21 +355,24 @@ private Q_SLOTS:
             = QRectF(row.logoRect.center() - QPointF(side, side) / 2, QSizeF(side, side))
                   .toAlignedRect()
                   .adjusted(2, 2, -2, -2);
-        QString fault = halvesFault(shot, top, bottom, shield);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("shield: ") + fault));
+        QStringList faults;
+        if (const QString fault = halvesFault(shot, top, bottom, shield); !fault.isEmpty())
+            faults.append(QStringLiteral("shield: ") + fault);
         // The square background fills the window's width: its halves meet across the middle.
         // Between the bands, left of the left points and right of the right ones, nothing
         // covers it.
         const int width = shot.width();
         const int height = shot.height();
-        fault = halvesFault(
-            shot, top, top,
-            QRect(width / 100, height * 24 / 100, width * 16 / 100, height * 22 / 100));
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("background, top: ") + fault));
-        fault = halvesFault(
-            shot, bottom, bottom,
-            QRect(width * 83 / 100, height * 53 / 100, width * 16 / 100, height * 22 / 100));
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("background, bottom: ") + fault));
+        const QRect aboveTheMiddle(width / 100, height * 24 / 100, width * 16 / 100,
+                                   height * 22 / 100);
+        if (const QString fault = halvesFault(shot, top, top, aboveTheMiddle); !fault.isEmpty())
+            faults.append(QStringLiteral("background, top: ") + fault);
+        const QRect belowTheMiddle(width * 83 / 100, height * 53 / 100, width * 16 / 100,
+                                   height * 22 / 100);
+        if (const QString fault = halvesFault(shot, bottom, bottom, belowTheMiddle);
+            !fault.isEmpty())
+            faults.append(QStringLiteral("background, bottom: ") + fault);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QCOMPARE(fileBytes(shieldFile), png);
         QCOMPARE(fileBytes(backgroundFile), png);
         QVERIFY(QFile::remove(shieldFile) && QFile::remove(backgroundFile));
