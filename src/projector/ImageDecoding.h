@@ -38,8 +38,10 @@ struct DecodedImage
 // applied. A picture whose header gives more than largestDecodedPixels is refused as TooLarge
 // without decoding any of it. Safe on any thread. With a valid `bound` the picture is decoded at
 // most that large, keeping its proportions and never enlarged: readers that can (JPEG) decode at
-// that size directly, so a large photo never needs its full size in memory. Without a bound it
-// comes at its own size.
+// that size directly, so a large photo never needs its full size in memory. A picture with a
+// palette or of one bit a pixel made smaller comes 32-bit (as drawableImage() makes it), in its
+// own colours; at its own size it comes as its reader gives it. Without a bound it comes at its
+// own size.
 DecodedImage decodeImage(QIODevice &device, QSize bound = {});
 DecodedImage decodeImageData(const QByteArray &bytes, QSize bound = {});
 // A path that names no regular file (a pipe, a device, a folder) is Unreadable, and not opened.

@@ -8,10 +8,14 @@
 #include "panel/ScoreboardSwitcherView.h"
 #include "panel/ScoreboardWindow.h"
 #include "panel/ScoreboardWindowController.h"
+#include "projector/ClassicScoreboard.h"
+#include "projector/ImageCache.h"
 #include "projector/MediaFullScreenView.h"
 #include "projector/ProjectorScoreboardView.h"
+#include "projector/ProjectorTheme.h"
 #include "projector/SimpleScoreboardView.h"
 
+#include "ImageSamples.h"
 #include "IsolatedHome.h"
 #include "ManualFrames.h"
 #include "WidgetTesting.h"
@@ -32,6 +36,7 @@
 #include <memory>
 
 using namespace std::chrono_literals;
+using namespace velmora::test;
 
 namespace {
 
@@ -293,6 +298,84 @@ private Q_SLOTS:
         panel.controller.openScoreboardWindow();
         QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
         QTRY_COMPARE(view()->paintedData().left.logo.pixelColor(20, 20), QColor(Qt::blue));
+    }
+
+    void aStoredPaletteBackgroundAndShieldKeepTheirColours_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QRgb>("top");
+        QTest::addColumn<QRgb>("bottom");
+        // Opaque kinds: what shows through a see-through background is the design's own.
+        for (const PaletteKind &kind : paletteKinds()) {
+            if (qAlpha(kind.bottom()) == 255)
+                QTest::newRow(kind.name) << kind.png(4200, 4200) << kind.top() << kind.bottom();
+        }
+    }
+
+    // A run that starts with a picture larger than the screens keep, stored as the design's
+    // background and as the left shield, draws both in their own colours on the window, and
+    // leaves the files as they were.
+    void aStoredPaletteBackgroundAndShieldKeepTheirColours()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(QRgb, top);
+        QFETCH(QRgb, bottom);
+        const QDir data(DataFolder::appDataFolder());
+        QVERIFY(data.mkpath(QStringLiteral("logos")) && data.mkpath(QStringLiteral("backgrounds")));
+        const QString shieldFile = data.filePath(QStringLiteral("logos/leftTeamLogo.png"));
+        const QString backgroundFile = data.filePath(QStringLiteral("backgrounds/tv-preset1.png"));
+        QVERIFY(writeBytes(shieldFile, png) && writeBytes(backgroundFile, png));
+        sharedImageCache().clear();
+        Panel panel;
+        panel.model.setTvLayoutMode(TVLayoutMode::Preset1);
+        panel.model.setThemeBackgroundMode(TVLayoutMode::Preset1, ProjectorBackgroundMode::Image);
+        panel.flow.setAppMode(PanelFlow::AppMode::QuickMatch);
+        panel.controller.openScoreboardWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
+        auto *view = qobject_cast<ProjectorScoreboardView *>(panel.switcher().currentScreen());
+        QVERIFY(view);
+        // Both read off the GUI thread.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !panel.model.leftLogo().isNull()
+                && !panel.model.backgroundImage(TVLayoutMode::Preset1).isNull(),
+            20000);
+        QTRY_VERIFY(!view->paintedData().left.logo.isNull());
+        QCoreApplication::processEvents();
+        const QImage shot = view->grab().toImage();
+        saveArtifact(shot, QString::fromLatin1(QTest::currentDataTag()));
+
+        // The shield fills four fifths of its tile's plate.
+        const ClassicRow row
+            = ClassicScoreboard(view->paintedData(), ProjectorTheme::forModel(panel.model),
+                                QSizeF(view->size()))
+                  .row(true);
+        QVERIFY(!row.logoRect.isEmpty());
+        const double side = 0.8 * row.logoRect.width();
+        const QRect shield
+            = QRectF(row.logoRect.center() - QPointF(side, side) / 2, QSizeF(side, side))
+                  .toAlignedRect()
+                  .adjusted(2, 2, -2, -2);
+        QStringList faults;
+        if (const QString fault = halvesFault(shot, top, bottom, shield); !fault.isEmpty())
+            faults.append(QStringLiteral("shield: ") + fault);
+        // The square background fills the window's width: its halves meet across the middle.
+        // Between the bands, left of the left points and right of the right ones, nothing
+        // covers it.
+        const int width = shot.width();
+        const int height = shot.height();
+        const QRect aboveTheMiddle(width / 100, height * 24 / 100, width * 16 / 100,
+                                   height * 22 / 100);
+        if (const QString fault = halvesFault(shot, top, top, aboveTheMiddle); !fault.isEmpty())
+            faults.append(QStringLiteral("background, top: ") + fault);
+        const QRect belowTheMiddle(width * 83 / 100, height * 53 / 100, width * 16 / 100,
+                                   height * 22 / 100);
+        if (const QString fault = halvesFault(shot, bottom, bottom, belowTheMiddle);
+            !fault.isEmpty())
+            faults.append(QStringLiteral("background, bottom: ") + fault);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QCOMPARE(fileBytes(shieldFile), png);
+        QCOMPARE(fileBytes(backgroundFile), png);
+        QVERIFY(QFile::remove(shieldFile) && QFile::remove(backgroundFile));
     }
 
     // The real panel: the toggle command opens the window, and closing the main window closes

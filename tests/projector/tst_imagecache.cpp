@@ -88,6 +88,56 @@ private Q_SLOTS:
         QCOMPARE(decoded.sourceSize, source);
     }
 
+    void aPaletteOrOneBitPictureKeepsItsColoursAtAnySize_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("bound");
+        QTest::addColumn<QSize>("expected");
+        QTest::addColumn<QRgb>("top");
+        QTest::addColumn<QRgb>("bottom");
+
+        // The sizes the program reads pictures at: a slide's thumbnail (twice the list's 44
+        // points high), a shield or the event logo past 1024 px, a design's background past
+        // 3840 px, and a picture read as it is.
+        struct Reading
+        {
+            const char *name;
+            QSize source;
+            QSize bound;
+            QSize expected;
+        };
+        const Reading readings[] = {
+            {"a thumbnail", {400, 400}, {1 << 20, 88}, {88, 88}},
+            {"a logo over its limit", {4200, 600}, {1024, 1024}, {1024, 146}},
+            {"a background over its limit", {4200, 600}, {3840, 3840}, {3840, 548}},
+            {"whole", {400, 400}, {}, {400, 400}},
+        };
+        for (const PaletteKind &kind : paletteKinds()) {
+            for (const Reading &reading : readings) {
+                QTest::addRow("%s, %s", kind.name, reading.name)
+                    << kind.png(reading.source.width(), reading.source.height()) << reading.bound
+                    << reading.expected << kind.top() << kind.bottom();
+            }
+        }
+    }
+
+    // However small a picture with a palette is read, every pixel of it is drawn in its own
+    // colour: never dithered to black and white, nor to a palette of the reader's own.
+    void aPaletteOrOneBitPictureKeepsItsColoursAtAnySize()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, bound);
+        QFETCH(QSize, expected);
+        QFETCH(QRgb, top);
+        QFETCH(QRgb, bottom);
+        const DecodedImage decoded = decodeImageData(bytes, bound);
+        QCOMPARE(decoded.error, ImageDecodeError::None);
+        QCOMPARE(decoded.image.size(), expected);
+        const QImage drawn = drawableImage(decoded.image);
+        const QString fault = halvesFault(drawn, top, bottom);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void aPictureBeyondTheAllocationLimitDecodesAtDisplaySize()
     {
         const AllocationLimit limit(1);

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -473,6 +474,39 @@ private Q_SLOTS:
         QCOMPARE(m_f.model->slideFiles().first(), third);
         QCOMPARE(m_view->slideList()->item(0)->data(Qt::UserRole).toString(), third);
         QCOMPARE(m_view->slideList()->item(0)->text(), QStringLiteral("Imagen 1"));
+    }
+
+    void aStoredSlideIsListedInItsOwnColoursAfterARestart_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QRgb>("top");
+        QTest::addColumn<QRgb>("bottom");
+        for (const PaletteKind &kind : paletteKinds())
+            QTest::newRow(kind.name) << kind.png(400, 400) << kind.top() << kind.bottom();
+    }
+
+    // A run that starts with slides stored reads them first at the list's thumbnail size: each
+    // is listed in its own colours, whatever its palette, and its file is left as it was.
+    void aStoredSlideIsListedInItsOwnColoursAfterARestart()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(QRgb, top);
+        QFETCH(QRgb, bottom);
+        const QString name = QStringLiteral("0C5E0D9A-1B2C-4D3E-8F40-5A6B7C8D9E0F.png");
+        QVERIFY(writeBytes(slideFolder() + u'/' + name, png));
+        m_f.store->setValue(QStringLiteral("slideFiles"), QJsonArray {name});
+        m_f.store->setValue(QStringLiteral("mediaMode"), QStringLiteral("pase"));
+        m_f.model = std::make_unique<ScoreboardModel>(*m_f.store, &m_f.clock);
+        sharedImageCache().clear();
+        open();
+        QVERIFY(imagesSettled());
+        QCOMPARE(m_view->slideList()->count(), 1);
+        // A square slide is fitted in the middle of the 78 × 44 thumbnail, its corners rounded.
+        const QImage thumbnail
+            = m_view->slideList()->item(0)->icon().pixmap(QSize(78, 44)).toImage();
+        const QString fault = halvesFault(thumbnail, top, bottom, QRect(19, 2, 40, 40));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(fileBytes(slideFolder() + u'/' + name), png);
     }
 
     void storedValuesShowAsTheyAreAndAreNotRewritten()

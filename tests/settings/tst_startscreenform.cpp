@@ -4,6 +4,7 @@
 #include "app/UserDefaults.h"
 #include "engine/DataFolder.h"
 #include "flow/PanelFlow.h"
+#include "projector/ImageCache.h"
 #include "settings/ColorWell.h"
 #include "settings/LogoDropZone.h"
 #include "settings/LogoFiles.h"
@@ -375,6 +376,51 @@ private Q_SLOTS:
             !saveArtifact(shot,
                           QStringLiteral("preview-") + QString::fromLatin1(QTest::currentDataTag()))
                  .isEmpty());
+    }
+
+    void aStoredPaletteLogoKeepsItsColoursInThePreview_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QRgb>("top");
+        QTest::addColumn<QRgb>("bottom");
+        // Opaque kinds: a see-through half shows the poster beneath.
+        for (const PaletteKind &kind : paletteKinds()) {
+            if (qAlpha(kind.bottom()) == 255)
+                QTest::newRow(kind.name) << kind.png(4200, 4200) << kind.top() << kind.bottom();
+        }
+    }
+
+    // A run that starts with an event logo larger than the screens keep, stored as a palette
+    // picture, previews it in its own colours, as the overlay's presentation screen shows the
+    // same file, and leaves the file as it was.
+    void aStoredPaletteLogoKeepsItsColoursInThePreview()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(QRgb, top);
+        QFETCH(QRgb, bottom);
+        QVERIFY(QDir().mkpath(logosFolderURL()));
+        QVERIFY(writeBytes(eventLogoURL(), png));
+        sharedImageCache().clear();
+        m_f.model = std::make_unique<ScoreboardModel>(*m_f.store, &m_f.clock);
+        m_f.model->setStartScreenStyle(QStringLiteral("ettu"));
+        open();
+        // Read back off the GUI thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form->preview()->eventLogo().isNull(), 20000);
+        const QImage shot = m_form->preview()->render(StartScreenPreviewView::formSize, 2);
+        saveArtifact(shot, QString::fromLatin1(QTest::currentDataTag()));
+        const StartScreenLayout layout = layoutStartScreen(
+            StartScreenContent::fromModel(*m_f.model, m_form->preview()->eventLogo()),
+            QSizeF(StartScreenPreviewView::formSize));
+        QVERIFY(layout.eventLogo);
+        // The square logo is fitted in the middle of its box.
+        const double side = std::min(layout.eventLogo->width(), layout.eventLogo->height()) * 2;
+        const QPointF centre = layout.eventLogo->center() * 2;
+        const QRect drawn = QRectF(centre - QPointF(side, side) / 2, QSizeF(side, side))
+                                .toAlignedRect()
+                                .adjusted(2, 2, -2, -2);
+        const QString fault = halvesFault(shot, top, bottom, drawn);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(fileBytes(eventLogoURL()), png);
     }
 
     void everyControlIsNamedAndTheFormLooksRight_data()

@@ -5,12 +5,17 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace velmora::test {
 
@@ -89,6 +94,116 @@ inline QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     chunk.append(4, '\0');
     qToBigEndian(~crc, chunk.data() + chunk.size() - 4);
     return chunk;
+}
+
+// A palette PNG of `width` × `height` pixels at `bitsPerPixel` (1 or 8) as image tools write
+// them: the top half drawn with the palette's first entry, the bottom half with its last, so a
+// palette of one entry is a picture of one colour. The palette's alpha, when any entry has some,
+// goes in a transparency chunk.
+inline QByteArray palettePng(int width, int height, int bitsPerPixel, const QList<QRgb> &palette)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = char(bitsPerPixel);
+    header[9] = 3; // palette
+    QByteArray colours;
+    QByteArray alpha;
+    bool translucent = false;
+    for (const QRgb entry : palette) {
+        colours.append(char(qRed(entry))).append(char(qGreen(entry))).append(char(qBlue(entry)));
+        alpha.append(char(qAlpha(entry)));
+        translucent = translucent || qAlpha(entry) != 255;
+    }
+    const int last = int(palette.size()) - 1;
+    const qsizetype rowBytes = (qsizetype(width) * bitsPerPixel + 7) / 8;
+    // With one bit a pixel, every pixel of a row of the last entry (1) sets its bit.
+    const char lastByte = bitsPerPixel == 1 ? char(last == 0 ? 0 : 0xFF) : char(last);
+    QByteArray pixels;
+    pixels.reserve((1 + rowBytes) * height);
+    for (int y = 0; y < height; ++y) {
+        pixels.append('\0'); // no filter
+        pixels.append(rowBytes, y < height / 2 ? '\0' : lastByte);
+    }
+    // qCompress gives a zlib stream after its own four-byte length.
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header)
+        + pngChunk("PLTE", colours);
+    if (translucent)
+        png += pngChunk("tRNS", alpha);
+    return png + pngChunk("IDAT", qCompress(pixels, 9).mid(4)) + pngChunk("IEND", {});
+}
+
+// The kinds of palette picture image tools write, each as palettePng() draws it: top half
+// green #00C000 and bottom half purple #C000C0 (all green for one colour; the purple half
+// see-through by half with alpha).
+struct PaletteKind
+{
+    const char *name;
+    int bitsPerPixel;
+    QList<QRgb> palette;
+
+    QRgb top() const { return palette.first(); }
+    QRgb bottom() const { return palette.last(); }
+    QByteArray png(int width, int height) const
+    {
+        return palettePng(width, height, bitsPerPixel, palette);
+    }
+};
+
+inline QList<PaletteKind> paletteKinds()
+{
+    const QRgb green = qRgb(0x00, 0xC0, 0x00);
+    const QRgb purple = qRgb(0xC0, 0x00, 0xC0);
+    return {
+        {"1-bit of one colour", 1, {green}},
+        {"1-bit of two colours", 1, {green, purple}},
+        {"8-bit palette", 8, {green, qRgb(0xE0, 0x70, 0x00), qRgb(0x20, 0x40, 0xFF), purple}},
+        {"palette with alpha", 8, {green, qRgba(0xC0, 0x00, 0xC0, 0x80)}},
+    };
+}
+
+// What is wrong with `area` of `image` (its whole when not given) drawn as a picture of two
+// halves, `top` over `bottom`: a grid of samples across it, a few pixels clear of the line
+// between the halves and of the edges, each within a few levels of its half's colour, alpha
+// included. Empty when every sample is right; else how many are not, and the first.
+inline QString halvesFault(const QImage &image, QRgb top, QRgb bottom, QRect area = {})
+{
+    if (image.isNull())
+        return QStringLiteral("no picture");
+    if (!area.isValid())
+        area = image.rect();
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8
+            && qAbs(qBlue(a) - qBlue(b)) <= 8 && qAbs(qAlpha(a) - qAlpha(b)) <= 8;
+    };
+    const int middle = area.top() + area.height() / 2;
+    const int margin = std::max(2, area.height() / 40);
+    int samples = 0;
+    int wrong = 0;
+    QString first;
+    for (int i = 0; i < 24; ++i) {
+        const int y = area.top() + margin + i * (area.height() - 2 * margin - 1) / 23;
+        if (qAbs(y - middle) <= margin)
+            continue;
+        for (int j = 0; j < 24; ++j) {
+            const int x = area.left() + margin + j * (area.width() - 2 * margin - 1) / 23;
+            const QRgb wanted = y < middle ? top : bottom;
+            const QRgb drawn = image.pixelColor(x, y).rgba();
+            ++samples;
+            if (near(drawn, wanted))
+                continue;
+            if (wrong++ == 0) {
+                first = QStringLiteral("at (%1, %2): %3, not %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(QColor::fromRgba(drawn).name(QColor::HexArgb),
+                                 QColor::fromRgba(wanted).name(QColor::HexArgb));
+            }
+        }
+    }
+    if (wrong == 0)
+        return {};
+    return QStringLiteral("%1 of %2 samples off; %3").arg(wrong).arg(samples).arg(first);
 }
 
 // A whole, decodable black PNG of `width` × `height` pixels, one bit each: a file of a few
