@@ -111,7 +111,8 @@ QList<PlayerProfile> withPlayer(QList<PlayerProfile> players, const PlayerProfil
 }
 
 // A write of the whole list on the writer's thread: `tail` learns what the file holds now, and a
-// long list written comes with the player window's sorted list and the import's index.
+// long list written comes with the player window's sorted list and the import's index (the
+// lineup picker's is made after the GUI thread was told).
 struct WrittenList
 {
     std::optional<QString> failure;
@@ -247,6 +248,7 @@ void PlayerStore::setPlayers(const QList<PlayerProfile> &players)
         writer().start([players] {
             lowerWorkerPriority();
             PlayerList::prepareAhead(players);
+            PlayerList::prepareAhead(players, PlayerList::Numbers::AsText);
         });
     }
     emit playersChanged();
@@ -294,6 +296,8 @@ void PlayerStore::load()
             PlayerList::prepareAhead(players);
             index = std::make_shared<const PlayerMatchIndex>(players);
         }
+        // The same shared list the store takes in, for after it was handed over.
+        const QList<PlayerProfile> read = players;
         {
             const std::lock_guard lock(loading->mutex);
             loading->players = std::move(players);
@@ -307,10 +311,16 @@ void PlayerStore::load()
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, loading] {
-                if (self && self->m_loading == loading)
+                if (!self)
+                    return;
+                if (self->m_loading == loading)
                     self->finishLoading(true);
+                Q_EMIT self->loaded();
             },
             Qt::QueuedConnection);
+        // The lineup picker's list, which the window's does not wait for.
+        if (read.size() >= longList)
+            PlayerList::prepareAhead(read, PlayerList::Numbers::AsText);
     });
 }
 
@@ -453,6 +463,8 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
                 finish(std::nullopt);
             },
             Qt::QueuedConnection);
+        if (!outcome.failure && outcome.players.size() >= longList)
+            PlayerList::prepareAhead(outcome.players, PlayerList::Numbers::AsText);
     });
 }
 
@@ -640,5 +652,7 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
                 finish(written.summary);
             },
             Qt::QueuedConnection);
+        if (!written.failure && written.players.size() >= longList)
+            PlayerList::prepareAhead(written.players, PlayerList::Numbers::AsText);
     });
 }

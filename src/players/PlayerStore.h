@@ -128,6 +128,8 @@ public:
 
 Q_SIGNALS:
     void playersChanged();
+    // The file's read has been taken in (isLoaded()), whatever it brought; once per store.
+    void loaded();
 
 private:
     struct Loading;
