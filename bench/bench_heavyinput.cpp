@@ -13,10 +13,16 @@
 // start of a panel (its server answering) and "Jugadores" opened. The scoreboard window opened
 // again with three 5600 × 5600 PNG logos and a 5600 × 5600 PNG background stored, and a 10000 ×
 // 10000 PNG as the video with "Editar" opened. Last, one player of the 20,000 imported edited and
-// saved in the player window, three times. Inputs are made in a scratch folder at run time.
+// saved in the player window, three times. Then, still with 20,000 stored players: the lineup
+// picker opened three times and the pair selector three times on the panel, "Jugadores" opened
+// a second and a third time in the run, "Jugadores" pressed 0.1, 0.4, 0.7 and 1.0 s after a
+// start (its server answering) while the stored list may still be read, and "Exportar a CSV…"
+// of the 20,000. Inputs are made in a scratch folder at run time.
 // Target: p99 under 50 ms in every phase, and no GUI stall of 100 ms or more.
 //
-//   bench_heavyinput [--seconds-per-input N]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+//   bench_heavyinput [--seconds-per-input N] [--players-only]
+//       (offscreen unless QT_QPA_PLATFORM says otherwise; --players-only runs only the phases
+//       of the player database: the others' time passes unmeasured)
 
 #include "Percentile.h"
 #include "SamplePlayers.h"
@@ -44,6 +50,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -145,17 +152,23 @@ void writeBigCsv(const QString &path, qint64 bytes)
 class PickedFile final : public PlayerFileChooser
 {
 public:
-    explicit PickedFile(QString path)
+    explicit PickedFile(QString path, QString savedAs = {})
         : m_path(std::move(path))
+        , m_savedAs(std::move(savedAs))
     { }
     void chooseFileToOpen(QWidget *, const QString &, const QString &, Chosen chosen) override
     {
         chosen(m_path);
     }
-    void chooseFileToSave(QWidget *, const QString &, const QString &, Chosen) override { }
+    void chooseFileToSave(QWidget *, const QString &, const QString &, Chosen chosen) override
+    {
+        if (!m_savedAs.isEmpty())
+            chosen(m_savedAs);
+    }
 
 private:
     QString m_path;
+    QString m_savedAs;
 };
 
 // The visible button of `root` whose accessible name starts with `prefix`.
@@ -183,9 +196,12 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int perInput = 4;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--seconds-per-input")
+    bool playersOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--seconds-per-input" && i + 1 < argc)
             perInput = std::atoi(argv[i + 1]);
+        if (QByteArray(argv[i]) == "--players-only")
+            playersOnly = true;
     }
     QTemporaryDir scratch;
     bench::useScratchHome(scratch.path());
@@ -249,7 +265,7 @@ int main(int argc, char *argv[])
     const QByteArray portText = QByteArray::number(port);
     // Twenty phases after a second of warm-up (the first frames, the server's first answers);
     // the second before a phase that changes screens is not counted either.
-    const QByteArray secondsText = QByteArray::number(perInput * 20 + 2);
+    const QByteArray secondsText = QByteArray::number(perInput * 31 + 2);
     std::vector<char *> hostArgs {
         argv[0], const_cast<char *>("--port"), const_cast<char *>(portText.constData()),
         const_cast<char *>("--seconds"), const_cast<char *>(secondsText.constData())};
@@ -281,7 +297,18 @@ int main(int argc, char *argv[])
                                   "start, 20,000 players",
                                   "panel: window, 3 logos + backdrop",
                                   "panel: 10000 px PNG video, Editar",
-                                  "a player saved, 20,000 players"};
+                                  "a player saved, 20,000 players",
+                                  "panel: lineup picker, 1st",
+                                  "panel: lineup picker, 2nd",
+                                  "panel: lineup picker, 3rd",
+                                  "panel: pair selector, 3 opens",
+                                  "panel: Jugadores, 2nd",
+                                  "panel: Jugadores, 3rd",
+                                  "Jugadores 0.1 s after a start",
+                                  "Jugadores 0.4 s after a start",
+                                  "Jugadores 0.7 s after a start",
+                                  "Jugadores 1.0 s after a start",
+                                  "Exportar a CSV, 20,000 players"};
     constexpr int phaseCount = int(std::size(phases));
     std::atomic<int> phase {-1};
     std::atomic<bool> running {true};
@@ -336,9 +363,17 @@ int main(int argc, char *argv[])
     ticks.start(2);
 
     PlayerImportReader reader;
+    if (playersOnly) {
+        // The 20,000 players the skipped import would have brought.
+        QDir().mkpath(QDir(scratch.path()).filePath(QStringLiteral("matches")));
+        QFile file(QDir(scratch.path()).filePath(QStringLiteral("matches/players.json")));
+        file.open(QIODevice::WriteOnly);
+        file.write(PlayerProfile::listToJsonBytes(bench::samplePlayers(PlayerCSV::mostRows)));
+    }
     PlayerStore players(QStringLiteral("players.json"), scratch.path());
+    const QString exported = QDir(scratch.path()).filePath(QStringLiteral("exported.csv"));
     PlayerManagerView playerWindow(
-        players, [] {}, std::make_unique<PickedFile>(club));
+        players, [] {}, std::make_unique<PickedFile>(club, exported));
     // The control panel of a program with nothing configured, its own settings and server.
     UserDefaults panelDefaults(QDir(scratch.path()).filePath(QStringLiteral("panel.json")));
     ScoreboardModel panelModel(panelDefaults);
@@ -370,7 +405,18 @@ int main(int argc, char *argv[])
         });
     });
 
-    const auto at = [&](int seconds, auto step) { QTimer::singleShot(seconds * 1000, &app, step); };
+    // With --players-only, the phases of pictures, videos and CSV files are left out (their
+    // time passes unmeasured): what the player database's windows cost, in a shorter read.
+    const auto skipped = [&](int seconds) {
+        const int slot = seconds / perInput;
+        return playersOnly && slot >= 1 && slot <= 19 && slot != 14 && slot != 16 && slot != 19;
+    };
+    const auto at = [&](int seconds, auto step) {
+        if (skipped(seconds))
+            QTimer::singleShot(seconds * 1000, &app, [&] { phase = -1; });
+        else
+            QTimer::singleShot(seconds * 1000, &app, step);
+    };
     const auto showPicked = [&](const QString &path) {
         model.importSlidesInBackground({path}, &app, [](const ScoreboardModel::SlideImport &r) {
             std::fprintf(stderr, "slide: %d added, %lld too large\n", r.added,
@@ -401,6 +447,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<UserDefaults> secondDefaults;
     std::unique_ptr<ScoreboardModel> secondModel;
     std::unique_ptr<PanelFlow> secondFlow;
+    // The player window opened on a start's store.
+    std::unique_ptr<PlayerManagerView> earlyWindow;
     const auto pressSegment = [&](const QString &title) {
         if (QDialog *sheet = panel.sheets().currentSheet()) {
             if (QAbstractButton *button = buttonNamed(sheet, title))
@@ -616,8 +664,84 @@ int main(int argc, char *argv[])
                     std::fprintf(stderr, "player saved: no button\n");
             });
         }
+        // With the 20,000 stored players: the lineup picker opened three times, then the pair
+        // selector three times, on the team panel.
+        const int after = perInput * 20;
+        for (int open = 0; open < 3; ++open) {
+            at(after + open * perInput, [&] {
+                phase = -1;
+                panelFlow.setSelectingSide(std::nullopt);
+            });
+            at(after + open * perInput + 1, [&, open] {
+                phase = 20 + open;
+                panelFlow.setSelectingSide(PanelFlow::Side::Left);
+            });
+        }
+        at(after + 3 * perInput, [&] {
+            phase = -1;
+            panelFlow.setSelectingSide(std::nullopt);
+        });
+        for (int open = 0; open < 3; ++open) {
+            const int start = (after + 3 * perInput + 1) * 1000 + open * (perInput - 1) * 1000 / 3;
+            QTimer::singleShot(start - 200, &app, [&] { panelModel.setShowDoublesPairSelector(false); });
+            QTimer::singleShot(start, &app, [&] {
+                phase = 23;
+                panelModel.setShowDoublesPairSelector(true);
+            });
+        }
+        // "Jugadores" opened a second and a third time in this run (the first was above).
+        for (int open = 0; open < 2; ++open) {
+            at(after + (4 + open) * perInput, [&] {
+                phase = -1;
+                panelModel.setShowDoublesPairSelector(false);
+                panelFlow.setShowPlayerManager(false);
+            });
+            at(after + (4 + open) * perInput + 1, [&, open] {
+                phase = 24 + open;
+                panelFlow.setShowPlayerManager(true);
+            });
+        }
+        // "Jugadores" pressed soon after a start, while the stored players are still read: a
+        // start (its server answering), then the player window on its store.
+        const int delays[] = {100, 400, 700, 1000};
+        for (int i = 0; i < 4; ++i) {
+            const int start = (after + (6 + i) * perInput) * 1000;
+            QTimer::singleShot(start, &app, [&] {
+                phase = -1;
+                panelFlow.setShowPlayerManager(false);
+                earlyWindow.reset();
+                secondFlow.reset();
+                secondModel.reset();
+                secondDefaults.reset();
+                secondDefaults = std::make_unique<UserDefaults>(
+                    QDir(scratch.path()).filePath(QStringLiteral("second.json")));
+                secondModel = std::make_unique<ScoreboardModel>(*secondDefaults);
+                secondFlow = std::make_unique<PanelFlow>(*secondModel);
+                secondFlow->setServerPort(0);
+                secondFlow->handleMainAppear();
+            });
+            QTimer::singleShot(start + delays[i], &app, [&, i] {
+                phase = 26 + i;
+                earlyWindow = std::make_unique<PlayerManagerView>(secondFlow->playerStore(),
+                                                                  [] {});
+                earlyWindow->show();
+            });
+            QTimer::singleShot(start + perInput * 1000 - 300, &app, [&] {
+                phase = -1;
+                earlyWindow.reset();
+            });
+        }
+        // The 20,000 players exported from the player window.
+        at(after + 10 * perInput + 1, [&] {
+            phase = 30;
+            for (QAction *action : playerWindow.excelMenu()->actions()) {
+                if (action->text().startsWith(QStringLiteral("Exportar a CSV")))
+                    action->trigger();
+            }
+        });
         // What could hold the application's quit back goes: the panel's sheets and windows.
-        at(perInput * 20, [&] {
+        at(after + 11 * perInput, [&] {
+            std::fprintf(stderr, "exported: %lld bytes\n", qlonglong(QFileInfo(exported).size()));
             phase = -1;
             for (QDialog *sheet : panel.findChildren<QDialog *>())
                 sheet->hide();

@@ -3199,6 +3199,10 @@
         <translation>Gespeichert: %1</translation>
     </message>
     <message>
+        <source>Cargando jugadores…</source>
+        <translation>Spieler werden geladen…</translation>
+    </message>
+    <message>
         <source>Leyendo %1…</source>
         <translation>%1 wird gelesen…</translation>
     </message>

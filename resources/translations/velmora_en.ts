@@ -3199,6 +3199,10 @@
         <translation>Saved %1</translation>
     </message>
     <message>
+        <source>Cargando jugadores…</source>
+        <translation>Loading players…</translation>
+    </message>
+    <message>
         <source>Leyendo %1…</source>
         <translation>Reading %1…</translation>
     </message>

@@ -3199,6 +3199,10 @@
         <translation>Enregistré %1</translation>
     </message>
     <message>
+        <source>Cargando jugadores…</source>
+        <translation>Chargement des joueurs…</translation>
+    </message>
+    <message>
         <source>Leyendo %1…</source>
         <translation>Lecture de %1…</translation>
     </message>

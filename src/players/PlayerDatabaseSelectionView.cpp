@@ -5,6 +5,7 @@
 #include "panel/WindowKeyboard.h"
 #include "players/EmptyState.h"
 #include "players/PlayerFilterBar.h"
+#include "players/PlayerManagerRules.h"
 #include "players/PlayerStore.h"
 #include "players/PlayerTags.h"
 #include "players/PlayerViewStyle.h"
@@ -20,8 +21,10 @@
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +34,9 @@ constexpr int pickerSheetHeight = 720;
 constexpr int pickerRowHeight = 48;
 constexpr int markerSide = 22;
 constexpr int badgeSide = 28;
+// From this many players on, a list the store did not prepare ahead is folded and sorted off
+// the GUI thread.
+constexpr qsizetype longPickerList = 2000;
 
 enum Role { SlotRole = Qt::UserRole + 1, FullRole };
 
@@ -427,6 +433,11 @@ PlayerDatabaseSelectionView::PlayerDatabaseSelectionView(
     connect(m_confirm, &QPushButton::clicked, this, &PlayerDatabaseSelectionView::confirm);
     connect(&m_store, &PlayerStore::playersChanged, this,
             &PlayerDatabaseSelectionView::storeChanged);
+    // An empty file's read brings no change of the players.
+    connect(&m_store, &PlayerStore::loaded, this, [this] {
+        if (m_waitingForStore)
+            storeChanged();
+    });
 
     storeChanged();
     retranslate();
@@ -439,8 +450,55 @@ PlayerDatabaseSelectionView::~PlayerDatabaseSelectionView() = default;
 
 void PlayerDatabaseSelectionView::storeChanged()
 {
-    m_list.setPlayers(m_store.players());
-    m_filterBar->setPlayers(m_store.players(), m_store.clubs());
+    // Opened while the stored players are still read (soon after the start): the picker says
+    // so, and fills in when the read lands, instead of waiting for it here.
+    m_waitingForStore = !m_store.isLoaded();
+    if (m_waitingForStore) {
+        refresh();
+        return;
+    }
+    const QList<PlayerProfile> &players = m_store.players();
+    const quint64 version = ++m_listVersion;
+    // A long list read or written by the store comes folded and sorted already, as the player
+    // window's does.
+    std::optional<PlayerList::Prepared> prepared
+        = PlayerList::preparedAhead(players, m_list.sortOrder(), m_list.numbers());
+    if (prepared || players.size() < longPickerList) {
+        m_preparingList = false;
+        if (prepared)
+            m_list.adopt(std::move(*prepared));
+        else
+            m_list.setPlayers(players);
+        listChanged();
+        return;
+    }
+    // Otherwise a federation's list is folded and sorted off the GUI thread, which the
+    // overlay's server and the phones share; the list shows the players as they were until
+    // then (a picker just opened says it is loading).
+    m_preparingList = true;
+    refresh();
+    QPointer<PlayerDatabaseSelectionView> self(this);
+    QThreadPool::globalInstance()->start(
+        [self, version, players, order = m_list.sortOrder(), numbers = m_list.numbers()] {
+            PlayerList::Prepared made = PlayerList::prepare(players, order, numbers);
+            // Delivered through the application, which outlives any window: `self` is only
+            // looked at on the GUI thread.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, version, made = std::move(made)]() mutable {
+                    if (!self || self->m_listVersion != version)
+                        return;
+                    self->m_preparingList = false;
+                    self->m_list.adopt(std::move(made));
+                    self->listChanged();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void PlayerDatabaseSelectionView::listChanged()
+{
+    m_filterBar->setPlayers(m_list.players(), m_store.clubs());
     m_model->reload();
     refresh();
 }
@@ -466,10 +524,11 @@ void PlayerDatabaseSelectionView::refresh()
     m_model->selectionChanged();
     m_content->setCurrentWidget(m_list.visibleCount() > 0 ? static_cast<QWidget *>(m_listView)
                                                           : m_emptyState);
-    m_emptyState->setTitle(m_store.players().isEmpty()
-                               ? tr("No hay jugadores en la base de datos")
-                               : tr("Ningún jugador coincide con los filtros"));
-    m_clearFilters->setVisible(m_list.filter().isActive());
+    const bool loading = isLoadingList();
+    m_emptyState->setTitle(loading                       ? PlayerManagerRules::loadingLine()
+                               : m_store.players().isEmpty() ? tr("No hay jugadores en la base de datos")
+                                                             : tr("Ningún jugador coincide con los filtros"));
+    m_clearFilters->setVisible(!loading && m_list.filter().isActive());
     m_clear->setEnabled(!m_selection.isEmpty());
     m_confirm->setEnabled(m_selection.isFull());
 }

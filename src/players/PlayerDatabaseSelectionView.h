@@ -32,6 +32,12 @@ public:
 
     const LineupSelection &selection() const { return m_selection; }
     const PlayerList &list() const { return m_list; }
+    // Whether the picker waits for its first list: the store's read, or its folding and
+    // sorting off the GUI thread. It then says so ("Cargando jugadores…").
+    bool isLoadingList() const
+    {
+        return m_waitingForStore || (m_preparingList && m_list.players().isEmpty());
+    }
     QListView *playerList() const { return m_listView; }
     PlayerFilterBar *filterBar() const { return m_filterBar; }
 
@@ -43,6 +49,8 @@ private:
     class SlotCard;
 
     void storeChanged();
+    // The list and the filter bar after the list took in the store's players.
+    void listChanged();
     void setFilter(const PlayerFilter &filter);
     void refresh();
     void confirm();
@@ -52,6 +60,12 @@ private:
     std::function<void(const QList<PlayerProfile> &)> m_onConfirm;
     LineupSelection m_selection;
     PlayerList m_list;
+    // Counts the store's changes, so that a list prepared off the GUI thread for an earlier one
+    // is dropped.
+    quint64 m_listVersion = 0;
+    bool m_preparingList = false;
+    // The store's file is still being read.
+    bool m_waitingForStore = false;
 
     QLabel *m_title;
     QLabel *m_subtitle;

@@ -108,6 +108,7 @@ PlayerList::Prepared PlayerList::prepare(const QList<PlayerProfile> &players,
     prepared.players = players;
     prepared.searchTexts = searchTextsOf(players);
     prepared.order = order;
+    prepared.numbers = numbers;
     // A collator of its own: one is not to be shared between threads.
     const QCollator collator = PlayerSorting::collator(numbers == Numbers::ByValue);
     prepared.sorted = sorted(players, order, collator, prepared.textKeys);
@@ -116,11 +117,12 @@ PlayerList::Prepared PlayerList::prepare(const QList<PlayerProfile> &players,
 
 namespace {
 
-// The lists prepared ahead, newest last, and the language their texts were collated in. A few:
-// a second store (a test's, a tool's) must not take the program's list away.
+// The lists prepared ahead, newest last, and the language their texts were collated in. A few
+// of each kind of numbers: a second store (a test's, a tool's) must not take the program's list
+// away.
 struct Ahead
 {
-    static constexpr qsizetype kept = 3;
+    static constexpr qsizetype kept = 6;
 
     std::mutex mutex;
     QList<PlayerList::Prepared> prepared;
@@ -135,15 +137,34 @@ Ahead &ahead()
 
 } // namespace
 
-void PlayerList::prepareAhead(const QList<PlayerProfile> &players)
+void PlayerList::prepareAhead(const QList<PlayerProfile> &players, Numbers numbers)
 {
     const QLocale locale = PlayerSorting::collator(true).locale();
-    Prepared prepared = prepare(players, PlayerSorting::initialOrder(), Numbers::ByValue);
+    Prepared prepared;
+    {
+        // The search texts, the same for either kind of numbers, are folded once.
+        Ahead &kept = ahead();
+        const std::lock_guard lock(kept.mutex);
+        for (const Prepared &other : std::as_const(kept.prepared)) {
+            if (other.players.isSharedWith(players))
+                prepared.searchTexts = other.searchTexts;
+        }
+    }
+    prepared.players = players;
+    if (prepared.searchTexts.isEmpty())
+        prepared.searchTexts = searchTextsOf(players);
+    prepared.order = PlayerSorting::initialOrder();
+    prepared.numbers = numbers;
+    const QCollator collator = PlayerSorting::collator(numbers == Numbers::ByValue);
+    prepared.sorted = sorted(players, prepared.order, collator, prepared.textKeys);
     Ahead &kept = ahead();
     const std::lock_guard lock(kept.mutex);
     if (kept.locale != locale)
         kept.prepared.clear();
     kept.locale = locale;
+    kept.prepared.removeIf([&](const Prepared &other) {
+        return other.numbers == numbers && other.players.isSharedWith(players);
+    });
     kept.prepared.append(std::move(prepared));
     while (kept.prepared.size() > Ahead::kept)
         kept.prepared.removeFirst();
@@ -153,7 +174,7 @@ std::optional<PlayerList::Prepared> PlayerList::preparedAhead(const QList<Player
                                                               const PlayerSortOrder &order,
                                                               Numbers numbers)
 {
-    if (players.isEmpty() || numbers != Numbers::ByValue || order != PlayerSorting::initialOrder())
+    if (players.isEmpty() || order != PlayerSorting::initialOrder())
         return std::nullopt;
     const QLocale locale = PlayerSorting::collator(true).locale();
     Ahead &kept = ahead();
@@ -162,7 +183,7 @@ std::optional<PlayerList::Prepared> PlayerList::preparedAhead(const QList<Player
         return std::nullopt;
     // The very same list: a shared copy of a list cannot differ from it.
     for (const Prepared &prepared : std::as_const(kept.prepared)) {
-        if (prepared.players.isSharedWith(players))
+        if (prepared.numbers == numbers && prepared.players.isSharedWith(players))
             return prepared;
     }
     return std::nullopt;

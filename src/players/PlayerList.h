@@ -80,11 +80,13 @@ public:
     // players are sorted again here.
     void adopt(Prepared prepared);
 
-    // prepare() for `players` in the order and numbers a player window starts with, kept for
-    // the next window that opens on this very list (the same shared copy): the store does it on
-    // its worker thread when it has read or written a long list, so that opening the window
-    // costs the GUI thread no folding or sorting. The latest few lists are kept. Any thread.
-    static void prepareAhead(const QList<PlayerProfile> &players);
+    // prepare() for `players` in the order a list starts with and `numbers`, kept for the next
+    // view that opens on this very list (the same shared copy): the store does it on its worker
+    // thread when it has read or written a long list, for the player window (numbers by value)
+    // and the lineup picker (numbers as text), so that opening either costs the GUI thread no
+    // folding or sorting. The latest few lists are kept. Any thread.
+    static void prepareAhead(const QList<PlayerProfile> &players,
+                             Numbers numbers = Numbers::ByValue);
     // What prepareAhead() kept, when it was made for this very list, `order` and `numbers` in
     // the current language.
     static std::optional<Prepared> preparedAhead(const QList<PlayerProfile> &players,
@@ -149,5 +151,6 @@ private:
     QList<PlayerSearchText> searchTexts;
     TextKeys textKeys;
     PlayerSortOrder order;
+    Numbers numbers = Numbers::ByValue;
     QList<qsizetype> sorted;
 };

@@ -194,6 +194,11 @@ std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
     return std::nullopt;
 }
 
+QString loadingLine()
+{
+    return QCoreApplication::translate("PlayerManagerView", "Cargando jugadores…");
+}
+
 QString savedNotice(const QString &path)
 {
     return QCoreApplication::translate("PlayerManagerView", "Guardado %1")

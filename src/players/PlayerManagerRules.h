@@ -31,6 +31,10 @@ struct PendingImport
 // "40 jugadores · 22 masculinos · 18 femeninos" otherwise.
 QString countLine(qsizetype total, qsizetype visible, qsizetype visibleMen, bool filterActive);
 
+// What the player window and the lineup picker say while the stored players are still read, or
+// folded and sorted for them: "Cargando jugadores…".
+QString loadingLine();
+
 // A new record that follows the filter: its gender, category, status and club (male, none,
 // otros and no club where the filter has none). The search text is not used.
 PlayerProfile newPlayer(const PlayerFilter &filter);

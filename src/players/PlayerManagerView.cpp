@@ -212,6 +212,11 @@ PlayerManagerView::PlayerManagerView(PlayerStore &store, std::function<void()> o
     connect(m_exportAction, &QAction::triggered, this, &PlayerManagerView::exportCSV);
     connect(m_templateAction, &QAction::triggered, this, &PlayerManagerView::saveTemplate);
     connect(&m_store, &PlayerStore::playersChanged, this, &PlayerManagerView::storeChanged);
+    // An empty file's read brings no change of the players.
+    connect(&m_store, &PlayerStore::loaded, this, [this] {
+        if (m_waitingForStore)
+            storeChanged();
+    });
 
     registerSheets();
     // A sheet that took away the control the operator came from (a deleted player's "Borrar",
@@ -297,33 +302,43 @@ void PlayerManagerView::registerSheets()
 
 std::optional<PlayerProfile> PlayerManagerView::selectedPlayer() const
 {
-    if (!m_selectedID)
+    if (!m_selectedID || m_waitingForStore)
         return std::nullopt;
     return playerWithId(m_store.players(), *m_selectedID);
 }
 
 std::optional<PlayerProfile> PlayerManagerView::playerAtRow(int row) const
 {
-    if (row < 0 || row >= m_list.visibleCount())
+    if (row < 0 || row >= m_list.visibleCount() || m_waitingForStore)
         return std::nullopt;
     return playerWithId(m_store.players(), m_list.visiblePlayer(row).id);
 }
 
 QString PlayerManagerView::countLine() const
 {
+    if (isLoadingList())
+        return loadingLine();
     return PlayerManagerRules::countLine(m_store.players().size(), m_list.visibleCount(),
                                          m_list.visibleMen(), m_list.filter().isActive());
 }
 
 void PlayerManagerView::storeChanged()
 {
+    // Opened while the stored players are still read (soon after the start): the window says
+    // so at once, and fills in when the read lands, instead of waiting for it here.
+    m_waitingForStore = !m_store.isLoaded();
+    if (m_waitingForStore) {
+        refresh();
+        return;
+    }
     const QList<PlayerProfile> &players = m_store.players();
     const quint64 version = ++m_listVersion;
-    if (players.size() < longListPlayers || !isVisible()) {
+    // A long list read or written by the store comes folded and sorted already.
+    std::optional<PlayerList::Prepared> prepared
+        = PlayerList::preparedAhead(players, m_list.sortOrder(), m_list.numbers());
+    if (prepared || players.size() < longListPlayers) {
         m_preparingList = false;
-        // A long list read or written by the store comes folded and sorted already.
-        if (std::optional<PlayerList::Prepared> prepared
-            = PlayerList::preparedAhead(players, m_list.sortOrder(), m_list.numbers()))
+        if (prepared)
             m_list.adopt(std::move(*prepared));
         else
             m_list.setPlayers(players);
@@ -332,21 +347,23 @@ void PlayerManagerView::storeChanged()
     }
     // A federation's list takes a few hundred milliseconds to fold and sort: done off the GUI
     // thread, which the overlay's server and the phones share. The table shows the list as it
-    // was until then; the filter and the order chosen meanwhile apply to the new one.
+    // was until then (a window just opened says it is loading); the filter and the order
+    // chosen meanwhile apply to the new one.
     m_preparingList = true;
+    refresh();
     QPointer<PlayerManagerView> self(this);
     QThreadPool::globalInstance()->start(
         [self, version, players, order = m_list.sortOrder(), numbers = m_list.numbers()] {
-            PlayerList::Prepared prepared = PlayerList::prepare(players, order, numbers);
+            PlayerList::Prepared made = PlayerList::prepare(players, order, numbers);
             // Delivered through the application, which outlives any window: `self` is only
             // looked at on the GUI thread.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, version, prepared = std::move(prepared)]() mutable {
+                [self, version, made = std::move(made)]() mutable {
                     if (!self || self->m_listVersion != version)
                         return;
                     self->m_preparingList = false;
-                    self->m_list.adopt(std::move(prepared));
+                    self->m_list.adopt(std::move(made));
                     self->listChanged();
                 },
                 Qt::QueuedConnection);
@@ -398,17 +415,28 @@ void PlayerManagerView::refresh()
     m_countLine->setText(countLine());
     const bool hasVisible = m_list.visibleCount() > 0;
     m_content->setCurrentWidget(hasVisible ? static_cast<QWidget *>(m_table) : m_emptyState);
-    const bool storeEmpty = m_store.players().isEmpty();
-    m_emptyState->setSymbol(storeEmpty ? QStringLiteral("person.crop.circle.badge.plus")
-                                       : QStringLiteral("line.3.horizontal.decrease.circle"));
-    m_emptyState->setTitle(storeEmpty ? tr("Todavía no hay jugadores")
-                                      : tr("Ningún jugador coincide con los filtros"));
-    m_emptyState->setText(storeEmpty
-                              ? tr("Añade los jugadores del club para elegirlos rápido en cada "
-                                   "encuentro.")
-                              : tr("Prueba con otra categoría, otro sexo u otra búsqueda."));
+    const bool loading = isLoadingList();
+    const bool storeEmpty = !loading && m_store.players().isEmpty();
+    if (loading) {
+        m_emptyState->setSymbol(QStringLiteral("person.2"));
+        m_emptyState->setTitle(loadingLine());
+        m_emptyState->setText(QString());
+    } else {
+        m_emptyState->setSymbol(storeEmpty
+                                    ? QStringLiteral("person.crop.circle.badge.plus")
+                                    : QStringLiteral("line.3.horizontal.decrease.circle"));
+        m_emptyState->setTitle(storeEmpty ? tr("Todavía no hay jugadores")
+                                          : tr("Ningún jugador coincide con los filtros"));
+        m_emptyState->setText(
+            storeEmpty ? tr("Añade los jugadores del club para elegirlos rápido en cada "
+                            "encuentro.")
+                       : tr("Prueba con otra categoría, otro sexo u otra búsqueda."));
+    }
     m_addFirst->setVisible(storeEmpty);
-    m_clearFilters->setVisible(!storeEmpty);
+    m_clearFilters->setVisible(!storeEmpty && !loading);
+    // Nothing to change before the stored players are in: a change would wait for them.
+    m_add->setEnabled(!m_waitingForStore);
+    m_excel->setEnabled(!m_waitingForStore);
     const bool hasSelection = selectedPlayer().has_value();
     m_edit->setEnabled(hasSelection);
     m_delete->setEnabled(hasSelection);
@@ -591,26 +619,49 @@ void PlayerManagerView::exportCSV()
 {
     if (m_list.visibleCount() == 0)
         return;
-    saveFile(PlayerCSV::csvText(m_list.visiblePlayers()), exportFileName());
+    // The players the table shows now, in its order: shared copies, read on the worker.
+    saveFile(
+        [players = m_list.players(), visible = m_list.visiblePositions()] {
+            QList<PlayerProfile> shown;
+            shown.reserve(visible.size());
+            for (const qsizetype position : visible)
+                shown.append(players.at(position));
+            return PlayerCSV::csvText(shown);
+        },
+        exportFileName());
 }
 
 void PlayerManagerView::saveTemplate()
 {
-    saveFile(PlayerCSV::templateText(), templateFileName());
+    saveFile([] { return PlayerCSV::templateText(); }, templateFileName());
 }
 
-void PlayerManagerView::saveFile(const QByteArray &bytes, const QString &suggestedName)
+void PlayerManagerView::saveFile(std::function<QByteArray()> bytes, const QString &suggestedName)
 {
     QPointer<PlayerManagerView> self(this);
-    m_chooser->chooseFileToSave(this, suggestedName, QStringLiteral("csv"),
-                                [self, bytes](const QString &path) {
-                                    if (!self)
-                                        return;
-                                    if (const auto error = writeFile(path, bytes))
-                                        self->setImportError(*error);
-                                    else
-                                        self->showNotice(savedNotice(path));
-                                });
+    m_chooser->chooseFileToSave(
+        this, suggestedName, QStringLiteral("csv"), [self, bytes](const QString &path) {
+            if (!self)
+                return;
+            // A federation's list is megabytes of text: made and written off the GUI thread,
+            // which the overlay's server and the phones share.
+            QThreadPool::globalInstance()->start([self, bytes, path] {
+                const std::optional<QString> error = writeFile(path, bytes());
+                // Delivered through the application, which outlives any window: `self` is only
+                // looked at on the GUI thread.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [self, path, error] {
+                        if (!self)
+                            return;
+                        if (error)
+                            self->setImportError(*error);
+                        else
+                            self->showNotice(savedNotice(path));
+                    },
+                    Qt::QueuedConnection);
+            });
+        });
 }
 
 bool PlayerManagerView::eventFilter(QObject *watched, QEvent *event)

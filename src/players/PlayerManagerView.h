@@ -66,6 +66,12 @@ public:
     bool isReadingImport() const { return m_reader.isReading(); }
     // Whether a long list of the store is being folded and sorted off the GUI thread.
     bool isPreparingList() const { return m_preparingList; }
+    // Whether the window waits for its first list: the store's read, or its folding and
+    // sorting. It then says so ("Cargando jugadores…") and changes nothing.
+    bool isLoadingList() const
+    {
+        return m_waitingForStore || (m_preparingList && m_list.players().isEmpty());
+    }
 
     // From this many players on, a change of the store's list is taken in off the GUI thread
     // while the window shows.
@@ -108,7 +114,9 @@ private:
     void finishImport(const std::variant<PlayerStore::MergeSummary, QString> &outcome);
     void exportCSV();
     void saveTemplate();
-    void saveFile(const QByteArray &bytes, const QString &suggestedName);
+    // Asks where, then makes the file's text and writes it off the GUI thread; the window says
+    // how it went.
+    void saveFile(std::function<QByteArray()> bytes, const QString &suggestedName);
 
     PlayerStore &m_store;
     std::unique_ptr<PlayerFileChooser> m_chooser;
@@ -119,6 +127,8 @@ private:
     // is dropped.
     quint64 m_listVersion = 0;
     bool m_preparingList = false;
+    // The store's file is still being read.
+    bool m_waitingForStore = false;
     std::optional<QUuid> m_selectedID;
     std::optional<PlayerProfile> m_formPlayer;
     bool m_showDeleteAlert = false;

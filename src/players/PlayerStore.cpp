@@ -111,10 +111,13 @@ QList<PlayerProfile> withPlayer(QList<PlayerProfile> players, const PlayerProfil
 }
 
 // A write of the whole list on the writer's thread: `tail` learns what the file holds now, and a
-// long list written comes with the player window's sorted list and the import's index.
+// long list written comes with the player window's sorted list and the import's index (the
+// lineup picker's is made after the GUI thread was told).
 struct WrittenList
 {
     std::optional<QString> failure;
+    // Which write of the file it was, counted as the file changed.
+    quint64 version = 0;
     std::shared_ptr<const PlayerMatchIndex> index;
 };
 
@@ -127,7 +130,7 @@ WrittenList writeList(const QString &path, const QList<PlayerProfile> &players, 
         tail.finished(nullptr);
         return written;
     }
-    tail.finished(&players);
+    written.version = tail.finished(&players);
     if (players.size() >= longList) {
         PlayerList::prepareAhead(players);
         written.index = std::make_shared<const PlayerMatchIndex>(players);
@@ -153,13 +156,15 @@ PlayerStore::PlayerStore(const QString &fileName, const QString &dataFolder, QOb
     load();
 }
 
-// What the file holds once the writes asked for are over, and how many of them are not over yet.
-// The writer's tasks and the store share it; `mutex` guards both.
+// What the file holds once the writes asked for are over, how many times it changed, and how
+// many of the writes are not over yet. The writer's tasks and the store share it; `mutex` guards
+// all three.
 struct PlayerStore::Written
 {
     std::mutex mutex;
     std::condition_variable idle;
     QList<PlayerProfile> players;
+    quint64 version = 0;
     int pending = 0;
 
     void started()
@@ -168,16 +173,21 @@ struct PlayerStore::Written
         ++pending;
     }
 
-    // One write over; `players` is what the file holds now, unless it failed.
-    void finished(const QList<PlayerProfile> *written)
+    // One write over; `players` is what the file holds now, unless it failed. The version of the
+    // file it left, 0 when it failed.
+    quint64 finished(const QList<PlayerProfile> *written)
     {
+        quint64 now = 0;
         {
             const std::lock_guard lock(mutex);
-            if (written)
+            if (written) {
                 players = *written;
+                now = ++version;
+            }
             --pending;
         }
         idle.notify_all();
+        return now;
     }
 
     QList<PlayerProfile> current()
@@ -186,10 +196,17 @@ struct PlayerStore::Written
         return players;
     }
 
-    void set(const QList<PlayerProfile> &list)
+    std::pair<QList<PlayerProfile>, quint64> currentVersion()
+    {
+        const std::lock_guard lock(mutex);
+        return {players, version};
+    }
+
+    quint64 set(const QList<PlayerProfile> &list)
     {
         const std::lock_guard lock(mutex);
         players = list;
+        return ++version;
     }
 
     void waitForWrites()
@@ -225,13 +242,13 @@ void PlayerStore::setPlayers(const QList<PlayerProfile> &players)
         return;
     m_players = players;
     m_index.reset();
-    ++m_generation;
     if (players.size() >= longList
         && !PlayerList::preparedAhead(players, PlayerSorting::initialOrder(),
                                       PlayerList::Numbers::ByValue)) {
         writer().start([players] {
             lowerWorkerPriority();
             PlayerList::prepareAhead(players);
+            PlayerList::prepareAhead(players, PlayerList::Numbers::AsText);
         });
     }
     emit playersChanged();
@@ -258,6 +275,7 @@ struct PlayerStore::Loading
     bool finished = false;
     UnreadableFileGuard guard;
     QList<PlayerProfile> players;
+    quint64 version = 0;
     std::shared_ptr<const PlayerMatchIndex> index;
 };
 
@@ -272,16 +290,19 @@ void PlayerStore::load()
         QList<PlayerProfile> players;
         if (const std::optional<QByteArray> bytes = loading->guard.read(path))
             players = *PlayerProfile::listFromJsonBytes(*bytes);
-        written->set(players);
+        const quint64 version = written->set(players);
         std::shared_ptr<const PlayerMatchIndex> index;
         if (players.size() >= longList) {
             PlayerList::prepareAhead(players);
             index = std::make_shared<const PlayerMatchIndex>(players);
         }
+        // The same shared list the store takes in, for after it was handed over.
+        const QList<PlayerProfile> read = players;
         {
             const std::lock_guard lock(loading->mutex);
             loading->players = std::move(players);
             loading->index = std::move(index);
+            loading->version = version;
             loading->finished = true;
         }
         loading->done.notify_all();
@@ -290,10 +311,16 @@ void PlayerStore::load()
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, loading] {
-                if (self && self->m_loading == loading)
+                if (!self)
+                    return;
+                if (self->m_loading == loading)
                     self->finishLoading(true);
+                Q_EMIT self->loaded();
             },
             Qt::QueuedConnection);
+        // The lineup picker's list, which the window's does not wait for.
+        if (read.size() >= longList)
+            PlayerList::prepareAhead(read, PlayerList::Numbers::AsText);
     });
 }
 
@@ -308,13 +335,13 @@ void PlayerStore::finishLoading(bool announce) const
     }
     m_guard = loading->guard;
     m_players = std::move(loading->players);
+    m_shownVersion = loading->version;
     m_index = std::move(loading->index);
     if (!m_guard.keptAs().isEmpty()) {
         qCWarning(lcPlayerStore).noquote()
             << "Archivo de jugadores ilegible apartado como" << m_guard.keptAs();
     }
     if (announce && !m_players.isEmpty()) {
-        ++m_generation;
         Q_EMIT const_cast<PlayerStore *>(this)->playersChanged();
     }
 }
@@ -347,9 +374,31 @@ bool PlayerStore::write(const QList<PlayerProfile> &players)
         m_lastSaveError = error->reason;
         return false;
     }
-    m_written->set(players);
+    m_shownVersion = m_written->set(players);
     m_lastSaveError.clear();
     return true;
+}
+
+void PlayerStore::catchUp()
+{
+    finishLoading();
+    m_written->waitForWrites();
+    auto [players, version] = m_written->currentVersion();
+    if (version > m_shownVersion)
+        takeWritten(players, version, nullptr);
+}
+
+void PlayerStore::takeWritten(const QList<PlayerProfile> &players, quint64 version,
+                              std::shared_ptr<const PlayerMatchIndex> index)
+{
+    // A write that landed before one the store already shows (made here, after waiting for
+    // it) is not taken back.
+    if (version <= m_shownVersion)
+        return;
+    m_shownVersion = version;
+    setPlayers(players);
+    if (index)
+        m_index = std::move(index);
 }
 
 void PlayerStore::changeInBackground(Change change, QObject *context,
@@ -362,6 +411,8 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
     };
     finishLoading();
     if (m_players.size() < longList) {
+        // From the list the earlier writes left, as the writer's thread would start.
+        catchUp();
         const QList<PlayerProfile> changed = change(m_players);
         if (write(changed)) {
             setPlayers(changed);
@@ -380,6 +431,7 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
     {
         QList<PlayerProfile> players;
         std::optional<QString> failure;
+        quint64 version = 0;
         std::shared_ptr<const PlayerMatchIndex> index;
     };
     const QPointer<PlayerStore> self(this);
@@ -390,6 +442,7 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
         outcome.players = change(written->current());
         const WrittenList list = writeList(path, outcome.players, *written);
         outcome.failure = list.failure;
+        outcome.version = list.version;
         outcome.index = list.index;
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
@@ -406,12 +459,12 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
                     return;
                 }
                 self->m_lastSaveError.clear();
-                self->setPlayers(outcome.players);
-                if (outcome.index)
-                    self->m_index = outcome.index;
+                self->takeWritten(outcome.players, outcome.version, outcome.index);
                 finish(std::nullopt);
             },
             Qt::QueuedConnection);
+        if (!outcome.failure && outcome.players.size() >= longList)
+            PlayerList::prepareAhead(outcome.players, PlayerList::Numbers::AsText);
     });
 }
 
@@ -425,7 +478,7 @@ void PlayerStore::upsertInBackground(const PlayerProfile &player, QObject *conte
 
 bool PlayerStore::upsert(const PlayerProfile &player)
 {
-    finishLoading();
+    catchUp();
     setPlayers(withPlayer(m_players, player));
     return save();
 }
@@ -435,7 +488,9 @@ QStringList PlayerStore::clubs() const
     finishLoading();
     QStringList result;
     QSet<QString> seen;
-    for (const PlayerProfile &player : m_players) {
+    // Read through a const view: the list is mutable, and a non-const look would copy it away
+    // from the folded and sorted list the worker made for it (PlayerList::preparedAhead()).
+    for (const PlayerProfile &player : std::as_const(m_players)) {
         if (player.club.isEmpty())
             continue;
         const QString key = PlayerText::canonical(player.club);
@@ -457,13 +512,13 @@ std::optional<qsizetype> PlayerStore::indexOfMatch(const PlayerProfile &imported
     finishLoading();
     if (!imported.license.isEmpty()) {
         for (qsizetype i = 0; i < m_players.size(); ++i) {
-            if (PlayerText::canonicallyEqual(m_players[i].license, imported.license))
+            if (PlayerText::canonicallyEqual(m_players.at(i).license, imported.license))
                 return i;
         }
     }
     const QString name = nameKey(imported);
     for (qsizetype i = 0; i < m_players.size(); ++i) {
-        if (nameKey(m_players[i]) == name)
+        if (nameKey(m_players.at(i)) == name)
             return i;
     }
     return std::nullopt;
@@ -528,7 +583,7 @@ PlayerStore::MergeSummary PlayerStore::merge(const QList<PlayerProfile> &importe
                                              bool keepExistingDisplayNames,
                                              const QString &defaultClub)
 {
-    finishLoading();
+    catchUp();
     MergeSummary summary;
     setPlayers(mergedList(m_players, imported, keepExistingDisplayNames, defaultClub, summary));
     save();
@@ -562,17 +617,21 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
         QList<PlayerProfile> players;
         MergeSummary summary;
         std::optional<QString> failure;
+        quint64 version = 0;
         std::shared_ptr<const PlayerMatchIndex> index;
     };
     const QPointer<PlayerStore> self(this);
-    const quint64 generation = m_generation;
     m_written->started();
-    writer().start([=, players = m_players, tail = m_written] {
+    writer().start([=, tail = m_written] {
+        lowerWorkerPriority();
         Merged written;
-        written.players
-            = mergedList(players, imported, keepExistingDisplayNames, defaultClub, written.summary);
+        // Into the list the earlier writes left, as every change made on this thread: a player
+        // deleted or edited just before is not brought back by the import.
+        written.players = mergedList(tail->current(), imported, keepExistingDisplayNames,
+                                     defaultClub, written.summary);
         const WrittenList list = writeList(path, written.players, *tail);
         written.failure = list.failure;
+        written.version = list.version;
         written.index = list.index;
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
@@ -581,20 +640,6 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
             [=] {
                 if (!self)
                     return;
-                if (self->m_generation != generation) {
-                    // The list changed while the file was written: merged again into the list
-                    // as it is, and written again; kept only once written.
-                    const QList<PlayerProfile> before = self->m_players;
-                    const MergeSummary summary
-                        = self->merge(imported, keepExistingDisplayNames, defaultClub);
-                    if (self->m_lastSaveError.isEmpty()) {
-                        finish(summary);
-                    } else {
-                        self->setPlayers(before);
-                        finish(self->m_lastSaveError);
-                    }
-                    return;
-                }
                 if (written.failure) {
                     qCWarning(lcPlayerStore).noquote()
                         << "❌ Error guardando jugadores:" << *written.failure;
@@ -603,11 +648,11 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
                     return;
                 }
                 self->m_lastSaveError.clear();
-                self->setPlayers(written.players);
-                if (written.index)
-                    self->m_index = written.index;
+                self->takeWritten(written.players, written.version, written.index);
                 finish(written.summary);
             },
             Qt::QueuedConnection);
+        if (!written.failure && written.players.size() >= longList)
+            PlayerList::prepareAhead(written.players, PlayerList::Numbers::AsText);
     });
 }

@@ -116,8 +116,9 @@ public:
     // federation's whole list costs the GUI thread (and the server that shares it) nothing. The
     // store changes, and playersChanged() is emitted, only once the file is written; when it
     // could not be, the store stays as it was and `done` gets why (lastSaveError() too). `done`
-    // runs on the GUI thread, unless `context` or the store is gone by then. Should the list
-    // change meanwhile, the import is merged again, here, into the list as it is then.
+    // runs on the GUI thread, unless `context` or the store is gone by then. Like
+    // changeInBackground(), it merges into the list the writes asked for before it leave, so
+    // that any order of changes and imports reaches the file as it was asked for.
     // The one thread merges are written on, one after the other in the order they were asked
     // for, so that a later list never loses its file to an earlier one.
     static QThreadPool &writer();
@@ -127,6 +128,8 @@ public:
 
 Q_SIGNALS:
     void playersChanged();
+    // The file's read has been taken in (isLoaded()), whatever it brought; once per store.
+    void loaded();
 
 private:
     struct Loading;
@@ -141,6 +144,12 @@ private:
     bool readyToWrite(const QString &path);
     // save() of `players`, which the store may not hold yet.
     bool write(const QList<PlayerProfile> &players);
+    // Waits for the writes asked for and takes the list they left, so that a change made here
+    // starts from it, as one made on the writer's thread does.
+    void catchUp();
+    // The list a write left, unless the store holds a later one already.
+    void takeWritten(const QList<PlayerProfile> &players, quint64 version,
+                     std::shared_ptr<const PlayerMatchIndex> index);
 
     QString m_fileName;
     QString m_dataFolder;
@@ -153,9 +162,9 @@ private:
     // Where each licence and name stands in m_players, for imports; null until needed or made
     // on the worker with the list it read or wrote, and dropped when the list changes.
     mutable std::shared_ptr<const PlayerMatchIndex> m_index;
-    // Counts the changes of the list, so that a merge done off the GUI thread knows whether the
-    // list it started from is still the list.
-    mutable quint64 m_generation = 0;
+    // Which write of the file m_players is (see Written): a write that lands after a later one
+    // was taken in is not taken.
+    mutable quint64 m_shownVersion = 0;
     // The list the file holds once every write asked for is over: what a change made on the
     // writer's thread starts from. Shared with the writer's tasks.
     std::shared_ptr<Written> m_written;

@@ -98,14 +98,17 @@ inline void typeText(QWidget *widget, const QString &text)
     }
 }
 
-// A store whose "players.json" holds `players`, in a data folder of its own.
+// A store whose "players.json" holds `players`, in a data folder of its own; read (off the GUI
+// thread) before anything looks at it, unless `read` is false.
 class StoreFixture
 {
 public:
-    explicit StoreFixture(const QList<PlayerProfile> &players = {})
+    explicit StoreFixture(const QList<PlayerProfile> &players = {}, bool read = true)
     {
         writeBytes(filePath(), PlayerProfile::listToJsonBytes(players));
         store = std::make_unique<PlayerStore>(QStringLiteral("players.json"), m_dir.path());
+        if (read && !QTest::qWaitFor([this] { return store->isLoaded(); }, 30000))
+            QTest::qFail("the stored players were not read", __FILE__, __LINE__);
     }
 
     QString filePath() const { return m_dir.filePath(QStringLiteral("matches/players.json")); }

@@ -3,6 +3,7 @@
 #include "app/ToastModifier.h"
 #include "players/FilterMenuButton.h"
 #include "players/PlayerCSV.h"
+#include "players/PlayerDatabaseSelectionView.h"
 #include "players/PlayerFileChooser.h"
 #include "players/PlayerFilterBar.h"
 #include "players/PlayerFormView.h"
@@ -545,8 +546,9 @@ private slots:
             }
             bytes = PlayerCSV::csvText(players);
         }
+        // Made and written off the GUI thread; the window says when the file is written.
+        QTRY_COMPARE(window.notice(), u"Guardado elegido.csv"_s);
         QCOMPARE(readBytes(path), bytes);
-        QCOMPARE(window.notice(), u"Guardado elegido.csv"_s);
     }
 
     void aFailedExportSaysWhy()
@@ -554,6 +556,7 @@ private slots:
         Window window(storedPlayers());
         window.chooser->answer = window.data.m_dir.filePath(u"no/such/folder/jugadores.csv"_s);
         QVERIFY(press(&window.v(), u"Exportar a CSV…"_s));
+        QTRY_VERIFY(shownAlert(&window.v()));
         QCOMPARE(shownAlert(&window.v())->windowTitle(), u"No se ha podido importar"_s);
         QVERIFY(!alertMessage(&window.v()).isEmpty());
         QCOMPARE(window.notice(), std::nullopt);
@@ -702,6 +705,104 @@ private slots:
         window.store().setPlayers(fewer);
         QTRY_VERIFY(!window.v().isPreparingList());
         QCOMPARE(window.v().list().players(), fewer);
+    }
+
+    void openedWhileTheStoredPlayersAreReadItSaysSo_data()
+    {
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<int>("count");
+        for (const bool picker : {false, true}) {
+            for (const int count : {0, 40, 3000})
+                QTest::addRow("%s, %d players", picker ? "lineup picker" : "player window", count)
+                    << picker << count;
+        }
+    }
+
+    // Opened soon after the start, while the store still reads its file: the window (or the
+    // lineup picker) opens without waiting for the read, which would hold the GUI thread, says
+    // it is loading and offers no change meanwhile, and fills in when the read lands, an empty
+    // file's included.
+    void openedWhileTheStoredPlayersAreReadItSaysSo()
+    {
+        QFETCH(bool, picker);
+        QFETCH(int, count);
+        QList<PlayerProfile> stored;
+        for (int i = 0; i < count; ++i)
+            stored.append(makePlayer(u"Jugador %1"_s.arg(i), u"J%1"_s.arg(i)));
+        StoreFixture data(stored, false);
+        std::unique_ptr<PlayerSheet> view;
+        const auto loading = [&] {
+            return picker ? static_cast<PlayerDatabaseSelectionView &>(*view).isLoadingList()
+                          : static_cast<PlayerManagerView &>(*view).isLoadingList();
+        };
+        const auto listed = [&] {
+            return picker ? static_cast<PlayerDatabaseSelectionView &>(*view).list().visibleCount()
+                          : static_cast<PlayerManagerView &>(*view).list().visibleCount();
+        };
+        if (picker)
+            view = std::make_unique<PlayerDatabaseSelectionView>(
+                *data.store, true, [](const QList<PlayerProfile> &) {}, [] {});
+        else
+            view = std::make_unique<PlayerManagerView>(*data.store, [] {},
+                                                       std::make_unique<FakeFileChooser>());
+        QVERIFY(!data.store->isLoaded());
+        QVERIFY(loading());
+        QCOMPARE(listed(), 0);
+        QStringList texts;
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            texts.append(label->text());
+        QVERIFY(texts.contains(u"Cargando jugadores…"_s));
+        if (!picker) {
+            auto &window = static_cast<PlayerManagerView &>(*view);
+            QCOMPARE(window.countLine(), u"Cargando jugadores…"_s);
+            QVERIFY(!findControl(&window, u"Añadir"_s)->isEnabled());
+            QVERIFY(!findControl(&window, u"Excel"_s)->isEnabled());
+        }
+
+        showSheet(*view);
+        QTRY_VERIFY(!loading());
+        QCOMPARE(listed(), count);
+        texts.clear();
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            texts.append(label->text());
+        QVERIFY(!texts.contains(u"Cargando jugadores…"_s));
+        if (!picker) {
+            auto &window = static_cast<PlayerManagerView &>(*view);
+            QCOMPARE(window.countLine(),
+                     u"%1 jugadores · %1 masculinos · 0 femeninos"_s.arg(count));
+            QVERIFY(findControl(&window, u"Añadir"_s)->isEnabled());
+            QVERIFY(findControl(&window, u"Excel"_s)->isEnabled());
+        }
+        view.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A federation's list read by the store is folded and sorted on its worker for the player
+    // window and the lineup picker: every opening in a run takes it, the third as the first
+    // (what an opening looks at in the store must not cost the next one that list).
+    void everyOpeningTakesTheListPreparedAhead()
+    {
+        QList<PlayerProfile> stored;
+        for (int i = 0; i < 3000; ++i)
+            stored.append(makePlayer(u"Jugador %1"_s.arg(i), u"J%1"_s.arg(i)));
+        StoreFixture data(stored);
+        QVERIFY(PlayerStore::writer().waitForDone(30000));
+        for (int opening = 1; opening <= 3; ++opening) {
+            {
+                PlayerManagerView window(*data.store, [] {}, std::make_unique<FakeFileChooser>());
+                QVERIFY2(!window.isPreparingList(), qPrintable(u"opening %1"_s.arg(opening)));
+                QCOMPARE(window.list().visibleCount(), stored.size());
+                QVERIFY(showSheet(window));
+            }
+            {
+                PlayerDatabaseSelectionView picker(
+                    *data.store, true, [](const QList<PlayerProfile> &) {}, [] {});
+                QVERIFY2(!picker.isLoadingList(), qPrintable(u"opening %1"_s.arg(opening)));
+                QCOMPARE(picker.list().visibleCount(), stored.size());
+                QVERIFY(showSheet(picker));
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // A player hidden by the filter after it was selected stays selected, and the buttons act

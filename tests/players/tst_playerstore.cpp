@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -52,6 +53,34 @@ QStringList names(const QList<PlayerProfile> &players)
     return result;
 }
 
+// Holds the thread the store writes on busy until released (or gone), so that a write asked
+// for meanwhile is certain to wait for it.
+class WriterBusy
+{
+public:
+    WriterBusy()
+    {
+        // Shared with the task, which may still be leaving acquire() when this is gone.
+        PlayerStore::writer().start([started = m_started, release = m_release] {
+            started->release();
+            release->acquire();
+        });
+        m_started->acquire();
+    }
+    ~WriterBusy() { release(); }
+
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_release->release();
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_started = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
+    bool m_released = false;
+};
+
 } // namespace
 
 class TestPlayerStore : public QObject
@@ -71,7 +100,7 @@ private:
             return {};
         auto store = std::make_unique<PlayerStore>(fileName, dataFolder());
         // The file is read off the GUI thread: what a test does to it next comes after.
-        if (!QTest::qWaitFor([&store] { return store->isLoaded(); }, 5000))
+        if (!QTest::qWaitFor([&store] { return store->isLoaded(); }, 30000))
             return {};
         return store;
     }
@@ -327,10 +356,11 @@ private slots:
         const PlayerProfile saved = makePlayer(u"Luis Mar"_s, u"9"_s);
         QList<PlayerProfile> expected;
         {
+            // In the order they were asked for: the import, then the player saved.
             const auto reference = storeWith(stored);
+            reference->merge(imported, false, u"CTM Lugo"_s);
             if (changedMeanwhile)
                 reference->upsert(saved);
-            reference->merge(imported, false, u"CTM Lugo"_s);
             expected = reference->players();
         }
 
@@ -349,7 +379,7 @@ private slots:
         // Pablo's new id differs from one store to the other.
         QCOMPARE(names(store->players()), names(expected));
         QCOMPARE(store->players().first(), expected.first());
-        QCOMPARE(store->players().last().club, u"CTM Lugo"_s);
+        QCOMPARE(store->players().at(2).club, u"CTM Lugo"_s);
         QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())), store->players());
         QVERIFY(store->lastSaveError().isEmpty());
     }
@@ -563,6 +593,112 @@ private slots:
         QVERIFY(PlayerStore::writer().waitForDone(10000));
         QCoreApplication::processEvents();
         QVERIFY(!called);
+    }
+
+    void aChangeThenAnImportReachTheFileInOrder_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("importBeforeTheWrite");
+        QTest::addColumn<QString>("ending");
+        for (const char *change : {"delete", "edit", "add"}) {
+            for (const bool before : {true, false}) {
+                for (const char *ending : {"store destroyed at once", "event loop runs", "kill"})
+                    QTest::addRow("%s, import asked %s the change's write landed, %s", change,
+                                  before ? "before" : "after", ending)
+                        << QString::fromLatin1(change) << before << QString::fromLatin1(ending);
+            }
+        }
+    }
+
+    // A player deleted, edited or added in the background, then an import: the file holds
+    // both, the change first, whenever the import is asked (while the change waits for the
+    // writer, or once it is written but before the GUI heard of it) and whatever ends the
+    // program next: the store closed at once, the program going on, or a kill once the writer
+    // is idle (the file as the writes left it, nothing done on the GUI thread since).
+    void aChangeThenAnImportReachTheFileInOrder()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, importBeforeTheWrite);
+        QFETCH(QString, ending);
+        // Long enough to be written on the writer's thread; the rows before are done with it.
+        QVERIFY(PlayerStore::writer().waitForDone(60000));
+        QList<PlayerProfile> stored;
+        for (int i = 0; i < 1000; ++i)
+            stored.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i)));
+        auto store = storeWith(stored);
+        QVERIFY(store);
+
+        PlayerStore::Change changed;
+        QList<PlayerProfile> expected = stored;
+        if (change == u"delete") {
+            changed = [id = stored.at(3).id](QList<PlayerProfile> players) {
+                players.removeIf([&](const PlayerProfile &p) { return p.id == id; });
+                return players;
+            };
+            expected.removeAt(3);
+        } else if (change == u"edit") {
+            PlayerProfile edited = stored.at(3);
+            edited.fullName = u"Jugadora Editada"_s;
+            changed = [edited](QList<PlayerProfile> players) {
+                players[3] = edited;
+                return players;
+            };
+            expected[3] = edited;
+        } else {
+            const PlayerProfile eva = makePlayer(u"Eva Gil"_s, u"9"_s);
+            changed = [eva](QList<PlayerProfile> players) {
+                players.append(eva);
+                return players;
+            };
+            expected.append(eva);
+        }
+        // The import renames one stored player (found by licence) and brings a new one.
+        const PlayerProfile pablo = makePlayer(u"Pablo Ruiz"_s, u"77"_s);
+        const QList<PlayerProfile> imported {makePlayer(u"Jugadora Renombrada"_s, u"1007"_s),
+                                             pablo};
+        PlayerProfile renamed = stored.at(7);
+        renamed.fullName = u"Jugadora Renombrada"_s;
+        renamed.displayName = u"Jugadora"_s;
+        for (PlayerProfile &p : expected) {
+            if (p.id == renamed.id)
+                p = renamed;
+        }
+        expected.append(pablo);
+
+        std::optional<PlayerStore::SaveOutcome> changeOutcome;
+        std::optional<PlayerStore::MergeOutcome> importOutcome;
+        {
+            // The change waits for the writer: it lands only once the writer is let go.
+            WriterBusy busy;
+            store->changeInBackground(changed, this, [&changeOutcome](const auto &outcome) {
+                changeOutcome = outcome;
+            });
+            if (!importBeforeTheWrite) {
+                busy.release();
+                // Written, and the GUI thread not told yet: no event has been handled since.
+                QVERIFY(PlayerStore::writer().waitForDone(10000));
+                QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())).value(),
+                         changed(stored));
+            }
+            store->mergeInBackground(imported, false, {}, this,
+                                     [&importOutcome](const auto &outcome) {
+                                         importOutcome = outcome;
+                                     });
+        }
+        if (ending == u"store destroyed at once") {
+            store.reset();
+        } else if (ending == u"event loop runs") {
+            QTRY_VERIFY(importOutcome.has_value());
+            QVERIFY(changeOutcome.has_value());
+            QCOMPARE(*changeOutcome, std::nullopt);
+            QCOMPARE(std::get<PlayerStore::MergeSummary>(*importOutcome),
+                     (PlayerStore::MergeSummary {1, 1}));
+            QCOMPARE(store->players(), expected);
+            QVERIFY(PlayerStore::writer().waitForDone(10000));
+        } else {
+            QVERIFY(PlayerStore::writer().waitForDone(10000));
+        }
+        QCOMPARE(PlayerProfile::listFromJsonBytes(readFile(storePath())).value(), expected);
     }
 
     void mergeFollowsEarlierRowsOfTheSameImport()
