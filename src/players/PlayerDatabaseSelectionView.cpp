@@ -21,10 +21,8 @@
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,9 +32,6 @@ constexpr int pickerSheetHeight = 720;
 constexpr int pickerRowHeight = 48;
 constexpr int markerSide = 22;
 constexpr int badgeSide = 28;
-// From this many players on, a list the store did not prepare ahead is folded and sorted off
-// the GUI thread.
-constexpr qsizetype longPickerList = 2000;
 
 enum Role { SlotRole = Qt::UserRole + 1, FullRole };
 
@@ -457,43 +452,11 @@ void PlayerDatabaseSelectionView::storeChanged()
         refresh();
         return;
     }
-    const QList<PlayerProfile> &players = m_store.players();
-    const quint64 version = ++m_listVersion;
-    // A long list read or written by the store comes folded and sorted already, as the player
-    // window's does.
-    std::optional<PlayerList::Prepared> prepared
-        = PlayerList::preparedAhead(players, m_list.sortOrder(), m_list.numbers());
-    if (prepared || players.size() < longPickerList) {
-        m_preparingList = false;
-        if (prepared)
-            m_list.adopt(std::move(*prepared));
-        else
-            m_list.setPlayers(players);
-        listChanged();
-        return;
-    }
-    // Otherwise a federation's list is folded and sorted off the GUI thread, which the
-    // overlay's server and the phones share; the list shows the players as they were until
-    // then (a picker just opened says it is loading).
-    m_preparingList = true;
-    refresh();
-    QPointer<PlayerDatabaseSelectionView> self(this);
-    QThreadPool::globalInstance()->start(
-        [self, version, players, order = m_list.sortOrder(), numbers = m_list.numbers()] {
-            PlayerList::Prepared made = PlayerList::prepare(players, order, numbers);
-            // Delivered through the application, which outlives any window: `self` is only
-            // looked at on the GUI thread.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, version, made = std::move(made)]() mutable {
-                    if (!self || self->m_listVersion != version)
-                        return;
-                    self->m_preparingList = false;
-                    self->m_list.adopt(std::move(made));
-                    self->listChanged();
-                },
-                Qt::QueuedConnection);
-        });
+    // A long list read or written by the store comes folded and sorted already; otherwise the
+    // window shows the players as they were until the worker has them ready.
+    m_feed.feed(this, m_store.players(), [this] { listChanged(); });
+    if (m_feed.isPreparing())
+        refresh();
 }
 
 void PlayerDatabaseSelectionView::listChanged()

@@ -36,7 +36,7 @@ public:
     // sorting off the GUI thread. It then says so ("Cargando jugadores…").
     bool isLoadingList() const
     {
-        return m_waitingForStore || (m_preparingList && m_list.players().isEmpty());
+        return m_waitingForStore || (m_feed.isPreparing() && m_list.players().isEmpty());
     }
     QListView *playerList() const { return m_listView; }
     PlayerFilterBar *filterBar() const { return m_filterBar; }
@@ -59,11 +59,11 @@ private:
     bool m_usesABC;
     std::function<void(const QList<PlayerProfile> &)> m_onConfirm;
     LineupSelection m_selection;
+    // From this many players on, a list the store did not prepare ahead is folded and sorted off
+    // the GUI thread.
+    static constexpr qsizetype longPickerList = 2000;
     PlayerList m_list;
-    // Counts the store's changes, so that a list prepared off the GUI thread for an earlier one
-    // is dropped.
-    quint64 m_listVersion = 0;
-    bool m_preparingList = false;
+    PlayerListFeed m_feed {m_list, longPickerList};
     // The store's file is still being read.
     bool m_waitingForStore = false;
 

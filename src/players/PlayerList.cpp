@@ -1,4 +1,7 @@
 #include "players/PlayerList.h"
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 
 #include <QLocale>
 
@@ -320,4 +323,40 @@ void PlayerList::refilter()
     if (m_searches.size() == keptSearches)
         m_searches.removeFirst();
     m_searches.append({key, std::move(visible), men});
+}
+
+void PlayerListFeed::feed(QObject *owner, const QList<PlayerProfile> &players,
+                          std::function<void()> listIn)
+{
+    const quint64 version = ++m_version;
+    std::optional<PlayerList::Prepared> prepared
+        = PlayerList::preparedAhead(players, m_list.sortOrder(), m_list.numbers());
+    if (prepared || players.size() < m_longList) {
+        m_preparing = false;
+        if (prepared)
+            m_list.adopt(std::move(*prepared));
+        else
+            m_list.setPlayers(players);
+        listIn();
+        return;
+    }
+    m_preparing = true;
+    QPointer<QObject> guard(owner);
+    QThreadPool::globalInstance()->start([this, guard, version, players, listIn = std::move(listIn),
+                                          order = m_list.sortOrder(),
+                                          numbers = m_list.numbers()]() mutable {
+        PlayerList::Prepared made = PlayerList::prepare(players, order, numbers);
+        // Delivered through the application, which outlives any window: the owner (and this feed
+        // and its list, which it holds) is only looked at on the GUI thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, guard, version, made = std::move(made), listIn = std::move(listIn)]() mutable {
+                if (!guard || m_version != version)
+                    return;
+                m_preparing = false;
+                m_list.adopt(std::move(made));
+                listIn();
+            },
+            Qt::QueuedConnection);
+    });
 }

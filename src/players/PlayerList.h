@@ -4,10 +4,12 @@
 #include "players/PlayerProfile.h"
 
 #include <QCollator>
+#include <QObject>
 #include <QList>
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -153,4 +155,28 @@ private:
     PlayerSortOrder order;
     Numbers numbers = Numbers::ByValue;
     QList<qsizetype> sorted;
+};
+
+// How a window showing the stored players takes in the store's list: at once where the store's
+// worker prepared it or where it is short, otherwise folded and sorted on a worker thread, since
+// the GUI thread is shared with the overlay's server and the phones. Only the latest list asked
+// for is taken in: a list that comes back after a newer one was asked for is dropped.
+class PlayerListFeed final
+{
+public:
+    PlayerListFeed(PlayerList &list, qsizetype longList) : m_list(list), m_longList(longList) {}
+
+    // Takes `players` into the list; `listIn` runs on the GUI thread once they are in (before
+    // this returns, when taken in at once). `owner` holds the list: nothing is taken in once it
+    // is gone.
+    void feed(QObject *owner, const QList<PlayerProfile> &players, std::function<void()> listIn);
+
+    // A list asked for is being folded and sorted; the window still shows the one before.
+    bool isPreparing() const { return m_preparing; }
+
+private:
+    PlayerList &m_list;
+    const qsizetype m_longList;
+    quint64 m_version = 0;
+    bool m_preparing = false;
 };

@@ -331,43 +331,11 @@ void PlayerManagerView::storeChanged()
         refresh();
         return;
     }
-    const QList<PlayerProfile> &players = m_store.players();
-    const quint64 version = ++m_listVersion;
-    // A long list read or written by the store comes folded and sorted already.
-    std::optional<PlayerList::Prepared> prepared
-        = PlayerList::preparedAhead(players, m_list.sortOrder(), m_list.numbers());
-    if (prepared || players.size() < longListPlayers) {
-        m_preparingList = false;
-        if (prepared)
-            m_list.adopt(std::move(*prepared));
-        else
-            m_list.setPlayers(players);
-        listChanged();
-        return;
-    }
-    // A federation's list takes a few hundred milliseconds to fold and sort: done off the GUI
-    // thread, which the overlay's server and the phones share. The table shows the list as it
-    // was until then (a window just opened says it is loading); the filter and the order
-    // chosen meanwhile apply to the new one.
-    m_preparingList = true;
-    refresh();
-    QPointer<PlayerManagerView> self(this);
-    QThreadPool::globalInstance()->start(
-        [self, version, players, order = m_list.sortOrder(), numbers = m_list.numbers()] {
-            PlayerList::Prepared made = PlayerList::prepare(players, order, numbers);
-            // Delivered through the application, which outlives any window: `self` is only
-            // looked at on the GUI thread.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, version, made = std::move(made)]() mutable {
-                    if (!self || self->m_listVersion != version)
-                        return;
-                    self->m_preparingList = false;
-                    self->m_list.adopt(std::move(made));
-                    self->listChanged();
-                },
-                Qt::QueuedConnection);
-        });
+    // A long list read or written by the store comes folded and sorted already; otherwise the
+    // window shows the players as they were until the worker has them ready.
+    m_feed.feed(this, m_store.players(), [this] { listChanged(); });
+    if (m_feed.isPreparing())
+        refresh();
 }
 
 void PlayerManagerView::listChanged()

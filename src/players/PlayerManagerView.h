@@ -65,12 +65,12 @@ public:
     QProgressDialog *importProgress() const { return m_importProgress; }
     bool isReadingImport() const { return m_reader.isReading(); }
     // Whether a long list of the store is being folded and sorted off the GUI thread.
-    bool isPreparingList() const { return m_preparingList; }
+    bool isPreparingList() const { return m_feed.isPreparing(); }
     // Whether the window waits for its first list: the store's read, or its folding and
     // sorting. It then says so ("Cargando jugadores…") and changes nothing.
     bool isLoadingList() const
     {
-        return m_waitingForStore || (m_preparingList && m_list.players().isEmpty());
+        return m_waitingForStore || (m_feed.isPreparing() && m_list.players().isEmpty());
     }
 
     // From this many players on, a change of the store's list is taken in off the GUI thread
@@ -123,10 +123,7 @@ private:
     PlayerImportReader m_reader;
     QPointer<QProgressDialog> m_importProgress;
     PlayerList m_list;
-    // Counts the store's changes, so that a list prepared off the GUI thread for an earlier one
-    // is dropped.
-    quint64 m_listVersion = 0;
-    bool m_preparingList = false;
+    PlayerListFeed m_feed {m_list, longListPlayers};
     // The store's file is still being read.
     bool m_waitingForStore = false;
     std::optional<QUuid> m_selectedID;
