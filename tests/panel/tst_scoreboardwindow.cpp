@@ -302,14 +302,7 @@ private Q_SLOTS:
 
     void aStoredPaletteBackgroundAndShieldKeepTheirColours_data()
     {
-        QTest::addColumn<QByteArray>("png");
-        QTest::addColumn<QRgb>("top");
-        QTest::addColumn<QRgb>("bottom");
-        // Opaque kinds: what shows through a see-through background is the design's own.
-        for (const PaletteKind &kind : paletteKinds()) {
-            if (qAlpha(kind.bottom()) == 255)
-                QTest::newRow(kind.name) << kind.png(4200, 4200) << kind.top() << kind.bottom();
-        }
+        addOpaquePaletteRows(4200);
     }
 
     // A run that starts with a picture larger than the screens keep, stored as the design's

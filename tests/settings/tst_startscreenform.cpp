@@ -380,14 +380,7 @@ private Q_SLOTS:
 
     void aStoredPaletteLogoKeepsItsColoursInThePreview_data()
     {
-        QTest::addColumn<QByteArray>("png");
-        QTest::addColumn<QRgb>("top");
-        QTest::addColumn<QRgb>("bottom");
-        // Opaque kinds: a see-through half shows the poster beneath.
-        for (const PaletteKind &kind : paletteKinds()) {
-            if (qAlpha(kind.bottom()) == 255)
-                QTest::newRow(kind.name) << kind.png(4200, 4200) << kind.top() << kind.bottom();
-        }
+        addOpaquePaletteRows(4200);
     }
 
     // A run that starts with an event logo larger than the screens keep, stored as a palette

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
@@ -160,6 +161,19 @@ inline QList<PaletteKind> paletteKinds()
         {"8-bit palette", 8, {green, qRgb(0xE0, 0x70, 0x00), qRgb(0x20, 0x40, 0xFF), purple}},
         {"palette with alpha", 8, {green, qRgba(0xC0, 0x00, 0xC0, 0x80)}},
     };
+}
+
+// Data rows ("png", "top", "bottom") of the opaque kinds at side x side: on a screen, what shows
+// through a see-through half is whatever lies beneath, not the picture's own colour.
+inline void addOpaquePaletteRows(int side)
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<QRgb>("top");
+    QTest::addColumn<QRgb>("bottom");
+    for (const PaletteKind &kind : paletteKinds()) {
+        if (qAlpha(kind.bottom()) == 255)
+            QTest::newRow(kind.name) << kind.png(side, side) << kind.top() << kind.bottom();
+    }
 }
 
 // What is wrong with `area` of `image` (its whole when not given) drawn as a picture of two
