@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +37,22 @@ inline QStringList savedSheets()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents + QStringLiteral("/Velmora/Actas"))
         .entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+// The text of the one match sheet saved so far, in reading order with its spaces squeezed out;
+// empty when there is none or more than one.
+inline QString savedSheetText()
+{
+    const QStringList sheets = savedSheets();
+    if (sheets.size() != 1)
+        return {};
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-raw"),
+                PDFExportManager::matchSheetFolder() + u'/' + sheets.first(), QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput()).remove(u' ').remove(u'\n');
 }
 
 // A model and a flow on a hand-moved clock, with the settings in a folder of their own. The data

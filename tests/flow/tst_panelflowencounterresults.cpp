@@ -73,22 +73,6 @@ QJsonObject phone(Fixture &fx)
     return parsedObject(fx.f().remoteStateJSON());
 }
 
-// The text of the one match sheet saved so far, in reading order with its spaces squeezed out;
-// empty when there is none or more than one.
-QString savedSheetText()
-{
-    const QStringList sheets = savedSheets();
-    if (sheets.size() != 1)
-        return {};
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-raw"),
-                PDFExportManager::matchSheetFolder() + u'/' + sheets.first(), QStringLiteral("-")});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).remove(u' ').remove(u'\n');
-}
-
 // How the encounter stands on every display: the counts of the overlay and of the phones (the
 // same numbers), the phones' result and winner, the panel's winner.
 struct Standing

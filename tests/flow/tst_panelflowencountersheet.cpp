@@ -60,22 +60,6 @@ void takeBackTheLastMatch(Fixture &fx)
     QVERIFY(!fx.f().isEncounterDecided());
 }
 
-// The text of the one sheet in the match-sheet folder, its spaces squeezed out; empty when there
-// is none or more than one.
-QString sheetOnDisk()
-{
-    const QStringList sheets = savedSheets();
-    if (sheets.size() != 1)
-        return {};
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-raw"),
-                PDFExportManager::matchSheetFolder() + u'/' + sheets.first(), QStringLiteral("-")});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput()).remove(u' ').remove(u'\n');
-}
-
 // Club Norte plays on the left with the letters ABC. `winner` is "Club Norte", "Club Sur" or
 // empty for none; `result` the phones' word for the encounter ("won", "drawn" or "").
 void everySheetNames(Fixture &fx, const QString &winner, const QString &result)
@@ -89,7 +73,7 @@ void everySheetNames(Fixture &fx, const QString &winner, const QString &result)
         = winner.isEmpty() ? std::nullopt : std::optional(winner == QLatin1String("Club Norte"));
     QCOMPARE(acta.winnerIsABC(), abcNamed);
 
-    const QString onDisk = sheetOnDisk();
+    const QString onDisk = savedSheetText();
     const QString named = QStringLiteral("GANADOR:") + winner.toUpper().remove(u' ')
         + QStringLiteral("RESULTADOGENERAL(ABC/XYZ):");
     QVERIFY2(onDisk.contains(named), qPrintable(onDisk));
@@ -102,7 +86,7 @@ void everySheetCounts(Fixture &fx, int abc, int xyz)
     const QJsonObject overlay = parsedObject(fx.f().overlayStateJSON());
     QCOMPARE(overlay.value(QStringLiteral("matchLeft")).toInt(), abc);
     QCOMPARE(overlay.value(QStringLiteral("matchRight")).toInt(), xyz);
-    const QString onDisk = sheetOnDisk();
+    const QString onDisk = savedSheetText();
     QVERIFY2(onDisk.contains(QStringLiteral("RESULTADOGENERAL(ABC/XYZ):%1/%2").arg(abc).arg(xyz)),
              qPrintable(onDisk));
 }
