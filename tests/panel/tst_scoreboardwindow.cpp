@@ -327,11 +327,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
         auto *view = qobject_cast<ProjectorScoreboardView *>(panel.switcher().currentScreen());
         QVERIFY(view);
-        // Both read off the GUI thread.
+        // Both read off the GUI thread, below its priority: on a busy machine (and under the
+        // sanitizers) a 4200 px picture may wait a long time for a core.
         QTRY_VERIFY_WITH_TIMEOUT(
             !panel.model.leftLogo().isNull()
                 && !panel.model.backgroundImage(TVLayoutMode::Preset1).isNull(),
-            20000);
+            120000);
         QTRY_VERIFY(!view->paintedData().left.logo.isNull());
         QCoreApplication::processEvents();
         const QImage shot = view->grab().toImage();

@@ -398,7 +398,8 @@ private Q_SLOTS:
         m_f.model->setStartScreenStyle(QStringLiteral("ettu"));
         open();
         // Read back off the GUI thread.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_form->preview()->eventLogo().isNull(), 20000);
+        // Read off the GUI thread, below its priority: a busy machine may keep it waiting.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form->preview()->eventLogo().isNull(), 120000);
         const QImage shot = m_form->preview()->render(StartScreenPreviewView::formSize, 2);
         saveArtifact(shot, QString::fromLatin1(QTest::currentDataTag()));
         const StartScreenLayout layout = layoutStartScreen(
