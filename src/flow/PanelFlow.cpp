@@ -433,6 +433,10 @@ void PanelFlow::handleMainAppear()
         if (m_appMode == AppMode::QuickMatch)
             setQuickMatchStarted(true);
     }
+    // The program opens on the home screen: a warm-up resumed there asks its match's first
+    // server over the panel, once "Seguir donde lo dejé" shows it, as one left with "Inicio" does.
+    if (!m_showControlPanel && (m_warmUpEndsAt || m_warmUpEndedSecondsLeft))
+        m_leftForHome = true;
     resumeInterruptedWaits();
 }
 

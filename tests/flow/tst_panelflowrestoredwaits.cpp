@@ -218,6 +218,56 @@ private Q_SLOTS:
         QCOMPARE(fx->m().intermedioMode(), IntermedioMode::Hidden);
         QVERIFY(!fx->f().showFirstServicePopup());
     }
+
+    void aWarmUpResumedAtLaunchAsksOverThePanel_data()
+    {
+        QTest::addColumn<Waiting>("waiting");
+        QTest::addColumn<StoppedBy>("how");
+        const QList<std::pair<const char *, Waiting>> waits {
+            {"warm-up running, its countdown ends on the home screen", Waiting::WarmUpRunning},
+            {"warm-up ended early", Waiting::EndedByAPhone},
+            {"warm-up countdown ran out", Waiting::CountdownRanOut},
+        };
+        for (const auto &[tag, waiting] : waits) {
+            QTest::addRow("%s, killed", tag) << waiting << StoppedBy::Kill;
+            QTest::addRow("%s, quit", tag) << waiting << StoppedBy::Quit;
+        }
+    }
+
+    // The program opens on the home screen: a warm-up resumed there, running or ended, asks its
+    // match's first server over the panel once "Seguir donde lo dejé" shows it, never over the
+    // home screen, where a phone's next point would answer a question nobody sees.
+    void aWarmUpResumedAtLaunchAsksOverThePanel()
+    {
+        QFETCH(Waiting, waiting);
+        QFETCH(StoppedBy, how);
+        const velmora::test::UnsyncedDisk disk;
+        QTemporaryDir settings;
+        auto fx = std::make_unique<Fixture>(settings.path());
+        fx->f().handleMainAppear();
+        fx->f().setControlPanelShown(true);
+        fx->fillEncounter();
+        send(*fx, QStringLiteral("warmUpOrStart"));
+        fx->advance(10s);
+        if (waiting == Waiting::EndedByAPhone)
+            send(*fx, QStringLiteral("startWarmedMatch"));
+        else if (waiting == Waiting::CountdownRanOut)
+            fx->advance(110s);
+
+        const std::chrono::milliseconds stoppedAt = fx->clock.now();
+        stop(fx, how, settings.path());
+        fx = std::make_unique<Fixture>(settings.path(), stoppedAt + 30s);
+        fx->f().handleMainAppear();
+        QVERIFY(!fx->f().showFirstServicePopup());
+        fx->advance(130s);
+        QVERIFY(!fx->f().showFirstServicePopup());
+        QCOMPARE(fx->m().intermedioMode(), IntermedioMode::Warmup);
+
+        fx->f().resumeSavedSession();
+        QVERIFY(fx->f().showFirstServicePopup());
+        fx->f().chooseFirstServer(L);
+        QCOMPARE(fx->match().state, ScoreMatchState::InProgress);
+    }
 };
 
 VELMORA_TEST_MAIN(TestPanelFlowRestoredWaits)
