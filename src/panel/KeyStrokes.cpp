@@ -17,6 +17,28 @@ bool pressesControls(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+// Keys that the desktop does not repeat and that are held with others.
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Space held in a text field types spaces; those repeats are the field's.
 bool typesText(int key)
 {
@@ -58,6 +80,15 @@ bool KeyStrokes::eventFilter(QObject *watched, QEvent *event)
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType())
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<const QKeyEvent *>(event);
+    // The desktop repeats only the key pressed last: once another key goes down, a key whose
+    // release never reached us (it went to a window that closed under it, or was blocked) is no
+    // longer repeating, and its next press is a new keystroke.
+    if (type == QEvent::KeyPress && !key->isAutoRepeat() && !isModifier(key->key())) {
+        for (auto it = m_keys.begin(); it != m_keys.end(); ++it) {
+            if (it.key() != key->key())
+                it->down = false;
+        }
+    }
     if (!pressesControls(key->key()))
         return QObject::eventFilter(watched, event);
 

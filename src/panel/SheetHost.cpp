@@ -74,6 +74,19 @@ void SheetHost::refresh()
         sync();
     } while (m_syncAgain);
     m_syncing = false;
+    // The keyboard stays with the scoreboard after a sheet answered there: asked for at once,
+    // while the answer is the operator's last input, rather than left to the desktop, which may
+    // hand it to another program used before the sheet. The answer's own work may raise the next
+    // flag after this round (one change signal each), so the word holds until the event loop
+    // turns: a sheet asked for by the answer opens in front too.
+    if (m_answeredHere && !m_keepingTheKeyboard) {
+        m_keepingTheKeyboard = true;
+        QTimer::singleShot(0, this, [this] {
+            m_keepingTheKeyboard = false;
+            m_answeredHere = false;
+            keepTheKeyboardHere();
+        });
+    }
 }
 
 void SheetHost::sync()
@@ -144,9 +157,13 @@ void SheetHost::openNext()
     // A window the operator asked for (a click, a key of ours) was asked for with the program in
     // front, even while the desktop has not told it so yet: it opens in front, with the keys.
     QWidget *window = m_window->window();
+    // A sheet that follows the answer to another, given at the scoreboard, opens in front: the
+    // answered sheet has just gone, so no window of the program is active for a moment, yet the
+    // operator is here.
+    m_currentHasKeyboard = QApplication::activeWindow() != nullptr || m_answeredHere;
     m_programWasInFront = m_programWasInFront || QApplication::activeWindow();
     m_behindAnotherProgram = sheet.whenBusy == WhenBusy::Wait && m_programWasInFront
-        && window->isVisible() && !QApplication::activeWindow();
+        && window->isVisible() && !QApplication::activeWindow() && !m_answeredHere;
     if (m_behindAnotherProgram) {
         dialog->setAttribute(Qt::WA_ShowWithoutActivating);
         dialog->setWindowModality(Qt::NonModal);
@@ -183,6 +200,13 @@ void SheetHost::closeCurrent()
     m_current = nullptr;
     m_currentObject = nullptr;
     m_currentIndex = -1;
+    // Closed while the program had the keyboard (answered by a key or a click on it, or its flag
+    // fell meanwhile): the operator is at the scoreboard. Read from the last word of the window
+    // system, not from Qt's active window, which the sheet's hiding may already have cleared.
+    m_answeredHere = m_answeredHere
+        || (dialog && !m_behindAnotherProgram
+            && (m_currentHasKeyboard || QApplication::activeWindow() == dialog));
+    m_currentHasKeyboard = false;
     m_behindAnotherProgram = false;
     if (dialog) {
         dialog->removeEventFilter(this);
@@ -222,10 +246,26 @@ void SheetHost::closedFromInside(int sheetIndex)
         refresh();
 }
 
+void SheetHost::keepTheKeyboardHere()
+{
+    QWidget *window = m_window->window();
+    QWidget *front = m_current ? static_cast<QWidget *>(m_current) : window;
+    if (m_behindAnotherProgram || (!m_current && QApplication::activeModalWidget()))
+        return;
+    if (!front->isVisible() || !window->isVisible())
+        return;
+    front->activateWindow();
+    WindowKeyboard::becomeActiveWhenFocused(front);
+}
+
 void SheetHost::focusWindowChanged(QWindow *focus)
 {
     if (focus)
         m_programWasInFront = true;
+    // The keyboard went to another program only if the sheet was still on screen as the
+    // program lost it (its own hiding drops Qt's focus too).
+    if (m_current && (focus || m_current->isVisible()))
+        m_currentHasKeyboard = focus != nullptr;
     QWidget *window = m_window->window();
     if (!focus) {
         // Qt drops the focus of a sheet's window that went while the window system had already

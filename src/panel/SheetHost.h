@@ -141,6 +141,9 @@ private:
     // The keyboard to the sheet in front of the window (or the window over that sheet), or to
     // the window when no sheet stands over it.
     void giveKeyboardToTheFront();
+    // After a sheet answered at the scoreboard: the keyboard to the sheet that follows, or to
+    // the window.
+    void keepTheKeyboardHere();
     static bool isSheetOf(QWindow *candidate, QWidget *window);
 
     QWidget *m_window;
@@ -155,4 +158,11 @@ private:
     bool m_syncAgain = false;
     bool m_behindAnotherProgram = false;
     bool m_programWasInFront = false;
+    // The sheet that has just closed was answered from the scoreboard itself (it held the
+    // keyboard as its answer came): the operator is here, whatever the desktop says meanwhile.
+    bool m_answeredHere = false;
+    bool m_keepingTheKeyboard = false;
+    // The program had the keyboard at the last word of the window system about it, while the
+    // current sheet stood.
+    bool m_currentHasKeyboard = false;
 };

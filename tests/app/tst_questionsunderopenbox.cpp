@@ -115,13 +115,19 @@ bool hasServerKeyboard(QWidget *widget)
 // How the operator answers once at the question.
 enum class Answer { Return, ClickTheButton };
 
+// The question that comes up: a set's end ("Continuar"), or the team encounter's 3-3 ("Jugar
+// dobles", followed by the doubles pair selector).
+enum class Question { SetEnd, ThreeAll };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Question)
 
-// A set's end that came up behind another program, answered once the operator came to it, under
-// a desktop that guards the keyboard: the keyboard stays with the scoreboard, so the next key of
-// the operator reaches it, not the other program.
+// A question that came up behind another program, answered once the operator came to it, under
+// a desktop that guards the keyboard: the keyboard stays with the scoreboard (the window, or the
+// sheet that follows the answer), so the next key of the operator reaches it, not the other
+// program.
 class TestQuestionsUnderOpenbox final : public QObject
 {
     Q_OBJECT
@@ -141,13 +147,19 @@ private Q_SLOTS:
 
     void answeredFromBehindAnotherProgramTheKeyboardStays_data()
     {
+        QTest::addColumn<Question>("question");
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("set end, click then Return") << Answer::Return;
-        QTest::newRow("set end, a click on the button") << Answer::ClickTheButton;
+        QTest::newRow("set end, click then Return") << Question::SetEnd << Answer::Return;
+        QTest::newRow("set end, a click on the button")
+            << Question::SetEnd << Answer::ClickTheButton;
+        QTest::newRow("3-3, click then Return") << Question::ThreeAll << Answer::Return;
+        QTest::newRow("3-3, a click on the button")
+            << Question::ThreeAll << Answer::ClickTheButton;
     }
 
     void answeredFromBehindAnotherProgramTheKeyboardStays()
     {
+        QFETCH(Question, question);
         QFETCH(Answer, answer);
         VelmoraApp app;
         app.showMainWindow();
@@ -157,11 +169,19 @@ private Q_SLOTS:
         QVERIFY(content);
         PanelFlow &flow = content->flow();
         SheetHost &sheets = content->sheets();
-        flow.startQuickMatchFromHome({false, 11, 5});
-        QTRY_VERIFY(flow.showControlPanel());
-        flow.model().setNameLeft(QStringLiteral("Ana"));
-        flow.model().setNameRight(QStringLiteral("Bea"));
-        flow.startQuickMatchFromPanel();
+        if (question == Question::SetEnd) {
+            flow.startQuickMatchFromHome({false, 11, 5});
+            QTRY_VERIFY(flow.showControlPanel());
+            flow.model().setNameLeft(QStringLiteral("Ana"));
+            flow.model().setNameRight(QStringLiteral("Bea"));
+            flow.startQuickMatchFromPanel();
+        } else {
+            flow.startMode(PanelFlow::AppMode::TeamMatch);
+            flow.setLeftPlayerNames(
+                {QStringLiteral("Ana"), QStringLiteral("Bea"), QStringLiteral("Carla")});
+            flow.setRightPlayerNames(
+                {QStringLiteral("Xenia"), QStringLiteral("Yoli"), QStringLiteral("Zoe")});
+        }
         window->activateWindow();
         QTRY_VERIFY(hasServerKeyboard(window) && QApplication::activeWindow() == window);
 
@@ -172,13 +192,29 @@ private Q_SLOTS:
         QTRY_COMPARE(inputFocus(), other.window());
         QTRY_VERIFY(!QGuiApplication::focusWindow());
 
-        // A phone ends the set: the question comes up behind that program.
-        for (int i = 0; i < 11; ++i)
-            flow.dispatchRemoteCommand(QStringLiteral("addPointLeft"));
-        QTRY_COMPARE(sheets.currentName(), QStringLiteral("setFinished"));
+        // A phone ends the set, or the encounter reaches 3-3: the question comes up behind that
+        // program.
+        if (question == Question::SetEnd) {
+            for (int i = 0; i < 11; ++i)
+                flow.dispatchRemoteCommand(QStringLiteral("addPointLeft"));
+        } else {
+            flow.model().setShowDoublesDeciderPopup(true);
+        }
+        const QString questionName = question == Question::SetEnd
+            ? QStringLiteral("setFinished")
+            : QStringLiteral("doublesDecider");
+        QTRY_COMPARE(sheets.currentName(), questionName);
         QVERIFY(QTest::qWaitForWindowExposed(sheets.currentSheet()));
         QVERIFY(sheets.isWaitingBehindAnotherProgram());
         QCOMPARE(inputFocus(), other.window());
+
+        // Whether each sheet that follows came up waiting behind another program, as it opened.
+        QStringList openedBehind;
+        connect(&sheets, &SheetHost::sheetOpened, &sheets,
+                [&sheets, &openedBehind](const QString &name) {
+                    if (sheets.isWaitingBehindAnotherProgram())
+                        openedBehind.append(name);
+                });
 
         // The operator clicks the question's text: it stands in front with the keyboard.
         QVERIFY(clickAt(messageOf(sheets.currentSheet())));
@@ -186,7 +222,8 @@ private Q_SLOTS:
                     && hasServerKeyboard(sheets.currentSheet())
                     && QApplication::activeWindow() == sheets.currentSheet());
         auto *answerButton = velmora::test::findControl<QAbstractButton>(
-            sheets.currentSheet(), QStringLiteral("Continuar"));
+            sheets.currentSheet(), question == Question::SetEnd ? QStringLiteral("Continuar")
+                                                                : QStringLiteral("Jugar dobles"));
         QVERIFY(answerButton);
         QTRY_VERIFY(answerButton->hasFocus());
         if (answer == Answer::Return)
@@ -194,8 +231,24 @@ private Q_SLOTS:
         else
             QVERIFY(clickAt(answerButton->mapToGlobal(answerButton->rect().center())));
 
+        if (question == Question::ThreeAll) {
+            // The pair selector follows, in front of the window with the keyboard; Esc on it
+            // brings the operator back to the window.
+            QTRY_COMPARE(sheets.currentName(), QStringLiteral("doublesPairSelector"));
+            // The operator is at the scoreboard: the selector opens in front, not behind the
+            // other program waiting for the desktop to hand the keyboard back.
+            QVERIFY2(openedBehind.isEmpty(), qPrintable(openedBehind.join(u',')));
+            QTRY_VERIFY2(hasServerKeyboard(sheets.currentSheet())
+                             && QApplication::activeWindow() == sheets.currentSheet(),
+                         "the pair selector did not get the keyboard");
+            QVERIFY(!sheets.isWaitingBehindAnotherProgram());
+            QTest::qWait(300);
+            QVERIFY(hasServerKeyboard(sheets.currentSheet()));
+            QVERIFY(velmora::test::type(QStringLiteral("Escape")));
+        }
         QTRY_VERIFY(sheets.currentName().isEmpty());
-        QCOMPARE(flow.engine().state().currentMatch.setsLeft, 1);
+        if (question == Question::SetEnd)
+            QCOMPARE(flow.engine().state().currentMatch.setsLeft, 1);
         // The keyboard stays with the scoreboard, and the desktop does not hand it back to the
         // other program a moment later.
         QTRY_VERIFY2(hasServerKeyboard(window) && QApplication::activeWindow() == window,

@@ -409,6 +409,57 @@ private Q_SLOTS:
         QCOMPARE(fx.match().pointsLeft, pointsBefore + 2);
     }
 
+    // A keystroke whose release never reached the program (it went to a question that closed
+    // under the key): once another key has been pressed, the held key no longer repeats, so
+    // its next press, however soon, is a keystroke of its own. With no other key between, the
+    // press still reads as the held key going on.
+    void aKeyPressedBetweenEndsAKeystrokeWithoutRelease_data()
+    {
+        // Return presses on the press (Space on the release, which a lost release never gives).
+        QTest::addColumn<int>("between");
+        QTest::addColumn<int>("points");
+        QTest::newRow("a letter between") << int(Qt::Key_A) << 2;
+        QTest::newRow("Escape between") << int(Qt::Key_Escape) << 2;
+        QTest::newRow("Shift between") << int(Qt::Key_Shift) << 1;
+        QTest::newRow("nothing between") << 0 << 1;
+    }
+
+    void aKeyPressedBetweenEndsAKeystrokeWithoutRelease()
+    {
+        const int key = Qt::Key_Return;
+        QFETCH(int, between);
+        QFETCH(int, points);
+        PanelFixture fx;
+        startQuick(fx, true);
+        auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1 (Jugador local)"),
+                                                     QStringLiteral("Jugador local"));
+        QVERIFY(plusOne);
+        fx.v().window()->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), fx.v().window()->windowHandle());
+        plusOne->setFocus(Qt::TabFocusReason);
+        QWindow *window = fx.v().window()->windowHandle();
+        ulong time = 900000;
+        const auto send = [&](QEvent::Type type, int which) {
+            QKeyEvent event(type, which, Qt::NoModifier);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(window, &event);
+            QCoreApplication::processEvents();
+        };
+        send(QEvent::KeyPress, key); // its release is lost
+        if (between) {
+            time += 200;
+            send(QEvent::KeyPress, between);
+            time += 80;
+            send(QEvent::KeyRelease, between);
+        }
+        time += 400;
+        send(QEvent::KeyPress, key);
+        time += 80;
+        send(QEvent::KeyRelease, key);
+        fx.settle(100ms);
+        QCOMPARE(fx.match().pointsLeft, points);
+    }
+
     // Every question: Tab reaches each of its answers, each with its focus drawn; the focus
     // shows from the moment it opens.
     void questions_data()
