@@ -711,6 +711,10 @@ private Q_SLOTS:
         }
         Fixture fx(settings.path(), stoppedAt + down);
         fx.f().handleMainAppear();
+        // A warm-up resumed on the home screen the program opens on asks its first server over
+        // the panel, once the operator is back there.
+        if (where == Interrupted::WarmUp)
+            fx.f().setControlPanelShown(true);
         QCOMPARE(whereThingsStand(fx), expectedBack);
         carryOn(fx, then);
         QCOMPARE(whereThingsStand(fx), expectedAfter);
