@@ -1,3 +1,5 @@
+#include "app/AppAppearance.h"
+#include "app/CardFrame.h"
 #include "app/KeyCap.h"
 #include "app/KeyboardShortcutsView.h"
 
@@ -6,11 +8,19 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -27,6 +37,54 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The program's catalogue of `language`, installed while it lives; none for Spanish, the language
+// of the source texts.
+class Language final
+{
+public:
+    explicit Language(const QString &language)
+    {
+        if (language == QLatin1String("es"))
+            return;
+        m_translator = std::make_unique<QTranslator>();
+        if (m_translator->load(QStringLiteral(":/i18n/velmora_") + language))
+            QCoreApplication::installTranslator(m_translator.get());
+        else
+            qWarning("no catalogue for %s", qPrintable(language));
+    }
+    ~Language()
+    {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
+    }
+    Language(const Language &) = delete;
+    Language &operator=(const Language &) = delete;
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+// The words a reader says for a role over the accessibility bus.
+QString busRoleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::List:
+        return QStringLiteral("list");
+    case QAccessible::ListItem:
+        return QStringLiteral("list item");
+    case QAccessible::Heading:
+        return QStringLiteral("heading");
+    default:
+        return QStringLiteral("role %1").arg(int(role));
+    }
+}
+
+// Where a widget lies on the scroll area's viewport (the part not under its scroll bar).
+QRect onViewport(const QWidget *widget, const QWidget *viewport)
+{
+    return QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+}
+
 QList<QWidget *> childrenNamed(QWidget *parent, const char *name)
 {
     QList<QWidget *> found;
@@ -42,6 +100,9 @@ class TestShortcutsWindow final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // As the program shows it.
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
     void groupsListEveryKey()
     {
         const auto groups = KeyboardShortcutsView::shortcutGroups();
@@ -161,6 +222,235 @@ private Q_SLOTS:
             QVERIFY(view.isVisible());
             QVERIFY(view.verticalScrollBar()->value() > 0);
         }
+    }
+
+    // A screen reader meets the list as a list: named, focused, and offering each group's title
+    // and each row (what the keys do, and the keys in words) as its items, in reading order, in
+    // every language, also after a change of language. (The focus event a reader hears is read
+    // over the bus below: without a bridge, as here, the program sends none.)
+    void theListReadsAsAList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("changedWhileOpen");
+        for (const char *language : {"es", "en", "fr", "de"})
+            QTest::addRow("%s", language) << QString::fromLatin1(language) << false;
+        QTest::newRow("de, chosen while open") << QStringLiteral("de") << true;
+    }
+
+    void theListReadsAsAList()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, changedWhileOpen);
+        std::unique_ptr<Language> catalogue;
+        if (!changedWhileOpen)
+            catalogue = std::make_unique<Language>(language);
+        KeyboardShortcutsView view;
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        if (changedWhileOpen)
+            catalogue = std::make_unique<Language>(language);
+        const QString title
+            = QCoreApplication::translate("KeyboardShortcutsView", "Atajos de teclado");
+        QVERIFY(language == QLatin1String("es") || title != QLatin1String("Atajos de teclado"));
+        QTRY_COMPARE(view.windowTitle(), title);
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&view);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), title);
+        QVERIFY(list->state().focused);
+
+        // Its items: each group's title, then its rows.
+        const auto groups = KeyboardShortcutsView::shortcutGroups();
+        const QString shift = QCoreApplication::translate("QShortcut", "Shift");
+        int index = 0;
+        QStringList problems;
+        for (const auto &group : groups) {
+            QAccessibleInterface *heading = list->child(index);
+            if (!heading || heading->role() != QAccessible::Heading
+                || heading->text(QAccessible::Name) != group.title) {
+                problems.append(QStringLiteral("item %1 is not the heading \"%2\"")
+                                    .arg(index)
+                                    .arg(group.title));
+            }
+            ++index;
+            for (const auto &shortcut : group.shortcuts) {
+                QAccessibleInterface *row = list->child(index);
+                const QString name = row ? row->text(QAccessible::Name) : QString();
+                bool readable = row && row->role() == QAccessible::ListItem
+                    && name.startsWith(shortcut.action);
+                // The keys in words: the shift arrow is no word a voice says.
+                for (const QString &key : shortcut.keys)
+                    readable = readable && name.contains(key == QStringLiteral("⇧") ? shift : key);
+                readable = readable && !name.contains(QStringLiteral("⇧"));
+                if (!readable)
+                    problems.append(QStringLiteral("item %1 reads \"%2\" for \"%3\"")
+                                        .arg(index)
+                                        .arg(name, shortcut.action));
+                ++index;
+            }
+        }
+        QCOMPARE(list->childCount(), index);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *item = list->child(i);
+            if (!item)
+                continue;
+            if (item->parent() != list || list->indexOfChild(item) != i)
+                problems.append(QStringLiteral("item %1 is not the list's own").arg(i));
+            // Where it shows, a pointer on it finds it.
+            if (!item->state().offscreen
+                && list->childAt(item->rect().center().x(), item->rect().center().y()) != item)
+                problems.append(QStringLiteral("item %1 is not found where it shows").arg(i));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(!list->child(0)->state().offscreen);
+        QVERIFY(list->child(index - 1)->state().offscreen); // below the fold until scrolled
+    }
+
+    // The same over the accessibility bus, from another process, as a screen reader on this
+    // desktop reads it (AT-SPI): the focus event of the opening names the list, and the items
+    // read as they read in the program. Runs where the bus and the bridge are up (a private X
+    // server and session bus); skipped elsewhere.
+    void theListReadsAsAListOverTheAccessibilityBus()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")
+            || qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QSKIP("needs an X server with the accessibility bus");
+        QProcess reader;
+        reader.setProgram(QStringLiteral("/usr/bin/python3"));
+        reader.setArguments({QStringLiteral(VELMORA_ATSPI_FOCUS_READER),
+                             QString::number(QCoreApplication::applicationPid()),
+                             QStringLiteral("60")});
+        reader.start();
+        const auto stop = qScopeGuard([&reader] {
+            if (reader.state() != QProcess::NotRunning) {
+                reader.kill();
+                reader.waitForFinished();
+            }
+        });
+        QVERIFY2(QTest::qWaitFor([&reader] { return reader.canReadLine(); }, 30000),
+                 reader.readAllStandardError().constData());
+        QCOMPARE(reader.readLine().trimmed(), QByteArray("ready"));
+        // The program hears of the new listener on the bus before it moves the keyboard.
+        QTest::qWait(1500);
+
+        KeyboardShortcutsView view;
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QVERIFY2(
+            QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, 90000),
+            "the reader did not finish");
+        QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+        const QJsonObject read = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+        const QString title = view.accessibleName();
+        const QJsonObject event = read.value(QStringLiteral("event")).toObject();
+        const QJsonObject focused = read.value(QStringLiteral("focused")).toObject();
+        QVERIFY2(!event.isEmpty(),
+                 qPrintable(QStringLiteral("no focus event; the tree's focus is on %1 \"%2\"")
+                                .arg(focused.value(QStringLiteral("role")).toString(),
+                                     focused.value(QStringLiteral("name")).toString())));
+        QCOMPARE(event.value(QStringLiteral("name")).toString(), title);
+        QCOMPARE(event.value(QStringLiteral("role")).toString(), QStringLiteral("list"));
+
+        QStringList overTheBus;
+        for (const QJsonValue &item : focused.value(QStringLiteral("children")).toArray()) {
+            overTheBus.append(item[QStringLiteral("role")].toString() + QStringLiteral(": ")
+                              + item[QStringLiteral("name")].toString());
+        }
+        QStringList inProgram;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&view);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *item = list->child(i);
+            inProgram.append(busRoleName(item->role()) + QStringLiteral(": ")
+                             + item->text(QAccessible::Name));
+        }
+        QCOMPARE(overTheBus, inProgram);
+        QVERIFY(overTheBus.size() > 2);
+        QVERIFY2(overTheBus.at(1).startsWith(QStringLiteral("list item: Punto para la izquierda")),
+                 qPrintable(overTheBus.at(1)));
+    }
+
+    // Every text shows whole, on the part of the window the scroll bar leaves free, in every
+    // language: long titles wrap rather than run under the bar. The window has one size (its
+    // minimum is its default). Runs offscreen and again on an X server, whose scroll bar differs.
+    // Pictures of each, at the top and at the end of the list, in both appearances, go to the
+    // test's artifacts.
+    void nothingIsCutInAnyLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"es", "en", "fr", "de"})
+            QTest::addRow("%s", language) << QString::fromLatin1(language);
+    }
+
+    void nothingIsCutInAnyLanguage()
+    {
+        QFETCH(QString, language);
+        const Language catalogue(language);
+        KeyboardShortcutsView view;
+        QCOMPARE(view.minimumSize(), view.maximumSize());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.verticalScrollBar()->isVisible());
+        QWidget *viewport = view.viewport();
+        QVERIFY(viewport->width() <= view.width() - view.verticalScrollBar()->width());
+
+        QStringList cut;
+        for (QWidget *widget : view.widget()->findChildren<QWidget *>()) {
+            // What shows: the texts, the key caps and the cards that hold the rows.
+            if (!widget->isVisible()
+                || !(qobject_cast<QLabel *>(widget) || qobject_cast<KeyCap *>(widget)
+                     || qobject_cast<CardFrame *>(widget)))
+                continue;
+            const QRect place = onViewport(widget, viewport);
+            if (place.left() < 0 || place.right() > viewport->rect().right()) {
+                const auto *label = qobject_cast<QLabel *>(widget);
+                cut.append(QStringLiteral("%1 \"%2\" spans x %3..%4, the viewport 0..%5")
+                               .arg(QString::fromLatin1(widget->metaObject()->className()),
+                                    label ? label->text() : velmora::test::accessibleNameOf(widget))
+                               .arg(place.left())
+                               .arg(place.right())
+                               .arg(viewport->rect().right()));
+            }
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                const QRect room = label->contentsRect();
+                const QRect needed = label->fontMetrics().boundingRect(
+                    room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                    label->text());
+                if (needed.width() > room.width() || needed.height() > room.height())
+                    cut.append(QStringLiteral("\"%1\" needs %2×%3 in %4×%5")
+                                   .arg(label->text())
+                                   .arg(needed.width())
+                                   .arg(needed.height())
+                                   .arg(room.width())
+                                   .arg(room.height()));
+            } else if (auto *cap = qobject_cast<KeyCap *>(widget)) {
+                if (cap->sizeHint().width() > cap->width())
+                    cut.append(QStringLiteral("key %1 needs %2 px in %3")
+                                   .arg(cap->key())
+                                   .arg(cap->sizeHint().width())
+                                   .arg(cap->width()));
+            }
+        }
+
+        const auto light = qScopeGuard([] { applyAppearance(AppAppearance::Light); });
+        for (AppAppearance appearance : {AppAppearance::Light, AppAppearance::Dark}) {
+            applyAppearance(appearance);
+            QCoreApplication::processEvents();
+            for (const bool atTheEnd : {false, true}) {
+                view.verticalScrollBar()->setValue(atTheEnd ? view.verticalScrollBar()->maximum()
+                                                            : 0);
+                QVERIFY(
+                    !velmora::test::saveArtifact(
+                         view.grab().toImage(),
+                         QStringLiteral("shortcuts-%1-%2-%3-%4")
+                             .arg(QGuiApplication::platformName(), language, rawValue(appearance),
+                                  atTheEnd ? QStringLiteral("end") : QStringLiteral("top")))
+                         .isEmpty());
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void keepsItsSizeAndScrollsLongTexts()
