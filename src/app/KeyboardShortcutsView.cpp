@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -347,6 +348,12 @@ void KeyboardShortcutsView::keyPressEvent(QKeyEvent *event)
     if (keys == QKeyCombination(Qt::Key_Escape) || keys == QKeyCombination(Qt::CTRL, Qt::Key_W)
         || event->matches(QKeySequence::Close)) {
         close();
+        return;
+    }
+    // A scroll area leaves Home and End to its widget; here they go to the ends of the list.
+    if (keys == QKeyCombination(Qt::Key_Home) || keys == QKeyCombination(Qt::Key_End)) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(keys.key() == Qt::Key_Home ? bar->minimum() : bar->maximum());
         return;
     }
     QScrollArea::keyPressEvent(event);

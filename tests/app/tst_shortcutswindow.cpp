@@ -193,6 +193,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("effect");
         QTest::newRow("Down") << QKeySequence(Qt::Key_Down) << QStringLiteral("scrolls");
         QTest::newRow("Page Down") << QKeySequence(Qt::Key_PageDown) << QStringLiteral("scrolls");
+        QTest::newRow("End") << QKeySequence(Qt::Key_End) << QStringLiteral("to the end");
+        QTest::newRow("End, Home") << QKeySequence(Qt::Key_End, Qt::Key_Home)
+                                   << QStringLiteral("to the top");
         QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape) << QStringLiteral("closes");
         QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W) << QStringLiteral("closes");
     }
@@ -215,9 +218,16 @@ private Q_SLOTS:
         QVERIFY(view.verticalScrollBar()->maximum() > 0);
         QCOMPARE(view.verticalScrollBar()->value(), 0);
 
-        velmora::test::typeKey(&view, keys[0].key(), keys[0].keyboardModifiers());
+        for (int i = 0; i < keys.count(); ++i)
+            velmora::test::typeKey(&view, keys[i].key(), keys[i].keyboardModifiers());
+        QScrollBar *bar = view.verticalScrollBar();
         if (effect == QLatin1String("closes")) {
             QVERIFY(!view.isVisible());
+        } else if (effect == QLatin1String("to the end")) {
+            QCOMPARE(bar->value(), bar->maximum());
+        } else if (effect == QLatin1String("to the top")) {
+            QCOMPARE(bar->value(), 0);
+            QVERIFY(view.isVisible());
         } else {
             QVERIFY(view.isVisible());
             QVERIFY(view.verticalScrollBar()->value() > 0);
