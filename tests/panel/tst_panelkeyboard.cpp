@@ -505,8 +505,8 @@ private Q_SLOTS:
             release.detail = returnCode;
             release.time = xcb_timestamp_t(at);
             qintptr result = 0;
-            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
-                                                                    &release, &result);
+            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &release,
+                                                                    &result);
         };
 
         press(time);
