@@ -112,7 +112,7 @@ QuickMatchSetupView::QuickMatchSetupView(StartDefault onStartDefault, StartCusto
     retranslate();
 
     // Tab goes through the choices row by row, then the buttons as they read. The sheet opens
-    // with its focus shown on the first row's choice; Return starts from anywhere.
+    // with its focus shown on the first row's choice, where Return starts.
     QList<QWidget *> order;
     for (SegmentedPicker *picker : {m_typePicker, m_pointsPicker, m_setsPicker}) {
         for (qsizetype i = 0; i < picker->segments().size(); ++i)

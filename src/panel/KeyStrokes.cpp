@@ -5,12 +5,17 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 namespace {
 
 // A press this long after the last one of a key that seems down is a new keystroke: its release
 // went to another program. Repeats follow each other far faster, and the first one comes within
 // the desktop's repeat delay, which is under a second.
 constexpr quint64 missedReleaseAfterMs = 2000;
+
+// Releases kept per key code until a press of it is handed on.
+constexpr qsizetype maxServerReleases = 32;
 
 bool pressesControls(int key)
 {
@@ -59,6 +64,39 @@ void KeyStrokes::install()
         return;
     installed = new KeyStrokes(qApp);
     qApp->installEventFilter(installed);
+    qApp->installNativeEventFilter(installed);
+}
+
+bool KeyStrokes::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    // The high bit marks an event another client sent; a key that came up all the same.
+    if ((event->response_type & 0x7f) == XCB_KEY_RELEASE) {
+        const auto *release = static_cast<const xcb_key_release_event_t *>(message);
+        QList<quint64> &times = m_serverReleases[release->detail];
+        // A held key's repeats, read ahead of a busy program, are the most there can be.
+        if (times.size() >= maxServerReleases)
+            times.removeFirst();
+        times.append(release->time);
+    }
+    return false;
+}
+
+std::optional<quint64> KeyStrokes::takeServerRelease(quint32 code, quint64 after, quint64 until)
+{
+    const auto found = m_serverReleases.find(code);
+    if (found == m_serverReleases.end())
+        return std::nullopt;
+    std::optional<quint64> last;
+    QList<quint64> &times = *found;
+    while (!times.isEmpty() && times.first() <= until) {
+        if (times.first() > after)
+            last = times.first();
+        times.removeFirst();
+    }
+    return last;
 }
 
 bool KeyStrokes::continuesKeystroke(const QKeyEvent &press, const KeyState &state) const
@@ -100,9 +138,19 @@ bool KeyStrokes::eventFilter(QObject *watched, QEvent *event)
         }
         return QObject::eventFilter(watched, event);
     }
+    // Came up since its last press, over a window that no longer takes keys: a repeat's release
+    // shares its time with the press that follows it, which goes on with the keystroke.
+    if (state.down && state.scanCode != 0 && state.pressedAt != 0 && key->timestamp() != 0) {
+        if (const std::optional<quint64> released
+            = takeServerRelease(state.scanCode, state.pressedAt, key->timestamp())) {
+            state.down = false;
+            state.releasedAt = *released;
+        }
+    }
     const bool continues = continuesKeystroke(*key, state);
     state.down = true;
     state.pressedAt = key->timestamp();
+    state.scanCode = key->nativeScanCode();
     if (continues && !typesText(key->key()))
         return true;
     return QObject::eventFilter(watched, event);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QHash>
+#include <QList>
 #include <QObject>
+
+#include <optional>
 
 class QKeyEvent;
 
@@ -17,7 +21,14 @@ class QKeyEvent;
 // desktop, whichever window has the focus: a press of a key that is already down, flagged or not,
 // or that comes with the very timestamp of the key's last release, goes on with the keystroke and
 // reaches no control. Space keeps repeating in a text field, where it types.
-class KeyStrokes final : public QObject
+//
+// A key whose press opens a window over the one that has the keyboard (a question, a sheet, a
+// pop-up's choice that asks first) comes up over the window the new one already blocks, until
+// the desktop hands the keyboard on; Qt gives a blocked window no key events, so its release
+// would never be read here, and the operator's next press, soon after, would read as the key
+// held on. The filter therefore also reads the X server's word that a key came up, before Qt
+// drops it.
+class KeyStrokes final : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -29,6 +40,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
     explicit KeyStrokes(QObject *parent);
 
     struct KeyState
@@ -38,9 +51,18 @@ private:
         // events carry none.
         quint64 pressedAt = 0;
         quint64 releasedAt = 0;
+        // The window system's code of the key last pressed as this one (0 when it gives none).
+        quint32 scanCode = 0;
     };
 
+    // The time of the last release the X server reported for the key code `code` after `after` and
+    // no later than `until`, if any; the releases up to `until` are forgotten.
+    std::optional<quint64> takeServerRelease(quint32 code, quint64 after, quint64 until);
     bool continuesKeystroke(const QKeyEvent &press, const KeyState &state) const;
 
     QHash<int, KeyState> m_keys;
+    // The X server's times of the latest releases of each key code, oldest first, read as they
+    // came, whichever window they went to. Qt hands the key events on after it has read all
+    // that has come: a release here may follow a press not yet handed on.
+    QHash<quint32, QList<quint64>> m_serverReleases;
 };

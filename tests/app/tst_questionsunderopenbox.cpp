@@ -1,10 +1,13 @@
+#include "app/AppCommands.h"
 #include "app/AppLanguage.h"
 #include "app/MainWindow.h"
 #include "app/UserDefaults.h"
 #include "app/VelmoraApp.h"
 #include "flow/PanelFlow.h"
+#include "home/MainDashboardView.h"
 #include "panel/ContentView.h"
 #include "panel/SheetHost.h"
+#include "settings/OverlaySettingsView.h"
 
 #include "../flow/FlowFixture.h"
 #include "IsolatedHome.h"
@@ -12,9 +15,13 @@
 #include "X11TestClient.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QWindow>
 #include <QtTest>
 
@@ -54,6 +61,20 @@ public:
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
+    }
+
+    // Stops it for a while, as a busy desktop does: a window that asks to be shown waits until it
+    // goes on.
+    void pause()
+    {
+        if (m_pid > 0)
+            kill(m_pid, SIGSTOP);
+    }
+
+    void goOn()
+    {
+        if (m_pid > 0)
+            kill(m_pid, SIGCONT);
     }
 
     bool isRunning() const
@@ -112,6 +133,17 @@ bool hasServerKeyboard(QWidget *widget)
     return widget && widget->windowHandle() && inputFocus() == widget->windowHandle()->winId();
 }
 
+// A key going down, or up, on the keyboard.
+bool keyDown(const QString &key)
+{
+    return velmora::test::run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key});
+}
+
+bool keyUp(const QString &key)
+{
+    return velmora::test::run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
+}
+
 // How the operator answers once at the question.
 enum class Answer { Return, ClickTheButton };
 
@@ -119,15 +151,22 @@ enum class Answer { Return, ClickTheButton };
 // dobles", followed by the doubles pair selector).
 enum class Question { SetEnd, ThreeAll };
 
+// A window that Return opens as it goes down: the question after a new language chosen in the
+// "Idioma" pop-up of the settings, the quick-match set-up from its card on the home screen, a
+// question of the panel from its button.
+enum class OpenedByReturn { LanguageQuestion, QuickMatchSetUp, PanelQuestion };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Question)
+Q_DECLARE_METATYPE(OpenedByReturn)
 
-// A question that came up behind another program, answered once the operator came to it, under
-// a desktop that guards the keyboard: the keyboard stays with the scoreboard (the window, or the
-// sheet that follows the answer), so the next key of the operator reaches it, not the other
-// program.
+// Questions under a desktop that guards the keyboard. One that came up behind another program,
+// answered once the operator came to it: the keyboard stays with the scoreboard (the window, or
+// the sheet that follows the answer), so the next key of the operator reaches it, not the other
+// program. One that Return opened, whether the desktop hands it the keyboard before or after the
+// key comes up: the next Return answers it.
 class TestQuestionsUnderOpenbox final : public QObject
 {
     Q_OBJECT
@@ -259,6 +298,132 @@ private Q_SLOTS:
         QTRY_COMPARE(sheets.currentName(), QStringLiteral("playerManager"));
         QTRY_VERIFY(hasServerKeyboard(sheets.currentSheet()));
         QVERIFY(other.takeKeyPresses().isEmpty());
+    }
+
+    // Return opens a window over the one that has the keyboard. Let go before the desktop has
+    // handed the keyboard on, the key comes up over the window the new one blocks; held on, it
+    // repeats into the new one and answers nothing there. Either way the operator's next Return,
+    // at once, is a keystroke of its own: it answers the question, or starts the match.
+    void theReturnAfterAReturnThatOpenedAWindowPresses_data()
+    {
+        QTest::addColumn<OpenedByReturn>("opened");
+        QTest::addColumn<bool>("heldOn");
+        const QList<std::pair<const char *, OpenedByReturn>> windows {
+            {"new language from the pop-up, its question", OpenedByReturn::LanguageQuestion},
+            {"quick-match card, the set-up", OpenedByReturn::QuickMatchSetUp},
+            {"panel button, its question", OpenedByReturn::PanelQuestion},
+        };
+        for (const auto &[name, opened] : windows) {
+            QTest::addRow("%s, let go before it shows", name) << opened << false;
+            QTest::addRow("%s, held on", name) << opened << true;
+        }
+    }
+
+    void theReturnAfterAReturnThatOpenedAWindowPresses()
+    {
+        QFETCH(OpenedByReturn, opened);
+        QFETCH(bool, heldOn);
+        VelmoraApp app;
+        app.showMainWindow();
+        QWidget *window = app.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *content = window->findChild<ContentView *>();
+        QVERIFY(content);
+        PanelFlow &flow = content->flow();
+        SheetHost &sheets = content->sheets();
+        if (opened == OpenedByReturn::PanelQuestion) {
+            // A score to reset.
+            flow.startQuickMatchFromHome({false, 11, 5});
+            QTRY_VERIFY(flow.showControlPanel());
+            flow.startQuickMatchFromPanel();
+            flow.addPointFromPanel(ScoreSide::Left);
+        }
+        window->activateWindow();
+        QTRY_VERIFY(hasServerKeyboard(window) && QApplication::activeWindow() == window);
+
+        // The window the keys are typed in, and the control Tab has brought them to.
+        QWidget *front = window;
+        QWidget *control = nullptr;
+        switch (opened) {
+        case OpenedByReturn::LanguageQuestion: {
+            app.commands()->action(QStringLiteral("openSettings"))->trigger();
+            QTRY_COMPARE(sheets.currentName(), QStringLiteral("overlaySettings"));
+            auto *settings = qobject_cast<OverlaySettingsView *>(sheets.currentSheet());
+            QVERIFY(settings);
+            settings->selectPage(SettingsPage::General);
+            front = settings;
+            control = velmora::test::findControl<QComboBox>(settings, QStringLiteral("Idioma"));
+            break;
+        }
+        case OpenedByReturn::QuickMatchSetUp:
+            control = velmora::test::findControl(content->homeScreen(),
+                                                 QStringLiteral("Partido rápido"));
+            break;
+        case OpenedByReturn::PanelQuestion:
+            control = velmora::test::findControl(content, QStringLiteral("Resetear Marcador"));
+            break;
+        }
+        QVERIFY(control);
+        QTRY_VERIFY(hasServerKeyboard(front) && QApplication::activeWindow() == front);
+        control->setFocus(Qt::TabFocusReason);
+        front->setAttribute(Qt::WA_KeyboardFocusChange);
+        QTRY_VERIFY(control->hasFocus());
+
+        // Down opens the pop-up and goes to the next language; Return chooses it.
+        if (opened == OpenedByReturn::LanguageQuestion) {
+            auto *picker = static_cast<QComboBox *>(control);
+            QVERIFY(velmora::test::type(QStringLiteral("Down")));
+            QTRY_VERIFY(picker->view()->isVisible());
+            QVERIFY(velmora::test::type(QStringLiteral("Down")));
+        }
+        QPointer<QWidget> shown;
+        if (heldOn) {
+            QVERIFY(keyDown(QStringLiteral("Return")));
+            QTRY_VERIFY((shown = QApplication::activeModalWidget()) && shown != front);
+            QTRY_VERIFY(hasServerKeyboard(shown) && QApplication::activeWindow() == shown);
+            // Well past the desktop's repeat delay.
+            QTest::qWait(1500);
+            QVERIFY(keyUp(QStringLiteral("Return")));
+            QTest::qWait(200);
+            QVERIFY2(shown && shown->isVisible(), "the held key answered");
+            if (opened == OpenedByReturn::QuickMatchSetUp)
+                QVERIFY2(!flow.showControlPanel(), "the held key started the match");
+        } else {
+            // The desktop is slow to show what Return opens: the key comes up meanwhile, over the
+            // window that has the keyboard, which the new one already blocks.
+            openbox->pause();
+            auto goOn = qScopeGuard([] { openbox->goOn(); });
+            QVERIFY(keyDown(QStringLiteral("Return")));
+            QTRY_VERIFY((shown = QApplication::activeModalWidget()) && shown != front);
+            QTest::qWait(100);
+            QVERIFY(keyUp(QStringLiteral("Return")));
+            QTest::qWait(100);
+            goOn.dismiss();
+            openbox->goOn();
+        }
+
+        // What opened, in front with the keyboard.
+        switch (opened) {
+        case OpenedByReturn::LanguageQuestion:
+            QVERIFY(qobject_cast<QMessageBox *>(shown));
+            break;
+        case OpenedByReturn::QuickMatchSetUp: {
+            auto *home = qobject_cast<MainDashboardView *>(content->homeScreen());
+            QVERIFY(home);
+            QCOMPARE(shown.data(), home->quickMatchSetupSheet());
+            break;
+        }
+        case OpenedByReturn::PanelQuestion:
+            QCOMPARE(sheets.currentName(), QStringLiteral("resetScore"));
+            break;
+        }
+        QTRY_VERIFY(hasServerKeyboard(shown) && QApplication::activeWindow() == shown);
+
+        // Return, as soon as the operator sees it: "Más tarde", "Empezar", the focused answer.
+        QVERIFY(velmora::test::type(QStringLiteral("Return")));
+        QTRY_VERIFY2(!shown || !shown->isVisible(), "the second Return pressed nothing");
+        if (opened == OpenedByReturn::QuickMatchSetUp)
+            QTRY_VERIFY(flow.showControlPanel());
     }
 };
 

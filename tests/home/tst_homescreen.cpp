@@ -314,6 +314,59 @@ private Q_SLOTS:
         QTRY_VERIFY(!home.view->quickMatchSetupSheet());
     }
 
+    // Return on the control of the set-up sheet that has the focus: on the choice the sheet opens
+    // on, or on any chosen option, it starts, as "Empezar" does; on another option it chooses that
+    // one and starts nothing, as the space bar does; "Lo de siempre" only brings the usual format
+    // back.
+    void returnOnTheFocusedControlOfTheSheet_data()
+    {
+        QTest::addColumn<int>("storedBestOf");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<std::optional<QuickStart>>("started");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("the choice it opens on")
+            << 5 << QString() << std::optional<QuickStart>(QuickStart(false, 11, 5))
+            << QStringList();
+        QTest::newRow("a chosen option of another row")
+            << 3 << QStringLiteral("11") << std::optional<QuickStart>(QuickStart(false, 11, 3))
+            << QStringList();
+        QTest::newRow("another option")
+            << 5 << QStringLiteral("7 sets") << std::optional<QuickStart>()
+            << QStringList({"0", "11", "7"});
+        QTest::newRow("Lo de siempre")
+            << 3 << QStringLiteral("Lo de siempre") << std::optional<QuickStart>()
+            << QStringList({"0", "11", "5"});
+    }
+
+    void returnOnTheFocusedControlOfTheSheet()
+    {
+        QFETCH(int, storedBestOf);
+        QFETCH(QString, focused);
+        QFETCH(std::optional<QuickStart>, started);
+        QFETCH(QStringList, checked);
+        UserDefaults::standard().setValue(QuickMatchSettings::bestOfSetsKey, storedBestOf);
+        Home home;
+        QVERIFY(QTest::qWaitForWindowActive(&home.window));
+        QVERIFY(press(home.view, QStringLiteral("Partido rápido")));
+        QuickMatchSetupView *sheet = home.sheet();
+        QVERIFY(sheet);
+        QTRY_COMPARE(QApplication::activeWindow(), sheet);
+        if (!focused.isEmpty()) {
+            QWidget *control = findControl(sheet, focused);
+            QVERIFY(control);
+            control->setFocus(Qt::TabFocusReason);
+        }
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && sheet->isAncestorOf(focus));
+
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(home.quickStart, started);
+        if (started)
+            QTRY_VERIFY(!home.view->quickMatchSetupSheet());
+        else
+            QCOMPARE(checkedSegments(sheet), checked);
+    }
+
     // Return and Enter on a card or tile reached with Tab act as a click, as the space bar does.
     void keysOnAFocusedCardOrTile_data()
     {

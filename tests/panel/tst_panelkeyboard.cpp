@@ -10,6 +10,7 @@
 #include "IsolatedHome.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
 #include <QMenu>
@@ -18,6 +19,8 @@
 #include <QWindow>
 
 #include <functional>
+
+#include <xcb/xcb.h>
 
 using namespace paneltest;
 using velmora::test::accessibleNameOf;
@@ -456,6 +459,70 @@ private Q_SLOTS:
         send(QEvent::KeyPress, key);
         time += 80;
         send(QEvent::KeyRelease, key);
+        fx.settle(100ms);
+        QCOMPARE(fx.match().pointsLeft, points);
+    }
+
+    // Return's release reported by the X server and handed by Qt to no window (it came up over
+    // a window that a question, opened by the press, blocks): the next press, however soon, is a
+    // keystroke of its own. Held on, the key's repeats come as releases and presses at one time
+    // each; the server's releases are read ahead of the presses Qt hands on, and end nothing.
+    void aReleaseOnlyTheServerReportedEndsAKeystroke_data()
+    {
+        QTest::addColumn<bool>("heldOn");
+        QTest::addColumn<int>("points");
+        QTest::newRow("let go, then pressed again") << false << 2;
+        QTest::newRow("held on") << true << 1;
+    }
+
+    void aReleaseOnlyTheServerReportedEndsAKeystroke()
+    {
+        QFETCH(bool, heldOn);
+        QFETCH(int, points);
+        PanelFixture fx;
+        startQuick(fx, true);
+        auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1 (Jugador local)"),
+                                                     QStringLiteral("Jugador local"));
+        QVERIFY(plusOne);
+        fx.v().window()->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), fx.v().window()->windowHandle());
+        plusOne->setFocus(Qt::TabFocusReason);
+        QWindow *window = fx.v().window()->windowHandle();
+        // Return's key code on a PC keyboard under X.
+        constexpr quint32 returnCode = 36;
+        static ulong time = 1500000;
+        time += 10000;
+        const auto press = [&](ulong at) {
+            QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, returnCode, 0, 0,
+                            QStringLiteral("\r"));
+            event.setTimestamp(at);
+            QCoreApplication::sendEvent(window, &event);
+            QCoreApplication::processEvents();
+        };
+        const auto serverRelease = [&](ulong at) {
+            xcb_key_release_event_t release {};
+            release.response_type = XCB_KEY_RELEASE;
+            release.detail = returnCode;
+            release.time = xcb_timestamp_t(at);
+            qintptr result = 0;
+            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &release,
+                                                                    &result);
+        };
+
+        press(time);
+        if (heldOn) {
+            // A busy program: Qt reads every repeat's release before it hands on their presses.
+            QList<ulong> repeats;
+            for (ulong at = time + 500; at < time + 1500; at += 33)
+                repeats.append(at);
+            for (const ulong at : std::as_const(repeats))
+                serverRelease(at);
+            for (const ulong at : std::as_const(repeats))
+                press(at);
+        } else {
+            serverRelease(time + 80);
+            press(time + 400);
+        }
         fx.settle(100ms);
         QCOMPARE(fx.match().pointsLeft, points);
     }
