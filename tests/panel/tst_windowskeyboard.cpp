@@ -350,6 +350,7 @@ enum class PanelSheet {
     QR,
     FirstService,
     Timeout,
+    PhoneTimeout,
     StartScreen,
 };
 
@@ -466,6 +467,14 @@ public:
             if (!focusOn(u"+1 (Jugador local)"_s, u"Jugador local"_s))
                 return nullptr;
             flow.requestTimeout(1);
+            asked = true;
+            break;
+        case PanelSheet::PhoneTimeout:
+            quick();
+            fx.settle();
+            if (!focusOn(u"+1 (Jugador local)"_s, u"Jugador local"_s))
+                return nullptr;
+            flow.dispatchRemoteCommand(u"timeoutLeft"_s);
             asked = true;
             break;
         case PanelSheet::StartScreen:
@@ -1181,15 +1190,18 @@ private Q_SLOTS:
         QVERIFY2(!name.isEmpty() && findControl(dialog, name) == focus, qPrintable(name));
     }
 
-    // Esc and Ctrl+W close the sheet as its close button does, and the keyboard is back on the
-    // control of the panel that had it; the timeout stays up with its countdown.
+    // Esc, Ctrl+W and the title bar's close button close the sheet, and the keyboard is back on
+    // the control of the panel that had it. Closing the timeout ends it, as its "Cancelar tiempo
+    // muerto" does: no countdown runs on with its sheet gone.
     void panelSheetsCloseOnEscAndCtrlW_data()
     {
         QTest::addColumn<PanelSheet>("sheet");
         QTest::addColumn<int>("key");
+        // No key: the close button, as the desktop's title bar asks the sheet to close.
         const QList<std::pair<const char *, int>> keys {
             {"Esc", int(Qt::Key_Escape)},
-            {"Ctrl+W", QKeyCombination(Qt::CTRL, Qt::Key_W).toCombined()}};
+            {"Ctrl+W", QKeyCombination(Qt::CTRL, Qt::Key_W).toCombined()},
+            {"botón de cerrar", 0}};
         const QList<std::pair<const char *, PanelSheet>> sheets {
             {"corrección de set", PanelSheet::SetCorrection},
             {"alineación", PanelSheet::Lineup},
@@ -1199,6 +1211,7 @@ private Q_SLOTS:
             {"QR", PanelSheet::QR},
             {"primer servicio", PanelSheet::FirstService},
             {"tiempo muerto", PanelSheet::Timeout},
+            {"tiempo muerto del móvil", PanelSheet::PhoneTimeout},
             {"presentación", PanelSheet::StartScreen}};
         for (const auto &[name, sheet] : sheets) {
             for (const auto &[keyName, key] : keys)
@@ -1213,15 +1226,30 @@ private Q_SLOTS:
         PanelSheets panel;
         QPointer<QDialog> dialog = panel.open(sheet);
         QVERIFY(dialog);
-        const QKeyCombination keys = QKeyCombination::fromCombined(key);
-        typeKey(dialog, keys.key(), keys.keyboardModifiers());
-        if (sheet == PanelSheet::Timeout) {
-            QTest::qWait(50);
-            QVERIFY(dialog && dialog->isVisible());
-            QVERIFY(panel.fx.flow().showTimeoutPopup());
-            return;
+        const bool timeout = sheet == PanelSheet::Timeout || sheet == PanelSheet::PhoneTimeout;
+        if (timeout) {
+            // Its interlude on the scoreboard, the countdown under way.
+            panel.fx.advance(4s);
+            QCOMPARE(panel.fx.m().intermedioMode(), IntermedioMode::Timeout);
+            QVERIFY(dialog->isVisible());
+        }
+        if (key == 0) {
+            dialog->close();
+        } else {
+            const QKeyCombination keys = QKeyCombination::fromCombined(key);
+            typeKey(dialog, keys.key(), keys.keyboardModifiers());
         }
         QTRY_VERIFY2(!dialog || !dialog->isVisible(), "the sheet stays open");
+        if (timeout) {
+            ScoreboardModel &model = panel.fx.m();
+            QVERIFY(!panel.fx.flow().showTimeoutPopup());
+            QVERIFY(!model.timeoutRunningSide().has_value());
+            QVERIFY(!panel.fx.flow().timeoutTimerRunning());
+            QCOMPARE(model.timeoutSecondsLeft(), 60);
+            QVERIFY(model.intermedioMode() != IntermedioMode::Timeout);
+            // Taken all the same: one per match.
+            QVERIFY(model.timeoutLeftActive());
+        }
         QTRY_VERIFY2(panel.keyboardBackOnTheOpener(),
                      qPrintable(accessibleNameOf(QApplication::focusWidget())));
         QVERIFY(drawsItsFocus(QApplication::focusWidget()));
