@@ -313,6 +313,20 @@ void ContentView::registerQuestions()
                              {[flow] { flow->confirmClearCards(); },
                               [flow] { flow->setShowClearCardsAlert(false); }}));
 
+    // The questions that fall due by themselves (a phone, a global key, a countdown) may come while
+    // a window the operator opened stands over the panel: they wait for it, announced there by
+    // their titles.
+    m_sheets->setTitle(QStringLiteral("setFinished"),
+                       [flow] { return flow->setFinishedAlertTitle(); });
+    m_sheets->setTitle(QStringLiteral("quickMatchEnd"),
+                       [flow] { return flow->quickMatchEndTitle(); });
+    m_sheets->setTitle(QStringLiteral("doublesDecider"),
+                       [flow] { return flow->doublesDeciderTitle(); });
+    m_sheets->setTitle(QStringLiteral("firstService"), [] { return FirstServiceSheet::title(); });
+    m_sheets->setTitle(QStringLiteral("timeout"), [] { return TimeoutPopup::title(); });
+    m_sheets->setTitle(QStringLiteral("encounterFinished"),
+                       [] { return EncounterFinishedPopup::title(); });
+
     m_sheets->addSheet(
         QStringLiteral("firstService"), flow, &PanelFlow::showFirstServicePopup,
         &PanelFlow::showFirstServicePopupChanged, [flow] { flow->cancelFirstService(); },
