@@ -4018,6 +4018,17 @@
     </message>
 </context>
 <context>
+    <name>WaitingQuestionNotice</name>
+    <message>
+        <source>Hay una pregunta pendiente. Se abrirá cuando cierres esta ventana.</source>
+        <translation>Eine Frage wartet auf Antwort. Sie öffnet sich, wenn Sie dieses Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Pregunta pendiente: «%1». Se abrirá cuando cierres esta ventana.</source>
+        <translation>Offene Frage: „%1“. Sie öffnet sich, wenn Sie dieses Fenster schließen.</translation>
+    </message>
+</context>
+<context>
     <name>WorldCupScoreboard</name>
     <message>
         <source>VS</source>

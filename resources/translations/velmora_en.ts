@@ -4018,6 +4018,17 @@
     </message>
 </context>
 <context>
+    <name>WaitingQuestionNotice</name>
+    <message>
+        <source>Hay una pregunta pendiente. Se abrirá cuando cierres esta ventana.</source>
+        <translation>There is a question waiting. It will open when you close this window.</translation>
+    </message>
+    <message>
+        <source>Pregunta pendiente: «%1». Se abrirá cuando cierres esta ventana.</source>
+        <translation>Question waiting: “%1”. It will open when you close this window.</translation>
+    </message>
+</context>
+<context>
     <name>WorldCupScoreboard</name>
     <message>
         <source>VS</source>

@@ -4018,6 +4018,17 @@
     </message>
 </context>
 <context>
+    <name>WaitingQuestionNotice</name>
+    <message>
+        <source>Hay una pregunta pendiente. Se abrirá cuando cierres esta ventana.</source>
+        <translation>Une question est en attente. Elle s’ouvrira quand vous fermerez cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Pregunta pendiente: «%1». Se abrirá cuando cierres esta ventana.</source>
+        <translation>Question en attente : « %1 ». Elle s’ouvrira quand vous fermerez cette fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>WorldCupScoreboard</name>
     <message>
         <source>VS</source>

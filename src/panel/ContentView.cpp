@@ -313,15 +313,30 @@ void ContentView::registerQuestions()
                              {[flow] { flow->confirmClearCards(); },
                               [flow] { flow->setShowClearCardsAlert(false); }}));
 
+    // The questions that fall due by themselves (a phone, a global key, a countdown) may come while
+    // a window the operator opened stands over the panel: they wait for it, announced there by
+    // their titles.
+    m_sheets->setTitle(QStringLiteral("setFinished"),
+                       [flow] { return flow->setFinishedAlertTitle(); });
+    m_sheets->setTitle(QStringLiteral("quickMatchEnd"),
+                       [flow] { return flow->quickMatchEndTitle(); });
+    m_sheets->setTitle(QStringLiteral("doublesDecider"),
+                       [flow] { return flow->doublesDeciderTitle(); });
+    m_sheets->setTitle(QStringLiteral("firstService"), [] { return FirstServiceSheet::title(); });
+    m_sheets->setTitle(QStringLiteral("timeout"), [] { return TimeoutPopup::title(); });
+    m_sheets->setTitle(QStringLiteral("encounterFinished"),
+                       [] { return EncounterFinishedPopup::title(); });
+
     m_sheets->addSheet(
         QStringLiteral("firstService"), flow, &PanelFlow::showFirstServicePopup,
         &PanelFlow::showFirstServicePopupChanged, [flow] { flow->cancelFirstService(); },
         [flow](QWidget *window) { return new FirstServiceSheet(*flow, window); });
-    // A running timeout keeps its popup: Escape and the close button leave it on screen with its
-    // countdown and "Cancelar tiempo muerto"; it goes at the end of the minute or when cancelled.
+    // Escape, Ctrl+W and the close button end the timeout as "Cancelar tiempo muerto" does: hidden
+    // while it ran on, it could no longer be ended from the panel (its button is taken) and would
+    // hold the scoreboard's interlude up to the end of the minute.
     m_sheets->addSheet(
         QStringLiteral("timeout"), flow, &PanelFlow::showTimeoutPopup,
-        &PanelFlow::showTimeoutPopupChanged, [] {},
+        &PanelFlow::showTimeoutPopupChanged, [flow] { flow->cancelTimeout(); },
         [flow](QWidget *window) { return new TimeoutPopup(*flow, window); });
     m_sheets->addSheet(
         QStringLiteral("encounterFinished"), flow, &PanelFlow::showTeamEncounterFinishedAlert,

@@ -22,10 +22,15 @@ constexpr int shieldSide = 120;
 
 } // namespace
 
+QString EncounterFinishedPopup::title()
+{
+    return tr("Fin del encuentro");
+}
+
 EncounterFinishedPopup::EncounterFinishedPopup(PanelFlow &flow, QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Fin del encuentro"));
+    setWindowTitle(title());
     setAccessibleName(windowTitle());
     setFixedWidth(popupWidth);
     auto *column = new QVBoxLayout(this);
@@ -59,7 +64,7 @@ EncounterFinishedPopup::EncounterFinishedPopup(PanelFlow &flow, QWidget *parent)
         column->addWidget(label);
         return label;
     };
-    line(tr("Fin del encuentro"), 34, QFont::Bold);
+    line(title(), 34, QFont::Bold);
     line(tr("Ha ganado"), 22, QFont::Medium)->setInk(PanelPalette::secondaryText);
     line(flow.encounterWinnerName(), 30, QFont::Black);
 

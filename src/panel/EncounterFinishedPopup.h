@@ -13,6 +13,9 @@ class EncounterFinishedPopup final : public QDialog
 public:
     explicit EncounterFinishedPopup(PanelFlow &flow, QWidget *parent = nullptr);
 
+    // Its title, also where it is announced before it opens.
+    static QString title();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -37,11 +37,16 @@ PanelButton *serveButton(const QString &title, const QString &symbol, const QStr
 
 } // namespace
 
+QString FirstServiceSheet::title()
+{
+    return tr("Comenzar partido");
+}
+
 FirstServiceSheet::FirstServiceSheet(PanelFlow &flow, QWidget *parent)
     : QDialog(parent)
     , m_flow(flow)
 {
-    setWindowTitle(tr("Comenzar partido"));
+    setWindowTitle(title());
     setAccessibleName(windowTitle());
     setMinimumWidth(460);
     auto *column = new QVBoxLayout(this);
@@ -52,7 +57,7 @@ FirstServiceSheet::FirstServiceSheet(PanelFlow &flow, QWidget *parent)
     headings->setSpacing(4);
     auto *heading = new PanelLabel(PanelPalette::text, this);
     heading->setFont(panelFont(22, QFont::Bold));
-    heading->setText(tr("Comenzar partido"));
+    heading->setText(title());
     heading->setAlignment(Qt::AlignCenter);
     auto *question = new PanelLabel(PanelPalette::secondaryText, this);
     question->setFont(panelFont(13, QFont::Normal));

@@ -16,6 +16,9 @@ class FirstServiceSheet final : public QDialog
 public:
     explicit FirstServiceSheet(PanelFlow &flow, QWidget *parent = nullptr);
 
+    // Its title, also where it is announced before it opens.
+    static QString title();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

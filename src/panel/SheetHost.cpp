@@ -2,6 +2,7 @@
 
 #include "app/ModalBlock.h"
 #include "panel/FocusRing.h"
+#include "panel/WaitingQuestionNotice.h"
 #include "panel/WindowKeyboard.h"
 
 #include <QApplication>
@@ -9,11 +10,17 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QVariant>
 #include <QWindow>
 
 #include <utility>
 
 namespace {
+
+// Set on every sheet a host opens: true on a question of the flow (WhenBusy::Wait), false on a
+// window the operator opened. Another host on the same window reads it to know where a question
+// waiting for that window may be announced.
+constexpr char isQuestionProperty[] = "velmoraSheetIsQuestion";
 
 // Whether the focus in `window` last moved by keyboard (Qt forgets it on a click there).
 bool workedByKeyboard(const QWidget *window)
@@ -37,6 +44,9 @@ SheetHost::~SheetHost()
     // The sheet closing below frees the window: nothing is to open now.
     m_window->removeEventFilter(this);
     disconnect(qGuiApp, nullptr, this, nullptr);
+    // A notice on another host's window goes with this host; one on its own sheet goes with it.
+    if (m_notice && m_notice->parentWidget() != m_current.data())
+        m_notice->withdraw();
     if (m_current) {
         m_current->removeEventFilter(this);
         m_current->disconnect(this);
@@ -60,6 +70,11 @@ void SheetHost::setWhenBusy(const QStringList &names, WhenBusy whenBusy)
     refresh();
 }
 
+void SheetHost::setTitle(const QString &name, std::function<QString()> title)
+{
+    m_titles.insert(name, std::move(title));
+}
+
 void SheetHost::refresh()
 {
     // A flag written while the host reacts (a sheet's callback, a clear) is read on the next
@@ -74,6 +89,7 @@ void SheetHost::refresh()
         sync();
     } while (m_syncAgain);
     m_syncing = false;
+    announceWaitingQuestions();
     // The keyboard stays with the scoreboard after a sheet answered there: asked for at once,
     // while the answer is the operator's last input, rather than left to the desktop, which may
     // hand it to another program used before the sheet. The answer's own work may raise the next
@@ -141,6 +157,7 @@ void SheetHost::openNext()
     m_currentIndex = index;
     m_current = dialog;
     m_currentObject = dialog;
+    dialog->setProperty(isQuestionProperty, sheet.whenBusy == WhenBusy::Wait);
     dialog->installEventFilter(this);
     connect(dialog, &QDialog::finished, this, [this, index] { closedFromInside(index); });
     // Every sheet keeps the windows' keyboard habits: Return presses the focused button, Esc and
@@ -225,6 +242,55 @@ void SheetHost::closeCurrent()
         });
     }
     Q_EMIT sheetClosed(name);
+}
+
+void SheetHost::announceWaitingQuestions()
+{
+    QStringList titles;
+    for (const int index : std::as_const(m_waiting)) {
+        const Sheet &sheet = m_sheets.at(index);
+        if (sheet.whenBusy != WhenBusy::Wait)
+            continue;
+        const auto title = m_titles.constFind(sheet.name);
+        titles.append(title != m_titles.cend() && *title ? (*title)() : QString());
+    }
+    QDialog *standing = titles.isEmpty() ? nullptr : windowStandingOver();
+    if (m_notice && m_notice->parentWidget() != standing) {
+        // No question waits any more, and the window stays: it gets its room back. A window that
+        // has closed takes its notice with it.
+        if (m_notice->parentWidget()->isVisible())
+            m_notice->withdraw();
+        m_notice = nullptr;
+    }
+    if (!standing)
+        return;
+    if (!m_notice) {
+        m_notice = new WaitingQuestionNotice(standing);
+        // With another program in front, the window asks for attention, as a question that opens
+        // there does.
+        if (!QApplication::activeWindow())
+            QApplication::alert(m_window->window());
+    }
+    m_notice->setTitles(titles);
+}
+
+QDialog *SheetHost::windowStandingOver() const
+{
+    if (m_currentIndex >= 0) {
+        const bool askedFor = m_sheets.at(m_currentIndex).whenBusy == WhenBusy::Drop;
+        return askedFor && m_current && m_current->isVisible() ? m_current.data() : nullptr;
+    }
+    QWidget *window = m_window->window();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(top);
+        if (!dialog || !dialog->isVisible() || dialog->windowModality() != Qt::WindowModal
+            || !dialog->parentWidget() || dialog->parentWidget()->window() != window)
+            continue;
+        const QVariant question = dialog->property(isQuestionProperty);
+        if (question.isValid() && !question.toBool())
+            return dialog;
+    }
+    return nullptr;
 }
 
 void SheetHost::closedFromInside(int sheetIndex)
@@ -347,6 +413,11 @@ bool SheetHost::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && event->type() == QEvent::WindowUnblocked) {
         // A question waiting for another host's sheet on the same window opens as it goes.
         refresh();
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == m_window && event->type() == QEvent::LanguageChange) {
+        // The waiting questions' titles in the new language.
+        announceWaitingQuestions();
         return QObject::eventFilter(watched, event);
     }
     if (m_currentIndex < 0 || !m_currentObject || watched != m_currentObject.data())

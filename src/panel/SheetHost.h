@@ -1,6 +1,9 @@
 #pragma once
 
+#include "panel/WaitingQuestionNotice.h"
+
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -39,7 +42,12 @@ class QWindow;
 //     always opens in front;
 //   - the keyboard given to a sheet that has closed meanwhile goes on to the window;
 //   - the window blocked under its sheet never keeps the keyboard: given to it (by the desktop
-//     as it maps or frames the window, by a click), the keyboard goes on to the sheet.
+//     as it maps or frames the window, by a click), the keyboard goes on to the sheet;
+//   - a question waiting for a window the operator opened (one of this host's WhenBusy::Drop
+//     sheets, or another host's window standing over the same window) is announced on that
+//     window, by its title (setTitle), with a WaitingQuestionNotice that goes once no question
+//     waits; the window itself stays as it is, with whatever the operator typed in it. (A question
+//     waiting for another question says nothing: it opens as that one is answered.)
 //
 // Registering a sheet is one call, with the flag's getter, its change signal and its setter:
 //
@@ -95,6 +103,10 @@ public:
     // What the sheets so named do when asked for while the window is busy; Wait unless set.
     void setWhenBusy(const QStringList &names, WhenBusy whenBusy);
 
+    // The title a question so named is announced by while it waits (read each time it is
+    // announced, so it follows the state and the language).
+    void setTitle(const QString &name, std::function<QString()> title);
+
     // Reads every flag again: closes a sheet whose flag fell, queues new requests (or drops
     // them), opens the next sheet when the window is free.
     void refresh();
@@ -106,6 +118,9 @@ public:
     bool isWaitingBehindAnotherProgram() const { return m_behindAnotherProgram; }
     // Requests waiting for the current sheet to close, in the order they came.
     QStringList waitingNames() const;
+    // The notice of the questions waiting, on the window that stands over this one; none when no
+    // question waits for a window the operator opened.
+    WaitingQuestionNotice *waitingNotice() const { return m_notice; }
 
 Q_SIGNALS:
     void sheetOpened(const QString &name, QDialog *sheet);
@@ -145,9 +160,16 @@ private:
     // the window.
     void keepTheKeyboardHere();
     static bool isSheetOf(QWindow *candidate, QWidget *window);
+    // Shows, updates or withdraws the notice of the questions waiting.
+    void announceWaitingQuestions();
+    // The window the operator opened that stands over this one: the current sheet, or a sheet of
+    // another host; none when a question stands there, or no sheet.
+    QDialog *windowStandingOver() const;
 
     QWidget *m_window;
     QList<Sheet> m_sheets;
+    QHash<QString, std::function<QString()>> m_titles;
+    QPointer<WaitingQuestionNotice> m_notice;
     QList<int> m_waiting;
     int m_currentIndex = -1;
     QPointer<QDialog> m_current;

@@ -18,7 +18,7 @@ TimeoutPopup::TimeoutPopup(PanelFlow &flow, QWidget *parent)
     , m_seconds(new PanelLabel(PanelPalette::text, this))
     , m_ads(new PanelButton(this))
 {
-    setWindowTitle(tr("TIEMPO MUERTO"));
+    setWindowTitle(title());
     setAccessibleName(windowTitle());
     setFixedSize(520, 300);
     auto *column = new QVBoxLayout(this);
@@ -27,7 +27,7 @@ TimeoutPopup::TimeoutPopup(PanelFlow &flow, QWidget *parent)
 
     auto *title = new PanelLabel(PanelPalette::text, this);
     title->setFont(panelFont(28, QFont::Black));
-    title->setText(tr("TIEMPO MUERTO"));
+    title->setText(TimeoutPopup::title());
     title->setAlignment(Qt::AlignCenter);
     QFont digits = panelFont(72, QFont::Black);
     m_seconds->setFont(digits);
@@ -71,6 +71,11 @@ TimeoutPopup::TimeoutPopup(PanelFlow &flow, QWidget *parent)
           &ScoreboardModel::slideFilesChanged})
         connect(&model, signal, this, &TimeoutPopup::updateValues);
     updateValues();
+}
+
+QString TimeoutPopup::title()
+{
+    return tr("TIEMPO MUERTO");
 }
 
 void TimeoutPopup::updateValues()

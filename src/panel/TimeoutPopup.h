@@ -17,6 +17,9 @@ class TimeoutPopup final : public QDialog
 public:
     explicit TimeoutPopup(PanelFlow &flow, QWidget *parent = nullptr);
 
+    // Its title, also where it is announced before it opens.
+    static QString title();
+
     PanelLabel *secondsLabel() const { return m_seconds; }
 
 protected:

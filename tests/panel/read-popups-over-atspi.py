@@ -2,8 +2,10 @@
 """Reads every pop-up (combo box) of one program over the accessibility bus, as a screen reader
 does: its name, and the entry it shows through the interfaces AT-SPI clients read it from (the
 text, the value's text, a selected child). Prints one JSON object per pop-up on a line of its own.
+With "alerts", reads the program's alerts instead (what a screen reader speaks as they show): their
+name and whether they show.
 
-    read-popups-over-atspi.py <process id>
+    read-popups-over-atspi.py <process id> [alerts]
 """
 
 import json
@@ -62,8 +64,21 @@ def walk(accessible, found, depth=0):
         walk(accessible.getChildAtIndex(i), found, depth + 1)
 
 
+def walk_alerts(accessible, found, depth=0):
+    if accessible is None or depth > 60:
+        return
+    if accessible.getRole() == pyatspi.ROLE_ALERT:
+        found.append({
+            "name": accessible.name,
+            "showing": accessible.getState().contains(pyatspi.STATE_SHOWING),
+        })
+    for i in range(accessible.childCount):
+        walk_alerts(accessible.getChildAtIndex(i), found, depth + 1)
+
+
 def main():
     pid = int(sys.argv[1])
+    alerts = len(sys.argv) > 2 and sys.argv[2] == "alerts"
     app = application(pid)
     if app is None:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -72,9 +87,12 @@ def main():
               % (pid, ", ".join(seen) or "none"), file=sys.stderr)
         return 2
     found = []
-    walk(app, found)
-    for popup in found:
-        print(json.dumps(popup, ensure_ascii=False))
+    if alerts:
+        walk_alerts(app, found)
+    else:
+        walk(app, found)
+    for item in found:
+        print(json.dumps(item, ensure_ascii=False))
     return 0
 
 

@@ -644,7 +644,8 @@ private Q_SLOTS:
         answerWithKey(question, Qt::Key_Return, result);
     }
 
-    // Escape cancels what can be cancelled; the running timeout keeps its popup.
+    // Escape cancels what can be cancelled: the running timeout ends, as with its "Cancelar tiempo
+    // muerto".
     void escapeCancels_data()
     {
         QTest::addColumn<Question>("question");
@@ -660,7 +661,7 @@ private Q_SLOTS:
         QTest::newRow("Resetear sets") << Question::ResetSets << "nothing reset";
         QTest::newRow("Borrar tarjetas") << Question::ClearCards << "nothing reset";
         QTest::newRow("Comenzar partido") << Question::FirstService << "match waits";
-        QTest::newRow("Tiempo muerto") << Question::Timeout << "timeout runs on";
+        QTest::newRow("Tiempo muerto") << Question::Timeout << "timeout cancelled";
         QTest::newRow("Fin del encuentro") << Question::EncounterFinished << "closed";
     }
 
@@ -888,6 +889,12 @@ private:
             QVERIFY(findControl(fx.dialog(), QStringLiteral("Cancelar tiempo muerto")));
         } else if (result == QLatin1String("timeout cancelled")) {
             QVERIFY(!fx.m().timeoutRunningSide().has_value());
+            QVERIFY(!fx.flow().timeoutTimerRunning());
+            QCOMPARE(fx.m().timeoutSecondsLeft(), 60);
+            // Its interlude does not come up afterwards either; the timeout stays taken.
+            fx.advance(5s);
+            QVERIFY(fx.m().intermedioMode() != IntermedioMode::Timeout);
+            QVERIFY(fx.m().timeoutLeftActive());
             QCOMPARE(fx.dialog(), nullptr);
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown result ") + result));

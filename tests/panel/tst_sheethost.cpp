@@ -187,6 +187,73 @@ private Q_SLOTS:
         QCOMPARE(f.host->currentName(), QStringLiteral("players"));
     }
 
+    // A question waiting behind a window the operator opened is announced on that window, a line
+    // per question in the order they will open (by its title, or as a question when it has none),
+    // and the window is as before once none waits. Behind another question nothing is said: it
+    // opens as that one is answered.
+    void waitingQuestionsAreAnnouncedOnTheWindowInFront_data()
+    {
+        QTest::addColumn<bool>("frontIsAQuestion");
+        QTest::addColumn<QStringList>("waiting");
+        QTest::newRow("window, a question") << false << QStringList {QStringLiteral("sheet")};
+        QTest::newRow("window, two questions")
+            << false << QStringList {QStringLiteral("remote"), QStringLiteral("sheet")};
+        QTest::newRow("question, a question") << true << QStringList {QStringLiteral("sheet")};
+    }
+
+    void waitingQuestionsAreAnnouncedOnTheWindowInFront()
+    {
+        QFETCH(bool, frontIsAQuestion);
+        QFETCH(QStringList, waiting);
+        Fixture f;
+        f.host->setWhenBusy({QStringLiteral("players")}, SheetHost::WhenBusy::Drop);
+        QString title = QStringLiteral("Fin de set");
+        f.host->setTitle(QStringLiteral("sheet"), [&title] { return title; });
+        if (frontIsAQuestion)
+            f.flags.setEditingSet(0);
+        else
+            f.flags.setPlayers(true);
+        QPointer<QDialog> front = f.host->currentSheet();
+        QVERIFY(front);
+        const QSize before = front->size();
+        for (const QString &name : waiting) {
+            if (name == QLatin1String("sheet"))
+                f.flags.setSheet(true);
+            else
+                f.flags.setRemote(true);
+        }
+        QCOMPARE(f.host->waitingNames(), waiting);
+        QCOMPARE(f.host->currentSheet(), front.data());
+        QPointer<WaitingQuestionNotice> notice = f.host->waitingNotice();
+        if (frontIsAQuestion) {
+            QVERIFY(!notice);
+            QCOMPARE(front->size(), before);
+            return;
+        }
+        QVERIFY(notice && notice->parentWidget() == front && notice->isVisible());
+        const auto expectedText = [&waiting, &title] {
+            QStringList lines;
+            for (const QString &name : waiting) {
+                lines.append(WaitingQuestionNotice::lineFor(
+                    name == QLatin1String("sheet") ? title : QString()));
+            }
+            return lines.join(u'\n');
+        };
+        QCOMPARE(notice->text(), expectedText());
+        QCOMPARE(front->size(), before + QSize(0, notice->height()));
+        // The title as it reads now, at the next change.
+        title = QStringLiteral("Fin de partido");
+        f.host->refresh();
+        QCOMPARE(notice->text(), expectedText());
+
+        f.flags.setSheet(false);
+        f.flags.setRemote(false);
+        QCOMPARE(f.host->waitingNotice(), nullptr);
+        QVERIFY(!notice || !notice->isVisible());
+        QCOMPARE(front->size(), before);
+        QCOMPARE(f.host->currentSheet(), front.data());
+    }
+
     // Two hosts on one window (the panel's and the home screen's) show one sheet at a time: a
     // question of one waits while a sheet of the other stands over the window, a window asked
     // for is dropped, and the question opens as the window comes free.

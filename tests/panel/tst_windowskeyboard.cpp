@@ -3,6 +3,7 @@
 // shields and the connections on every page.
 
 #include "app/AppAppearance.h"
+#include "app/CommandCenter.h"
 #include "app/ToastModifier.h"
 #include "app/UserDefaults.h"
 #include "home/EditSetSheet.h"
@@ -339,6 +340,31 @@ QString describe(const QList<QWidget *> &stops)
     return names.join(u" → "_s);
 }
 
+// The alert a window shows of itself (what a screen reader reads out as an alert), if any.
+QWidget *noticeOn(QWidget *window)
+{
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        if (iface && iface->role() == QAccessible::AlertMessage)
+            return widget;
+    }
+    return nullptr;
+}
+
+// Where `widget` shows in `window`, clipped by the widgets it lies in (a scrolled list, a page).
+QRect shownRect(QWidget *widget, QWidget *window)
+{
+    QRect shown = widget->rect();
+    for (QWidget *at = widget; at && at != window; at = at->parentWidget()) {
+        shown.translate(at->pos());
+        if (at->parentWidget())
+            shown &= at->parentWidget()->rect();
+    }
+    return shown;
+}
+
 // The panel's sheets and questions, opened from the panel the way the operator opens them: with the
 // keyboard on the control that opens them, or on a control of the panel when a question comes.
 enum class PanelSheet {
@@ -350,7 +376,13 @@ enum class PanelSheet {
     QR,
     FirstService,
     Timeout,
+    PhoneTimeout,
     StartScreen,
+    Players,
+    Settings,
+    Shields,
+    Connections,
+    MatchSheet,
 };
 
 class PanelSheets
@@ -405,6 +437,9 @@ public:
                   opener->setFocus(Qt::TabFocusReason);
                   fx.v().setAttribute(Qt::WA_KeyboardFocusChange); // reached with Tab
                   openerName = accessibleNameOf(opener);
+                  if (openWith == velmora::test::Input::ScreenReader)
+                      return velmora::test::operate(qobject_cast<QAbstractButton *>(opener.data()),
+                                                    openWith);
                   typeKey(&fx.v(), Qt::Key_Space);
                   return true;
               };
@@ -468,10 +503,38 @@ public:
             flow.requestTimeout(1);
             asked = true;
             break;
+        case PanelSheet::PhoneTimeout:
+            quick();
+            fx.settle();
+            if (!focusOn(u"+1 (Jugador local)"_s, u"Jugador local"_s))
+                return nullptr;
+            flow.dispatchRemoteCommand(u"timeoutLeft"_s);
+            asked = true;
+            break;
         case PanelSheet::StartScreen:
             quick();
             fx.settle();
             asked = pressOpener(u"Editar…"_s);
+            break;
+        case PanelSheet::Players:
+        case PanelSheet::Settings:
+            quick();
+            fx.settle();
+            asked = pressOpener(sheet == PanelSheet::Players ? u"Jugadores"_s : u"Ajustes"_s, {},
+                                static_cast<QWidget *>(&fx.v().toolbar()));
+            break;
+        case PanelSheet::Shields:
+            quick();
+            fx.settle();
+            asked = pressOpener(u"Escudos Equipos"_s);
+            break;
+        case PanelSheet::Connections:
+            asked = pressOpener(u"Conexiones y OBS"_s, {}, fx.v().homeScreen());
+            break;
+        case PanelSheet::MatchSheet:
+            team();
+            fx.settle();
+            asked = pressOpener(u"Acta"_s, {}, static_cast<QWidget *>(&fx.v().toolbar()));
             break;
         }
         if (!asked) {
@@ -505,6 +568,9 @@ public:
 
     std::shared_ptr<velmora::test::FakeFileChooser> chooser;
     paneltest::PanelFixture fx;
+    // How the opener of a sheet the operator opens is pressed: the space bar, or a screen reader's
+    // action.
+    velmora::test::Input openWith = velmora::test::Input::Keyboard;
     QPointer<QWidget> opener;
     // The opener's name: a control made anew (a corrected set's box) is found by it.
     QString openerName;
@@ -1181,15 +1247,18 @@ private Q_SLOTS:
         QVERIFY2(!name.isEmpty() && findControl(dialog, name) == focus, qPrintable(name));
     }
 
-    // Esc and Ctrl+W close the sheet as its close button does, and the keyboard is back on the
-    // control of the panel that had it; the timeout stays up with its countdown.
+    // Esc, Ctrl+W and the title bar's close button close the sheet, and the keyboard is back on
+    // the control of the panel that had it. Closing the timeout ends it, as its "Cancelar tiempo
+    // muerto" does: no countdown runs on with its sheet gone.
     void panelSheetsCloseOnEscAndCtrlW_data()
     {
         QTest::addColumn<PanelSheet>("sheet");
         QTest::addColumn<int>("key");
+        // No key: the close button, as the desktop's title bar asks the sheet to close.
         const QList<std::pair<const char *, int>> keys {
             {"Esc", int(Qt::Key_Escape)},
-            {"Ctrl+W", QKeyCombination(Qt::CTRL, Qt::Key_W).toCombined()}};
+            {"Ctrl+W", QKeyCombination(Qt::CTRL, Qt::Key_W).toCombined()},
+            {"botón de cerrar", 0}};
         const QList<std::pair<const char *, PanelSheet>> sheets {
             {"corrección de set", PanelSheet::SetCorrection},
             {"alineación", PanelSheet::Lineup},
@@ -1199,6 +1268,7 @@ private Q_SLOTS:
             {"QR", PanelSheet::QR},
             {"primer servicio", PanelSheet::FirstService},
             {"tiempo muerto", PanelSheet::Timeout},
+            {"tiempo muerto del móvil", PanelSheet::PhoneTimeout},
             {"presentación", PanelSheet::StartScreen}};
         for (const auto &[name, sheet] : sheets) {
             for (const auto &[keyName, key] : keys)
@@ -1213,18 +1283,161 @@ private Q_SLOTS:
         PanelSheets panel;
         QPointer<QDialog> dialog = panel.open(sheet);
         QVERIFY(dialog);
-        const QKeyCombination keys = QKeyCombination::fromCombined(key);
-        typeKey(dialog, keys.key(), keys.keyboardModifiers());
-        if (sheet == PanelSheet::Timeout) {
-            QTest::qWait(50);
-            QVERIFY(dialog && dialog->isVisible());
-            QVERIFY(panel.fx.flow().showTimeoutPopup());
-            return;
+        const bool timeout = sheet == PanelSheet::Timeout || sheet == PanelSheet::PhoneTimeout;
+        if (timeout) {
+            // Its interlude on the scoreboard, the countdown under way.
+            panel.fx.advance(4s);
+            QCOMPARE(panel.fx.m().intermedioMode(), IntermedioMode::Timeout);
+            QVERIFY(dialog->isVisible());
+        }
+        if (key == 0) {
+            dialog->close();
+        } else {
+            const QKeyCombination keys = QKeyCombination::fromCombined(key);
+            typeKey(dialog, keys.key(), keys.keyboardModifiers());
         }
         QTRY_VERIFY2(!dialog || !dialog->isVisible(), "the sheet stays open");
+        if (timeout) {
+            ScoreboardModel &model = panel.fx.m();
+            QVERIFY(!panel.fx.flow().showTimeoutPopup());
+            QVERIFY(!model.timeoutRunningSide().has_value());
+            QVERIFY(!panel.fx.flow().timeoutTimerRunning());
+            QCOMPARE(model.timeoutSecondsLeft(), 60);
+            QVERIFY(model.intermedioMode() != IntermedioMode::Timeout);
+            // Taken all the same: one per match.
+            QVERIFY(model.timeoutLeftActive());
+        }
         QTRY_VERIFY2(panel.keyboardBackOnTheOpener(),
                      qPrintable(accessibleNameOf(QApplication::focusWidget())));
         QVERIFY(drawsItsFocus(QApplication::focusWidget()));
+    }
+
+    // A question that falls due while a window the operator opened stands over the panel (a set
+    // won from a phone or a global key, a timeout called from a phone) waits for that window, which
+    // keeps the keyboard and what the operator typed; the window says so at once, naming the
+    // question, in a notice a screen reader reads as an alert and that covers none of its controls.
+    // Closed, the window gives way to the question; a question answered meanwhile (the phone ends
+    // the timeout) takes its notice away and leaves the window as it was.
+    void aQuestionDueBehindAWindowIsAnnouncedThere_data()
+    {
+        using velmora::test::Input;
+        QTest::addColumn<PanelSheet>("sheet");
+        QTest::addColumn<Input>("openWith");
+        QTest::addColumn<QString>("question");
+        const QList<std::tuple<const char *, PanelSheet, Input, const char *>> rows {
+            {"presentación", PanelSheet::StartScreen, Input::Keyboard, "set end by phone"},
+            {"presentación", PanelSheet::StartScreen, Input::Keyboard, "set end by key"},
+            {"presentación", PanelSheet::StartScreen, Input::Keyboard, "timeout by phone"},
+            {"presentación", PanelSheet::StartScreen, Input::ScreenReader, "set end by phone"},
+            {"Multimedia", PanelSheet::Media, Input::Keyboard, "set end by phone"},
+            {"QR", PanelSheet::QR, Input::Keyboard, "set end by phone"},
+            {"Jugadores", PanelSheet::Players, Input::Keyboard, "set end by phone"},
+            {"Ajustes", PanelSheet::Settings, Input::Keyboard, "set end by key"},
+            {"Escudos", PanelSheet::Shields, Input::Keyboard, "set end by phone"},
+            {"Conexiones", PanelSheet::Connections, Input::Keyboard, "timeout by phone"},
+            {"Acta", PanelSheet::MatchSheet, Input::Keyboard, "timeout by phone"},
+            {"corrección de set", PanelSheet::SetCorrection, Input::Keyboard, "timeout by phone"},
+            {"alineación", PanelSheet::Lineup, Input::Keyboard, "timeout by phone"},
+            // The home screen's own sheet, of another host on the same window.
+            {"partido rápido", PanelSheet::QuickMatch, Input::Keyboard, "timeout by phone"},
+        };
+        for (const auto &[name, sheet, openWith, question] : rows) {
+            QTest::addRow("%s%s, %s", name,
+                          openWith == Input::ScreenReader ? " (lector de pantalla)" : "", question)
+                << sheet << openWith << QString::fromUtf8(question);
+        }
+    }
+
+    void aQuestionDueBehindAWindowIsAnnouncedThere()
+    {
+        QFETCH(PanelSheet, sheet);
+        QFETCH(velmora::test::Input, openWith);
+        QFETCH(QString, question);
+        PanelSheets panel;
+        panel.openWith = openWith;
+        PanelFlow &flow = panel.fx.flow();
+        QPointer<QDialog> dialog = panel.open(sheet);
+        QVERIFY(dialog);
+        QVERIFY(!noticeOn(dialog));
+        const QSize sizeBefore = dialog->size();
+        // The operator types in a field of the window, where it has one.
+        QPointer<QLineEdit> field;
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+            if (edit->isVisibleTo(dialog) && edit->isEnabled() && !edit->isReadOnly()) {
+                field = edit;
+                break;
+            }
+        }
+        if (field) {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, u"1"_s);
+        }
+        const QString typed = field ? field->text() : QString();
+
+        QString title;
+        if (question.startsWith(u"set end"_s)) {
+            title = u"Fin de set"_s;
+            for (int i = 0; i < 11; ++i) {
+                if (question == u"set end by phone"_s)
+                    flow.dispatchRemoteCommand(u"addPointLeft"_s);
+                else
+                    CommandCenter::defaultCenter().post(u"AddPointLeftShortcut"_s);
+            }
+        } else {
+            title = u"TIEMPO MUERTO"_s;
+            flow.dispatchRemoteCommand(u"timeoutLeft"_s);
+        }
+        panel.fx.settle();
+        QVERIFY(question.startsWith(u"set end"_s) ? flow.showSetFinishedAlert()
+                                                  : flow.showTimeoutPopup());
+
+        // The window stays in front as the operator left it.
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(QApplication::activeWindow(), dialog.data());
+        if (field) {
+            QCOMPARE(field->text(), typed);
+            QVERIFY(field->hasFocus());
+        }
+        // It names the question waiting, to the eye and to a screen reader.
+        QWidget *notice = nullptr;
+        QTRY_VERIFY2((notice = noticeOn(dialog)), "nothing says a question waits");
+        const QString said = QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+        QVERIFY2(said.contains(title), qPrintable(said));
+        QVERIFY(notice->isVisible());
+        // Over none of its controls: the window grew by the notice's height.
+        QCOMPARE(dialog->size(), sizeBefore + QSize(0, notice->height()));
+        const QRect band = shownRect(notice, dialog);
+        QVERIFY(!band.isEmpty());
+        for (QWidget *control : dialog->findChildren<QWidget *>()) {
+            if (control == notice || control->focusPolicy() == Qt::NoFocus
+                || !control->isVisibleTo(dialog))
+                continue;
+            QVERIFY2(!band.intersects(shownRect(control, dialog)),
+                     qPrintable(accessibleNameOf(control)));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!velmora::test::saveArtifact(dialog->grab().toImage(),
+                                             u"question-waiting-"_s
+                                                 + QString::fromUtf8(QTest::currentDataTag()))
+                     .isEmpty());
+
+        if (question == u"timeout by phone"_s) {
+            // Ended from the phone: nothing waits any more, the window is as it was.
+            flow.dispatchRemoteCommand(u"cancelTimeout"_s);
+            QTRY_VERIFY(!noticeOn(dialog));
+            QTRY_COMPARE(dialog->size(), sizeBefore);
+            QVERIFY(dialog->isVisible());
+            if (field)
+                QCOMPARE(field->text(), typed);
+            panel.fx.settle(100ms);
+            QVERIFY(dialog->isVisible());
+            return;
+        }
+        // Closed, the window gives way to the question.
+        dialog->close();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QTRY_COMPARE(panel.fx.dialogName(), u"setFinished"_s);
+        QCOMPARE(panel.fx.dialog()->windowTitle(), title);
     }
 
     // Return and Space press the focused button of each sheet, "Cancelar" included: never the
@@ -1628,6 +1841,31 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
+    // The notice of a question waiting behind the presentation form reaches a screen reader over
+    // the accessibility bus as an alert that shows, naming the question.
+    void aWaitingQuestionIsReadOverTheAccessibilityBus()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")
+            || qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QSKIP("needs an X server with the accessibility bus");
+        PanelSheets panel;
+        QPointer<QDialog> dialog = panel.open(PanelSheet::StartScreen);
+        QVERIFY(dialog);
+        QStringList problems;
+        QVERIFY(readOverTheBus(u"alerts"_s, problems).isEmpty());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+        for (int i = 0; i < 11; ++i)
+            panel.fx.flow().dispatchRemoteCommand(u"addPointLeft"_s);
+        panel.fx.settle();
+        QTRY_VERIFY(noticeOn(dialog));
+        const QList<QJsonObject> read = readOverTheBus(u"alerts"_s, problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+        QCOMPARE(read.size(), 1);
+        QVERIFY(read.first().value(u"showing"_s).toBool());
+        const QString name = read.first().value(u"name"_s).toString();
+        QVERIFY2(name.contains(u"«Fin de set»"_s), qPrintable(name));
+    }
+
     // The set correction says whose points each field holds, also after a change of ends, when
     // the players sit on the other sides.
     void theSetCorrectionNamesThePlayers_data()
@@ -1709,10 +1947,20 @@ private:
     // a client of its own; the program keeps answering the bus while it reads.
     static QList<QJsonObject> readPopUpsOverTheBus(QStringList &problems)
     {
+        return readOverTheBus({}, problems);
+    }
+
+    // What the reader prints of this program, one object a line; `what` names what it reads when
+    // not the pop-ups ("alerts").
+    static QList<QJsonObject> readOverTheBus(const QString &what, QStringList &problems)
+    {
         QProcess reader;
         reader.setProgram(u"/usr/bin/python3"_s);
-        reader.setArguments({QStringLiteral(VELMORA_ATSPI_READER),
-                             QString::number(QCoreApplication::applicationPid())});
+        QStringList arguments {QStringLiteral(VELMORA_ATSPI_READER),
+                               QString::number(QCoreApplication::applicationPid())};
+        if (!what.isEmpty())
+            arguments.append(what);
+        reader.setArguments(arguments);
         reader.start();
         if (!QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, 90000)) {
             reader.kill();
