@@ -274,6 +274,14 @@ void PlayerManagerView::registerSheets()
             return alert;
         });
     m_sheets->addSheet(
+        QStringLiteral("exportError"), [this] { return m_exportError.has_value(); },
+        [this] { setExportError(std::nullopt); },
+        [this](QWidget *window) -> QDialog * {
+            QMessageBox *alert = makeAlert(window, tr("No se ha podido exportar"), *m_exportError);
+            alert->addButton(tr("Aceptar"), QMessageBox::RejectRole);
+            return alert;
+        });
+    m_sheets->addSheet(
         QStringLiteral("saveError"), [this] { return m_saveError.has_value(); },
         [this] { setSaveError(std::nullopt); },
         [this](QWidget *window) -> QDialog * {
@@ -431,6 +439,12 @@ void PlayerManagerView::setPendingImport(std::optional<PendingImport> pending)
 void PlayerManagerView::setImportError(const std::optional<QString> &error)
 {
     m_importError = error;
+    m_sheets->refresh();
+}
+
+void PlayerManagerView::setExportError(const std::optional<QString> &error)
+{
+    m_exportError = error;
     m_sheets->refresh();
 }
 
@@ -623,7 +637,7 @@ void PlayerManagerView::saveFile(std::function<QByteArray()> bytes, const QStrin
                         if (!self)
                             return;
                         if (error)
-                            self->setImportError(*error);
+                            self->setExportError(*error);
                         else
                             self->showNotice(savedNotice(path));
                     },

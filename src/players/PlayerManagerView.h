@@ -101,6 +101,8 @@ private:
     void setFormPlayer(const std::optional<PlayerProfile> &player);
     void setPendingImport(std::optional<PlayerManagerRules::PendingImport> pending);
     void setImportError(const std::optional<QString> &error);
+    // A file the window could not write (an export, the template).
+    void setExportError(const std::optional<QString> &error);
     void setSaveError(const std::optional<QString> &error);
     void setShowDeleteAlert(bool show);
     void registerSheets();
@@ -131,6 +133,7 @@ private:
     bool m_showDeleteAlert = false;
     std::optional<PlayerManagerRules::PendingImport> m_pendingImport;
     std::optional<QString> m_importError;
+    std::optional<QString> m_exportError;
     std::optional<QString> m_saveError;
     bool m_restoringSelection = false;
 
