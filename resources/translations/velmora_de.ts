@@ -3210,6 +3210,10 @@
         <source>Progreso de la importación</source>
         <translation>Importfortschritt</translation>
     </message>
+    <message>
+        <source>No se ha podido exportar</source>
+        <translation>Export nicht möglich</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>

@@ -3210,6 +3210,10 @@
         <source>Progreso de la importación</source>
         <translation>Import progress</translation>
     </message>
+    <message>
+        <source>No se ha podido exportar</source>
+        <translation>Could not export</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>

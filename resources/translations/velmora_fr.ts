@@ -3210,6 +3210,10 @@
         <source>Progreso de la importación</source>
         <translation>Progression de l’importation</translation>
     </message>
+    <message>
+        <source>No se ha podido exportar</source>
+        <translation>Exportation impossible</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPanel</name>

@@ -411,8 +411,10 @@ void SheetHost::giveKeyboardToTheFront()
 bool SheetHost::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::WindowUnblocked) {
-        // A question waiting for another host's sheet on the same window opens as it goes.
-        refresh();
+        // A question waiting for another host's sheet (or any modal window) on the same window
+        // opens as it goes: once Qt has told every window, not here, in the middle of its walk
+        // over its list of windows, which a sheet's new window would change under it.
+        QMetaObject::invokeMethod(this, &SheetHost::refresh, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
     if (watched == m_window && event->type() == QEvent::LanguageChange) {

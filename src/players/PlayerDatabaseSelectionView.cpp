@@ -430,7 +430,7 @@ PlayerDatabaseSelectionView::PlayerDatabaseSelectionView(
             &PlayerDatabaseSelectionView::storeChanged);
     // An empty file's read brings no change of the players.
     connect(&m_store, &PlayerStore::loaded, this, [this] {
-        if (m_waitingForStore)
+        if (m_feed.isWaitingForStore())
             storeChanged();
     });
 
@@ -445,17 +445,12 @@ PlayerDatabaseSelectionView::~PlayerDatabaseSelectionView() = default;
 
 void PlayerDatabaseSelectionView::storeChanged()
 {
-    // Opened while the stored players are still read (soon after the start): the picker says
-    // so, and fills in when the read lands, instead of waiting for it here.
-    m_waitingForStore = !m_store.isLoaded();
-    if (m_waitingForStore) {
-        refresh();
-        return;
-    }
-    // A long list read or written by the store comes folded and sorted already; otherwise the
-    // window shows the players as they were until the worker has them ready.
-    m_feed.feed(this, m_store.players(), [this] { listChanged(); });
-    if (m_feed.isPreparing())
+    // Opened while the stored players are still read (soon after the start), the picker says so
+    // and fills in when the read lands, instead of waiting for it here. A long list read or
+    // written by the store comes folded and sorted already; otherwise the picker shows the
+    // players as they were until the worker has them ready.
+    m_feed.feed(this, m_store, [this] { listChanged(); });
+    if (m_feed.isPending())
         refresh();
 }
 

@@ -34,10 +34,7 @@ public:
     const PlayerList &list() const { return m_list; }
     // Whether the picker waits for its first list: the store's read, or its folding and
     // sorting off the GUI thread. It then says so ("Cargando jugadores…").
-    bool isLoadingList() const
-    {
-        return m_waitingForStore || (m_feed.isPreparing() && m_list.players().isEmpty());
-    }
+    bool isLoadingList() const { return m_feed.isLoading(); }
     QListView *playerList() const { return m_listView; }
     PlayerFilterBar *filterBar() const { return m_filterBar; }
 
@@ -64,8 +61,6 @@ private:
     static constexpr qsizetype longPickerList = 2000;
     PlayerList m_list;
     PlayerListFeed m_feed {m_list, longPickerList};
-    // The store's file is still being read.
-    bool m_waitingForStore = false;
 
     QLabel *m_title;
     QLabel *m_subtitle;

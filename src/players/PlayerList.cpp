@@ -1,4 +1,7 @@
 #include "players/PlayerList.h"
+
+#include "players/PlayerStore.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
@@ -325,8 +328,15 @@ void PlayerList::refilter()
     m_searches.append({key, std::move(visible), men});
 }
 
-void PlayerListFeed::feed(QObject *owner, const QList<PlayerProfile> &players,
-                          std::function<void()> listIn)
+void PlayerListFeed::feed(QObject *owner, const PlayerStore &store, std::function<void()> listIn)
+{
+    m_waitingForStore = !store.isLoaded();
+    if (!m_waitingForStore)
+        takeIn(owner, store.players(), std::move(listIn));
+}
+
+void PlayerListFeed::takeIn(QObject *owner, const QList<PlayerProfile> &players,
+                            std::function<void()> listIn)
 {
     const quint64 version = ++m_version;
     std::optional<PlayerList::Prepared> prepared

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class PlayerStore;
+
 // The keys a player list can be sorted by, one per column of the player table.
 enum class PlayerSortKey { FullName, DisplayName, Club, Category, Status, Gender, License };
 
@@ -160,23 +162,39 @@ private:
 // How a window showing the stored players takes in the store's list: at once where the store's
 // worker prepared it or where it is short, otherwise folded and sorted on a worker thread, since
 // the GUI thread is shared with the overlay's server and the phones. Only the latest list asked
-// for is taken in: a list that comes back after a newer one was asked for is dropped.
+// for is taken in: a list that comes back after a newer one was asked for is dropped. While the
+// store still reads its file (soon after the start), nothing is taken in: asking the store for
+// its players would wait for the read on the GUI thread.
 class PlayerListFeed final
 {
 public:
     PlayerListFeed(PlayerList &list, qsizetype longList) : m_list(list), m_longList(longList) {}
 
-    // Takes `players` into the list; `listIn` runs on the GUI thread once they are in (before
-    // this returns, when taken in at once). `owner` holds the list: nothing is taken in once it
-    // is gone.
-    void feed(QObject *owner, const QList<PlayerProfile> &players, std::function<void()> listIn);
+    // Takes the store's players into the list; `listIn` runs on the GUI thread once they are in
+    // (before this returns, when taken in at once). `owner` holds the list: nothing is taken in
+    // once it is gone. While the store is still reading, nothing is taken in: feed again once it
+    // has read (PlayerStore::loaded()).
+    void feed(QObject *owner, const PlayerStore &store, std::function<void()> listIn);
 
+    // The store's file is still being read: the list holds none of its players yet.
+    bool isWaitingForStore() const { return m_waitingForStore; }
     // A list asked for is being folded and sorted; the window still shows the one before.
     bool isPreparing() const { return m_preparing; }
+    // The list is not yet the store's latest: either of the above.
+    bool isPending() const { return m_waitingForStore || m_preparing; }
+    // The window waits for its first list: the store's read, or its folding and sorting. It then
+    // says so ("Cargando jugadores…").
+    bool isLoading() const
+    {
+        return m_waitingForStore || (m_preparing && m_list.players().isEmpty());
+    }
 
 private:
+    void takeIn(QObject *owner, const QList<PlayerProfile> &players, std::function<void()> listIn);
+
     PlayerList &m_list;
     const qsizetype m_longList;
     quint64 m_version = 0;
+    bool m_waitingForStore = false;
     bool m_preparing = false;
 };

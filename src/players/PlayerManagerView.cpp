@@ -214,7 +214,7 @@ PlayerManagerView::PlayerManagerView(PlayerStore &store, std::function<void()> o
     connect(&m_store, &PlayerStore::playersChanged, this, &PlayerManagerView::storeChanged);
     // An empty file's read brings no change of the players.
     connect(&m_store, &PlayerStore::loaded, this, [this] {
-        if (m_waitingForStore)
+        if (m_feed.isWaitingForStore())
             storeChanged();
     });
 
@@ -274,6 +274,14 @@ void PlayerManagerView::registerSheets()
             return alert;
         });
     m_sheets->addSheet(
+        QStringLiteral("exportError"), [this] { return m_exportError.has_value(); },
+        [this] { setExportError(std::nullopt); },
+        [this](QWidget *window) -> QDialog * {
+            QMessageBox *alert = makeAlert(window, tr("No se ha podido exportar"), *m_exportError);
+            alert->addButton(tr("Aceptar"), QMessageBox::RejectRole);
+            return alert;
+        });
+    m_sheets->addSheet(
         QStringLiteral("saveError"), [this] { return m_saveError.has_value(); },
         [this] { setSaveError(std::nullopt); },
         [this](QWidget *window) -> QDialog * {
@@ -302,14 +310,14 @@ void PlayerManagerView::registerSheets()
 
 std::optional<PlayerProfile> PlayerManagerView::selectedPlayer() const
 {
-    if (!m_selectedID || m_waitingForStore)
+    if (!m_selectedID || m_feed.isWaitingForStore())
         return std::nullopt;
     return playerWithId(m_store.players(), *m_selectedID);
 }
 
 std::optional<PlayerProfile> PlayerManagerView::playerAtRow(int row) const
 {
-    if (row < 0 || row >= m_list.visibleCount() || m_waitingForStore)
+    if (row < 0 || row >= m_list.visibleCount() || m_feed.isWaitingForStore())
         return std::nullopt;
     return playerWithId(m_store.players(), m_list.visiblePlayer(row).id);
 }
@@ -324,17 +332,12 @@ QString PlayerManagerView::countLine() const
 
 void PlayerManagerView::storeChanged()
 {
-    // Opened while the stored players are still read (soon after the start): the window says
-    // so at once, and fills in when the read lands, instead of waiting for it here.
-    m_waitingForStore = !m_store.isLoaded();
-    if (m_waitingForStore) {
-        refresh();
-        return;
-    }
-    // A long list read or written by the store comes folded and sorted already; otherwise the
-    // window shows the players as they were until the worker has them ready.
-    m_feed.feed(this, m_store.players(), [this] { listChanged(); });
-    if (m_feed.isPreparing())
+    // Opened while the stored players are still read (soon after the start), the window says so
+    // at once and fills in when the read lands, instead of waiting for it here. A long list read
+    // or written by the store comes folded and sorted already; otherwise the window shows the
+    // players as they were until the worker has them ready.
+    m_feed.feed(this, m_store, [this] { listChanged(); });
+    if (m_feed.isPending())
         refresh();
 }
 
@@ -403,8 +406,8 @@ void PlayerManagerView::refresh()
     m_addFirst->setVisible(storeEmpty);
     m_clearFilters->setVisible(!storeEmpty && !loading);
     // Nothing to change before the stored players are in: a change would wait for them.
-    m_add->setEnabled(!m_waitingForStore);
-    m_excel->setEnabled(!m_waitingForStore);
+    m_add->setEnabled(!m_feed.isWaitingForStore());
+    m_excel->setEnabled(!m_feed.isWaitingForStore());
     const bool hasSelection = selectedPlayer().has_value();
     m_edit->setEnabled(hasSelection);
     m_delete->setEnabled(hasSelection);
@@ -431,6 +434,12 @@ void PlayerManagerView::setPendingImport(std::optional<PendingImport> pending)
 void PlayerManagerView::setImportError(const std::optional<QString> &error)
 {
     m_importError = error;
+    m_sheets->refresh();
+}
+
+void PlayerManagerView::setExportError(const std::optional<QString> &error)
+{
+    m_exportError = error;
     m_sheets->refresh();
 }
 
@@ -623,7 +632,7 @@ void PlayerManagerView::saveFile(std::function<QByteArray()> bytes, const QStrin
                         if (!self)
                             return;
                         if (error)
-                            self->setImportError(*error);
+                            self->setExportError(*error);
                         else
                             self->showNotice(savedNotice(path));
                     },

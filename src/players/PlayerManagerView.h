@@ -68,10 +68,7 @@ public:
     bool isPreparingList() const { return m_feed.isPreparing(); }
     // Whether the window waits for its first list: the store's read, or its folding and
     // sorting. It then says so ("Cargando jugadores…") and changes nothing.
-    bool isLoadingList() const
-    {
-        return m_waitingForStore || (m_feed.isPreparing() && m_list.players().isEmpty());
-    }
+    bool isLoadingList() const { return m_feed.isLoading(); }
 
     // From this many players on, a change of the store's list is taken in off the GUI thread
     // while the window shows.
@@ -101,6 +98,8 @@ private:
     void setFormPlayer(const std::optional<PlayerProfile> &player);
     void setPendingImport(std::optional<PlayerManagerRules::PendingImport> pending);
     void setImportError(const std::optional<QString> &error);
+    // A file the window could not write (an export, the template).
+    void setExportError(const std::optional<QString> &error);
     void setSaveError(const std::optional<QString> &error);
     void setShowDeleteAlert(bool show);
     void registerSheets();
@@ -124,13 +123,12 @@ private:
     QPointer<QProgressDialog> m_importProgress;
     PlayerList m_list;
     PlayerListFeed m_feed {m_list, longListPlayers};
-    // The store's file is still being read.
-    bool m_waitingForStore = false;
     std::optional<QUuid> m_selectedID;
     std::optional<PlayerProfile> m_formPlayer;
     bool m_showDeleteAlert = false;
     std::optional<PlayerManagerRules::PendingImport> m_pendingImport;
     std::optional<QString> m_importError;
+    std::optional<QString> m_exportError;
     std::optional<QString> m_saveError;
     bool m_restoringSelection = false;
 

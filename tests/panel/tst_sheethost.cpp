@@ -282,11 +282,44 @@ private Q_SLOTS:
 
         homeFlags.setSheet(false);
         QCOMPARE(homeHost->currentSheet(), nullptr);
-        QCOMPARE(f.host->currentName(), QStringLiteral("sheet"));
+        // Once Qt has told the window it is free (see below).
+        QTRY_COMPARE(f.host->currentName(), QStringLiteral("sheet"));
         // And the other way round.
         homeFlags.setSheet(true);
         QCOMPARE(homeHost->currentSheet(), nullptr);
         QVERIFY(!homeFlags.sheet());
+    }
+
+    void aWaitingSheetOpensOnceQtHasToldTheWindowItIsFree_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("the modal window hidden") << false;
+        QTest::newRow("the modal window destroyed while shown") << true;
+    }
+
+    // A modal window over the window that is none of the host's (the import's progress) goes:
+    // Qt then walks its list of windows, telling each that it is free. A sheet that waited for
+    // it opens once that walk is over, never inside it, where the sheet's new window would
+    // change the list under Qt's feet.
+    void aWaitingSheetOpensOnceQtHasToldTheWindowItIsFree()
+    {
+        QFETCH(bool, destroyed);
+        Fixture f;
+        auto *modal = new QDialog(&f.window);
+        modal->setWindowModality(Qt::WindowModal);
+        modal->open();
+        f.flags.setSheet(true);
+        QCOMPARE(f.host->currentSheet(), nullptr);
+        QCOMPARE(f.host->waitingNames(), QStringList {QStringLiteral("sheet")});
+
+        if (destroyed)
+            delete modal;
+        else
+            modal->hide();
+        QCOMPARE(f.built.value(QStringLiteral("sheet")), 0);
+        QTRY_COMPARE(f.host->currentName(), QStringLiteral("sheet"));
+        QVERIFY(f.host->currentSheet()->isVisible());
+        QCOMPARE(f.built.value(QStringLiteral("sheet")), 1);
     }
 
     // The window under its sheet never keeps the keyboard: brought to the front (by the

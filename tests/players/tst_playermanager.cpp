@@ -551,15 +551,47 @@ private slots:
         QCOMPARE(readBytes(path), bytes);
     }
 
-    void aFailedExportSaysWhy()
+    // A file that could not be read is told as a failed import, one that could not be written
+    // as a failed export, each with why.
+    void aFailedFileSaysWhatFailed_data()
     {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("import of a file without names")
+            << u"Importar desde CSV…"_s << u"sin-nombres.csv"_s << u"No se ha podido importar"_s;
+        QTest::newRow("export into a missing folder")
+            << u"Exportar a CSV…"_s << u"no/such/folder/jugadores.csv"_s
+            << u"No se ha podido exportar"_s;
+        QTest::newRow("template into a missing folder")
+            << u"Guardar plantilla para Excel…"_s << u"no/such/folder/plantilla.csv"_s
+            << u"No se ha podido exportar"_s;
+    }
+
+    void aFailedFileSaysWhatFailed()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
         Window window(storedPlayers());
-        window.chooser->answer = window.data.m_dir.filePath(u"no/such/folder/jugadores.csv"_s);
-        QVERIFY(press(&window.v(), u"Exportar a CSV…"_s));
+        const QString path = window.data.m_dir.filePath(file);
+        const bool reading = item.startsWith(u"Importar"_s);
+        if (reading)
+            QVERIFY(writeBytes(path, "LIC.;CLUB\r\n7;CTM\r\n"));
+        window.chooser->answer = path;
+        QVERIFY(press(&window.v(), item));
         QTRY_VERIFY(shownAlert(&window.v()));
-        QCOMPARE(shownAlert(&window.v())->windowTitle(), u"No se ha podido importar"_s);
-        QVERIFY(!alertMessage(&window.v()).isEmpty());
+        QCOMPARE(shownAlert(&window.v())->windowTitle(), title);
+        // The reader's reason, or the system's for the file it could not write.
+        const QString why = reading ? PlayerCSV::message(PlayerCSV::ImportError::NoNameColumn)
+                                    : PlayerManagerRules::writeFile(path, "x").value_or(QString());
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(alertMessage(&window.v()), why);
+        QVERIFY(press(shownAlert(&window.v()), u"Aceptar"_s));
+        QVERIFY(!shownAlert(&window.v()));
         QCOMPARE(window.notice(), std::nullopt);
+        QCOMPARE(window.store().players().size(), 3);
     }
 
     void countLineAndEmptyStates_data()
