@@ -156,6 +156,14 @@ enum class Question { SetEnd, ThreeAll };
 // question of the panel from its button.
 enum class OpenedByReturn { LanguageQuestion, QuickMatchSetUp, PanelQuestion };
 
+// The program's main window shown, and the panel in it; null when it does not show.
+ContentView *shownPanel(VelmoraApp &app)
+{
+    app.showMainWindow();
+    QWidget *window = app.mainWindow();
+    return QTest::qWaitForWindowExposed(window) ? window->findChild<ContentView *>() : nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
@@ -201,11 +209,9 @@ private Q_SLOTS:
         QFETCH(Question, question);
         QFETCH(Answer, answer);
         VelmoraApp app;
-        app.showMainWindow();
-        QWidget *window = app.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto *content = window->findChild<ContentView *>();
+        ContentView *content = shownPanel(app);
         QVERIFY(content);
+        QWidget *window = app.mainWindow();
         PanelFlow &flow = content->flow();
         SheetHost &sheets = content->sheets();
         if (question == Question::SetEnd) {
@@ -324,11 +330,9 @@ private Q_SLOTS:
         QFETCH(OpenedByReturn, opened);
         QFETCH(bool, heldOn);
         VelmoraApp app;
-        app.showMainWindow();
-        QWidget *window = app.mainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto *content = window->findChild<ContentView *>();
+        ContentView *content = shownPanel(app);
         QVERIFY(content);
+        QWidget *window = app.mainWindow();
         PanelFlow &flow = content->flow();
         SheetHost &sheets = content->sheets();
         if (opened == OpenedByReturn::PanelQuestion) {

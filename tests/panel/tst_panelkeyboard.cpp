@@ -54,6 +54,19 @@ void points(PanelFixture &fx, ScoreSide side, int count)
     fx.settle(100ms);
 }
 
+// The left player's "+1" holding the keyboard in the active panel window; null when it cannot.
+QAbstractButton *focusedLeftPlusOne(PanelFixture &fx)
+{
+    auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1 (Jugador local)"),
+                                                 QStringLiteral("Jugador local"));
+    QWindow *window = fx.v().window()->windowHandle();
+    fx.v().window()->activateWindow();
+    if (!plusOne || !QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window; }))
+        return nullptr;
+    plusOne->setFocus(Qt::TabFocusReason);
+    return plusOne;
+}
+
 } // namespace
 
 // The questions of the panel, as the operator meets them.
@@ -389,12 +402,8 @@ private Q_SLOTS:
         PanelFixture fx;
         startQuick(fx, true);
         points(fx, L, pointsBefore);
-        auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1 (Jugador local)"),
-                                                     QStringLiteral("Jugador local"));
+        QAbstractButton *plusOne = focusedLeftPlusOne(fx);
         QVERIFY(plusOne);
-        fx.v().window()->activateWindow();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), fx.v().window()->windowHandle());
-        plusOne->setFocus(Qt::TabFocusReason);
 
         // About 1.5 s of repeats.
         holdKey(plusOne, Qt::Key(key), repeats, 45);
@@ -434,12 +443,8 @@ private Q_SLOTS:
         QFETCH(int, points);
         PanelFixture fx;
         startQuick(fx, true);
-        auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1 (Jugador local)"),
-                                                     QStringLiteral("Jugador local"));
+        QAbstractButton *plusOne = focusedLeftPlusOne(fx);
         QVERIFY(plusOne);
-        fx.v().window()->activateWindow();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), fx.v().window()->windowHandle());
-        plusOne->setFocus(Qt::TabFocusReason);
         QWindow *window = fx.v().window()->windowHandle();
         ulong time = 900000;
         const auto send = [&](QEvent::Type type, int which) {
@@ -481,12 +486,8 @@ private Q_SLOTS:
         QFETCH(int, points);
         PanelFixture fx;
         startQuick(fx, true);
-        auto *plusOne = findControl<QAbstractButton>(&fx.v(), QStringLiteral("+1 (Jugador local)"),
-                                                     QStringLiteral("Jugador local"));
+        QAbstractButton *plusOne = focusedLeftPlusOne(fx);
         QVERIFY(plusOne);
-        fx.v().window()->activateWindow();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), fx.v().window()->windowHandle());
-        plusOne->setFocus(Qt::TabFocusReason);
         QWindow *window = fx.v().window()->windowHandle();
         // Return's key code on a PC keyboard under X.
         constexpr quint32 returnCode = 36;
