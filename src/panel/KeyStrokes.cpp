@@ -1,11 +1,16 @@
 #include "panel/KeyStrokes.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -55,7 +60,37 @@ bool typesText(int key)
 
 KeyStrokes::KeyStrokes(QObject *parent)
     : QObject(parent)
-{ }
+    , m_keysUpWatch(new QTimer(this))
+{
+    // Far below a keystroke's length, far above the X server's answer time.
+    m_keysUpWatch->setInterval(40);
+    connect(m_keysUpWatch, &QTimer::timeout, this, &KeyStrokes::endKeystrokesOfKeysUp);
+}
+
+void KeyStrokes::endKeystrokesOfKeysUp()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    bool anyDown = false;
+    if (connection) {
+        const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keymap {
+            xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr),
+            &std::free};
+        for (KeyState &state : m_keys) {
+            if (!state.down || state.scanCode == 0 || state.scanCode > 255)
+                continue;
+            // A held key stays down in the server's keymap through its repeats.
+            if (keymap && !(keymap->keys[state.scanCode / 8] & (1u << (state.scanCode % 8)))) {
+                state.down = false;
+                state.releasedAt = 0;
+            } else {
+                anyDown = true;
+            }
+        }
+    }
+    if (!anyDown)
+        m_keysUpWatch->stop();
+}
 
 void KeyStrokes::install()
 {
@@ -151,6 +186,10 @@ bool KeyStrokes::eventFilter(QObject *watched, QEvent *event)
     state.down = true;
     state.pressedAt = key->timestamp();
     state.scanCode = key->nativeScanCode();
+    if (state.scanCode != 0 && QGuiApplication::platformName() == QLatin1String("xcb")
+        && !m_keysUpWatch->isActive()) {
+        m_keysUpWatch->start();
+    }
     if (continues && !typesText(key->key()))
         return true;
     return QObject::eventFilter(watched, event);

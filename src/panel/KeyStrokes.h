@@ -8,6 +8,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QTimer;
 
 // Return, Enter and Space press a control once per keystroke, however long the key is held and
 // however the desktop sends its repeats. Qt flags the repeats of a held key as auto-repeated
@@ -27,7 +28,9 @@ class QKeyEvent;
 // the desktop hands the keyboard on; Qt gives a blocked window no key events, so its release
 // would never be read here, and the operator's next press, soon after, would read as the key
 // held on. The filter therefore also reads the X server's word that a key came up, before Qt
-// drops it.
+// drops it. The release may even go to another program, when the desktop passes the keyboard
+// through it for a moment as a window closes; so while such a key seems down, the filter also
+// asks the X server now and then whether it still is.
 class KeyStrokes final : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -59,10 +62,14 @@ private:
     // no later than `until`, if any; the releases up to `until` are forgotten.
     std::optional<quint64> takeServerRelease(quint32 code, quint64 after, quint64 until);
     bool continuesKeystroke(const QKeyEvent &press, const KeyState &state) const;
+    // Asks the X server which keys are down and ends the keystrokes of those that are not.
+    void endKeystrokesOfKeysUp();
 
     QHash<int, KeyState> m_keys;
     // The X server's times of the latest releases of each key code, oldest first, read as they
     // came, whichever window they went to. Qt hands the key events on after it has read all
     // that has come: a release here may follow a press not yet handed on.
     QHash<quint32, QList<quint64>> m_serverReleases;
+    // Runs while a key seems down on an X server.
+    QTimer *m_keysUpWatch = nullptr;
 };

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -304,6 +305,50 @@ private Q_SLOTS:
         QTRY_COMPARE(sheets.currentName(), QStringLiteral("playerManager"));
         QTRY_VERIFY(hasServerKeyboard(sheets.currentSheet()));
         QVERIFY(other.takeKeyPresses().isEmpty());
+    }
+
+    // The key that pressed a control comes up while another program has the keyboard for a moment
+    // (the desktop passes it through a program in front as a question closes): its release goes
+    // to that program, never to ours. The operator's next Return, soon after, is a keystroke of
+    // its own all the same.
+    void aReturnLetGoOverAnotherProgramEndsItsKeystroke()
+    {
+        VelmoraApp app;
+        ContentView *content = shownPanel(app);
+        QVERIFY(content);
+        QWidget *window = app.mainWindow();
+        PanelFlow &flow = content->flow();
+        flow.startQuickMatchFromHome({false, 11, 5});
+        QTRY_VERIFY(flow.showControlPanel());
+        flow.model().setNameLeft(QStringLiteral("Ana"));
+        flow.model().setNameRight(QStringLiteral("Bea"));
+        flow.startQuickMatchFromPanel();
+        auto *plusOne = velmora::test::findControl<QAbstractButton>(
+            content, QStringLiteral("+1 (Jugador local)"), QStringLiteral("Jugador local"));
+        QVERIFY(plusOne);
+        window->activateWindow();
+        QTRY_VERIFY(hasServerKeyboard(window) && QApplication::activeWindow() == window);
+        plusOne->setFocus(Qt::TabFocusReason);
+        const auto points = [&flow] { return flow.engine().state().currentMatch.pointsLeft; };
+
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        QVERIFY(keyDown(QStringLiteral("Return")));
+        QTRY_COMPARE(points(), 1);
+        velmora::test::X11TestClient other;
+        QVERIFY(other.isConnected());
+        other.askToActivate();
+        QTRY_COMPARE(inputFocus(), other.window());
+        QVERIFY(keyUp(QStringLiteral("Return")));
+        window->activateWindow();
+        QTRY_VERIFY(hasServerKeyboard(window) && QApplication::activeWindow() == window);
+        QCOMPARE(QApplication::focusWidget(), plusOne);
+        // Past two seconds any press is a keystroke of its own: too late to tell.
+        if (sinceFirst.elapsed() > 1500)
+            QSKIP("the desktop took too long to hand the keyboard back");
+
+        QVERIFY(velmora::test::type(QStringLiteral("Return")));
+        QTRY_COMPARE(points(), 2);
     }
 
     // Return opens a window over the one that has the keyboard. Let go before the desktop has

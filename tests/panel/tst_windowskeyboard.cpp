@@ -48,6 +48,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -260,7 +261,9 @@ public:
             static_cast<QAbstractButton *>(sheetOpener)->click();
         if (!QTest::qWaitFor([this] {
                 QDialog *front = activeDialog();
-                return front && front != main && !qobject_cast<QMessageBox *>(front);
+                // Not the import's progress while the file is still read.
+                return front && front != main && !qobject_cast<QMessageBox *>(front)
+                    && !qobject_cast<QProgressDialog *>(front);
             }))
             return nullptr;
         return activeDialog();
