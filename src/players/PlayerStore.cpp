@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
@@ -91,10 +92,45 @@ private:
     Positions m_byName;
 };
 
+// The distinct non-empty clubs of a list (the first spelling of each), sorted for the user's
+// language without regard to case: every opening of a player window, the form or the import
+// preview lists them, and a federation's list has thousands of players to look through.
+class PlayerClubs final
+{
+public:
+    // Reads `players` through a const view only: a shared list is not copied away from the
+    // folded and sorted list the worker made for it (PlayerList::preparedAhead()).
+    explicit PlayerClubs(const QList<PlayerProfile> &players)
+    {
+        QSet<QString> seen;
+        for (const PlayerProfile &player : players) {
+            if (player.club.isEmpty())
+                continue;
+            const QString key = PlayerText::canonical(player.club);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            m_names.append(player.club);
+        }
+        QCollator collator(m_locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(m_names.begin(), m_names.end(), [&](const QString &a, const QString &b) {
+            return collator.compare(a, b) < 0;
+        });
+    }
+
+    const QStringList &names() const { return m_names; }
+    const QLocale &locale() const { return m_locale; }
+
+private:
+    QLocale m_locale;
+    QStringList m_names;
+};
+
 namespace {
 
 // From this many players on, the store's worker makes the player window's folded and sorted
-// list, and the import's index, along with the list it read or wrote: a few hundred
+// list, the import's index and the clubs, along with the list it read or wrote: a few hundred
 // milliseconds of work the GUI thread would otherwise do when the window opens.
 constexpr qsizetype longList = 1000;
 
@@ -111,14 +147,15 @@ QList<PlayerProfile> withPlayer(QList<PlayerProfile> players, const PlayerProfil
 }
 
 // A write of the whole list on the writer's thread: `tail` learns what the file holds now, and a
-// long list written comes with the player window's sorted list and the import's index (the
-// lineup picker's is made after the GUI thread was told).
+// long list written comes with the player window's sorted list, the import's index and the
+// clubs (the lineup picker's sorted list is made after the GUI thread was told).
 struct WrittenList
 {
     std::optional<QString> failure;
     // Which write of the file it was, counted as the file changed.
     quint64 version = 0;
     std::shared_ptr<const PlayerMatchIndex> index;
+    std::shared_ptr<const PlayerClubs> clubs;
 };
 
 template<typename Tail>
@@ -134,6 +171,7 @@ WrittenList writeList(const QString &path, const QList<PlayerProfile> &players, 
     if (players.size() >= longList) {
         PlayerList::prepareAhead(players);
         written.index = std::make_shared<const PlayerMatchIndex>(players);
+        written.clubs = std::make_shared<const PlayerClubs>(players);
     }
     return written;
 }
@@ -238,10 +276,22 @@ QString PlayerStore::setAsideFile() const
 void PlayerStore::setPlayers(const QList<PlayerProfile> &players)
 {
     finishLoading();
+    replaceList(players, nullptr, nullptr);
+}
+
+void PlayerStore::replaceList(const QList<PlayerProfile> &players,
+                              std::shared_ptr<const PlayerMatchIndex> index,
+                              std::shared_ptr<const PlayerClubs> clubs)
+{
     if (m_players == players)
         return;
     m_players = players;
-    m_index.reset();
+    // What was made for the list before is let go on the writer's thread: a federation's index
+    // is some forty thousand small blocks, which the GUI thread would otherwise free one by one.
+    auto oldIndex = std::exchange(m_index, std::move(index));
+    auto oldClubs = std::exchange(m_clubs, std::move(clubs));
+    if (oldIndex || oldClubs)
+        writer().start([oldIndex = std::move(oldIndex), oldClubs = std::move(oldClubs)] {});
     if (players.size() >= longList
         && !PlayerList::preparedAhead(players, PlayerSorting::initialOrder(),
                                       PlayerList::Numbers::ByValue)) {
@@ -277,6 +327,7 @@ struct PlayerStore::Loading
     QList<PlayerProfile> players;
     quint64 version = 0;
     std::shared_ptr<const PlayerMatchIndex> index;
+    std::shared_ptr<const PlayerClubs> clubs;
 };
 
 void PlayerStore::load()
@@ -292,9 +343,11 @@ void PlayerStore::load()
             players = *PlayerProfile::listFromJsonBytes(*bytes);
         const quint64 version = written->set(players);
         std::shared_ptr<const PlayerMatchIndex> index;
+        std::shared_ptr<const PlayerClubs> clubs;
         if (players.size() >= longList) {
             PlayerList::prepareAhead(players);
             index = std::make_shared<const PlayerMatchIndex>(players);
+            clubs = std::make_shared<const PlayerClubs>(players);
         }
         // The same shared list the store takes in, for after it was handed over.
         const QList<PlayerProfile> read = players;
@@ -302,6 +355,7 @@ void PlayerStore::load()
             const std::lock_guard lock(loading->mutex);
             loading->players = std::move(players);
             loading->index = std::move(index);
+            loading->clubs = std::move(clubs);
             loading->version = version;
             loading->finished = true;
         }
@@ -337,6 +391,7 @@ void PlayerStore::finishLoading(bool announce) const
     m_players = std::move(loading->players);
     m_shownVersion = loading->version;
     m_index = std::move(loading->index);
+    m_clubs = std::move(loading->clubs);
     if (!m_guard.keptAs().isEmpty()) {
         qCWarning(lcPlayerStore).noquote()
             << "Archivo de jugadores ilegible apartado como" << m_guard.keptAs();
@@ -385,20 +440,20 @@ void PlayerStore::catchUp()
     m_written->waitForWrites();
     auto [players, version] = m_written->currentVersion();
     if (version > m_shownVersion)
-        takeWritten(players, version, nullptr);
+        takeWritten(players, version, nullptr, nullptr);
 }
 
 void PlayerStore::takeWritten(const QList<PlayerProfile> &players, quint64 version,
-                              std::shared_ptr<const PlayerMatchIndex> index)
+                              std::shared_ptr<const PlayerMatchIndex> index,
+                              std::shared_ptr<const PlayerClubs> clubs)
 {
     // A write that landed before one the store already shows (made here, after waiting for
     // it) is not taken back.
     if (version <= m_shownVersion)
         return;
     m_shownVersion = version;
-    setPlayers(players);
-    if (index)
-        m_index = std::move(index);
+    finishLoading();
+    replaceList(players, std::move(index), std::move(clubs));
 }
 
 void PlayerStore::changeInBackground(Change change, QObject *context,
@@ -433,6 +488,7 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
         std::optional<QString> failure;
         quint64 version = 0;
         std::shared_ptr<const PlayerMatchIndex> index;
+        std::shared_ptr<const PlayerClubs> clubs;
     };
     const QPointer<PlayerStore> self(this);
     m_written->started();
@@ -444,6 +500,7 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
         outcome.failure = list.failure;
         outcome.version = list.version;
         outcome.index = list.index;
+        outcome.clubs = list.clubs;
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
         QMetaObject::invokeMethod(
@@ -459,7 +516,7 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
                     return;
                 }
                 self->m_lastSaveError.clear();
-                self->takeWritten(outcome.players, outcome.version, outcome.index);
+                self->takeWritten(outcome.players, outcome.version, outcome.index, outcome.clubs);
                 finish(std::nullopt);
             },
             Qt::QueuedConnection);
@@ -486,25 +543,9 @@ bool PlayerStore::upsert(const PlayerProfile &player)
 QStringList PlayerStore::clubs() const
 {
     finishLoading();
-    QStringList result;
-    QSet<QString> seen;
-    // Read through a const view: the list is mutable, and a non-const look would copy it away
-    // from the folded and sorted list the worker made for it (PlayerList::preparedAhead()).
-    for (const PlayerProfile &player : std::as_const(m_players)) {
-        if (player.club.isEmpty())
-            continue;
-        const QString key = PlayerText::canonical(player.club);
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        result.append(player.club);
-    }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(result.begin(), result.end(), [&](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
-    return result;
+    if (!m_clubs || m_clubs->locale() != QLocale())
+        m_clubs = std::make_shared<const PlayerClubs>(m_players);
+    return m_clubs->names();
 }
 
 std::optional<qsizetype> PlayerStore::indexOfMatch(const PlayerProfile &imported) const
@@ -619,6 +660,7 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
         std::optional<QString> failure;
         quint64 version = 0;
         std::shared_ptr<const PlayerMatchIndex> index;
+        std::shared_ptr<const PlayerClubs> clubs;
     };
     const QPointer<PlayerStore> self(this);
     m_written->started();
@@ -633,6 +675,7 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
         written.failure = list.failure;
         written.version = list.version;
         written.index = list.index;
+        written.clubs = list.clubs;
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
         QMetaObject::invokeMethod(
@@ -648,7 +691,7 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
                     return;
                 }
                 self->m_lastSaveError.clear();
-                self->takeWritten(written.players, written.version, written.index);
+                self->takeWritten(written.players, written.version, written.index, written.clubs);
                 finish(written.summary);
             },
             Qt::QueuedConnection);

@@ -17,6 +17,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlayerStore)
 
+class PlayerClubs;
 class PlayerMatchIndex;
 
 // The player database: the list of players and the file that keeps it, in the "matches" folder
@@ -95,7 +96,8 @@ public:
     void upsertInBackground(const PlayerProfile &player, QObject *context,
                             std::function<void(const SaveOutcome &)> done);
 
-    // The distinct non-empty clubs, sorted for the user's language without regard to case.
+    // The distinct non-empty clubs, sorted for the user's language without regard to case. Worked
+    // out once per list: for a long list, on the worker that read or wrote it.
     QStringList clubs() const;
 
     // The player an imported one stands for: the first with the same non-empty licence, else the
@@ -149,7 +151,12 @@ private:
     void catchUp();
     // The list a write left, unless the store holds a later one already.
     void takeWritten(const QList<PlayerProfile> &players, quint64 version,
-                     std::shared_ptr<const PlayerMatchIndex> index);
+                     std::shared_ptr<const PlayerMatchIndex> index,
+                     std::shared_ptr<const PlayerClubs> clubs);
+    // setPlayers() with what the worker made for the list, taken before anyone is told.
+    void replaceList(const QList<PlayerProfile> &players,
+                     std::shared_ptr<const PlayerMatchIndex> index,
+                     std::shared_ptr<const PlayerClubs> clubs);
 
     QString m_fileName;
     QString m_dataFolder;
@@ -160,8 +167,11 @@ private:
     // The read under way, shared with the worker; null once taken in.
     mutable std::shared_ptr<Loading> m_loading;
     // Where each licence and name stands in m_players, for imports; null until needed or made
-    // on the worker with the list it read or wrote, and dropped when the list changes.
+    // on the worker with the list it read or wrote, and let go (on the writer's thread) when the
+    // list changes.
     mutable std::shared_ptr<const PlayerMatchIndex> m_index;
+    // The clubs of m_players (clubs()), made and let go as m_index is.
+    mutable std::shared_ptr<const PlayerClubs> m_clubs;
     // Which write of the file m_players is (see Written): a write that lands after a later one
     // was taken in is not taken.
     mutable quint64 m_shownVersion = 0;

@@ -265,6 +265,61 @@ private slots:
         QCOMPARE(store->clubs(), (QStringList {u" "_s, u"a"_s, u"B"_s, u"Ca\u0301diz"_s}));
     }
 
+    void theClubsFollowEveryChange_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("change");
+        for (const int count : {14, 3000}) {
+            for (const char *change :
+                 {"upsert", "set", "added in background", "deleted in background", "merged"})
+                QTest::addRow("%s, %d players", change, count)
+                    << count << QString::fromLatin1(change);
+        }
+    }
+
+    // The clubs are worked out once per list (a long list's on the worker that read or wrote
+    // it): whatever changed the list, they are the changed list's.
+    void theClubsFollowEveryChange()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, change);
+        QList<PlayerProfile> stored;
+        for (int i = 0; i < count; ++i)
+            stored.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i),
+                                     u"Club %1"_s.arg(i % 7)));
+        const auto store = storeWith(stored);
+        QVERIFY(store);
+        QStringList clubs;
+        for (int i = 0; i < 7; ++i)
+            clubs.append(u"Club %1"_s.arg(i));
+        QCOMPARE(store->clubs(), clubs);
+
+        const PlayerProfile eva = makePlayer(u"Eva Gil"_s, u"9"_s, u"Club Nuevo"_s);
+        QSignalSpy changed(store.get(), &PlayerStore::playersChanged);
+        if (change == u"upsert") {
+            QVERIFY(store->upsert(eva));
+        } else if (change == u"set") {
+            store->setPlayers(stored + QList<PlayerProfile> {eva});
+        } else if (change == u"added in background") {
+            store->upsertInBackground(eva, this, {});
+        } else if (change == u"deleted in background") {
+            store->changeInBackground(
+                [](QList<PlayerProfile> players) {
+                    players.removeIf([](const PlayerProfile &p) { return p.club == u"Club 3"; });
+                    return players;
+                },
+                this, {});
+        } else {
+            store->mergeInBackground({eva}, false, {}, this, {});
+        }
+        QTRY_COMPARE(changed.size(), 1);
+        if (change == u"deleted in background")
+            clubs.removeOne(u"Club 3"_s);
+        else
+            clubs.append(u"Club Nuevo"_s);
+        QCOMPARE(store->clubs(), clubs);
+    }
+
     void findsTheExistingPlayerOfAnImportedOne_data()
     {
         QTest::addColumn<PlayerProfile>("imported");
