@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <vector>
 
 namespace {
@@ -36,13 +37,66 @@ void boxPass(std::vector<quint8> &alpha, int width, int height, int radius, bool
     }
 }
 
+// The pixels a blur is made at, and the room it leaves around the silhouette, in those pixels.
+struct BlurGrid
+{
+    double resolution;
+    int margin;
+};
+
+BlurGrid blurGrid(double scale, double blurRadius)
+{
+    const double resolution = blurRadius * scale > halfResolutionBlur ? scale / 2 : scale;
+    return {resolution, int(std::ceil(2 * blurRadius * resolution)) + 1};
+}
+
+// The last shadows a thread's views drew, newest first: a screen of cards or a panel of buttons
+// repaints the same shadows around the one that changes, and equal inputs give the very same
+// picture.
+struct KeptShadow
+{
+    QPainterPath shape;
+    double scale;
+    QRgba64 color;
+    double blurRadius;
+    BlurredShadow shadow;
+};
+
+constexpr qsizetype keptShadowBytes = 8 * 1024 * 1024;
+
+const BlurredShadow &keptShadow(const QPainterPath &shape, double scale, const QColor &color,
+                                double blurRadius)
+{
+    thread_local std::list<KeptShadow> kept;
+    const QRgba64 rgba = color.rgba64();
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptShadow &shadow) {
+        return shadow.scale == scale && shadow.color == rgba && shadow.blurRadius == blurRadius
+            && shadow.shape == shape;
+    });
+    if (found != kept.end()) {
+        kept.splice(kept.begin(), kept, found);
+        return kept.front().shadow;
+    }
+    kept.push_front({shape, scale, rgba, blurRadius,
+                     blurredShadow(shape.boundingRect(), scale, color, blurRadius,
+                                   [&](QPainter &mask) { mask.fillPath(shape, Qt::black); })});
+    qsizetype bytes = 0;
+    for (auto shadow = kept.begin(); shadow != kept.end(); ++shadow) {
+        bytes += shadow->shadow.image.sizeInBytes();
+        if (bytes > keptShadowBytes && shadow != kept.begin()) {
+            kept.erase(shadow, kept.end());
+            break;
+        }
+    }
+    return kept.front().shadow;
+}
+
 } // namespace
 
 BlurredShadow blurredShadow(const QRectF &bounds, double scale, const QColor &color,
                             double blurRadius, const std::function<void(QPainter &)> &drawMask)
 {
-    const double resolution = blurRadius * scale > halfResolutionBlur ? scale / 2 : scale;
-    const int margin = int(std::ceil(2 * blurRadius * resolution)) + 1;
+    const auto [resolution, margin] = blurGrid(scale, blurRadius);
     const int width = int(std::ceil(bounds.width() * resolution)) + 2 * margin;
     const int height = int(std::ceil(bounds.height() * resolution)) + 2 * margin;
     if (bounds.isEmpty() || width <= 0 || height <= 0)
@@ -99,8 +153,7 @@ void drawShadow(QPainter &painter, const QPainterPath &shape, const QColor &colo
         return;
     const QPaintDevice *device = painter.device();
     const double scale = device ? std::max(device->devicePixelRatio(), 1.0) : 1.0;
-    const BlurredShadow shadow = blurredShadow(
-        bounds, scale, color, blurRadius, [&](QPainter &mask) { mask.fillPath(shape, Qt::black); });
+    const BlurredShadow &shadow = keptShadow(shape, scale, color, blurRadius);
     if (shadow.image.isNull())
         return;
     painter.save();
@@ -108,6 +161,17 @@ void drawShadow(QPainter &painter, const QPainterPath &shape, const QColor &colo
     painter.drawImage(QRectF(shadow.origin + offset, shadow.image.deviceIndependentSize()),
                       shadow.image);
     painter.restore();
+}
+
+QRectF shadowReach(const QRectF &bounds, double scale, double blurRadius, QPointF offset)
+{
+    const auto [resolution, margin] = blurGrid(scale, blurRadius);
+    // The image is whole pixels of its grid (one more at most) and is drawn smoothly at a
+    // fractional place (one logical pixel more on every side).
+    const double around = margin / resolution + 1;
+    const double rounding = 1 / resolution;
+    return bounds.adjusted(-around, -around, around + rounding, around + rounding)
+        .translated(offset);
 }
 
 QColor secondaryTextColor(const QColor &primary)

@@ -30,9 +30,14 @@ BlurredShadow blurredShadow(const QRectF &bounds, double scale, const QColor &co
                             double blurRadius, const std::function<void(QPainter &)> &drawMask);
 
 // A soft shadow of `shape`: the shape filled with `color`, blurred by `blurRadius` and moved by
-// `offset`, drawn under whatever is painted next.
+// `offset`, drawn under whatever is painted next. The last few a thread drew (a few megabytes)
+// are kept, so a view repainting the same shadows blurs them once.
 void drawShadow(QPainter &painter, const QPainterPath &shape, const QColor &color,
                 double blurRadius, QPointF offset);
+
+// Everything drawShadow() can paint for a shape within `bounds`, drawn at `scale`: what a view
+// repaints when such a shadow changes.
+QRectF shadowReach(const QRectF &bounds, double scale, double blurRadius, QPointF offset);
 
 // A colour for a style sheet, "rgba(r, g, b, a)", its alpha multiplied by `alpha`.
 QString cssColor(const QColor &color, double alpha = 1.0);

@@ -15,9 +15,12 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,7 +84,10 @@ MainDashboardView::MainDashboardView(Callbacks callbacks, QWidget *parent)
     cards->setSpacing(14 - 2 * room);
     for (StartCard *card : std::as_const(m_cards)) {
         cards->addWidget(card, 1);
-        connect(card, &StartCard::hoverProgressChanged, this, [this] { update(); });
+        // Each step of a card's hover fade repaints that card and its shadow, not the screen:
+        // a window opened over the pointer fades the card under it out and back in.
+        connect(card, &StartCard::hoverProgressChanged, this,
+                [this, card] { update(shadowReach(card)); });
     }
     connect(m_cards.at(QuickMatchCard), &StartCard::clicked, this,
             [this] { setShowQuickMatchSetup(true); });
@@ -193,13 +199,27 @@ void MainDashboardView::call(const std::function<void()> &callback) const
         callback();
 }
 
-void MainDashboardView::paintEvent(QPaintEvent *)
+QRect MainDashboardView::shadowReach(const StartCard *card) const
+{
+    // The card's shape stays inside its widget; the blur and the offset are widest hovered.
+    const double scale = std::max(devicePixelRatioF(), 1.0);
+    QRectF reach = card->geometry();
+    for (const double hover : {0.0, 1.0}) {
+        const CardShadow shadow = shadowAt(hover);
+        reach |= ::shadowReach(card->geometry(), scale, shadow.radius, QPointF(0, shadow.offset));
+    }
+    return reach.toAlignedRect();
+}
+
+void MainDashboardView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     // The cards' shadows spill past their edges, so the screen behind them draws them.
     for (const StartCard *card : std::as_const(m_cards)) {
+        if (!event->region().intersects(shadowReach(card)))
+            continue;
         const CardShadow shadow = shadowAt(card->hoverProgress());
         const QPainterPath shape = card->cardShape().translated(card->mapTo(this, QPoint(0, 0)));
         drawShadow(painter, shape, QColor::fromRgbF(0, 0, 0, static_cast<float>(shadow.opacity)),

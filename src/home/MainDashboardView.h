@@ -68,6 +68,8 @@ protected:
 
 private:
     void retranslate();
+    // What a card's shadow can cover, hovered or not.
+    QRect shadowReach(const StartCard *card) const;
     void call(const std::function<void()> &callback) const;
 
     Callbacks m_callbacks;

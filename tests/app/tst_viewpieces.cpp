@@ -4,10 +4,13 @@
 #include "app/OneShotTimer.h"
 #include "app/ToastModifier.h"
 #include "app/UserDefaults.h"
+#include "app/ViewPainting.h"
 
 #include "IsolatedHome.h"
 
 #include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -15,6 +18,21 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
+
+namespace {
+
+struct ShadowCase
+{
+    QPainterPath shape;
+    QColor color;
+    double blurRadius;
+    double scale;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ShadowCase)
 
 namespace {
 
@@ -252,6 +270,47 @@ private Q_SLOTS:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("Otro texto"));
         QToolTip::hideText();
+    }
+
+    // A shadow drawn after others were kept is the one drawn with none kept: nothing of another
+    // shape, place, colour, blur or scale is taken for it.
+    void aShadowIsDrawnAsAskedAfterOthers_data()
+    {
+        QTest::addColumn<ShadowCase>("first");
+        QTest::addColumn<ShadowCase>("second");
+        QPainterPath card;
+        card.addRoundedRect(QRectF(40, 30, 160, 90), 12, 12);
+        QPainterPath square;
+        square.addRect(QRectF(40, 30, 160, 90));
+        const ShadowCase rest {card, QColor(0, 0, 0, 10), 3, 1};
+        QTest::newRow("the same again") << rest << rest;
+        QTest::newRow("moved") << rest << ShadowCase {card.translated(30.5, 20), rest.color, 3, 1};
+        QTest::newRow("another shape, the same bounds")
+            << rest << ShadowCase {square, rest.color, 3, 1};
+        QTest::newRow("another colour") << rest << ShadowCase {card, QColor(200, 0, 0, 10), 3, 1};
+        QTest::newRow("another opacity") << rest << ShadowCase {card, QColor(0, 0, 0, 26), 3, 1};
+        QTest::newRow("another blur") << rest << ShadowCase {card, rest.color, 12, 1};
+        QTest::newRow("another scale") << rest << ShadowCase {card, rest.color, 3, 2};
+    }
+
+    void aShadowIsDrawnAsAskedAfterOthers()
+    {
+        QFETCH(ShadowCase, first);
+        QFETCH(ShadowCase, second);
+        const auto drawn = [](const ShadowCase &shadow) {
+            QImage image(QSize(300, 200) * shadow.scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(shadow.scale);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            drawShadow(painter, shadow.shape, shadow.color, shadow.blurRadius, QPointF(0, 2));
+            return image;
+        };
+        drawn(first);
+        const QImage afterOthers = drawn(second);
+        QImage alone;
+        std::thread([&] { alone = drawn(second); }).join();
+        QVERIFY(!alone.isNull());
+        QVERIFY(afterOthers == alone);
     }
 
     void keyCapIsAtLeastTwentySquare()

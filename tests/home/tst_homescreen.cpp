@@ -15,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainterPath>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVariantAnimation>
 #include <QtTest>
@@ -608,6 +610,48 @@ private Q_SLOTS:
             QCOMPARE(cards.at(i)->geometry(), places.at(i));
         QVERIFY(
             !saveArtifact(home.window.grab().toImage(), QStringLiteral("home-hovered")).isEmpty());
+    }
+
+    // A card's hover fade repaints the card and what its shadow can reach, not the whole screen
+    // (a window opened over the pointer fades the card under it out, and back in as it closes),
+    // and leaves on screen what a whole new drawing shows: no shadow of an earlier step.
+    void aHoverFadeRepaintsOnlyAroundItsCard()
+    {
+        Home home;
+        QVERIFY(QTest::qWaitForWindowExposed(&home.window));
+        QCoreApplication::processEvents();
+        const QList<ToolTile *> tiles = home.view->toolTiles();
+        StartCard *middle = home.view->startCards().at(1);
+
+        struct PaintedRegion final : QObject
+        {
+            QRegion region;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } painted;
+        home.view->installEventFilter(&painted);
+        for (const QEvent::Type type : {QEvent::Enter, QEvent::Leave}) {
+            painted.region = {};
+            QEvent event(type);
+            QCoreApplication::sendEvent(middle, &event);
+            QTRY_COMPARE(middle->hoverProgress(), type == QEvent::Enter ? 1.0 : 0.0);
+            QTRY_VERIFY(!painted.region.isEmpty());
+            QCoreApplication::processEvents();
+            QVERIFY(painted.region.contains(middle->geometry()));
+            for (const ToolTile *tile : tiles)
+                QVERIFY2(!painted.region.intersects(tile->geometry()), qPrintable(tile->text()));
+            const QImage shown = home.window.screen()
+                                     ->grabWindow(home.window.winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = home.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), drawn.size());
+            QVERIFY(shown == drawn);
+        }
     }
 
     void screenFitsAndLooksRight_data()
