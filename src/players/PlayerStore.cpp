@@ -485,10 +485,7 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
     struct Outcome
     {
         QList<PlayerProfile> players;
-        std::optional<QString> failure;
-        quint64 version = 0;
-        std::shared_ptr<const PlayerMatchIndex> index;
-        std::shared_ptr<const PlayerClubs> clubs;
+        WrittenList list;
     };
     const QPointer<PlayerStore> self(this);
     m_written->started();
@@ -496,11 +493,7 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
         lowerWorkerPriority();
         Outcome outcome;
         outcome.players = change(written->current());
-        const WrittenList list = writeList(path, outcome.players, *written);
-        outcome.failure = list.failure;
-        outcome.version = list.version;
-        outcome.index = list.index;
-        outcome.clubs = list.clubs;
+        outcome.list = writeList(path, outcome.players, *written);
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
         QMetaObject::invokeMethod(
@@ -508,19 +501,20 @@ void PlayerStore::changeInBackground(Change change, QObject *context,
             [=] {
                 if (!self)
                     return;
-                if (outcome.failure) {
+                const WrittenList &list = outcome.list;
+                if (list.failure) {
                     qCWarning(lcPlayerStore).noquote()
-                        << "❌ Error guardando jugadores:" << *outcome.failure;
-                    self->m_lastSaveError = *outcome.failure;
-                    finish(outcome.failure);
+                        << "❌ Error guardando jugadores:" << *list.failure;
+                    self->m_lastSaveError = *list.failure;
+                    finish(list.failure);
                     return;
                 }
                 self->m_lastSaveError.clear();
-                self->takeWritten(outcome.players, outcome.version, outcome.index, outcome.clubs);
+                self->takeWritten(outcome.players, list.version, list.index, list.clubs);
                 finish(std::nullopt);
             },
             Qt::QueuedConnection);
-        if (!outcome.failure && outcome.players.size() >= longList)
+        if (!outcome.list.failure && outcome.players.size() >= longList)
             PlayerList::prepareAhead(outcome.players, PlayerList::Numbers::AsText);
     });
 }
@@ -657,25 +651,18 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
     {
         QList<PlayerProfile> players;
         MergeSummary summary;
-        std::optional<QString> failure;
-        quint64 version = 0;
-        std::shared_ptr<const PlayerMatchIndex> index;
-        std::shared_ptr<const PlayerClubs> clubs;
+        WrittenList list;
     };
     const QPointer<PlayerStore> self(this);
     m_written->started();
     writer().start([=, tail = m_written] {
         lowerWorkerPriority();
-        Merged written;
+        Merged merged;
         // Into the list the earlier writes left, as every change made on this thread: a player
         // deleted or edited just before is not brought back by the import.
-        written.players = mergedList(tail->current(), imported, keepExistingDisplayNames,
-                                     defaultClub, written.summary);
-        const WrittenList list = writeList(path, written.players, *tail);
-        written.failure = list.failure;
-        written.version = list.version;
-        written.index = list.index;
-        written.clubs = list.clubs;
+        merged.players = mergedList(tail->current(), imported, keepExistingDisplayNames,
+                                    defaultClub, merged.summary);
+        merged.list = writeList(path, merged.players, *tail);
         // Through the application, which outlives every store: `self` is only looked at on
         // the GUI thread.
         QMetaObject::invokeMethod(
@@ -683,19 +670,20 @@ void PlayerStore::mergeInBackground(const QList<PlayerProfile> &imported,
             [=] {
                 if (!self)
                     return;
-                if (written.failure) {
+                const WrittenList &list = merged.list;
+                if (list.failure) {
                     qCWarning(lcPlayerStore).noquote()
-                        << "❌ Error guardando jugadores:" << *written.failure;
-                    self->m_lastSaveError = *written.failure;
-                    finish(*written.failure);
+                        << "❌ Error guardando jugadores:" << *list.failure;
+                    self->m_lastSaveError = *list.failure;
+                    finish(*list.failure);
                     return;
                 }
                 self->m_lastSaveError.clear();
-                self->takeWritten(written.players, written.version, written.index, written.clubs);
-                finish(written.summary);
+                self->takeWritten(merged.players, list.version, list.index, list.clubs);
+                finish(merged.summary);
             },
             Qt::QueuedConnection);
-        if (!written.failure && written.players.size() >= longList)
-            PlayerList::prepareAhead(written.players, PlayerList::Numbers::AsText);
+        if (!merged.list.failure && merged.players.size() >= longList)
+            PlayerList::prepareAhead(merged.players, PlayerList::Numbers::AsText);
     });
 }

@@ -30,6 +30,18 @@ PlayerProfile makePlayer(const QString &fullName, const QString &license = {},
     return p;
 }
 
+// "Jugadora 0", "Jugadora 1"… with licences from 1000 and, given a number of clubs, "Club 0"…
+// in turn.
+QList<PlayerProfile> numberedPlayers(int count, int clubs = 0)
+{
+    QList<PlayerProfile> players;
+    for (int i = 0; i < count; ++i) {
+        players.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i),
+                                  clubs > 0 ? u"Club %1"_s.arg(i % clubs) : QString()));
+    }
+    return players;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -283,10 +295,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(QString, change);
-        QList<PlayerProfile> stored;
-        for (int i = 0; i < count; ++i)
-            stored.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i),
-                                     u"Club %1"_s.arg(i % 7)));
+        const QList<PlayerProfile> stored = numberedPlayers(count, 7);
         const auto store = storeWith(stored);
         QVERIFY(store);
         QStringList clubs;
@@ -477,10 +486,7 @@ private slots:
     {
         QFETCH(QString, first);
         QFETCH(int, count);
-        QList<PlayerProfile> stored;
-        for (int i = 0; i < count; ++i)
-            stored.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i),
-                                     u"Club %1"_s.arg(i % 7)));
+        const QList<PlayerProfile> stored = numberedPlayers(count, 7);
         QVERIFY(writeFile(storePath(), PlayerProfile::listToJsonBytes(stored)));
         const PlayerProfile eva = makePlayer(u"Eva Gil"_s, u"9"_s);
 
@@ -550,9 +556,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(int, count);
-        QList<PlayerProfile> stored;
-        for (int i = 0; i < count; ++i)
-            stored.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i)));
+        const QList<PlayerProfile> stored = numberedPlayers(count);
         QVERIFY(writeFile(storePath(), PlayerProfile::listToJsonBytes(stored)));
         auto store = std::make_unique<PlayerStore>(fileName, dataFolder());
         if (how != u"while the file is read")
@@ -677,9 +681,7 @@ private slots:
         QFETCH(QString, ending);
         // Long enough to be written on the writer's thread; the rows before are done with it.
         QVERIFY(PlayerStore::writer().waitForDone(60000));
-        QList<PlayerProfile> stored;
-        for (int i = 0; i < 1000; ++i)
-            stored.append(makePlayer(u"Jugadora %1"_s.arg(i), QString::number(1000 + i)));
+        const QList<PlayerProfile> stored = numberedPlayers(1000);
         auto store = storeWith(stored);
         QVERIFY(store);
 
