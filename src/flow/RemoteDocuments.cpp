@@ -149,6 +149,11 @@ QByteArray PanelFlow::remoteStateJSON() const
     out.boolean("timeoutPopupVisible", m_showTimeoutPopup);
     out.integer("timeoutSecondsRemaining", model.timeoutSecondsLeft());
     out.text("appMode", rawValue(m_appMode));
+    // The mode whose page a phone belongs on: the panel's while the panel shows it or a match of
+    // it is under way. The home screen with nothing to go on with plays neither, whichever mode
+    // it chose last, so a page opened there stays where it is.
+    out.text("modeInPlay",
+             m_showControlPanel || hasMatchProgress() ? rawValue(m_appMode) : QString());
     out.boolean("canBeginSet", engine.isWaitingForNextSet());
     out.integer("setBreakSeconds", model.setBreakSecondsRemaining());
     const bool warmingUp = model.intermedioMode() == IntermedioMode::Warmup;

@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "FlowRestart.h"
 #include "JsonChecks.h"
 
 #include "server/LocalCommandServer.h"
@@ -47,6 +48,7 @@ const QStringList remoteKeys {
     "timeoutPopupVisible",
     "timeoutSecondsRemaining",
     "appMode",
+    "modeInPlay",
     "canBeginSet",
     "setBreakSeconds",
     "canWarmUp",
@@ -83,7 +85,86 @@ void startQuick(Fixture &fx, ScoreMatchFormat format = ScoreMatchFormat::BestOf5
     fx.f().setQuickMatchStarted(true);
 }
 
+constexpr ScoreSide L = ScoreSide::Left;
+
+// Where the program stands when a phone asks which mode is in play.
+enum class Moment {
+    FirstStart,
+    // "Partido rápido" on the home screen: the panel waits for the two names.
+    QuickChosen,
+    // A phone's "/startQuickMatch" over the home screen.
+    QuickStartedByAPhone,
+    // "Encuentro completo" on the home screen: the panel waits for the lineups.
+    EncounterChosen,
+    QuickUnderWayThenHome,
+    QuickChosenThenHome,
+    EncounterUnderWayThenHome,
+    EncounterDecidedThenHome,
+    // The home screen's quick match asked for over an encounter under way, not answered yet.
+    QuickAskedOverAnEncounter,
+    // Started again on the home screen, as the last run left an encounter under way.
+    RestartedWithAnEncounter,
+};
+
+void reach(std::unique_ptr<Fixture> &fx, Moment moment, const QString &settings)
+{
+    appear(*fx);
+    PanelFlow &flow = fx->f();
+    switch (moment) {
+    case Moment::FirstStart:
+        return;
+    case Moment::QuickChosen:
+    case Moment::QuickChosenThenHome:
+        flow.startQuickMatchFromHome({false, 11, 5});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (moment == Moment::QuickChosenThenHome)
+            flow.goHome();
+        return;
+    case Moment::QuickStartedByAPhone:
+        send(*fx, QStringLiteral("/startQuickMatch?left=Ana&right=Bea"));
+        QVERIFY(flow.quickMatchStarted());
+        return;
+    case Moment::QuickUnderWayThenHome:
+        flow.startQuickMatchFromHome({false, 11, 5});
+        fx->m().setNameLeft(QStringLiteral("Ana"));
+        fx->m().setNameRight(QStringLiteral("Bea"));
+        flow.startQuickMatchFromPanel();
+        QVERIFY(flow.quickMatchStarted());
+        flow.goHome();
+        return;
+    case Moment::EncounterChosen:
+    case Moment::EncounterUnderWayThenHome:
+    case Moment::EncounterDecidedThenHome:
+    case Moment::QuickAskedOverAnEncounter:
+    case Moment::RestartedWithAnEncounter:
+        flow.requestStart(PanelFlow::AppMode::TeamMatch);
+        if (moment == Moment::EncounterChosen)
+            return;
+        fx->fillEncounter();
+        if (moment == Moment::EncounterDecidedThenHome) {
+            playEncounterMatches(*fx, {L, L, L, L});
+            QVERIFY(flow.isEncounterDecided());
+            flow.acceptEncounterFinished();
+        } else {
+            playEncounterMatches(*fx, {L});
+        }
+        flow.goHome();
+        if (moment == Moment::QuickAskedOverAnEncounter) {
+            flow.startQuickMatchFromHome({false, 11, 5});
+            QVERIFY(flow.showDiscardSavedSessionAlert());
+        } else if (moment == Moment::RestartedWithAnEncounter) {
+            stop(fx, StoppedBy::Quit, settings);
+            fx = std::make_unique<Fixture>(settings);
+            appear(*fx);
+            QVERIFY(!fx->f().showControlPanel());
+        }
+        return;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Moment)
 
 class TestRemoteState final : public QObject
 {
@@ -107,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(keys, remoteKeys);
         QVERIFY(text.startsWith("{\n  \"mode\": \"referee\",\n  \"playerLeft\": "));
         QVERIFY(text.contains(",\n  \"encounterWinnerName\": \"\",\n  \"runId\": \""));
-        QCOMPARE(text.count('\n'), 44);
+        QCOMPARE(text.count('\n'), 45);
 
         // A quick match not started yet.
         QVERIFY(hasMembers(parsedObject(text),
@@ -327,6 +408,52 @@ private Q_SLOTS:
                            QJsonObject {{"canBeginSet", false}, {"setBreakSeconds", 0}}));
     }
 
+    // The page a phone belongs on: the panel's mode while the panel shows it or a match of it is
+    // under way; none on a home screen with nothing to go on with, whichever mode it chose last,
+    // so that neither page sends a phone to the other.
+    void modeInPlay_data()
+    {
+        QTest::addColumn<Moment>("moment");
+        QTest::addColumn<QString>("appMode");
+        QTest::addColumn<QString>("inPlay");
+
+        const QString quick = QStringLiteral("quickMatch");
+        const QString team = QStringLiteral("teamMatch");
+        QTest::newRow("first start") << Moment::FirstStart << team << QString();
+        QTest::newRow("quick match chosen") << Moment::QuickChosen << quick << quick;
+        QTest::newRow("quick match started by a phone")
+            << Moment::QuickStartedByAPhone << quick << quick;
+        QTest::newRow("encounter chosen") << Moment::EncounterChosen << team << team;
+        QTest::newRow("quick match under way, then home")
+            << Moment::QuickUnderWayThenHome << quick << quick;
+        QTest::newRow("quick match chosen, then home")
+            << Moment::QuickChosenThenHome << quick << QString();
+        QTest::newRow("encounter under way, then home")
+            << Moment::EncounterUnderWayThenHome << team << team;
+        QTest::newRow("encounter decided, then home")
+            << Moment::EncounterDecidedThenHome << team << QString();
+        QTest::newRow("quick match asked for over an encounter")
+            << Moment::QuickAskedOverAnEncounter << team << team;
+        QTest::newRow("restarted with an encounter under way")
+            << Moment::RestartedWithAnEncounter << team << team;
+    }
+
+    void modeInPlay()
+    {
+        QFETCH(Moment, moment);
+        QFETCH(QString, appMode);
+        QFETCH(QString, inPlay);
+
+        QTemporaryDir settings;
+        auto fx = std::make_unique<Fixture>(settings.path());
+        reach(fx, moment, settings.path());
+        if (QTest::currentTestFailed())
+            return;
+        const QJsonObject remote = remoteStateOf(*fx);
+        QCOMPARE(remote.value("appMode").toString(), appMode);
+        QCOMPARE(remote.value("modeInPlay").toString(), inPlay);
+    }
+
     // How the encounter stands, for a phone that cannot see the panel's questions: open, tied
     // at 3–3 with the decision waiting at the computer, won, or closed as a draw; the winner and
     // the matches won from the phone's viewpoint.
@@ -430,7 +557,7 @@ private Q_SLOTS:
         // Referee mode on an unexchanged panel: the engine's left is on the right.
         QCOMPARE(state.value("playerRight").toString(), awkward);
         QCOMPARE(state.value("playerLeft").toString(), QStringLiteral("Bea"));
-        QCOMPARE(fx.f().remoteStateJSON().count('\n'), 44);
+        QCOMPARE(fx.f().remoteStateJSON().count('\n'), 45);
     }
 
     void slides_data()

@@ -163,7 +163,7 @@ class Simulation:
             self.v = {
                 # panel and model
                 "lang": "es", "mode": "referee", "swapped": False, "swapAtNextSet": False,
-                "appMode": "quickMatch",
+                "appMode": "quickMatch", "panelShown": False,
                 "quickMatchStarted": False, "matchFinishPopupDismissed": False,
                 "showFirstServicePopup": False, "timeoutPopupVisible": False,
                 "teamLeft": "Local", "teamRight": "Visitante", "teamCodeLeft": "", "teamCodeRight": "",
@@ -469,7 +469,9 @@ class Simulation:
         if (v["appMode"] in ("teamMatch", "resume") and max(ml, mr) < 4
                 and (ml + mr > 0 or v["matchState"] != "notStarted")):
             return
+        # As the home screen's start: the panel comes up with the match.
         v["appMode"] = "quickMatch"
+        v["panelShown"] = True
         self.reset_session()
         v["playerLeft"], v["playerRight"] = left, right
         self.start_match("left")
@@ -637,6 +639,18 @@ class Simulation:
                 "matchWinner": v["winner"], "pointAlert": alert, "pointAlertSide": alert_side,
             }
 
+    def mode_in_play(self):
+        """The mode whose page a phone belongs on: the panel's while the panel shows it or a match
+        of it is under way; none on a home screen with nothing to go on with."""
+        v = self.v
+        team = v["appMode"] in ("teamMatch", "resume")
+        begun = team and (v["matchNumber"] > 1 or v["matchState"] != "notStarted"
+                          or any(m.get("winner") for m in v["encounterMatches"]))
+        encounter_under_way = begun and not self.encounter_decided()
+        match_under_way = (v["scoreLeft"] > 0 or v["scoreRight"] > 0 or bool(v["history"])
+                           or bool(v["pending"]) or bool(v["playerLeft"]) or bool(v["playerRight"]))
+        return v["appMode"] if v["panelShown"] or encounter_under_way or match_under_way else ""
+
     def remote_state(self):
         with self.lock:
             v = self.v
@@ -691,6 +705,7 @@ class Simulation:
                 "showQuickStart": v["appMode"] == "quickMatch" and not v["quickMatchStarted"],
                 "timeoutPopupVisible": v["timeoutPopupVisible"],
                 "timeoutSecondsRemaining": v["timeoutSecondsRemaining"], "appMode": v["appMode"],
+                "modeInPlay": self.mode_in_play(),
                 "canBeginSet": waiting, "setBreakSeconds": v["setBreakSeconds"],
                 "canWarmUp": v["canWarmUp"] and v["intermedioMode"] != "warmup",
                 "isWarmingUp": v["intermedioMode"] == "warmup", "warmUpSeconds": v["warmUpSeconds"],

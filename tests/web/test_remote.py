@@ -79,6 +79,18 @@ class RemoteTest(WebTestCase):
     def active_sheet(self, browser):
         return browser.js("return document.getElementById('app').dataset.activeSheet || ''")
 
+    def page_of(self, browser):
+        """Which mode's page the phone shows ("quick" or "team"), once it is up with its code and
+        polling; None before that."""
+        parts = urllib.parse.urlsplit(browser.driver.current_url)
+        query = urllib.parse.parse_qs(parts.query)
+        if not parts.path.endswith("/remote_quick.html") or not browser.has_class("#app", "is-online"):
+            return None
+        if self.target.code and query.get("code") != [self.target.code]:
+            return None
+        kind = "team" if query.get("kind") == ["team"] else "quick"
+        return kind if browser.js("return document.getElementById('app').dataset.kind") == kind else None
+
     def tap(self, browser, selector, times=1):
         for _ in range(times):
             browser.click(selector)
@@ -285,6 +297,9 @@ class RemoteTest(WebTestCase):
         self.assertIsNone(browser.js("return window.__pwned"))
 
     def test_team_remote_opens_in_its_team_form(self):
+        self.target.reset(appMode="teamMatch")
+        if self.target.remote_state().get("modeInPlay") == "quickMatch":
+            self.skipTest("needs a program not playing a quick match (or STATE_HOOK_URL)")
         browser = self.open_remote("/remote_team.html")
         wait_until(lambda: "/remote_quick.html?" in browser.driver.current_url, message="the forwarding")
         self.assertIn("kind=team", browser.driver.current_url)
@@ -319,3 +334,104 @@ class RemoteTest(WebTestCase):
         browser.click('[data-sheet="setBreak"] [data-action="beginSet"]')
         wait_until(lambda: self.active_sheet(browser) == "" and not self.target.remote_state()["canBeginSet"],
                    message="the next set begun")
+
+    # The program plays one mode at a time, and a phone may hold the other mode's page: the home
+    # screen's link at the first start is the team page, a link kept from another day, a page left
+    # open. The page goes to the page of the mode in play, with its code, replacing itself (Back
+    # leaves the remote rather than coming back to a page that would go on again); while neither
+    # mode is in play, each page stays where it is.
+
+    def test_team_page_follows_the_program_into_a_quick_match(self):
+        self.needs_hook()
+        # The first start: the home screen, an encounter chosen, nothing begun.
+        self.target.reset(appMode="teamMatch", playerLeft="", playerRight="")
+        browser = self.open_remote("/remote_team.html")
+        wait_until(lambda: self.page_of(browser) == "team", message="the team page")
+        depth = browser.js("return history.length")
+
+        self.target.start_quick_match("Ana", "Bea")
+        for step in ("live", "reloaded", "the team link opened again"):
+            with self.subTest(step=step):
+                if step == "reloaded":
+                    browser.driver.refresh()
+                elif step != "live":
+                    browser.open(self.target.url("/remote_team.html"))
+                    depth = browser.js("return history.length")
+                wait_until(lambda: self.page_of(browser) == "quick", message="the quick page")
+                wait_until(lambda: {browser.text(LEFT + " .name"), browser.text(RIGHT + " .name")} == {"Ana", "Bea"},
+                           message="the quick match on the phone")
+                self.assertFalse(browser.visible(".idle-card"))
+                self.assertEqual(self.active_sheet(browser), "")
+                self.assertEqual(browser.js("return history.length"), depth)
+        browser.screenshot("remote-followed-into-quick-match")
+
+    def test_quick_page_follows_the_program_into_an_encounter(self):
+        self.needs_hook()
+        # The home screen with a quick match chosen and nothing begun: the page offers the start.
+        self.target.reset(playerLeft="", playerRight="")
+        browser = self.open_remote()
+        wait_until(lambda: self.page_of(browser) == "quick", message="the quick page")
+        depth = browser.js("return history.length")
+
+        self.target.hook(dict(appMode="teamMatch", teamLeft="CTT Velmora", teamRight="Clube Porto Norte",
+                              matchNumber=1, letterLeft="A", letterRight="Y",
+                              playerLeft="Ana García", playerRight="Marta Sousa"))
+        for step in ("live", "reloaded", "the quick link opened again"):
+            with self.subTest(step=step):
+                if step == "reloaded":
+                    browser.driver.refresh()
+                elif step != "live":
+                    browser.open(self.target.url("/remote_quick.html"))
+                    depth = browser.js("return history.length")
+                wait_until(lambda: self.page_of(browser) == "team", message="the team page")
+                wait_until(lambda: browser.visible(".encounter-strip") and {
+                    browser.text(LEFT + " .name"), browser.text(RIGHT + " .name")} == {"Ana García", "Marta Sousa"},
+                    message="the encounter on the phone")
+                self.assertEqual(self.active_sheet(browser), "")
+                self.assertEqual(browser.js("return history.length"), depth)
+        browser.screenshot("remote-followed-into-encounter")
+
+    def test_pages_stay_while_no_mode_is_in_play(self):
+        self.needs_hook()
+        # The home screen with nothing begun, whichever mode it last chose.
+        for chosen in ("teamMatch", "quickMatch"):
+            for path, kind in (("/remote_team.html", "team"), ("/remote_quick.html", "quick")):
+                with self.subTest(chosen=chosen, page=kind):
+                    self.target.reset(appMode=chosen, playerLeft="", playerRight="")
+                    browser = self.open_remote(path)
+                    wait_until(lambda: self.page_of(browser) == kind, message="the page")
+                    depth = browser.js("return history.length")
+                    time.sleep(1.6)  # three polls and more
+                    self.assertEqual(self.page_of(browser), kind)
+                    self.assertEqual(browser.js("return history.length"), depth)
+                    self._close(browser)
+
+    def test_a_locked_out_page_follows_once_the_lockout_is_over(self):
+        """A page that would go to the other mode's page while someone's wrong guesses lock every
+        remote out says so itself, and goes there once the lockout is over: the other page,
+        loaded with a refused code, would be a bare refusal with no way back but a reload."""
+        self.needs_hook()
+        if self.target.is_trusted_origin:
+            self.skipTest("the computer's own origin is trusted without a code")
+        if self.target.is_mock:
+            self.skipTest("the mock keeps no count of wrong codes")
+        self.target.reset(appMode="teamMatch", playerLeft="", playerRight="")
+        browser = self.open_remote("/remote_team.html")
+        wait_until(lambda: self.page_of(browser) == "team", message="the team page")
+
+        guesser = Guesser(self.target.base_url)
+        wrong = "000000" if self.target.code != "000000" else "111111"
+        self.addCleanup(self.target.hook, {"__codeClockMs": 30_000})
+        for _ in range(10):
+            guesser.get("/addPointLeft", wrong)
+        self.target.hook(dict(appMode="quickMatch", playerLeft="Ana", playerRight="Bea",
+                              matchState="inProgress"))
+        wait_until(lambda: browser.visible(".refused"), message="the refusal on the team page")
+        self.assertIn("/remote_quick.html?", browser.driver.current_url)
+        self.assertIn("kind=team", browser.driver.current_url)
+        browser.screenshot("remote-locked-out-before-following")
+
+        self.target.hook({"__codeClockMs": 30_000})
+        wait_until(lambda: self.page_of(browser) == "quick", timeout=12, message="the quick page after the lockout")
+        wait_until(lambda: {browser.text(LEFT + " .name"), browser.text(RIGHT + " .name")} == {"Ana", "Bea"},
+                   message="the quick match on the phone")
