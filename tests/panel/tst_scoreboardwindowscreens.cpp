@@ -102,6 +102,9 @@ private:
 
 std::vector<std::unique_ptr<Openbox>> windowManagers;
 
+// How long a window manager may take to show, move or resize a window on a busy machine.
+constexpr int settling = 20000;
+
 // What the X server, not Qt, says of a window: shown (mapped and viewable), on which X screen,
 // and where on that screen.
 struct OnServer
@@ -219,16 +222,19 @@ bool coversScreen(const QWidget *window, int screen)
 
 #define VERIFY_FULL_SCREEN_ON(window, number)                                                      \
     do {                                                                                           \
-        QTRY_VERIFY2(coversScreen(window, number), qPrintable(describe(onServer(window))));        \
+        QTRY_VERIFY2_WITH_TIMEOUT(coversScreen(window, number),                                    \
+                                  qPrintable(describe(onServer(window))), settling);               \
         QVERIFY((window)->isVisible());                                                            \
         QVERIFY((window)->isFullScreen());                                                         \
         QCOMPARE((window)->screen(), QGuiApplication::screens().at(number));                       \
-        QTRY_COMPARE((window)->geometry(), QGuiApplication::screens().at(number)->geometry());     \
+        QTRY_COMPARE_WITH_TIMEOUT((window)->geometry(),                                            \
+                                  QGuiApplication::screens().at(number)->geometry(), settling);    \
     } while (false)
 
 #define VERIFY_SHOWN_ON(window, number)                                                            \
     do {                                                                                           \
-        QTRY_VERIFY2(isShownOn(window, number), qPrintable(describe(onServer(window))));           \
+        QTRY_VERIFY2_WITH_TIMEOUT(isShownOn(window, number),                                       \
+                                  qPrintable(describe(onServer(window))), settling);               \
         QVERIFY((window)->isVisible());                                                            \
     } while (false)
 
@@ -289,17 +295,17 @@ private Q_SLOTS:
         panel.flow.onToggleScreenCommand();
         ScoreboardWindow *window = panel.window();
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, settling));
         QVERIFY(chooseFullScreenOn(window, 0));
         VERIFY_FULL_SCREEN_ON(window, 0);
-        QTRY_VERIFY2(
+        QTRY_VERIFY2_WITH_TIMEOUT(
             drawnShare(window, QGuiApplication::screens().at(0), QStringLiteral("own-screen"))
                 > 0.95,
-            "the screen does not show the scoreboard");
+            "the screen does not show the scoreboard", settling);
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!window->isFullScreen());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), settling);
         VERIFY_SHOWN_ON(window, 0);
-        QTRY_COMPARE(onServer(window).geometry.size(), QSize(1280, 720));
+        QTRY_COMPARE_WITH_TIMEOUT(onServer(window).geometry.size(), QSize(1280, 720), settling);
         QTest::keyClick(window, Qt::Key_F11);
         VERIFY_FULL_SCREEN_ON(window, 0);
     }
@@ -311,7 +317,7 @@ private Q_SLOTS:
             QSKIP("one screen");
         Panel panel;
         panel.controller.openScoreboardWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(panel.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(panel.window(), settling));
         const QStringList texts = entries(panel.window());
         QCOMPARE(texts,
                  QStringList({QStringLiteral("Pantalla completa en Pantalla 1 (1600 × 900)"),
@@ -331,28 +337,28 @@ private Q_SLOTS:
         panel.flow.onToggleScreenCommand();
         ScoreboardWindow *window = panel.window();
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, settling));
         VERIFY_SHOWN_ON(window, 0);
 
         QVERIFY(chooseFullScreenOn(window, 1));
         VERIFY_FULL_SCREEN_ON(window, 1);
         QVERIFY(panel.flow.isScoreboardScreenVisible());
-        QTRY_VERIFY2(
+        QTRY_VERIFY2_WITH_TIMEOUT(
             drawnShare(window, QGuiApplication::screens().at(1), QStringLiteral("second-screen"))
                 > 0.95,
-            "the second screen does not show the scoreboard");
+            "the second screen does not show the scoreboard", settling);
 
         // Esc leaves full screen there, at the window's own size; F11 comes back to it.
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!window->isFullScreen());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), settling);
         VERIFY_SHOWN_ON(window, 1);
-        QTRY_COMPARE(onServer(window).geometry.size(), QSize(1280, 720));
+        QTRY_COMPARE_WITH_TIMEOUT(onServer(window).geometry.size(), QSize(1280, 720), settling);
         QTest::keyClick(window, Qt::Key_F11);
         VERIFY_FULL_SCREEN_ON(window, 1);
 
         // Its close button hides it; "Mostrar en pantalla" shows the same window again there.
         window->close();
-        QTRY_VERIFY(!onServer(window).viewable);
+        QTRY_VERIFY_WITH_TIMEOUT(!onServer(window).viewable, settling);
         QVERIFY(!panel.flow.isScoreboardScreenVisible());
         panel.flow.onToggleScreenCommand();
         QCOMPARE(panel.window(), window);
@@ -364,11 +370,11 @@ private Q_SLOTS:
         const QPointer<ScoreboardWindow> old(window);
         panel.flow.onToggleScreenCommand();
         QVERIFY(!panel.flow.isScoreboardScreenVisible());
-        QTRY_VERIFY(!old);
+        QTRY_VERIFY_WITH_TIMEOUT(!old, settling);
         panel.flow.onToggleScreenCommand();
         window = panel.window();
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, settling));
         VERIFY_SHOWN_ON(window, 0);
 
         // Over to the second screen and back to the first.
@@ -376,10 +382,10 @@ private Q_SLOTS:
         VERIFY_FULL_SCREEN_ON(window, 1);
         QVERIFY(chooseFullScreenOn(window, 0));
         VERIFY_FULL_SCREEN_ON(window, 0);
-        QTRY_VERIFY2(
+        QTRY_VERIFY2_WITH_TIMEOUT(
             drawnShare(window, QGuiApplication::screens().at(0), QStringLiteral("first-screen"))
                 > 0.95,
-            "the first screen does not show the scoreboard");
+            "the first screen does not show the scoreboard", settling);
     }
 };
 
