@@ -3715,6 +3715,10 @@
         <translation>Vollbild auf %1</translation>
     </message>
     <message>
+        <source>Pantalla %1 (%2 × %3)</source>
+        <translation>Bildschirm %1 (%2 × %3)</translation>
+    </message>
+    <message>
         <source>Marcador</source>
         <translation>Anzeigetafel</translation>
     </message>

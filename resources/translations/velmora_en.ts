@@ -3715,6 +3715,10 @@
         <translation>Full screen on %1</translation>
     </message>
     <message>
+        <source>Pantalla %1 (%2 × %3)</source>
+        <translation>Screen %1 (%2 × %3)</translation>
+    </message>
+    <message>
         <source>Marcador</source>
         <translation>Scoreboard</translation>
     </message>

@@ -3715,6 +3715,10 @@
         <translation>Plein écran sur %1</translation>
     </message>
     <message>
+        <source>Pantalla %1 (%2 × %3)</source>
+        <translation>Écran %1 (%2 × %3)</translation>
+    </message>
+    <message>
         <source>Marcador</source>
         <translation>Tableau de score</translation>
     </message>

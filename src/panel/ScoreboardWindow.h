@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class PanelFlow;
 class QMenu;
 class QScreen;
@@ -29,6 +31,9 @@ public:
     // The right-click menu: "Pantalla completa en …" for each connected screen.
     QMenu *createScreenMenu(QWidget *parent);
     static QString fullScreenActionText(const QScreen *screen);
+    // The desktop's name of the screen where it tells the screens apart, else its number and
+    // size: "Pantalla 2 (1920 × 1080)".
+    static QString screenLabel(const QScreen *screen);
 
     void showFullScreenOn(QScreen *screen);
     void toggleFullScreen();
@@ -47,7 +52,11 @@ protected:
 private:
     void retranslate();
     void screenRemoved(QScreen *screen);
+    void coverScreenWithoutWindowManager(QScreen *screen);
+    void showNormalAgain();
 
     ScoreboardSwitcherView *m_switcher;
     QPointer<QScreen> m_fullScreenOn;
+    // The window's own place while it covers a screen that no window manager looks after.
+    std::optional<QRect> m_uncoveredGeometry;
 };

@@ -34,29 +34,29 @@
 
 #include <chrono>
 #include <memory>
+#include <tuple>
 
 using namespace std::chrono_literals;
 using namespace velmora::test;
 
 namespace {
 
-// The offscreen platform's screens, set while the test runs: a monitor and a projector beside
-// it, or the monitor alone once the projector is unplugged.
-bool setScreens(bool withProjector)
+// Sets the offscreen platform's screens, side by side, from their names, sizes and pixel ratios.
+bool setScreenList(const QList<std::tuple<QString, QSize, double>> &list)
 {
-    const auto screen = [](const char *name, int x) {
-        return QJsonObject {{"name", QString::fromLatin1(name)},
-                            {"x", x},
-                            {"y", 0},
-                            {"width", 1920},
-                            {"height", 1080},
-                            {"logicalDpi", 96},
-                            {"logicalBaseDpi", 96},
-                            {"dpr", 1.0}};
-    };
-    QJsonArray screens {screen("Monitor", 0)};
-    if (withProjector)
-        screens.append(screen("Proyector", 1920));
+    QJsonArray screens;
+    int x = 0;
+    for (const auto &[name, size, ratio] : list) {
+        screens.append(QJsonObject {{"name", name},
+                                    {"x", x},
+                                    {"y", 0},
+                                    {"width", size.width()},
+                                    {"height", size.height()},
+                                    {"logicalDpi", 96},
+                                    {"logicalBaseDpi", 96},
+                                    {"dpr", ratio}});
+        x += size.width();
+    }
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     using SetConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterface *);
     const auto set = reinterpret_cast<SetConfiguration>(
@@ -64,7 +64,18 @@ bool setScreens(bool withProjector)
     if (!set)
         return false;
     set(QJsonObject {{"screens", screens}}, native);
-    return QGuiApplication::screens().size() == (withProjector ? 2 : 1);
+    return QGuiApplication::screens().size() == list.size();
+}
+
+// The offscreen platform's screens, set while the test runs: a monitor and a projector beside
+// it, or the monitor alone once the projector is unplugged.
+bool setScreens(bool withProjector)
+{
+    QList<std::tuple<QString, QSize, double>> screens {
+        {QStringLiteral("Monitor"), QSize(1920, 1080), 1.0}};
+    if (withProjector)
+        screens.append({QStringLiteral("Proyector"), QSize(1920, 1080), 1.0});
+    return setScreenList(screens);
 }
 
 QScreen *screenNamed(const QString &name)
@@ -220,6 +231,41 @@ private Q_SLOTS:
         QVERIFY(screenNamed(QStringLiteral("Monitor"))->geometry().contains(window->geometry()));
     }
 
+    void theEntriesTellTheScreensApart_data()
+    {
+        using Screens = QList<std::tuple<QString, QSize, double>>;
+        QTest::addColumn<Screens>("screens");
+        QTest::addColumn<QStringList>("entries");
+        const QSize hd(1920, 1080);
+        QTest::newRow("outputs with names of their own")
+            << Screens {{"HDMI-1", hd, 1.0}, {"DP-2", QSize(1280, 720), 1.0}}
+            << QStringList {"Pantalla completa en HDMI-1", "Pantalla completa en DP-2"};
+        // The size in the screen's own pixels, as the desktop's display settings give it.
+        QTest::newRow("a nameless screen, scaled")
+            << Screens {{"", hd, 2.0}}
+            << QStringList {"Pantalla completa en Pantalla 1 (3840 × 2160)"};
+    }
+
+    // "Pantalla completa en …" names each screen so that no two entries read alike (X screens
+    // that all bear one name have a test on an X server of their own).
+    void theEntriesTellTheScreensApart()
+    {
+        using Screens = QList<std::tuple<QString, QSize, double>>;
+        QFETCH(Screens, screens);
+        QVERIFY(setScreenList(screens));
+        Panel panel;
+        panel.controller.openScoreboardWindow();
+        std::unique_ptr<QMenu> menu(panel.window()->createScreenMenu(nullptr));
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts.append(action->text());
+        // Whatever order the platform gives its screens in.
+        QFETCH(QStringList, entries);
+        texts.sort();
+        entries.sort();
+        QCOMPARE(texts, entries);
+    }
+
     void keys()
     {
         Panel panel;
@@ -300,10 +346,7 @@ private Q_SLOTS:
         QTRY_COMPARE(view()->paintedData().left.logo.pixelColor(20, 20), QColor(Qt::blue));
     }
 
-    void aStoredPaletteBackgroundAndShieldKeepTheirColours_data()
-    {
-        addOpaquePaletteRows(4200);
-    }
+    void aStoredPaletteBackgroundAndShieldKeepTheirColours_data() { addOpaquePaletteRows(4200); }
 
     // A run that starts with a picture larger than the screens keep, stored as the design's
     // background and as the left shield, draws both in their own colours on the window, and
