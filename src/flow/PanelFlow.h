@@ -724,6 +724,11 @@ Q_SIGNALS:
     void showRemoteQRChanged();
     void encounterControlSectionChanged();
     void matchesWonEditableChanged();
+    // A value the encounter snapshot is made of changed (the mode, the team names and lineups,
+    // the records, the counts on show, the decision or the draw, the cards...), so
+    // matchSheetData() may read otherwise: once per change, or per batch of them once it is
+    // complete, as the snapshot is written.
+    void encounterChanged();
     // The show/hide state of the home screen did not change, but the window should fit its
     // content again (a start while the panel already shows).
     void windowFitRequested();

@@ -28,6 +28,8 @@ void PanelFlow::snapshotValueChanged()
 void PanelFlow::saveEncounterState()
 {
     m_snapshotDirty = false;
+    // What shows the encounter follows it, whether or not the file below can be written.
+    Q_EMIT encounterChanged();
     EncounterSnapshot snapshot;
     SavedEncounterState &state = snapshot.state;
     state.appModeRawValue = rawValue(m_appMode);

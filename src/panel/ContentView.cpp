@@ -408,11 +408,14 @@ void ContentView::registerSheets()
                                flow->abcTeamName(), flow->xyzTeamName(), flow->abcPlayerNames(),
                                flow->xyzPlayerNames(), flow->matchRecords(), flow->actaDate(),
                                flow->leftIsABC(), flow->playerStore(), {}, window);
-                           // The same result the automatic sheet prints.
-                           const MatchSheetData result = flow->matchSheetData();
-                           sheet->setCountedMatches(result.countedMatches);
-                           sheet->setEndedInDraw(result.endedInDraw);
-                           sheet->setHeldWinner(result.heldWinner);
+                           // The encounter as the automatic sheet prints it, at every change
+                           // while the window is open (a phone may play, decide or take back a
+                           // match meanwhile): nothing saved from the window contradicts the
+                           // program. The header data typed in the window stays its own.
+                           const auto follow
+                               = [flow, sheet] { sheet->setEncounter(flow->matchSheetData()); };
+                           follow();
+                           QObject::connect(flow, &PanelFlow::encounterChanged, sheet, follow);
                            return sheet;
                        });
     m_sheets->addSheet(

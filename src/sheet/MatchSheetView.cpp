@@ -66,17 +66,18 @@ MatchSheetView::MatchSheetView(const QString &abcTeamName, const QString &xyzTea
                                PlayerStore &playerStore, std::unique_ptr<SheetDesktop> desktop,
                                QWidget *parent)
     : QDialog(parent)
-    , m_abcTeamName(abcTeamName)
-    , m_xyzTeamName(xyzTeamName)
-    , m_abcPlayers(abcPlayers)
-    , m_xyzPlayers(xyzPlayers)
-    , m_matchRecords(matchRecords)
-    , m_generatedDate(generatedDate)
-    , m_defaultLocalIsABC(defaultLocalIsABC)
     , m_playerStore(playerStore)
     , m_desktop(desktop ? std::move(desktop) : std::make_unique<SystemSheetDesktop>())
     , m_info(MatchSheetInfo::load())
 {
+    m_encounter.abcTeamName = abcTeamName;
+    m_encounter.xyzTeamName = xyzTeamName;
+    m_encounter.abcPlayers = abcPlayers;
+    m_encounter.xyzPlayers = xyzPlayers;
+    m_encounter.records = matchRecords;
+    m_encounter.date = generatedDate;
+    m_encounter.defaultLocalIsABC = defaultLocalIsABC;
+
     setMinimumSize(smallestSize);
     resize(preferredSize);
 
@@ -171,19 +172,9 @@ QWidget *MatchSheetView::buildBanner()
 
 MatchSheetData MatchSheetView::sheetData() const
 {
-    MatchSheetData sheet;
-    sheet.abcTeamName = m_abcTeamName;
-    sheet.xyzTeamName = m_xyzTeamName;
-    sheet.abcPlayers = m_abcPlayers;
-    sheet.xyzPlayers = m_xyzPlayers;
-    sheet.records = m_matchRecords;
-    sheet.date = m_generatedDate;
+    MatchSheetData sheet = m_encounter;
     sheet.info = m_info;
     sheet.directory = m_playerStore.players();
-    sheet.defaultLocalIsABC = m_defaultLocalIsABC;
-    sheet.countedMatches = m_countedMatches;
-    sheet.endedInDraw = m_endedInDraw;
-    sheet.heldWinner = m_heldWinner;
     return sheet;
 }
 
@@ -197,12 +188,13 @@ MatchSheetDocument MatchSheetView::document() const
 
 QString MatchSheetView::fileName() const
 {
-    return matchSheetFileName(m_info.date.value_or(m_generatedDate), m_abcTeamName, m_xyzTeamName);
+    return matchSheetFileName(m_info.date.value_or(m_encounter.date), m_encounter.abcTeamName,
+                              m_encounter.xyzTeamName);
 }
 
 QString MatchSheetView::dateText() const
 {
-    return matchSheetDateText(m_info.date.value_or(m_generatedDate), effectiveLanguageCode());
+    return matchSheetDateText(m_info.date.value_or(m_encounter.date), effectiveLanguageCode());
 }
 
 std::optional<QString> MatchSheetView::savePDF()
@@ -322,8 +314,9 @@ void MatchSheetView::openForm()
 {
     if (m_form)
         return;
-    auto *form = new MatchSheetInfoForm(m_info, m_abcTeamName, m_xyzTeamName, m_defaultLocalIsABC,
-                                        m_generatedDate, m_playerStore.players(), this);
+    auto *form = new MatchSheetInfoForm(m_info, m_encounter.abcTeamName, m_encounter.xyzTeamName,
+                                        m_encounter.defaultLocalIsABC, m_encounter.date,
+                                        m_playerStore.players(), this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setWindowModality(Qt::WindowModal);
     connect(form, &MatchSheetInfoForm::infoChanged, this, &MatchSheetView::setInfo);
@@ -350,27 +343,44 @@ void MatchSheetView::setSavedMessage(const QString &message)
     Q_EMIT savedMessageChanged();
 }
 
+void MatchSheetView::setEncounter(const MatchSheetData &encounter)
+{
+    // Laid out again at every call (records have no equality to skip one by): the panel calls
+    // only when its encounter changed.
+    m_encounter.abcTeamName = encounter.abcTeamName;
+    m_encounter.xyzTeamName = encounter.xyzTeamName;
+    m_encounter.abcPlayers = encounter.abcPlayers;
+    m_encounter.xyzPlayers = encounter.xyzPlayers;
+    m_encounter.records = encounter.records;
+    m_encounter.defaultLocalIsABC = encounter.defaultLocalIsABC;
+    m_encounter.countedMatches = encounter.countedMatches;
+    m_encounter.endedInDraw = encounter.endedInDraw;
+    m_encounter.heldWinner = encounter.heldWinner;
+    updatePage();
+    updateStatus();
+}
+
 void MatchSheetView::setCountedMatches(const std::optional<std::pair<int, int>> &counted)
 {
-    if (m_countedMatches == counted)
+    if (m_encounter.countedMatches == counted)
         return;
-    m_countedMatches = counted;
+    m_encounter.countedMatches = counted;
     updatePage();
 }
 
 void MatchSheetView::setEndedInDraw(bool drawn)
 {
-    if (m_endedInDraw == drawn)
+    if (m_encounter.endedInDraw == drawn)
         return;
-    m_endedInDraw = drawn;
+    m_encounter.endedInDraw = drawn;
     updatePage();
 }
 
 void MatchSheetView::setHeldWinner(MatchSheetData::HeldWinner winner)
 {
-    if (m_heldWinner == winner)
+    if (m_encounter.heldWinner == winner)
         return;
-    m_heldWinner = winner;
+    m_encounter.heldWinner = winner;
     updatePage();
 }
 
@@ -396,7 +406,7 @@ void MatchSheetView::updateStatus()
         text = *m_savedMessage;
         statusPalette.setColor(QPalette::WindowText, sheetstyle::statusGreen(palette()));
     } else {
-        text = m_abcTeamName + QStringLiteral(" vs ") + m_xyzTeamName;
+        text = m_encounter.abcTeamName + QStringLiteral(" vs ") + m_encounter.xyzTeamName;
         statusPalette.setColor(QPalette::WindowText,
                                secondaryTextColor(palette().color(QPalette::WindowText)));
     }

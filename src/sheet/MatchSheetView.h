@@ -30,9 +30,11 @@ class SheetDesktop;
 // and saving the PDF into Documents/Velmora/Actas, mailing and printing it. It warns before it
 // closes without a PDF saved in this window, whatever the Actas folder already holds.
 //
-// The header data starts as stored and is stored again after every change from the form. The
-// window never closes on its own: "Cerrar", Escape and the title bar's close all go through
-// closeAction(), and only a save, or the warning's answer, closes it (accepted).
+// The page follows the encounter while the window is open (setEncounter): what it shows, saves,
+// mails and prints is the encounter as it stands at that moment. The header data starts as stored
+// and is stored again after every change from the form. The window never closes on its own:
+// "Cerrar", Escape and the title bar's close all go through closeAction(), and only a save, or the
+// warning's answer, closes it (accepted).
 class MatchSheetView final : public QDialog
 {
     Q_OBJECT
@@ -41,8 +43,9 @@ public:
     static constexpr QSize preferredSize {1180, 820};
     static constexpr QSize smallestSize {1100, 760};
 
-    // The panel's encounter, fixed for the life of the window. The player store gives the
-    // directory of the page and the form's player menus. Without a desktop, the system's.
+    // The panel's encounter as it stands when the window opens; the date is the window's for its
+    // whole life. The player store gives the directory of the page and the form's player menus.
+    // Without a desktop, the system's.
     MatchSheetView(const QString &abcTeamName, const QString &xyzTeamName,
                    const QStringList &abcPlayers, const QStringList &xyzPlayers,
                    const QList<MatchRecord> &matchRecords, const QDateTime &generatedDate,
@@ -50,6 +53,11 @@ public:
                    std::unique_ptr<SheetDesktop> desktop = {}, QWidget *parent = nullptr);
     ~MatchSheetView() override;
 
+    // The encounter as it stands now, as a sheet made from it prints it: the team names, the
+    // lineups, the records, the counted result and the winner held. The page follows it; the
+    // header data typed in this window, the date and the player directory are the window's own,
+    // and whatever `encounter` holds of them is not read.
+    void setEncounter(const MatchSheetData &encounter);
     // The encounter's result as counted on the scoreboard (ABC, XYZ), which may have been
     // corrected by hand: the page prints it instead of counting the rows; none counts the rows.
     void setCountedMatches(const std::optional<std::pair<int, int>> &counted);
@@ -119,16 +127,9 @@ private:
     void retranslate();
     void restyle();
 
-    const QString m_abcTeamName;
-    const QString m_xyzTeamName;
-    const QStringList m_abcPlayers;
-    const QStringList m_xyzPlayers;
-    const QList<MatchRecord> m_matchRecords;
-    const QDateTime m_generatedDate;
-    const bool m_defaultLocalIsABC;
-    std::optional<std::pair<int, int>> m_countedMatches;
-    bool m_endedInDraw = false;
-    MatchSheetData::HeldWinner m_heldWinner = MatchSheetData::HeldWinner::ByCount;
+    // The encounter part of the page (setEncounter) with the window's date; its header data and
+    // directory stay empty, sheetData() adds the window's own.
+    MatchSheetData m_encounter;
     PlayerStore &m_playerStore;
     std::unique_ptr<SheetDesktop> m_desktop;
 

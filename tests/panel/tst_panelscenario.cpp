@@ -13,6 +13,7 @@
 #include "server/RemoteAccessCode.h"
 #include "server/ui/MobileConnectionView.h"
 #include "server/ui/QrCodeTile.h"
+#include "sheet/MatchSheetPreview.h"
 #include "sheet/MatchSheetView.h"
 
 #include "../server/PhoneLinkTesting.h"
@@ -153,29 +154,35 @@ void sendPoint(PanelFixture &fx, ScoreSide side)
     send(fx, shownLeft ? "addPointLeft" : "addPointRight");
 }
 
-// The same encounter match driven from a phone: the first one's warm-up, the first server, the
-// points, each set acknowledged and the next one begun, and the match's end acknowledged, which
-// asks for the next match's first server.
-void playEncounterMatchByCommands(PanelFixture &fx, int index, ScoreSide winner)
+// The same encounter match driven from a phone: the warm-up of the first one (or of one nobody
+// has asked the first server of yet), the first server, the points, each set acknowledged and the
+// next one begun, and the match's end acknowledged, which asks for the next match's first server.
+// With a window the operator left open over the panel (`openWindow`, its sheet's name), the
+// questions wait behind it and the phone answers them.
+void playEncounterMatchByCommands(PanelFixture &fx, int index, ScoreSide winner,
+                                  const QString &openWindow = {})
 {
-    if (index == 0) {
+    const auto shown = [&openWindow](const char *question) {
+        return openWindow.isEmpty() ? QString::fromLatin1(question) : openWindow;
+    };
+    if (!fx.flow().showFirstServicePopup()) {
         send(fx, "warmUpOrStart");
         QCOMPARE(fx.m().intermedioMode(), IntermedioMode::Warmup);
         send(fx, "startWarmedMatch");
     }
     QCOMPARE(fx.flow().currentMatchIndex(), index);
-    QCOMPARE(fx.dialogName(), QStringLiteral("firstService"));
+    QCOMPARE(fx.dialogName(), shown("firstService"));
     send(fx, "setFirstServiceLeft");
-    QCOMPARE(fx.dialog(), nullptr);
+    QCOMPARE(fx.dialogName(), openWindow);
     QCOMPARE(fx.match().state, ScoreMatchState::InProgress);
     for (int set = 0; set < 3; ++set) {
         for (int point = 0; point < 4; ++point)
             sendPoint(fx, otherSide(winner));
         for (int point = 0; point < 11; ++point)
             sendPoint(fx, winner);
-        QCOMPARE(fx.dialogName(), QStringLiteral("setFinished"));
+        QCOMPARE(fx.dialogName(), shown("setFinished"));
         send(fx, "ackSetFinished");
-        QCOMPARE(fx.dialog(), nullptr);
+        QCOMPARE(fx.dialogName(), openWindow);
         agree(fx);
         if (fx.engine().isWaitingForNextSet())
             send(fx, "beginSet");
@@ -318,6 +325,10 @@ void startEncounterOverTheSavedSession(PanelFixture &fx, bool asked = true)
 }
 
 } // namespace
+
+// What happens to the encounter while the Acta window stands open over the panel.
+enum class WhileActaOpen { Decided, DecisionTakenBack, ClosedAsDraw };
+Q_DECLARE_METATYPE(WhileActaOpen)
 
 class TestPanelScenario final : public QObject
 {
@@ -492,6 +503,141 @@ private Q_SLOTS:
         QCOMPARE(data.winnerIsABC(), std::nullopt);
         velmora::test::saveArtifact(sheet->grab().toImage(),
                                     QStringLiteral("acta-encounter-drawn"));
+    }
+
+    void theActaWindowSavesTheEncounterAsItStands_data()
+    {
+        QTest::addColumn<WhileActaOpen>("change");
+        QTest::addColumn<bool>("askedOnClosing");
+        // The winner and the count (Norte, Sur) the program shows once the change is made.
+        QTest::addColumn<QString>("winner");
+        QTest::addColumn<int>("norte");
+        QTest::addColumn<int>("sur");
+        const struct
+        {
+            const char *tag;
+            WhileActaOpen change;
+            QString winner;
+            int norte;
+            int sur;
+        } changes[] {
+            {"opened at 3-0, a phone plays the deciding match", WhileActaOpen::Decided,
+             QStringLiteral("Club Norte"), 4, 0},
+            {"opened at 4-0, the deciding match taken back", WhileActaOpen::DecisionTakenBack,
+             QString(), 3, 0},
+            {"opened at 3-2, a phone plays to 3-3, closed as a draw", WhileActaOpen::ClosedAsDraw,
+             QString(), 3, 3},
+        };
+        for (const auto &row : changes) {
+            for (const bool asked : {false, true}) {
+                QTest::addRow("%s, %s", row.tag, asked ? "Cerrar then Guardar" : "Guardar PDF")
+                    << row.change << asked << row.winner << row.norte << row.sur;
+            }
+        }
+    }
+
+    // The Acta window left open while the encounter changes saves the encounter as it stands
+    // when the operator saves, over the sheet the program wrote for it: the same winner (or none)
+    // and count every display shows, the matches as played, and the header data typed in the
+    // window before the change.
+    void theActaWindowSavesTheEncounterAsItStands()
+    {
+        QFETCH(WhileActaOpen, change);
+        QFETCH(bool, askedOnClosing);
+        PanelFixture fx;
+        QVERIFY(fx.press(QStringLiteral("Encuentro completo")));
+        fx.settle();
+        typeLineups(fx);
+        QList<ScoreSide> before {L, R, L, R, L};
+        if (change == WhileActaOpen::Decided)
+            before = {L, L, L};
+        else if (change == WhileActaOpen::DecisionTakenBack)
+            before = {L, L, L, L};
+        for (const ScoreSide winner : before) {
+            playThroughTheFlow(fx, winner);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        fx.advance(250ms);
+        if (change == WhileActaOpen::DecisionTakenBack) {
+            QCOMPARE(fx.dialogName(), QStringLiteral("encounterFinished"));
+            QVERIFY(fx.press(QStringLiteral("Aceptar")));
+        }
+        QCOMPARE(fx.dialog(), nullptr);
+
+        QVERIFY(fx.press(QStringLiteral("Acta")));
+        auto *sheet = qobject_cast<MatchSheetView *>(fx.dialog());
+        QVERIFY(sheet);
+        QVERIFY(fx.press(QStringLiteral("Completar datos")));
+        QVERIFY(sheet->form());
+        QTest::keyClicks(
+            velmora::test::findControl<QLineEdit>(sheet->form(), QStringLiteral("Competición")),
+            QStringLiteral("Liga Comarcal"));
+        QVERIFY(velmora::test::press(sheet->form(), QStringLiteral("Listo")));
+        QTRY_VERIFY(!sheet->showForm());
+
+        const QString matchSheet = QStringLiteral("matchSheet");
+        switch (change) {
+        case WhileActaOpen::Decided:
+            playEncounterMatchByCommands(fx, 3, L, matchSheet);
+            break;
+        case WhileActaOpen::DecisionTakenBack:
+            // "Resetear Sets" and its answer, as the panel calls them.
+            fx.flow().askResetSets();
+            fx.flow().confirmResetSets();
+            break;
+        case WhileActaOpen::ClosedAsDraw:
+            playEncounterMatchByCommands(fx, 5, R, matchSheet);
+            fx.advance(250ms);
+            QVERIFY(fx.m().showDoublesDeciderPopup());
+            // "Cerrar encuentro así" on the 3-3 question.
+            fx.flow().closeEncounterAsDraw();
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        fx.settle(100ms);
+        QCOMPARE(fx.dialog(), sheet);
+        // The page on show is the encounter as it stands, as the file will be.
+        const MatchSheetData shown = sheet->preview()->document().data;
+        QCOMPARE(shown.matchesWon(),
+                 std::pair(int(fx.m().matchesWonLeft()), int(fx.m().matchesWonRight())));
+        QCOMPARE(shown.winnerIsABC(),
+                 fx.flow().isEncounterDecided() ? std::optional(true) : std::optional<bool>());
+        QCOMPARE(recordWinners(shown.records), recordWinners(fx.flow().matchRecords()));
+        QCOMPARE(sheet->info().competition, QStringLiteral("Liga Comarcal"));
+
+        const QString fileName = sheet->fileName();
+        if (askedOnClosing) {
+            QVERIFY(fx.press(QStringLiteral("Cerrar"), QStringLiteral("Acta del encuentro")));
+            QVERIFY(sheet->closeWarning());
+            QVERIFY(velmora::test::press(sheet->closeWarning(), QStringLiteral("Guardar")));
+            fx.settle(100ms);
+            QVERIFY(fx.dialogName() != matchSheet);
+        } else {
+            QVERIFY(fx.press(QStringLiteral("Guardar PDF")));
+            QVERIFY(sheet->hasSavedPDF());
+        }
+
+        // The program at the moment of the save: what the phones and the overlay show.
+        QFETCH(QString, winner);
+        QFETCH(int, norte);
+        QFETCH(int, sur);
+        const QJsonObject phone = QJsonDocument::fromJson(fx.flow().remoteStateJSON()).object();
+        const QJsonObject overlay = QJsonDocument::fromJson(fx.flow().overlayStateJSON()).object();
+        QCOMPARE(phone.value(QStringLiteral("encounterWinnerName")).toString(), winner);
+        QCOMPARE(overlay.value(QStringLiteral("matchLeft")).toInt(), norte);
+        QCOMPARE(overlay.value(QStringLiteral("matchRight")).toInt(), sur);
+
+        // One sheet in Actas, the program's own file written over.
+        QCOMPARE(flowtest::savedSheets(), QStringList {fileName});
+        const QString onDisk = flowtest::savedSheetText();
+        const QString result = QStringLiteral("GANADOR:%1RESULTADOGENERAL(ABC/XYZ):%2/%3")
+                                   .arg(winner.toUpper().remove(u' '))
+                                   .arg(norte)
+                                   .arg(sur);
+        QVERIFY2(onDisk.contains(result), qPrintable(onDisk));
+        QVERIFY2(onDisk.contains(QStringLiteral("LigaComarcal")), qPrintable(onDisk));
     }
 
     // An encounter reaches 3–3, its matches confirmed on the panel or acknowledged from a phone,
