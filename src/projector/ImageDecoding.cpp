@@ -7,7 +7,7 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <cstring>
+#include <vector>
 
 QSize fittedImageSize(QSize source, QSize bound)
 {
@@ -34,37 +34,102 @@ QImage::Format drawableFormat(const QImage &image)
 // About this many bytes of the picture are made 32-bit at a time when it is scaled.
 constexpr qint64 scaledBandBytes = qint64(4) * 1024 * 1024;
 
-// A picture with a palette made 32-bit and smoothly scaled to `size`, a band of rows at a time:
-// made 32-bit whole first, the largest picture taken would cost four bytes a pixel of its own
-// size (240 MB) for a moment. Each band of the result is scaled from the rows of the picture
-// that cover it, so the bands meet without a seam worth a pixel.
+// How Qt's smooth scaling makes one picture `sourceHeight` rows high `height` rows high (never
+// higher): each row of the result starts where a step of a 65536th of a source row, rounded down,
+// puts it, and averages the source rows from there, the first in part, in 16384ths of a row.
+// Followed here, a row of the result scaled in a band of the picture is the row a scale of the
+// whole picture would give: rounding the steps otherwise moves rows far down the picture.
+class RowSteps
+{
+public:
+    RowSteps(qint64 sourceHeight, qint64 height)
+        : m_sourceHeight(int(sourceHeight))
+        , m_step((sourceHeight << 16) / height)
+        , m_whole(int(((height << 14) + sourceHeight - 1) / sourceHeight))
+    { }
+
+    // The source rows row `row` of the result averages, from `first` on, with their weights.
+    struct Span
+    {
+        int first = 0;
+        std::vector<int> weights;
+    };
+
+    Span span(int row) const
+    {
+        Span span;
+        const qint64 position = row * m_step;
+        span.first = int(position >> 16);
+        int weight = int(((0x10000 - (position & 0xFFFF)) * m_whole) >> 16);
+        span.weights.push_back(weight);
+        int left = (1 << 14) - weight;
+        for (; left > m_whole; left -= m_whole)
+            span.weights.push_back(m_whole);
+        span.weights.push_back(left);
+        // The last rows may weigh nothing, or reach past the picture's end by a rounding.
+        while (span.weights.size() > 1
+               && (span.weights.back() == 0
+                   || span.first + int(span.weights.size()) > m_sourceHeight)) {
+            const int dropped = span.weights.back();
+            span.weights.pop_back();
+            span.weights.back() += dropped;
+        }
+        return span;
+    }
+
+private:
+    int m_sourceHeight;
+    qint64 m_step;
+    int m_whole;
+};
+
+// A picture with a palette made 32-bit and smoothly scaled down to `size`, a band of rows at a
+// time: made 32-bit whole first, the largest picture taken would cost four bytes a pixel of its
+// own size (240 MB) for a moment. Each band of the result is made from the rows of the picture
+// its rows reach, which Qt scales across only (that moves no row); they are averaged down here
+// as one smooth scale of the whole picture averages them (RowSteps). Scaling each band down
+// alone would stretch it to a whole number of rows and shift fine detail by up to a row at
+// every band.
 QImage scaledPalettePicture(const QImage &image, QSize size)
 {
     const QImage::Format format = drawableFormat(image);
-    QImage result(size, format);
-    if (result.isNull() || image.isNull())
+    if (image.isNull() || size.width() > image.width() || size.height() > image.height())
         return {};
+    QImage result(size, format);
+    if (result.isNull())
+        return {};
+    const RowSteps steps(image.height(), size.height());
     const qint64 sourceRowBytes = qint64(image.width()) * 4;
     const int sourceRowsPerBand = int(std::max<qint64>(1, scaledBandBytes / sourceRowBytes));
     const int rowsPerBand
         = std::max(1, int(qint64(sourceRowsPerBand) * size.height() / image.height()));
-    const qsizetype rowBytes = qsizetype(result.bytesPerLine());
+    const size_t rowBytes = size_t(result.bytesPerLine());
+    std::vector<int> sums(rowBytes);
     for (int top = 0; top < size.height(); top += rowsPerBand) {
         const int bottom = std::min(size.height(), top + rowsPerBand);
-        // The picture's rows under these rows of the result, any row partly under them included.
-        const int first = int(qint64(top) * image.height() / size.height());
-        const int last = std::min<int>(
-            image.height(),
-            int((qint64(bottom) * image.height() + size.height() - 1) / size.height()));
-        const QImage band = image.copy(0, first, image.width(), std::max(1, last - first))
-                                .convertToFormat(format)
-                                .scaled(size.width(), bottom - top, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation)
-                                .convertToFormat(format);
+        const RowSteps::Span last = steps.span(bottom - 1);
+        const int first = steps.span(top).first;
+        const int rows = last.first + int(last.weights.size()) - first;
+        QImage band = image.copy(0, first, image.width(), rows).convertToFormat(format);
+        if (band.width() != size.width()) {
+            band = band.scaled(size.width(), rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(format);
+        }
         if (band.isNull())
             return {};
-        for (int y = top; y < bottom; ++y)
-            std::memcpy(result.scanLine(y), band.constScanLine(y - top), size_t(rowBytes));
+        for (int y = top; y < bottom; ++y) {
+            const RowSteps::Span span = steps.span(y);
+            std::fill(sums.begin(), sums.end(), 0);
+            for (size_t k = 0; k < span.weights.size(); ++k) {
+                const uchar *pixels = band.constScanLine(span.first - first + int(k));
+                const int weight = span.weights[k];
+                for (size_t i = 0; i < rowBytes; ++i)
+                    sums[i] += weight * pixels[i];
+            }
+            uchar *target = result.scanLine(y);
+            for (size_t i = 0; i < rowBytes; ++i)
+                target[i] = uchar(std::min(255, (sums[i] + (1 << 13)) >> 14));
+        }
     }
     return result;
 }
