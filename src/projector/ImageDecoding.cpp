@@ -1,6 +1,7 @@
 #include "projector/ImageDecoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
@@ -150,6 +151,27 @@ bool isBeyondPixelLimit(QSize size)
     return size.isValid() && qint64(size.width()) * qint64(size.height()) > largestDecodedPixels;
 }
 
+void allowDecodingUpToThePixelLimit()
+{
+    QImageReader::setAllocationLimit(decodingAllocationLimitMegabytes);
+}
+
+// Deeper than the four bytes a pixel the screens draw: 16 bits a channel, or floating point.
+bool isDeep(QImage::Format format)
+{
+    return format != QImage::Format_Invalid && QImage::toPixelFormat(format).bitsPerPixel() > 32;
+}
+
+// The bytes the reader counts against its allocation limit for a picture of `size` that it
+// decodes as `format`: at its own depth, and never less than four a pixel.
+qint64 countedDecodeBytes(QSize size, QImage::Format format)
+{
+    const qint64 depth = format == QImage::Format_Invalid
+        ? 32
+        : std::max<qint64>(32, QImage::toPixelFormat(format).bitsPerPixel());
+    return qint64(size.width()) * size.height() * depth / 8;
+}
+
 // A pipe would hold the reading thread until a writer came, a device may never end, a folder
 // holds no picture: only a regular file (or a link to one) is opened at all.
 bool isRegularFile(const QString &path)
@@ -158,6 +180,9 @@ bool isRegularFile(const QString &path)
 }
 
 } // namespace
+
+// Before any worker thread decodes: the limit is one for the whole process.
+Q_COREAPP_STARTUP_FUNCTION(allowDecodingUpToThePixelLimit)
 
 bool holdsPicture(const QString &path)
 {
@@ -200,9 +225,13 @@ DecodedImage decodeImage(QIODevice &device, QSize bound)
     // The reader scales a picture with a palette in that palette's terms: a 1-bit one is dithered
     // to black and white, one with alpha to a palette of the reader's own. Such a picture is read
     // at its own size (which costs no more: its readers decode it whole even when asked for less)
-    // and scaled here once 32-bit. A reader that cannot say what it gives is not asked either.
+    // and scaled here once 32-bit. Neither is a picture of more than 8 bits a channel: its
+    // readers decode it whole anyway, and would scale it at that depth, twice the work and
+    // memory of scaling it here once made 32-bit in place. A reader that cannot say what it gives
+    // is not asked either.
     const QImage::Format given = reader.imageFormat();
-    const bool readerScales = given != QImage::Format_Invalid && !hasPalette(given);
+    const bool readerScales
+        = given != QImage::Format_Invalid && !hasPalette(given) && !isDeep(given);
     if (stored.isValid() && bound.isValid() && readerScales) {
         // The reader scales before it turns the picture upright.
         const QSize target = fittedImageSize(result.sourceSize, bound);
@@ -210,6 +239,11 @@ DecodedImage decodeImage(QIODevice &device, QSize bound)
             reader.setScaledSize(turned ? target.transposed() : target);
     }
     result.image = reader.read();
+    if (isDeep(result.image.format())) {
+        // In place: the 32-bit picture reuses the deeper one's memory rather than taking more.
+        const QImage::Format format = drawableFormat(result.image);
+        result.image = std::move(result.image).convertToFormat(format);
+    }
     if (!result.image.isNull()) {
         const QSize target = fittedImageSize(result.image.size(), bound);
         if (!readerScales && target != result.image.size()) {
@@ -220,8 +254,8 @@ DecodedImage decodeImage(QIODevice &device, QSize bound)
         result.error = result.image.isNull() ? ImageDecodeError::TooLarge : ImageDecodeError::None;
         return result;
     }
-    // What the reader would have had to hold at full size, at four bytes a pixel.
-    const qint64 fullBytes = stored.isValid() ? qint64(stored.width()) * stored.height() * 4 : 0;
+    // What the reader would have had to hold at full size, as it counts it.
+    const qint64 fullBytes = stored.isValid() ? countedDecodeBytes(stored, given) : 0;
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     result.error = limit > 0 && fullBytes > limit ? ImageDecodeError::TooLarge
                                                   : ImageDecodeError::Unreadable;

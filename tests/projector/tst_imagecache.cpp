@@ -225,6 +225,26 @@ private Q_SLOTS:
         QVERIFY2(difference <= 3, qPrintable(QStringLiteral("%1 levels apart").arg(difference)));
     }
 
+    // The reader counts a picture against its allocation limit at the depth it decodes at: one
+    // it refuses at 16 bits a channel is too large, not unreadable, though it would fit at 8.
+    void aPictureTheReaderRefusesAtItsOwnDepthIsTooLarge_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QImage deep(400, 400, QImage::Format_RGBX64);
+        deep.fill(Qt::darkCyan);
+        // 1.28 MB at 16 bits a channel as the reader counts it, 0.64 MB at 8.
+        QTest::newRow("16-bit RGB") << encoded(deep, "png");
+        // 1.44 MB as the reader counts it, four bytes a pixel; 45 kB at 1 bit a pixel.
+        QTest::newRow("1-bit") << largeBlackPng(600, 600);
+    }
+
+    void aPictureTheReaderRefusesAtItsOwnDepthIsTooLarge()
+    {
+        QFETCH(QByteArray, png);
+        const AllocationLimit limit(1);
+        QCOMPARE(decodeImageData(png).error, ImageDecodeError::TooLarge);
+    }
+
     void aPictureBeyondTheAllocationLimitDecodesAtDisplaySize()
     {
         const AllocationLimit limit(1);
