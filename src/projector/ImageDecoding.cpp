@@ -105,7 +105,7 @@ QImage scaledPalettePicture(const QImage &image, QSize size)
     const int rowsPerBand
         = std::max(1, int(qint64(sourceRowsPerBand) * size.height() / image.height()));
     const size_t rowBytes = size_t(result.bytesPerLine());
-    std::vector<int> sums(rowBytes);
+    std::vector<const uchar *> sources;
     for (int top = 0; top < size.height(); top += rowsPerBand) {
         const int bottom = std::min(size.height(), top + rowsPerBand);
         const RowSteps::Span last = steps.span(bottom - 1);
@@ -120,16 +120,18 @@ QImage scaledPalettePicture(const QImage &image, QSize size)
             return {};
         for (int y = top; y < bottom; ++y) {
             const RowSteps::Span span = steps.span(y);
-            std::fill(sums.begin(), sums.end(), 0);
-            for (size_t k = 0; k < span.weights.size(); ++k) {
-                const uchar *pixels = band.constScanLine(span.first - first + int(k));
-                const int weight = span.weights[k];
-                for (size_t i = 0; i < rowBytes; ++i)
-                    sums[i] += weight * pixels[i];
-            }
+            const size_t count = span.weights.size();
+            sources.clear();
+            for (size_t k = 0; k < count; ++k)
+                sources.push_back(band.constScanLine(span.first - first + int(k)));
+            const int *weights = span.weights.data();
             uchar *target = result.scanLine(y);
-            for (size_t i = 0; i < rowBytes; ++i)
-                target[i] = uchar(std::min(255, (sums[i] + (1 << 13)) >> 14));
+            for (size_t i = 0; i < rowBytes; ++i) {
+                int sum = 1 << 13;
+                for (size_t k = 0; k < count; ++k)
+                    sum += weights[k] * sources[k][i];
+                target[i] = uchar(std::min(255, sum >> 14));
+            }
         }
     }
     return result;
