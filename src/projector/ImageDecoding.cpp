@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
+#include <QSemaphore>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 QSize fittedImageSize(QSize source, QSize bound)
@@ -174,6 +176,28 @@ qint64 countedDecodeBytes(QSize size, QImage::Format format)
     return qint64(size.width()) * size.height() * depth / 8;
 }
 
+// A picture the reader holds at its own size in more than this many bytes (a 16-bit one of more
+// than 16.8 megapixels, a 32-bit one of more than 33.5) is decoded while no other such picture
+// is, across the process: the screens, the imports and the thumbnails decode on several threads,
+// and a few of the largest pictures decoded at once would take gigabytes (a 60-megapixel 16-bit
+// picture takes 460 MB). 128 MB is what Qt's reader allowed any picture by default.
+constexpr qint64 heavyDecodeBytes = qint64(128) << 20;
+
+QSemaphore &heavyDecodes()
+{
+    static QSemaphore one(1);
+    return one;
+}
+
+// The bytes the reader holds for a picture of `size` decoded as `format`, a byte a pixel when it
+// cannot say.
+qint64 decodedBytes(QSize size, QImage::Format format)
+{
+    const qint64 depth
+        = format == QImage::Format_Invalid ? 8 : QImage::toPixelFormat(format).bitsPerPixel();
+    return qint64(size.width()) * size.height() * depth / 8;
+}
+
 // A pipe would hold the reading thread until a writer came, a device may never end, a folder
 // holds no picture: only a regular file (or a link to one) is opened at all.
 bool isRegularFile(const QString &path)
@@ -239,6 +263,15 @@ DecodedImage decodeImage(QIODevice &device, QSize bound)
         const QSize target = fittedImageSize(result.sourceSize, bound);
         if (target != result.sourceSize)
             reader.setScaledSize(turned ? target.transposed() : target);
+    }
+    // A picture a reader scales as it reads (JPEG, PNG of 8 bits a channel) is never held whole;
+    // Qt reads one whole and scales it after for a reader that cannot.
+    const bool heldWhole
+        = !reader.scaledSize().isValid() || !reader.supportsOption(QImageIOHandler::ScaledSize);
+    std::optional<QSemaphoreReleaser> oneAtATime;
+    if (heldWhole && stored.isValid() && decodedBytes(stored, given) > heavyDecodeBytes) {
+        heavyDecodes().acquire();
+        oneAtATime.emplace(heavyDecodes());
     }
     result.image = reader.read();
     if (isDeep(result.image.format())) {
