@@ -189,12 +189,12 @@ QSemaphore &heavyDecodes()
     return one;
 }
 
-// The bytes the reader holds for a picture of `size` decoded as `format`, a byte a pixel when it
-// cannot say.
+// The bytes the reader holds for a picture of `size` decoded as `format`; four a pixel, as most
+// pictures come, when it cannot say.
 qint64 decodedBytes(QSize size, QImage::Format format)
 {
     const qint64 depth
-        = format == QImage::Format_Invalid ? 8 : QImage::toPixelFormat(format).bitsPerPixel();
+        = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
     return qint64(size.width()) * size.height() * depth / 8;
 }
 
