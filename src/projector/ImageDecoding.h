@@ -12,9 +12,9 @@ enum class ImageDecodeError {
     None,
     // Not an image this program can read, or a broken one.
     Unreadable,
-    // An image of more than largestDecodedPixels, refused from its header alone; or one whose
-    // full decode is beyond what Qt allows in memory (QImageReader's allocation limit, 128 MB in
-    // Qt 6.4: a 45-megapixel photo) and that could not be decoded smaller.
+    // An image of more than largestDecodedPixels, refused from its header alone; or one the reader
+    // refused for the memory its full decode would take (QImageReader's allocation limit, counted
+    // at the reader's own depth) and that could not be decoded smaller.
     TooLarge,
 };
 
@@ -23,6 +23,19 @@ enum class ImageDecodeError {
 // is always decoded whole), so the picture is refused as soon as its header is read. 60
 // megapixels still takes the photos of any current camera.
 inline constexpr qint64 largestDecodedPixels = 60'000'000;
+
+// The most bytes a pixel a reader decodes into (16 bits a channel, four channels).
+inline constexpr qint64 deepestDecodedPixelBytes = 8;
+
+// QImageReader's allocation limit, in megabytes, that lets every picture of at most
+// largestDecodedPixels decode at any depth up to deepestDecodedPixelBytes: the reader refuses
+// on its own count, at its own depth (eight bytes a pixel for a 16-bit PNG, four even for a
+// 1-bit one), and its default of 128 MB would refuse a 16-bit PNG of 4097 × 4097 pixels, and a
+// 1-bit one of 5793. Set for the whole process as a QCoreApplication is made, so the pixel limit
+// alone decides what is read; it still stops a picture whose size the reader learns only as it
+// decodes.
+inline constexpr int decodingAllocationLimitMegabytes
+    = int((largestDecodedPixels * deepestDecodedPixelBytes + (1 << 20) - 1) >> 20);
 
 struct DecodedImage
 {
@@ -37,11 +50,13 @@ struct DecodedImage
 // Decodes by content, whatever a file's extension says, with the orientation the picture carries
 // applied. A picture whose header gives more than largestDecodedPixels is refused as TooLarge
 // without decoding any of it. Safe on any thread. With a valid `bound` the picture is decoded at
-// most that large, keeping its proportions and never enlarged: readers that can (JPEG) decode at
-// that size directly, so a large photo never needs its full size in memory. A picture with a
-// palette or of one bit a pixel made smaller comes 32-bit (as drawableImage() makes it), in its
-// own colours; at its own size it comes as its reader gives it. Without a bound it comes at its
-// own size.
+// most that large, keeping its proportions and never enlarged: readers that can (JPEG, PNG of 8
+// bits a channel) decode at that size directly, so a large photo never needs its full size in
+// memory. A picture with a palette or of one bit a pixel made smaller comes 32-bit (as
+// drawableImage() makes it), in its own colours; at its own size it comes as its reader gives
+// it. A picture of more than 8 bits a channel always comes 32-bit, made so where it was decoded:
+// what is kept of it costs four bytes a pixel, as any other. Without a bound it comes at its own
+// size.
 DecodedImage decodeImage(QIODevice &device, QSize bound = {});
 DecodedImage decodeImageData(const QByteArray &bytes, QSize bound = {});
 // A path that names no regular file (a pipe, a device, a folder) is Unreadable, and not opened.

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,6 +22,39 @@ namespace {
 qint64 bytesOf(int width, int height)
 {
     return filled(width, height, Qt::black).sizeInBytes();
+}
+
+// A picture with a palette of `colours`, each pixel of it the entry `index(x, y)` picks.
+template<typename Index>
+QImage palettePicture(QSize size, QImage::Format format, const QList<QRgb> &colours, Index index)
+{
+    QImage image(size, format);
+    image.setColorTable(colours);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, index(x, y));
+    }
+    return image;
+}
+
+// The largest difference between `a` and `b` in any channel of any pixel, alpha included; 256
+// when their sizes or formats differ.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *one = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *other = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, qAbs(qRed(one[x]) - qRed(other[x])),
+                                qAbs(qGreen(one[x]) - qGreen(other[x])),
+                                qAbs(qBlue(one[x]) - qBlue(other[x])),
+                                qAbs(qAlpha(one[x]) - qAlpha(other[x]))});
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -136,6 +170,79 @@ private Q_SLOTS:
         const QImage drawn = drawableImage(decoded.image);
         const QString fault = halvesFault(drawn, top, bottom);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A picture with a palette is made smaller a few megabytes of its rows at a time, yet comes
+    // as one smooth scale of the whole picture made 32-bit gives it: no row of fine detail moves
+    // where one band of rows meets the next (a picture 2000 px wide is read in bands of 524).
+    void aPalettePictureScaledInBandsMatchesOneScaleOfTheWhole_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QSize>("bound");
+        const QSize size(2000, 2100);
+        const QRgb green = qRgb(0x00, 0xC0, 0x00);
+        const QRgb purple = qRgb(0xC0, 0x00, 0xC0);
+        const QRgb blue = qRgb(0x20, 0x40, 0xFF);
+        const QRgb orange = qRgb(0xE0, 0x70, 0x00);
+        QRandomGenerator noise(71);
+        struct Picture
+        {
+            const char *name;
+            QImage image;
+        };
+        const Picture pictures[] = {
+            {"1-bit, 1 px stripes",
+             palettePicture(size, QImage::Format_Mono, {green, purple},
+                            [](int, int y) { return y % 2; })},
+            {"palette, 3 px stripes",
+             palettePicture(size, QImage::Format_Indexed8, {green, purple, blue},
+                            [](int, int y) { return y / 3 % 3; })},
+            {"palette, dithered",
+             palettePicture(size, QImage::Format_Indexed8, {green, purple, blue, orange},
+                            [&noise](int, int) { return int(noise.bounded(4)); })},
+        };
+        // Made a half and a tenth smaller: a band's last rows share a row of the result with
+        // the next band's first.
+        const QSize bounds[] = {{1024, 1024}, {1800, 1800}};
+        for (const Picture &picture : pictures) {
+            const QByteArray png = encoded(picture.image, "png");
+            for (const QSize bound : bounds) {
+                QTest::addRow("%s, to %d px", picture.name, bound.height()) << png << bound;
+            }
+        }
+    }
+
+    void aPalettePictureScaledInBandsMatchesOneScaleOfTheWhole()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(QSize, bound);
+        const DecodedImage scaled = decodeImageData(png, bound);
+        QCOMPARE(scaled.error, ImageDecodeError::None);
+        const QImage whole = drawableImage(decodeImageData(png).image);
+        const QImage once = whole.scaled(fittedImageSize(whole.size(), bound),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int difference = largestDifference(scaled.image, once);
+        QVERIFY2(difference <= 3, qPrintable(QStringLiteral("%1 levels apart").arg(difference)));
+    }
+
+    // The reader counts a picture against its allocation limit at the depth it decodes at: one
+    // it refuses at 16 bits a channel is too large, not unreadable, though it would fit at 8.
+    void aPictureTheReaderRefusesAtItsOwnDepthIsTooLarge_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QImage deep(400, 400, QImage::Format_RGBX64);
+        deep.fill(Qt::darkCyan);
+        // 1.28 MB at 16 bits a channel as the reader counts it, 0.64 MB at 8.
+        QTest::newRow("16-bit RGB") << encoded(deep, "png");
+        // 1.44 MB as the reader counts it, four bytes a pixel; 45 kB at 1 bit a pixel.
+        QTest::newRow("1-bit") << largeBlackPng(600, 600);
+    }
+
+    void aPictureTheReaderRefusesAtItsOwnDepthIsTooLarge()
+    {
+        QFETCH(QByteArray, png);
+        const AllocationLimit limit(1);
+        QCOMPARE(decodeImageData(png).error, ImageDecodeError::TooLarge);
     }
 
     void aPictureBeyondTheAllocationLimitDecodesAtDisplaySize()

@@ -2,6 +2,7 @@
 #include "app/ScoreboardModel.h"
 #include "app/UserDefaults.h"
 #include "engine/DataFolder.h"
+#include "projector/ImageDecoding.h"
 #include "settings/LogoFiles.h"
 #include "settings/MediaLibraryRules.h"
 #include "settings/OverlaySettingsRules.h"
@@ -11,6 +12,7 @@
 
 #include "ImageSamples.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -18,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
+#include <optional>
 
 using namespace velmora::test;
 
@@ -27,6 +31,18 @@ namespace {
 QString bytesName(LogoSlot slot)
 {
     return QFileInfo(logoFileURL(slot)).fileName();
+}
+
+// A PNG of 16 bits a channel, RGB, of `side` × `side` pixels: its top half `top`, the rest
+// `bottom`.
+QByteArray deepPng(int side, QRgb top, QRgb bottom)
+{
+    QImage image(side, side, QImage::Format_RGBX64);
+    image.fill(QColor(top));
+    const QImage lower = filled(side, 1, QColor(bottom), QImage::Format_RGBX64);
+    for (int y = side / 2; y < side; ++y)
+        std::memcpy(image.scanLine(y), lower.constScanLine(0), size_t(lower.bytesPerLine()));
+    return encoded(image, "png");
 }
 
 } // namespace
@@ -241,6 +257,95 @@ private Q_SLOTS:
         QVERIFY(result.image.isNull());
         QCOMPARE(fileBytes(logoFileURL(LogoSlot::LeftShield)), before);
         QCOMPARE(m_model->leftLogo().size(), QSize(10, 10));
+    }
+
+    // The program's own pixel limit alone decides which pictures it reads, in every slot and
+    // whatever their depth: one within it is taken and drawn in its own colours, one beyond it is
+    // told as too large, and a valid picture is never told as no picture. The reader's count of
+    // the memory a picture takes (eight bytes a pixel at 16 bits a channel, four at 1 bit) used
+    // to refuse a 16-bit picture of 4097 px as no picture and a 1-bit one of 5793 px as too large.
+    void aPictureIsReadUpToThePixelLimitWhateverItsDepth_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QRgb>("top");
+        QTest::addColumn<QRgb>("bottom");
+        const QRgb green = qRgb(0x00, 0xC0, 0x00);
+        const QRgb purple = qRgb(0xC0, 0x00, 0xC0);
+        const QRgb black = qRgb(0, 0, 0);
+        struct Picture
+        {
+            const char *name;
+            QByteArray png;
+            bool taken;
+            QRgb top;
+            QRgb bottom;
+        };
+        // Those beyond the limit are black: they are refused from their header.
+        const Picture pictures[] = {
+            {"16-bit RGB, 4096 px", deepPng(4096, green, purple), true, green, purple},
+            {"16-bit RGB, 4097 px", deepPng(4097, green, purple), true, green, purple},
+            {"16-bit RGB, 8000 px", blackPng(8000, 8000, 16, 2), false, black, black},
+            {"1-bit, 5793 px", palettePng(5793, 5793, 1, {green, purple}), true, green, purple},
+            {"1-bit, 9000 px", blackPng(9000, 9000, 1, 0), false, black, black},
+            {"palette, 6000 px", palettePng(6000, 6000, 8, {green, qRgb(0x20, 0x40, 0xFF), purple}),
+             true, green, purple},
+            {"8-bit RGB, 10000 px", blackPng(10000, 10000, 8, 2), false, black, black},
+        };
+        const char *slotNames[] = {"shield", "slide", "background", "event logo"};
+        int count = 0;
+        for (const Picture &picture : pictures) {
+            const QString path = pick(QStringLiteral("picture-%1.png").arg(++count), picture.png);
+            for (const char *slot : slotNames) {
+                QTest::addRow("%s, %s", picture.name, slot)
+                    << QString::fromLatin1(slot) << path << picture.taken << picture.top
+                    << picture.bottom;
+            }
+        }
+        QBuffer deep;
+        deep.setData(pictures[1].png);
+        QCOMPARE(QImageReader(&deep).imageFormat(), QImage::Format_RGBX64);
+    }
+
+    void aPictureIsReadUpToThePixelLimitWhateverItsDepth()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, path);
+        QFETCH(bool, taken);
+        QFETCH(QRgb, top);
+        QFETCH(QRgb, bottom);
+        const QString tooLarge = QStringLiteral("La imagen es demasiado grande para abrirla.");
+        QImage drawn;
+        if (slot == QLatin1String("shield") || slot == QLatin1String("event logo")) {
+            const bool shield = slot == QLatin1String("shield");
+            const LogoImportResult result
+                = shield ? importShield(path, true, *m_model) : importEventLogo(path, *m_model);
+            QCOMPARE(result.error, taken ? std::nullopt : std::optional<QString>(tooLarge));
+            drawn = shield ? m_model->leftLogo() : m_model->eventLogo();
+        } else if (slot == QLatin1String("slide")) {
+            std::optional<ScoreboardModel::SlideImport> imported;
+            m_model->importSlidesInBackground(
+                {path}, this,
+                [&imported](const ScoreboardModel::SlideImport &result) { imported = result; });
+            QTRY_VERIFY_WITH_TIMEOUT(imported.has_value(), 60000);
+            QCOMPARE(imported->added, taken ? 1 : 0);
+            QCOMPARE(imported->tooLarge, taken ? QStringList() : QStringList {path});
+            if (taken)
+                drawn = ScoreboardModel::loadSlideImage(m_model->slideFiles().constLast(), 44);
+        } else {
+            std::optional<ImageDecodeError> error;
+            m_model->importBackgroundImageInBackground(
+                path, TVLayoutMode::Preset3, this,
+                [&error](ImageDecodeError result) { error = result; });
+            QTRY_VERIFY_WITH_TIMEOUT(error.has_value(), 60000);
+            QCOMPARE(*error, taken ? ImageDecodeError::None : ImageDecodeError::TooLarge);
+            drawn = m_model->backgroundImage(TVLayoutMode::Preset3);
+        }
+        if (!taken)
+            return;
+        const QString fault = halvesFault(drawn, top, bottom);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void aFolderThatCannotBeWrittenReportsTheSystemsReason()

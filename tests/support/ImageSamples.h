@@ -236,6 +236,65 @@ inline QByteArray largeBlackPng(quint32 width, quint32 height)
         + pngChunk("IDAT", pixels) + pngChunk("IEND", {});
 }
 
+// A zlib stream of `count` zero bytes, made without them: one compressed block of a literal zero
+// and copies of the byte before, 258 at a time (13 bits each), so a stream of hundreds of
+// megabytes costs a few.
+inline QByteArray zeroZlibStream(qint64 count)
+{
+    QByteArray stream = QByteArray::fromHex("7801");
+    quint32 bits = 0;
+    int used = 0;
+    // Deflate packs its fields from the lowest bit up, Huffman codes from their first bit.
+    const auto put = [&](quint32 value, int width) {
+        bits |= value << used;
+        used += width;
+        for (; used >= 8; used -= 8, bits >>= 8)
+            stream.append(char(bits & 0xFF));
+    };
+    const auto putCode = [&](quint32 code, int width) {
+        quint32 reversed = 0;
+        for (int i = 0; i < width; ++i)
+            reversed |= ((code >> i) & 1u) << (width - 1 - i);
+        put(reversed, width);
+    };
+    put(1, 1); // the last block
+    put(1, 2); // fixed codes
+    qint64 left = count;
+    if (left > 0) {
+        putCode(0x30, 8); // a literal zero
+        --left;
+    }
+    for (; left >= 258; left -= 258) {
+        putCode(0xC5, 8); // length 258
+        putCode(0, 5); // distance 1
+    }
+    for (; left > 0; --left)
+        putCode(0x30, 8);
+    putCode(0, 7); // end of block
+    if (used > 0)
+        put(0, 8 - used);
+    // Adler-32 of zeros: its low sum stays 1, its high sum grows by 1 a byte.
+    const quint32 adler = quint32((count % 65521) << 16) | 1u;
+    QByteArray tail(4, '\0');
+    qToBigEndian(adler, tail.data());
+    return stream + tail;
+}
+
+// A whole, valid black PNG of `width` × `height` pixels of `bitsPerChannel` bits, in grey
+// (colour type 0) or RGB (2): costs a few megabytes to make however large it is.
+inline QByteArray blackPng(quint32 width, quint32 height, int bitsPerChannel, int colourType)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = char(bitsPerChannel);
+    header[9] = char(colourType);
+    const int channels = colourType == 2 ? 3 : 1;
+    const qint64 row = 1 + (qint64(width) * channels * bitsPerChannel + 7) / 8;
+    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header)
+        + pngChunk("IDAT", zeroZlibStream(row * height)) + pngChunk("IEND", {});
+}
+
 // The signature, header, empty data and end chunks of a PNG of `width` × `height` 8-bit RGB pixels,
 // and no pixel data: a reader measures it, and would have to hold the whole picture to decode it.
 inline QByteArray pngHeader(quint32 width, quint32 height)
