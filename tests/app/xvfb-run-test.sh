@@ -1,10 +1,11 @@
 #!/bin/sh
 # Runs a command on a private Xvfb display of its own (the server picks a free number), with Qt
 # on its X11 platform, and stops the server afterwards. Used by the tests that need an X server.
+# The screen is 1280 x 1024 unless VELMORA_XVFB_SCREEN gives another (as WIDTHxHEIGHTxDEPTH).
 set -u
 
 displayfile=$(mktemp)
-Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 1280x1024x24 >"$displayfile" 2>/dev/null &
+Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 "${VELMORA_XVFB_SCREEN:-1280x1024x24}" >"$displayfile" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$displayfile"' EXIT
 
