@@ -24,6 +24,7 @@
 #include "panel/SheetHost.h"
 #include "panel/TimeoutPopup.h"
 #include "panel/WindowFit.h"
+#include "panel/WindowKeyboard.h"
 #include "panel/WindowSettle.h"
 #include "players/DoublesPairSelectorView.h"
 #include "players/PlayerDatabaseSelectionView.h"
@@ -137,6 +138,8 @@ ContentView::ContentView(ScoreboardModel &model, Options options, QWidget *paren
     setObjectName(QStringLiteral("contentView"));
     // A key held down on a control of the panel or of a question presses it once.
     KeyStrokes::install();
+    // Return presses the focused button of the panel and the home screen, a plain one as well.
+    WindowKeyboard::pressFocusedButtonsOnReturn(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

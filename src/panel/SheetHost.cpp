@@ -2,6 +2,7 @@
 
 #include "app/ModalBlock.h"
 #include "panel/FocusRing.h"
+#include "panel/SheetScreenFit.h"
 #include "panel/WaitingQuestionNotice.h"
 #include "panel/WindowKeyboard.h"
 
@@ -158,6 +159,8 @@ void SheetHost::openNext()
     m_current = dialog;
     m_currentObject = dialog;
     dialog->setProperty(isQuestionProperty, sheet.whenBusy == WhenBusy::Wait);
+    // It shows inside its screen, and stays there as a notice makes room at its top.
+    SheetScreenFit::of(dialog);
     dialog->installEventFilter(this);
     connect(dialog, &QDialog::finished, this, [this, index] { closedFromInside(index); });
     // Every sheet keeps the windows' keyboard habits: Return presses the focused button, Esc and

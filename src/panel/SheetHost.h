@@ -48,6 +48,8 @@ class QWindow;
 //     window, by its title (setTitle), with a WaitingQuestionNotice that goes once no question
 //     waits; the window itself stays as it is, with whatever the operator typed in it. (A question
 //     waiting for another question says nothing: it opens as that one is answered.)
+//   - every sheet shows inside the visible area of its screen, and stays there as a notice makes
+//     room at its top (SheetScreenFit).
 //
 // Registering a sheet is one call, with the flag's getter, its change signal and its setter:
 //

@@ -3,12 +3,12 @@
 #include "app/Symbols.h"
 #include "panel/PanelFont.h"
 #include "panel/PanelPalette.h"
+#include "panel/SheetScreenFit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QEvent>
-#include <QLayout>
 #include <QPainter>
 
 namespace {
@@ -93,26 +93,11 @@ int WaitingQuestionNotice::neededHeight() const
 
 void WaitingQuestionNotice::makeRoom(int height)
 {
-    const int delta = height - m_room;
-    if (delta != 0) {
+    if (height != m_room) {
         m_room = height;
-        // The window grows by the notice's height, a window of fixed size as well (read before
-        // its layout takes the room in, which may already resize it)...
-        const bool fixed = m_sheet->minimumHeight() == m_sheet->maximumHeight();
-        const int target = (fixed ? m_sheet->minimumHeight() : m_sheet->height()) + delta;
-        // ...and its content moves down by as much.
-        if (QLayout *layout = m_sheet->layout()) {
-            QMargins margins = layout->contentsMargins();
-            margins.setTop(margins.top() + delta);
-            layout->setContentsMargins(margins);
-            // Now, so the window's smallest size takes the room in or gives it back before the
-            // window is resized.
-            layout->activate();
-        }
-        if (fixed)
-            m_sheet->setFixedHeight(target);
-        else
-            m_sheet->resize(m_sheet->width(), target);
+        // The window's content moves down by the notice's height, and the window grows by as much
+        // where its screen has the room (else the content gives it).
+        SheetScreenFit::of(m_sheet)->setNoticeHeight(m_room);
     }
     setGeometry(0, 0, m_sheet->width(), m_room);
 }

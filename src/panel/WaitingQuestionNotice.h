@@ -8,9 +8,9 @@ class QDialog;
 
 // Says on a window the operator opened over the main window (a form, a list, the settings) that a
 // question of the match waits behind it, named by its title, and that it opens once the window
-// closes. It stands at the window's top in room the window makes for it: the window grows by the
-// notice's height and its content moves down, so the notice covers none of its controls and the
-// window keeps everything typed in it. A screen reader meets it as an alert, read out as it shows.
+// closes. It stands at the window's top in room the window makes for it: its content moves down
+// and the window grows by the notice's height as far as its screen has the room (SheetScreenFit),
+// so the notice covers none of its controls and the window keeps everything typed in it. A screen reader meets it as an alert, read out as it shows.
 // It asks nothing of the operator and is no stop of Tab.
 class WaitingQuestionNotice final : public QWidget
 {
@@ -39,7 +39,7 @@ protected:
 private:
     void updateText();
     int neededHeight() const;
-    // Makes the window `height` taller than it was without the notice (0: as it was).
+    // Makes `height` of room at the window's top (0: none).
     void makeRoom(int height);
 
     QDialog *m_sheet;

@@ -102,6 +102,64 @@ private:
     }
 };
 
+// A chosen row of a sidebar or option of a group: pressing it would change nothing, so Return
+// goes on to the window's default, as from a list.
+bool isChosenOption(const QAbstractButton *button)
+{
+    if (!button->isCheckable() || !button->isChecked())
+        return false;
+    return button->autoExclusive() || (button->group() && button->group()->exclusive())
+        || button->property(exclusiveChoiceProperty).toBool();
+}
+
+// Return or Enter on a focused button: pressed, unless it is the chosen option of a choice.
+bool returnPresses(QAbstractButton *button, QKeyEvent *event)
+{
+    return !isChosenOption(button) && clickOnReturn(button, event);
+}
+
+// Return and Enter press the focused button of a window that is no dialog (the main window),
+// whatever its kind: a plain push button there takes the space bar alone, as it has no dialog's
+// default to give the key to.
+class ReturnPressesButtons final : public QObject
+{
+public:
+    explicit ReturnPressesButtons(QWidget *root)
+        : QObject(root)
+        , m_root(root)
+    {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *now) { follow(now); });
+        follow(QApplication::focusWidget());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_button && event->type() == QEvent::KeyPress
+            && returnPresses(m_button, static_cast<QKeyEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow(QWidget *now)
+    {
+        if (m_button)
+            m_button->removeEventFilter(this);
+        m_button = nullptr;
+        auto *button = qobject_cast<QAbstractButton *>(now);
+        // The root's own controls only: a window opened over it keeps its own habits.
+        if (!button || !m_root->isAncestorOf(button) || button->window() != m_root->window())
+            return;
+        m_button = button;
+        button->installEventFilter(this);
+    }
+
+    QWidget *m_root;
+    QPointer<QAbstractButton> m_button;
+};
+
 // Follows the keyboard focus in one window: rings the focused control and lets Return press the
 // focused button; Ctrl+W closes the window.
 class KeyboardFollower final : public QObject
@@ -140,24 +198,13 @@ protected:
             // Return on the focused button presses it, before the window gives the key to its
             // default button.
             auto *button = qobject_cast<QAbstractButton *>(m_control);
-            if (button && !isChosenOption(button)
-                && clickOnReturn(button, static_cast<QKeyEvent *>(event)))
+            if (button && returnPresses(button, static_cast<QKeyEvent *>(event)))
                 return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // A chosen row of a sidebar or option of a group: pressing it would change nothing, so Return
-    // goes on to the window's default, as from a list.
-    static bool isChosenOption(const QAbstractButton *button)
-    {
-        if (!button->isCheckable() || !button->isChecked())
-            return false;
-        return button->autoExclusive() || (button->group() && button->group()->exclusive())
-            || button->property(exclusiveChoiceProperty).toBool();
-    }
-
     void follow(QWidget *now)
     {
         if (m_control) {
@@ -396,6 +443,15 @@ void install(QDialog *window)
     }
     new KeyboardFollower(window);
     followReadingOrder(window);
+}
+
+void pressFocusedButtonsOnReturn(QWidget *root)
+{
+    for (QObject *child : root->children()) {
+        if (dynamic_cast<ReturnPressesButtons *>(child))
+            return;
+    }
+    new ReturnPressesButtons(root);
 }
 
 void followReadingOrder(QWidget *window)

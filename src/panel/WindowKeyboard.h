@@ -21,6 +21,11 @@ namespace WindowKeyboard {
 // Call it once the window's controls are built; a second call does nothing.
 void install(QDialog *window);
 
+// Return and Enter press the focused button among `root`'s controls, whatever its kind, as the
+// space bar does: for the main window, which is no dialog and so has none of install()'s habits.
+// A second call does nothing.
+void pressFocusedButtonsOnReturn(QWidget *root);
+
 // Tab and Shift+Tab in the order the window's layouts place its controls: from top to bottom and
 // each row from left to right, the sidebar before the page. Called again after a part of the
 // window was built anew.

@@ -47,6 +47,10 @@ void startQuick(PanelFixture &fx, bool playing, QuickMatchConfiguration format =
     fx.settle();
 }
 
+// The keys of the table of inputs, beside Input's mouse, space bar and screen reader.
+constexpr int returnInput = -1;
+constexpr int keypadEnterInput = -2;
+
 void points(PanelFixture &fx, ScoreSide side, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -281,8 +285,8 @@ private Q_SLOTS:
                 > visited.indexOf(QStringLiteral("Mando En el navegador")));
     }
 
-    // Every kind of control of the panel answers the mouse, the space bar and Return when it has
-    // the focus, and a screen reader's Press.
+    // Every kind of control of the panel answers the mouse, the space bar, Return and the keypad's
+    // Enter when it has the focus, and a screen reader's Press.
     void panelControlsAnswerEveryInput_data()
     {
         QTest::addColumn<QString>("control");
@@ -292,7 +296,8 @@ private Q_SLOTS:
         const QList<std::pair<const char *, int>> inputs {
             {"mouse", int(Input::Mouse)},
             {"space", int(Input::Keyboard)},
-            {"return", -1},
+            {"return", returnInput},
+            {"keypad enter", keypadEnterInput},
             {"screen reader", int(Input::ScreenReader)},
         };
         const QList<std::array<const char *, 3>> controls {
@@ -304,6 +309,8 @@ private Q_SLOTS:
             {"Editar (General)", "General", "design menu"},
             {"Editar (Multimedia)", "Multimedia", "media library"},
             {"Elegir el diseño \"General\" para la ventana del marcador", "", "screen"},
+            // The live-stream card's plain button.
+            {"Editar…", "", "presentation form"},
         };
         for (const auto &[control, group, effect] : controls) {
             for (const auto &[inputName, input] : inputs) {
@@ -342,10 +349,13 @@ private Q_SLOTS:
         });
         closer.start(50);
 
-        if (input < 0) {
+        if (input == returnInput || input == keypadEnterInput) {
             button->setFocus(Qt::TabFocusReason);
             QVERIFY(button->hasFocus());
-            QTest::keyClick(button, Qt::Key_Return);
+            if (input == returnInput)
+                QTest::keyClick(button, Qt::Key_Return);
+            else
+                QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
         } else {
             QVERIFY(velmora::test::operate(button, Input(input)));
         }
@@ -368,6 +378,8 @@ private Q_SLOTS:
             QCOMPARE(fx.dialogName(), QStringLiteral("mediaLibrary"));
         } else if (effect == QLatin1String("screen")) {
             QCOMPARE(fx.flow().selectedScoreboard(), PanelFlow::ScoreboardType::Simple);
+        } else if (effect == QLatin1String("presentation form")) {
+            QCOMPARE(fx.dialogName(), QStringLiteral("startScreenEditor"));
         }
     }
 

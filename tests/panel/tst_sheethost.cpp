@@ -6,12 +6,16 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -79,6 +83,8 @@ struct Fixture
     SheetHost *host;
     QMap<QString, int> built;
     QList<QPointer<QDialog>> sheets;
+    // Sizes each sheet as it is built, when set.
+    std::function<void(QDialog *)> shape;
 
     Fixture()
     {
@@ -89,6 +95,8 @@ struct Fixture
             return [this, name](QWidget *parent) {
                 ++built[name];
                 QDialog *dialog = makeSheet(parent, name);
+                if (shape)
+                    shape(dialog);
                 sheets.append(dialog);
                 return dialog;
             };
@@ -252,6 +260,76 @@ private Q_SLOTS:
         QVERIFY(!notice || !notice->isVisible());
         QCOMPARE(front->size(), before);
         QCOMPARE(f.host->currentSheet(), front.data());
+    }
+
+    // A window the operator opened, wherever it stands on its screen, makes room for the notice of
+    // a question waiting behind it without leaving the screen's visible area: it grows, moves up
+    // where it would reach past the bottom edge, or gives the room inside where the screen has
+    // none. A window taller than the screen opens as tall as it allows. Once the notice goes, the
+    // window has the size and the place it had.
+    void aNoticeKeepsTheWindowOnItsScreen_data()
+    {
+        QTest::addColumn<QSize>("ownSize");
+        QTest::addColumn<bool>("fixed");
+        // From the frame's bottom to the visible area's bottom, as the window is placed.
+        QTest::addColumn<int>("gapBelow");
+        QTest::newRow("fixed size, room below") << QSize(400, 300) << true << 300;
+        QTest::newRow("fixed size, at the bottom edge") << QSize(400, 300) << true << 0;
+        QTest::newRow("resizable, at the bottom edge") << QSize(400, 300) << false << 0;
+        QTest::newRow("as tall as the screen") << QSize(400, 10000) << true << 0;
+        QTest::newRow("resizable, as tall as the screen") << QSize(400, 10000) << false << 0;
+    }
+
+    void aNoticeKeepsTheWindowOnItsScreen()
+    {
+        QFETCH(QSize, ownSize);
+        QFETCH(bool, fixed);
+        QFETCH(int, gapBelow);
+        Fixture f;
+        f.shape = [&](QDialog *dialog) {
+            if (fixed)
+                dialog->setFixedSize(ownSize);
+            else
+                dialog->resize(ownSize);
+        };
+        f.host->setWhenBusy({QStringLiteral("players")}, SheetHost::WhenBusy::Drop);
+        f.flags.setPlayers(true);
+        QPointer<QDialog> front = f.host->currentSheet();
+        QVERIFY(front && QTest::qWaitForWindowExposed(front));
+        const QRect area = front->screen()->availableGeometry();
+        const QMargins decorations = front->windowHandle()->frameMargins();
+        const int room = area.height() - decorations.top() - decorations.bottom();
+        QCOMPARE(front->size(), QSize(ownSize.width(), std::min(ownSize.height(), room)));
+        front->move(area.left() + 50,
+                    area.bottom() + 1 - gapBelow - front->frameGeometry().height());
+        const QRect opened = front->frameGeometry();
+        QVERIFY(area.contains(opened));
+
+        f.flags.setSheet(true);
+        QPointer<WaitingQuestionNotice> notice = f.host->waitingNotice();
+        QVERIFY(notice && notice->isVisible());
+        const QRect withNotice = front->frameGeometry();
+        QVERIFY2(area.contains(withNotice),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(withNotice.x())
+                                .arg(withNotice.y())
+                                .arg(withNotice.width())
+                                .arg(withNotice.height())));
+        QCOMPARE(
+            front->height(),
+            std::min(opened.height() - decorations.top() - decorations.bottom() + notice->height(),
+                     room));
+        QCOMPARE(withNotice.left(), opened.left());
+        // The bottom edge stays, or the window moves up just as far as it has to.
+        QCOMPARE(withNotice.bottom(), std::min(opened.bottom() + notice->height(), area.bottom()));
+        auto *done = velmora::test::findControl(front, QStringLiteral("Listo"));
+        QVERIFY(done);
+        const QRect button(done->mapTo(front, QPoint(0, 0)), done->size());
+        QVERIFY(front->rect().contains(button));
+        QVERIFY(!notice->geometry().intersects(button));
+
+        f.flags.setSheet(false);
+        QVERIFY(!f.host->waitingNotice());
+        QCOMPARE(front->frameGeometry(), opened);
     }
 
     // Two hosts on one window (the panel's and the home screen's) show one sheet at a time: a

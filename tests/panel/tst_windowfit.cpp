@@ -28,6 +28,7 @@ struct Fits
 } // namespace
 
 Q_DECLARE_METATYPE(WindowFitRequest)
+Q_DECLARE_METATYPE(SheetFitRequest)
 Q_DECLARE_METATYPE(std::optional<QRectF>)
 
 class TestWindowFit final : public QObject
@@ -100,6 +101,65 @@ private Q_SLOTS:
             return;
         QCOMPARE(fit->frame, *frame);
         QCOMPARE(fit->metrics.size, preset);
+    }
+
+    // A window opened over the main window, with or without a notice at its top: inside the
+    // screen's visible area, at its own size where the area has the room.
+    void sheetFit_data()
+    {
+        QTest::addColumn<SheetFitRequest>("request");
+        QTest::addColumn<QRectF>("frame");
+
+        // An 830 x 590 window under a 22 px title bar and 1 px borders, its content laid out in
+        // as little as 830 x 300.
+        const auto window = [](QRectF visible, QPointF at, double notice) {
+            SheetFitRequest r;
+            r.visibleFrame = visible;
+            r.decorations = QMarginsF(1, 22, 1, 1);
+            r.ownSize = QSizeF(830, 590);
+            r.frame = QRectF(at, r.ownSize.grownBy(r.decorations));
+            r.minimumSize = QSizeF(830, 300 + notice);
+            r.noticeHeight = notice;
+            return r;
+        };
+        const QRectF large(0, 0, 1920, 1200);
+        const QRectF small(0, 0, 1024, 600);
+        QTest::newRow("no notice, room to spare: as it is")
+            << window(large, {400, 200}, 0) << QRectF(400, 200, 832, 613);
+        QTest::newRow("notice, room below: grows down, stays")
+            << window(large, {400, 200}, 36) << QRectF(400, 200, 832, 649);
+        QTest::newRow("notice, at the bottom edge: grows, moves up")
+            << window(large, {400, 587}, 36) << QRectF(400, 551, 832, 649);
+        QTest::newRow("two-line notice, at the bottom edge: moves up by 52")
+            << window(large, {400, 587}, 52) << QRectF(400, 535, 832, 665);
+        QTest::newRow("notice, visible area below a 30 px top bar, no room above: no higher")
+            << window(QRectF(0, 30, 1920, 640), {400, 30}, 36) << QRectF(400, 30, 832, 640);
+        QTest::newRow("1024 x 600, no notice: a little lower than its own, at the top")
+            << window(small, {96, 0}, 0) << QRectF(96, 0, 832, 600);
+        QTest::newRow("1024 x 600, notice: the same frame, the notice takes room inside")
+            << window(small, {96, 0}, 36) << QRectF(96, 0, 832, 600);
+        QTest::newRow("1024 x 600, placed low: moves up to the top")
+            << window(small, {96, 40}, 36) << QRectF(96, 0, 832, 600);
+
+        SheetFitRequest rigid = window(small, {96, 0}, 36);
+        rigid.minimumSize = QSizeF(830, 610);
+        QTest::newRow("content that cannot give enough: its least size, from the top")
+            << rigid << QRectF(96, 0, 832, 633);
+        SheetFitRequest wide = window(small, {300, 0}, 0);
+        wide.ownSize = QSizeF(1180, 500);
+        wide.minimumSize = QSizeF(900, 300);
+        QTest::newRow("wider than the screen: as wide as it is, from its left edge")
+            << wide << QRectF(0, 0, 1024, 523);
+        SheetFitRequest offRight = window(large, {1500, 200}, 0);
+        QTest::newRow("reaching past the right edge: moves left")
+            << offRight << QRectF(1088, 200, 832, 613);
+    }
+
+    void sheetFit()
+    {
+        QFETCH(SheetFitRequest, request);
+        QFETCH(QRectF, frame);
+        QCOMPARE(fitSheetToScreen(request), frame);
     }
 
     // Reports that change nothing: not above 0, not a number, within a point of the last one.

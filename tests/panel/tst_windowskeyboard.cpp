@@ -53,6 +53,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QWheelEvent>
@@ -1407,8 +1408,13 @@ private Q_SLOTS:
         const QString said = QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
         QVERIFY2(said.contains(title), qPrintable(said));
         QVERIFY(notice->isVisible());
-        // Over none of its controls: the window grew by the notice's height.
-        QCOMPARE(dialog->size(), sizeBefore + QSize(0, notice->height()));
+        // Over none of its controls: the window grew by the notice's height, as far as its screen
+        // has the room (the content gave the rest).
+        const int room = dialog->screen()->availableGeometry().height()
+            - (dialog->frameGeometry().height() - dialog->height());
+        QCOMPARE(dialog->width(), sizeBefore.width());
+        const int grown = sizeBefore.height() + notice->height();
+        QCOMPARE(dialog->height(), std::min(grown, std::max(room, sizeBefore.height())));
         const QRect band = shownRect(notice, dialog);
         QVERIFY(!band.isEmpty());
         for (QWidget *control : dialog->findChildren<QWidget *>()) {

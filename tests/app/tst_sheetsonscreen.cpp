@@ -1,0 +1,294 @@
+#include "app/AppLanguage.h"
+#include "app/MainWindow.h"
+#include "app/UserDefaults.h"
+#include "app/VelmoraApp.h"
+#include "flow/PanelFlow.h"
+#include "home/OverlayModeControlView.h"
+#include "panel/ContentView.h"
+#include "panel/DesignSection.h"
+#include "panel/SheetHost.h"
+#include "panel/WaitingQuestionNotice.h"
+
+#include "../flow/FlowFixture.h"
+#include "IsolatedHome.h"
+#include "Openbox.h"
+#include "WidgetTesting.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+using velmora::test::accessibleNameOf;
+
+// The windows of the panel a question may wait behind, opened as their toolbar buttons, menu
+// commands and the live-stream card's "Editar…" open them.
+enum class Sheet { Settings, Connections, QR, Players, StartScreen };
+Q_DECLARE_METATYPE(Sheet)
+
+// Where the window stands as the question comes, and what the operator does with it.
+enum class Placement {
+    // Moved down against the bottom edge of the screen.
+    BottomEdge,
+    // Opened where the program puts it, on a screen of 1024 x 600.
+    SmallScreen,
+    // Maximised before the question comes, restored with the notice on it.
+    MaximisedBefore,
+    // Maximised with the notice on it, restored after the question went.
+    MaximisedAfter,
+};
+Q_DECLARE_METATYPE(Placement)
+
+namespace {
+
+std::unique_ptr<velmora::test::Openbox> openbox;
+
+const QSize smallScreen(1024, 600);
+
+ContentView *shownPanel(VelmoraApp &app)
+{
+    app.showMainWindow();
+    QWidget *window = app.mainWindow();
+    return QTest::qWaitForWindowExposed(window) ? window->findChild<ContentView *>() : nullptr;
+}
+
+// A quick match under way, and `sheet` opened over the panel.
+QDialog *openOverAMatch(ContentView *content, Sheet sheet)
+{
+    PanelFlow &flow = content->flow();
+    flow.startQuickMatchFromHome({false, 11, 5});
+    if (!QTest::qWaitFor([&] { return flow.showControlPanel(); }))
+        return nullptr;
+    flow.model().setNameLeft(QStringLiteral("Ana"));
+    flow.model().setNameRight(QStringLiteral("Bea"));
+    flow.startQuickMatchFromPanel();
+    switch (sheet) {
+    case Sheet::Settings:
+        flow.setShowOverlaySettings(true);
+        break;
+    case Sheet::Connections:
+        flow.setShowConnections(true);
+        break;
+    case Sheet::QR:
+        flow.setShowRemoteQR(true);
+        break;
+    case Sheet::Players:
+        flow.setShowPlayerManager(true);
+        break;
+    case Sheet::StartScreen:
+        content->designSection().overlayCard()->setShowStartScreenEditor(true);
+        break;
+    }
+    QDialog *window = content->sheets().currentSheet();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    // Framed and placed by the window manager.
+    QTest::qWait(300);
+    return window;
+}
+
+// Where `widget` shows in `window`, clipped by the widgets it lies in (a scrolled list, a page).
+QRect shownRect(QWidget *widget, QWidget *window)
+{
+    QRect shown = widget->rect();
+    for (QWidget *at = widget; at && at != window; at = at->parentWidget()) {
+        shown.translate(at->pos());
+        if (at->parentWidget())
+            shown &= at->parentWidget()->rect();
+    }
+    return shown;
+}
+
+bool scrollsInside(QWidget *widget, QWidget *window)
+{
+    for (QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea *>(up))
+            return true;
+    }
+    return false;
+}
+
+// The controls of `window` that are not wholly on `area` of the screen, or that its notice
+// covers. A control in a scrolled list counts by the part of it in sight.
+QStringList controlsOutOfReach(QDialog *window, const QRect &area)
+{
+    QStringList out;
+    if (!area.contains(window->frameGeometry()))
+        out.append(QStringLiteral("the window's frame"));
+    const QWidget *notice = window->findChild<WaitingQuestionNotice *>();
+    const QRect band = notice && notice->isVisible() ? notice->geometry() : QRect();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window) || control == notice
+            || (control->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton *>(control)))
+            continue;
+        const bool scrolled = scrollsInside(control, window);
+        const QRect shown = shownRect(control, window);
+        if (shown.isEmpty() && scrolled)
+            continue;
+        const QRect whole(control->mapTo(window, QPoint(0, 0)), control->size());
+        const QRect rect = scrolled ? shown : whole;
+        const QString name = accessibleNameOf(control);
+        if (!window->rect().contains(rect) || !area.contains(rect.translated(origin)))
+            out.append(name + QStringLiteral(" off the screen"));
+        else if (band.intersects(rect))
+            out.append(name + QStringLiteral(" under the notice"));
+    }
+    return out;
+}
+
+// The window's state and frame, for a failure's message.
+QString describe(QDialog *window)
+{
+    const QRect frame = window->frameGeometry();
+    return QStringLiteral("frame %1,%2 %3x%4, state %5")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(int(window->windowState()));
+}
+
+void maximise(QDialog *window)
+{
+    window->showMaximized();
+    // However the window manager takes it (a window of fixed size keeps its size).
+    QTest::qWait(500);
+}
+
+void restore(QDialog *window)
+{
+    window->showNormal();
+    QTest::qWait(500);
+}
+
+} // namespace
+
+// A question that waits behind a window the operator opened shows a notice at the window's top
+// (WaitingQuestionNotice). Against the bottom edge of the screen, on a small screen, maximised
+// and restored: every control of the window stays on the screen's visible area, none under the
+// notice, and the window has its own size again once the notice goes (and its place, where it
+// was moved for the notice). Under a real desktop window manager (openbox), which frames,
+// places, maximises and restores the windows.
+class TestSheetsOnScreen final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY(openbox && openbox->isRunning());
+    }
+
+    void init()
+    {
+        flowtest::clearStoredFiles();
+        applyLanguage(UserDefaults::standard(), AppLanguage::Es);
+    }
+
+    void aWindowWithTheNoticeStaysOnTheScreen_data()
+    {
+        QTest::addColumn<Sheet>("sheet");
+        QTest::addColumn<Placement>("placement");
+        const bool small = QGuiApplication::primaryScreen()->size() == smallScreen;
+        // The small screen's rows run on an X server of that size (its own run of this test).
+        const QList<std::pair<const char *, Placement>> placements = small
+            ? QList<std::pair<const char *, Placement>> {{"1024 x 600", Placement::SmallScreen}}
+            : QList<std::pair<const char *, Placement>> {
+                {"at the bottom edge", Placement::BottomEdge},
+                {"maximised before, restored", Placement::MaximisedBefore},
+                {"maximised after, restored", Placement::MaximisedAfter},
+            };
+        const QList<std::pair<const char *, Sheet>> sheets {
+            {"Ajustes", Sheet::Settings},
+            {"Conexiones y OBS", Sheet::Connections},
+            {"Conectar móvil", Sheet::QR},
+            {"Jugadores", Sheet::Players},
+            // A window of no fixed size, which the window manager maximises.
+            {"Pantalla de presentación", Sheet::StartScreen},
+        };
+        for (const auto &[sheetName, sheet] : sheets) {
+            for (const auto &[placementName, placement] : placements) {
+                // Its form scrolls in a frame of fixed size, taller than that screen.
+                if (sheet == Sheet::StartScreen && placement == Placement::SmallScreen)
+                    continue;
+                QTest::addRow("%s, %s", sheetName, placementName) << sheet << placement;
+            }
+        }
+    }
+
+    void aWindowWithTheNoticeStaysOnTheScreen()
+    {
+        QFETCH(Sheet, sheet);
+        QFETCH(Placement, placement);
+        VelmoraApp app;
+        ContentView *content = shownPanel(app);
+        QVERIFY(content);
+        PanelFlow &flow = content->flow();
+        QPointer<QDialog> window = openOverAMatch(content, sheet);
+        QVERIFY(window);
+        const QRect area = window->screen()->availableGeometry();
+        QVERIFY2(controlsOutOfReach(window, area).isEmpty(),
+                 qPrintable(QStringLiteral("as it opened: ")
+                            + controlsOutOfReach(window, area).join(u", ")));
+
+        if (placement == Placement::BottomEdge) {
+            const QRect frame = window->frameGeometry();
+            window->move(frame.left(), area.bottom() + 1 - frame.height());
+            QTRY_COMPARE(window->frameGeometry().bottom(), area.bottom());
+        }
+        const QSize ownSize = window->size();
+        const QPoint ownPlace = window->pos();
+        if (placement == Placement::MaximisedBefore)
+            maximise(window);
+
+        // A phone calls a timeout: its question waits behind the window, which says so.
+        flow.dispatchRemoteCommand(QStringLiteral("timeoutLeft"));
+        QPointer<WaitingQuestionNotice> notice;
+        QTRY_VERIFY((notice = window->findChild<WaitingQuestionNotice *>()) && notice->isVisible());
+        if (placement == Placement::MaximisedBefore)
+            restore(window);
+        if (placement != Placement::MaximisedAfter) {
+            QTest::qWait(300);
+            const QStringList out = controlsOutOfReach(window, area);
+            QVERIFY2(out.isEmpty(), qPrintable(describe(window) + u": " + out.join(u", ")));
+        }
+
+        // The phone ends the timeout: the notice goes, the window is as it was.
+        if (placement == Placement::MaximisedAfter)
+            maximise(window);
+        flow.dispatchRemoteCommand(QStringLiteral("cancelTimeout"));
+        QTRY_VERIFY(!notice || !notice->isVisible());
+        if (placement == Placement::MaximisedAfter)
+            restore(window);
+        QTRY_COMPARE(window->size(), ownSize);
+        if (placement == Placement::BottomEdge)
+            QTRY_COMPARE(window->pos(), ownPlace);
+        const QStringList out = controlsOutOfReach(window, area);
+        QVERIFY2(out.isEmpty(), qPrintable(describe(window) + u": " + out.join(u", ")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    velmora::test::IsolatedHome isolatedHome;
+    openbox = std::make_unique<velmora::test::Openbox>();
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        TestSheetsOnScreen test;
+        QTEST_SET_MAIN_SOURCE_PATH
+        result = QTest::qExec(&test, argc, argv);
+    }
+    openbox.reset();
+    return result;
+}
+
+#include "tst_sheetsonscreen.moc"
