@@ -178,26 +178,31 @@ enum class LeftWith {
     HomeThenPhoneMatchEnd,
     // "Inicio" during match 1; a phone wins a set.
     HomeThenPhoneSetEnd,
+    // Norte leads 3–0; "Inicio" during match 4, which a phone plays to Norte's fourth win.
+    HomeThenPhoneDecides,
+    // 3–2 after five; "Inicio" during match 6, which a phone plays to 3–3.
+    HomeThenPhoneThreeAll,
     // A phone acknowledged match 1 over the panel, "Cancelar" on the first server, then "Inicio".
     QuestionCancelled,
 };
 
-enum class Question { None, FirstServer, SetEnd };
+enum class Question { None, FirstServer, SetEnd, EncounterFinished, ThreeAll };
 
-// Match 1 won 3–0 by the left player from a phone (whose sides change ends with the panel's),
+// The match in play won 3–0 by `winner` from a phone (whose sides change ends with the panel's),
 // each set acknowledged and the set breaks begun from it.
-void playMatchFromAPhone(Fixture &fx)
+void playMatchFromAPhone(Fixture &fx, ScoreSide winner = L)
 {
     for (int set = 0; set < 3; ++set) {
-        const QString point
-            = fx.f().isSwapped() ? QStringLiteral("/addPointRight") : QStringLiteral("/addPointLeft");
+        const QString point = (winner == L) != fx.f().isSwapped()
+            ? QStringLiteral("/addPointLeft")
+            : QStringLiteral("/addPointRight");
         for (int i = 0; i < 11; ++i)
             send(fx, point);
         send(fx, QStringLiteral("/ackSetFinished"));
         if (set < 2)
             send(fx, QStringLiteral("/beginSet"));
     }
-    QCOMPARE(fx.match().winner, std::optional(L));
+    QCOMPARE(fx.match().winner, std::optional(winner));
 }
 
 void leaveWith(std::unique_ptr<Fixture> &fx, LeftWith left, const QString &settingsFolder)
@@ -230,6 +235,17 @@ void leaveWith(std::unique_ptr<Fixture> &fx, LeftWith left, const QString &setti
             send(*fx, QStringLiteral("/addPointLeft"));
         QVERIFY(fx->match().pendingSetResult.has_value());
         return;
+    case LeftWith::HomeThenPhoneDecides:
+    case LeftWith::HomeThenPhoneThreeAll: {
+        const bool decides = left == LeftWith::HomeThenPhoneDecides;
+        playEncounterMatches(*fx, decides ? QList<ScoreSide> {L, L, L} : QList<ScoreSide> {L, R, L, R, L});
+        fx->warmUpAndStart();
+        fx->f().goHome();
+        playMatchFromAPhone(*fx, decides ? L : R);
+        fx->advance(1s);
+        QCOMPARE(fx->f().isEncounterDecided(), decides);
+        return;
+    }
     case LeftWith::QuestionCancelled:
         fx->warmUpAndStart();
         fx->playTeamMatch(L);
@@ -409,6 +425,10 @@ private Q_SLOTS:
                                                      << Question::FirstServer;
         QTest::newRow("Inicio, a phone's set end") << LeftWith::HomeThenPhoneSetEnd
                                                    << Question::SetEnd;
+        QTest::newRow("Inicio, a phone's fourth win") << LeftWith::HomeThenPhoneDecides
+                                                      << Question::EncounterFinished;
+        QTest::newRow("Inicio, a phone's 3-3") << LeftWith::HomeThenPhoneThreeAll
+                                               << Question::ThreeAll;
         QTest::newRow("first server cancelled, Inicio") << LeftWith::QuestionCancelled
                                                          << Question::None;
     }
@@ -434,8 +454,7 @@ private Q_SLOTS:
         send(*fx, QStringLiteral("/addPointLeft"));
         nothingAsked(*fx);
         QCOMPARE(fx->match(), before);
-        const bool waitsForItsServer = left != LeftWith::HomeThenPhoneSetEnd;
-        if (waitsForItsServer) {
+        if (askedOnReturn == Question::FirstServer || left == LeftWith::QuestionCancelled) {
             QCOMPARE(fx->match().state, ScoreMatchState::NotStarted);
             QCOMPARE(storedSession()->currentMatch.state, ScoreMatchState::NotStarted);
             const QJsonObject overlay = parsedObject(fx->f().overlayStateJSON());
@@ -456,6 +475,9 @@ private Q_SLOTS:
         QVERIFY(fx->f().showControlPanel());
         QCOMPARE(fx->f().showFirstServicePopup(), askedOnReturn == Question::FirstServer);
         QCOMPARE(fx->f().showSetFinishedAlert(), askedOnReturn == Question::SetEnd);
+        QCOMPARE(fx->f().showTeamEncounterFinishedAlert(),
+                 askedOnReturn == Question::EncounterFinished);
+        QCOMPARE(fx->m().showDoublesDeciderPopup(), askedOnReturn == Question::ThreeAll);
         QCOMPARE(fx->match(), before);
         if (askedOnReturn == Question::FirstServer) {
             fx->f().chooseFirstServer(R);
