@@ -245,9 +245,10 @@ public:
     // There is something a new start would throw away: a match played or under way in an open
     // team encounter (the next pairing may still be blank), a finished encounter still on the
     // panel, or the engine's current match with points, sets, a set waiting or a player's name.
-    // A team encounter that was finished and then left for the home screen holds nothing any
-    // more. The home screen asks "Hay una sesión guardada" on it, and a phone's or a button
-    // panel's quick match is held on it, so the two never disagree.
+    // A team encounter that was finished and then left for the home screen, or that the program
+    // opens on finished after a restart, holds nothing any more. The home screen asks "Hay una
+    // sesión guardada" on it, and a phone's or a button panel's quick match is held on it, so the
+    // two never disagree.
     bool hasMatchProgress() const;
 
     // --- Command notifications ---------------------------------------------------------------

@@ -169,7 +169,6 @@ void nothingOfTheOldEncounterWaits(Fixture &fx)
     }
 }
 
-
 // How the match was left with a question ahead of it.
 enum class LeftWith {
     // Launched on a stored encounter whose first match waits; a phone starts and ends its warm-up.
@@ -238,7 +237,8 @@ void leaveWith(std::unique_ptr<Fixture> &fx, LeftWith left, const QString &setti
     case LeftWith::HomeThenPhoneDecides:
     case LeftWith::HomeThenPhoneThreeAll: {
         const bool decides = left == LeftWith::HomeThenPhoneDecides;
-        playEncounterMatches(*fx, decides ? QList<ScoreSide> {L, L, L} : QList<ScoreSide> {L, R, L, R, L});
+        playEncounterMatches(
+            *fx, decides ? QList<ScoreSide> {L, L, L} : QList<ScoreSide> {L, R, L, R, L});
         fx->warmUpAndStart();
         fx->f().goHome();
         playMatchFromAPhone(*fx, decides ? L : R);
@@ -421,16 +421,16 @@ private Q_SLOTS:
         QTest::addColumn<Question>("askedOnReturn");
         QTest::newRow("launch, a phone's warm-up started and ended")
             << LeftWith::LaunchThenPhoneWarmUp << Question::FirstServer;
-        QTest::newRow("Inicio, a phone's match end") << LeftWith::HomeThenPhoneMatchEnd
-                                                     << Question::FirstServer;
-        QTest::newRow("Inicio, a phone's set end") << LeftWith::HomeThenPhoneSetEnd
-                                                   << Question::SetEnd;
-        QTest::newRow("Inicio, a phone's fourth win") << LeftWith::HomeThenPhoneDecides
-                                                      << Question::EncounterFinished;
-        QTest::newRow("Inicio, a phone's 3-3") << LeftWith::HomeThenPhoneThreeAll
-                                               << Question::ThreeAll;
-        QTest::newRow("first server cancelled, Inicio") << LeftWith::QuestionCancelled
-                                                         << Question::None;
+        QTest::newRow("Inicio, a phone's match end")
+            << LeftWith::HomeThenPhoneMatchEnd << Question::FirstServer;
+        QTest::newRow("Inicio, a phone's set end")
+            << LeftWith::HomeThenPhoneSetEnd << Question::SetEnd;
+        QTest::newRow("Inicio, a phone's fourth win")
+            << LeftWith::HomeThenPhoneDecides << Question::EncounterFinished;
+        QTest::newRow("Inicio, a phone's 3-3")
+            << LeftWith::HomeThenPhoneThreeAll << Question::ThreeAll;
+        QTest::newRow("first server cancelled, Inicio")
+            << LeftWith::QuestionCancelled << Question::None;
     }
 
     // While the home screen shows, a question of the match waits for the panel, whichever way it
