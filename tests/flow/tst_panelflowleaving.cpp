@@ -181,6 +181,8 @@ enum class LeftWith {
     HomeThenPhoneDecides,
     // 3–2 after five; "Inicio" during match 6, which a phone plays to 3–3.
     HomeThenPhoneThreeAll,
+    // A phone acknowledged match 1 over the panel, then "Inicio" with the first server asked.
+    PhoneMatchEndThenHome,
     // A phone acknowledged match 1 over the panel, "Cancelar" on the first server, then "Inicio".
     QuestionCancelled,
 };
@@ -246,12 +248,15 @@ void leaveWith(std::unique_ptr<Fixture> &fx, LeftWith left, const QString &setti
         QCOMPARE(fx->f().isEncounterDecided(), decides);
         return;
     }
+    case LeftWith::PhoneMatchEndThenHome:
     case LeftWith::QuestionCancelled:
         fx->warmUpAndStart();
         fx->playTeamMatch(L);
         send(*fx, QStringLiteral("/ackMatchFinished"));
         QVERIFY(fx->f().showFirstServicePopup());
-        fx->f().cancelFirstService();
+        QCOMPARE(storedSession()->currentMatch.state, ScoreMatchState::NotStarted);
+        if (left == LeftWith::QuestionCancelled)
+            fx->f().cancelFirstService();
         fx->f().goHome();
         return;
     }
@@ -429,6 +434,8 @@ private Q_SLOTS:
             << LeftWith::HomeThenPhoneDecides << Question::EncounterFinished;
         QTest::newRow("Inicio, a phone's 3-3")
             << LeftWith::HomeThenPhoneThreeAll << Question::ThreeAll;
+        QTest::newRow("a phone's match end, Inicio")
+            << LeftWith::PhoneMatchEndThenHome << Question::FirstServer;
         QTest::newRow("first server cancelled, Inicio")
             << LeftWith::QuestionCancelled << Question::None;
     }
