@@ -387,6 +387,7 @@ void PanelFlow::handleMainAppear()
 {
     m_engine->setModel(&m_model);
     createLogosFolder();
+    const bool stored = QFileInfo::exists(savedEncounterFileURL());
     restoreEncounterState();
     // The letter set, the matches won as the team row shows them (the operator and the phones
     // may set them by hand) and the cards and timeouts of the match in play are part of the
@@ -433,10 +434,13 @@ void PanelFlow::handleMainAppear()
         if (m_appMode == AppMode::QuickMatch)
             setQuickMatchStarted(true);
     }
-    // The program opens on the home screen: a warm-up resumed there asks its match's first
-    // server over the panel, once "Seguir donde lo dejé" shows it, as one left with "Inicio" does.
-    if (!m_showControlPanel && (m_warmUpEndsAt || m_warmUpEndedSecondsLeft))
+    // The program opens on the home screen: a match found stored waits there for "Seguir donde
+    // lo dejé" as one left with "Inicio" does, its questions with it (a warm-up resumed here, a
+    // phone's point meanwhile), and a finished encounter holds nothing there, as one left finished.
+    if (!m_showControlPanel && (stored || hasMatchProgress())) {
         m_leftForHome = true;
+        m_finishedEncounterLeft = isTeamEncounterMode() && isEncounterOver();
+    }
     resumeInterruptedWaits();
 }
 
@@ -480,14 +484,69 @@ void PanelFlow::setControlPanelShown(bool show)
         = m_engine->state().currentMatch.pendingSetResult)
         onPendingSetResultChange(pending);
     // An encounter restored at 3–3 after its sixth match, or with its decider waiting for the
-    // first server, would otherwise wait for a question that was lost with the program.
+    // first server, would otherwise wait for a question that was lost with the program; a 3–3
+    // reached while the home screen showed waits for the panel the same way.
     askLostDeciderQuestion();
+    askQuestionsPutAside();
+}
+
+void PanelFlow::askFirstServer()
+{
+    if (m_leftForHome) {
+        m_firstServerAskedOnReturn = true;
+        return;
+    }
+    setShowFirstServicePopup(true);
+}
+
+void PanelFlow::askEncounterFinished()
+{
+    if (m_leftForHome) {
+        m_encounterFinishedAskedOnReturn = true;
+        return;
+    }
+    setShowTeamEncounterFinishedAlert(true);
+}
+
+void PanelFlow::askQuickMatchEnd()
+{
+    if (m_leftForHome) {
+        m_quickMatchEndAskedOnReturn = true;
+        return;
+    }
+    setShowQuickMatchEndOptions(true);
+}
+
+void PanelFlow::putQuestionsAside()
+{
+    if (m_showFirstServicePopup)
+        m_firstServerAskedOnReturn = true;
+    setShowFirstServicePopup(false);
+    if (m_showTeamEncounterFinishedAlert)
+        m_encounterFinishedAskedOnReturn = true;
+    setShowTeamEncounterFinishedAlert(false);
+    if (m_showQuickMatchEndOptions)
+        m_quickMatchEndAskedOnReturn = true;
+    setShowQuickMatchEndOptions(false);
+    // Asked again from where the match stands: the set waiting, the 3–3 not yet answered.
+    setShowSetFinishedAlert(false);
+    m_model.setShowDoublesDeciderPopup(false);
+    m_model.setShowDoublesPairSelector(false);
+}
+
+void PanelFlow::askQuestionsPutAside()
+{
     // A match whose warm-up ended, or whose first server was being asked, while the home screen
     // showed.
     if (std::exchange(m_firstServerAskedOnReturn, false) && m_pendingMatchToInsert
         && !m_showFirstServicePopup && !isEncounterDecided()
         && m_engine->state().currentMatch.state == ScoreMatchState::NotStarted)
         setShowFirstServicePopup(true);
+    if (std::exchange(m_encounterFinishedAskedOnReturn, false) && isEncounterDecided())
+        setShowTeamEncounterFinishedAlert(true);
+    if (std::exchange(m_quickMatchEndAskedOnReturn, false) && m_appMode == AppMode::QuickMatch
+        && m_engine->state().currentMatch.winner && !m_matchFinishPopupDismissed)
+        setShowQuickMatchEndOptions(true);
 }
 
 void PanelFlow::onAppModeChange()
@@ -564,7 +623,8 @@ void PanelFlow::syncModelFromEngine()
 void PanelFlow::onPendingSetResultChange(const std::optional<ScorePendingSetResult> &pending)
 {
     setPendingSetIsMatchFinish(pending.has_value() && m_engine->pendingSetDecidesMatch());
-    setShowSetFinishedAlert(pending.has_value());
+    // Over the home screen the set waits for the panel, which asks it when it shows.
+    setShowSetFinishedAlert(pending.has_value() && !m_leftForHome);
 }
 
 void PanelFlow::onSetCountChange()
@@ -605,7 +665,7 @@ void PanelFlow::onMatchWinnerChange()
         setShowQuickMatchEndOptions(false);
         schedule(followUpDelay, [this] {
             if (isEncounterDecided())
-                setShowTeamEncounterFinishedAlert(true);
+                askEncounterFinished();
         });
         return;
     }
@@ -723,6 +783,8 @@ void PanelFlow::stopWarmUpCountdown(bool clearSeconds)
 void PanelFlow::discardWaitingMatch()
 {
     m_firstServerAskedOnReturn = false;
+    m_encounterFinishedAskedOnReturn = false;
+    m_quickMatchEndAskedOnReturn = false;
     stopWarmUpCountdown(true);
     if (m_model.intermedioMode() == IntermedioMode::Warmup)
         m_model.hideIntermedio();

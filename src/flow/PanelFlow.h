@@ -245,9 +245,10 @@ public:
     // There is something a new start would throw away: a match played or under way in an open
     // team encounter (the next pairing may still be blank), a finished encounter still on the
     // panel, or the engine's current match with points, sets, a set waiting or a player's name.
-    // A team encounter that was finished and then left for the home screen holds nothing any
-    // more. The home screen asks "Hay una sesión guardada" on it, and a phone's or a button
-    // panel's quick match is held on it, so the two never disagree.
+    // A team encounter that was finished and then left for the home screen, or that the program
+    // opens on finished after a restart, holds nothing any more. The home screen asks "Hay una
+    // sesión guardada" on it, and a phone's or a button panel's quick match is held on it, so the
+    // two never disagree.
     bool hasMatchProgress() const;
 
     // --- Command notifications ---------------------------------------------------------------
@@ -912,11 +913,26 @@ private:
     std::optional<int64_t> m_warmUpEndedSecondsLeft;
     bool m_encounterEndedInDraw = false;
     std::optional<QString> m_encounterWinner;
-    // "Inicio" was pressed and the panel has not been shown since: no question of the match is
-    // opened over the home screen.
+    // The home screen shows with a match left on it: from "Inicio", or from a launch that found
+    // one stored, until the panel shows. No question of the match is opened meanwhile, whichever
+    // way in (a phone, a button panel, the keys, a countdown) brings it: it waits for the panel.
     bool m_leftForHome = false;
-    // The encounter was over when it was left for the home screen (its snapshot deleted).
+    // The encounter was over when it was left for the home screen: it holds nothing a start
+    // would throw away.
     bool m_finishedEncounterLeft = false;
-    // The first server of the match waiting to start is asked when the panel shows again.
+    // Questions that fell due while the home screen showed, asked when the panel shows again:
+    // the first server of the match waiting to start, the end of the encounter, and a quick
+    // match's end options. A set waiting for its confirmation and the 3–3 question are asked
+    // again from the state they stand on.
     bool m_firstServerAskedOnReturn = false;
+    bool m_encounterFinishedAskedOnReturn = false;
+    bool m_quickMatchEndAskedOnReturn = false;
+    // Raises a question of the match over the panel, or keeps it for the panel's return while
+    // the home screen shows.
+    void askFirstServer();
+    void askEncounterFinished();
+    void askQuickMatchEnd();
+    // "Inicio": the questions open over the panel go down, to be asked again on its return.
+    void putQuestionsAside();
+    void askQuestionsPutAside();
 };

@@ -572,17 +572,17 @@ bool PanelFlow::isEncounterOver() const
 void PanelFlow::goHome()
 {
     const bool over = isEncounterOver();
-    if (over)
+    // A finished team encounter is kept as it ended, so that a restart shows it finished as it
+    // was before, not its last match under an empty encounter; it holds nothing a start would
+    // throw away. A finished quick match is forgotten.
+    if (over && !isTeamEncounterMode())
         deleteSavedEncounter();
     else
         saveEncounterState();
     m_finishedEncounterLeft = over && isTeamEncounterMode();
     m_leftForHome = true;
-    // A warm-up goes on for "Seguir donde lo dejé"; the first server of its match is asked there,
+    // A warm-up goes on for "Seguir donde lo dejé"; the questions of the match are asked there,
     // never over the home screen.
-    if (m_showFirstServicePopup) {
-        setShowFirstServicePopup(false);
-        m_firstServerAskedOnReturn = true;
-    }
+    putQuestionsAside();
     setControlPanelShown(false);
 }

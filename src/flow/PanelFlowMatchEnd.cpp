@@ -128,7 +128,7 @@ void PanelFlow::afterMatchFinished(bool offer)
         schedule(followUpDelay, [this] {
             // Not for a decision taken back meanwhile.
             if (isEncounterDecided())
-                setShowTeamEncounterFinishedAlert(true);
+                askEncounterFinished();
         });
         return;
     }
@@ -141,14 +141,16 @@ void PanelFlow::afterMatchFinished(bool offer)
             // Not for an encounter thrown away or a match taken back meanwhile.
             if (!isTeamEncounterMode() || !encounterStanding().allSinglesPlayed())
                 return;
-            // A 3–3 reached again (a match replayed after a draw) is an open question again.
+            // A 3–3 reached again (a match replayed after a draw) is an open question again;
+            // over the home screen it waits for the panel.
             setEncounterEndedInDraw(false);
-            m_model.setShowDoublesDeciderPopup(true);
+            if (!m_leftForHome)
+                m_model.setShowDoublesDeciderPopup(true);
         });
         return;
     }
     if (m_appMode == AppMode::QuickMatch)
-        setShowQuickMatchEndOptions(true);
+        askQuickMatchEnd();
 }
 
 void PanelFlow::acknowledgeSetFinished()
@@ -172,7 +174,7 @@ bool PanelFlow::finishWonDoublesDecider()
     schedule(followUpDelay, [this] {
         // Not for a decision taken back meanwhile.
         if (isEncounterDecided())
-            setShowTeamEncounterFinishedAlert(true);
+            askEncounterFinished();
     });
     return true;
 }
@@ -207,7 +209,9 @@ void PanelFlow::advanceEncounter(bool ask)
     if (letters)
         applyLineupPlayers(letters->first, letters->second);
     setPendingMatchToInsert(letters);
-    setShowFirstServicePopup(ask);
+    setShowFirstServicePopup(false);
+    if (ask)
+        askFirstServer();
     setQuickMatchStarted(false);
     setIsButtonEnabled(true);
     syncModelFromEngine();
@@ -272,6 +276,12 @@ void PanelFlow::cancelFirstService()
     if (isDoublesDeciderOn())
         return;
     setPendingMatchToInsert(std::nullopt);
+    // The players go from the match that was not started too, so that no later copy of the
+    // engine onto the displays brings them back.
+    const ScoreSingleMatchState &match = m_engine->state().currentMatch;
+    if (match.state == ScoreMatchState::NotStarted
+        && (!match.leftPlayerName.isEmpty() || !match.rightPlayerName.isEmpty()))
+        writeEnginePlayerNames(QString(), QString());
     m_model.setNameLeft(QString());
     m_model.setNameRight(QString());
     setSelectedLeftPlayerIndex(std::nullopt);

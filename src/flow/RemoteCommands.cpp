@@ -132,12 +132,10 @@ void runDeferred(PanelFlow &flow, Kind kind, const QHash<QString, QString> &para
         if (flow.appMode() == PanelFlow::AppMode::QuickMatch) {
             flow.resetQuickMatch();
         } else {
-            const int64_t matchBefore = flow.currentMatchIndex();
+            // The next match waits, not started, for its first server: only that answer starts
+            // it, so no point counts before it (after the last match of the order there is no
+            // next match, and the finished one stays as it ended).
             flow.advanceEncounter(true);
-            // After the last match of the order there is no next match: restarting the sets
-            // would put the finished match back in play on every display.
-            if (flow.currentMatchIndex() != matchBefore)
-                engine.apply(ScoreAction::resetSets());
             flow.syncModelFromEngine();
         }
         break;

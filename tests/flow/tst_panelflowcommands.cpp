@@ -186,7 +186,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kept");
 
         // Each encounter match is a session of its own: a finished one ends the encounter only
-        // when nothing follows it.
+        // when nothing follows it. A finished encounter is kept as it ended, for a restart to
+        // show it finished; a finished quick match is forgotten.
         QTest::newRow("quick match in progress") << PanelFlow::AppMode::QuickMatch << 0 << true;
         QTest::newRow("quick match finished") << PanelFlow::AppMode::QuickMatch << 1 << false;
         QTest::newRow("encounter, first match in progress")
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QTest::newRow("encounter between matches") << PanelFlow::AppMode::TeamMatch << 1 << true;
         QTest::newRow("resumed encounter between matches")
             << PanelFlow::AppMode::Resume << 3 << true;
-        QTest::newRow("encounter decided 4–0") << PanelFlow::AppMode::TeamMatch << 4 << false;
+        QTest::newRow("encounter decided 4–0") << PanelFlow::AppMode::TeamMatch << 4 << true;
     }
 
     void goingHomeKeepsOrForgetsTheEncounter()

@@ -127,11 +127,13 @@ private Q_SLOTS:
         }
         QVERIFY(!fx.f().canWarmUp());
 
-        // The encounter is over: going home forgets it.
+        // The encounter is over: going home keeps it as it ended, holding nothing a start would
+        // throw away.
         fx.f().setControlPanelShown(true);
         fx.f().onGoHomeCommand();
         QVERIFY(!fx.f().showControlPanel());
-        QVERIFY(!QFile::exists(PanelFlow::savedEncounterFileURL()));
+        QVERIFY(QFile::exists(PanelFlow::savedEncounterFileURL()));
+        QVERIFY(!fx.f().hasMatchProgress());
     }
 
     // The snapshot follows the clubs' names; the names shown over the points are the engine's
@@ -249,8 +251,11 @@ private Q_SLOTS:
         fx.advance(1s);
         QVERIFY(!fx.f().showTeamEncounterFinishedAlert());
         QVERIFY(storedSnapshot().has_value());
+        // Kept as it ended, holding nothing a start would throw away.
         fx.f().goHome();
-        QVERIFY(!storedSnapshot().has_value());
+        QVERIFY(storedSnapshot().has_value());
+        QVERIFY(storedSnapshot()->encounterEndedInDraw);
+        QVERIFY(!fx.f().hasMatchProgress());
     }
 
     // The 3–3 question and the pair selector answer once, and only while they are open: a
@@ -482,6 +487,7 @@ private Q_SLOTS:
         QCOMPARE(fx.m().nameRight(), QStringLiteral("Zoe"));
 
         // Resumed from the home screen: the encounter still ends by itself.
+        fx.f().resumeSavedSession();
         fx.f().setAppMode(PanelFlow::AppMode::Resume);
         QVERIFY(fx.m().isTeamEncounter());
         fx.points(L, 7);
@@ -501,7 +507,8 @@ private Q_SLOTS:
         fx.advance(250ms);
         QVERIFY(fx.f().showTeamEncounterFinishedAlert());
         fx.f().goHome();
-        QVERIFY(!QFile::exists(PanelFlow::savedEncounterFileURL()));
+        QVERIFY(QFile::exists(PanelFlow::savedEncounterFileURL()));
+        QVERIFY(!fx.f().hasMatchProgress());
     }
 
     // The decider's win counts as a match won: the team row, the projector and the overlay read
@@ -739,7 +746,9 @@ private Q_SLOTS:
         QCOMPARE(fx.m().matchesWonRight(), 3);
         QVERIFY(!fx.f().isButtonEnabled());
         fx.f().goHome();
-        QVERIFY(!storedSnapshot().has_value());
+        QVERIFY(storedSnapshot().has_value());
+        QVERIFY(storedSnapshot()->encounterEndedInDraw);
+        QVERIFY(!fx.f().hasMatchProgress());
     }
 
     void deciderResumedAfterARestart()

@@ -48,6 +48,12 @@ enum class Outcome {
     Kept,
 };
 
+QJsonObject storedSnapshot()
+{
+    QFile file(PanelFlow::savedEncounterFileURL());
+    return file.open(QIODevice::ReadOnly) ? parsedObject(file.readAll()) : QJsonObject();
+}
+
 void reach(Fixture &fx, Standing standing)
 {
     fx.f().handleMainAppear();
@@ -92,7 +98,9 @@ void reach(Fixture &fx, Standing standing)
         QVERIFY(fx.f().isEncounterDecided());
         fx.f().acceptEncounterFinished();
         fx.f().goHome();
-        QVERIFY(!QFile::exists(PanelFlow::savedEncounterFileURL()));
+        // Kept as it ended, for a restart to show it finished.
+        QCOMPARE(storedSnapshot().value(QStringLiteral("encounterWinner")).toString(),
+                 MatchRecord::abcWinner);
         return;
     }
 }
@@ -161,11 +169,115 @@ void nothingOfTheOldEncounterWaits(Fixture &fx)
     }
 }
 
+// How the match was left with a question ahead of it.
+enum class LeftWith {
+    // Launched on a stored encounter whose first match waits; a phone starts and ends its warm-up.
+    LaunchThenPhoneWarmUp,
+    // "Inicio" during match 1, which a phone plays to its end and acknowledges.
+    HomeThenPhoneMatchEnd,
+    // "Inicio" during match 1; a phone wins a set.
+    HomeThenPhoneSetEnd,
+    // Norte leads 3–0; "Inicio" during match 4, which a phone plays to Norte's fourth win.
+    HomeThenPhoneDecides,
+    // 3–2 after five; "Inicio" during match 6, which a phone plays to 3–3.
+    HomeThenPhoneThreeAll,
+    // A phone acknowledged match 1 over the panel, then "Inicio" with the first server asked.
+    PhoneMatchEndThenHome,
+    // A phone acknowledged match 1 over the panel, "Cancelar" on the first server, then "Inicio".
+    QuestionCancelled,
+};
+
+enum class Question { None, FirstServer, SetEnd, EncounterFinished, ThreeAll };
+
+// The match in play won 3–0 by `winner` from a phone (whose sides change ends with the panel's),
+// each set acknowledged and the set breaks begun from it.
+void playMatchFromAPhone(Fixture &fx, ScoreSide winner = L)
+{
+    for (int set = 0; set < 3; ++set) {
+        const QString point = (winner == L) != fx.f().isSwapped()
+            ? QStringLiteral("/addPointLeft")
+            : QStringLiteral("/addPointRight");
+        for (int i = 0; i < 11; ++i)
+            send(fx, point);
+        send(fx, QStringLiteral("/ackSetFinished"));
+        if (set < 2)
+            send(fx, QStringLiteral("/beginSet"));
+    }
+    QCOMPARE(fx.match().winner, std::optional(winner));
+}
+
+void leaveWith(std::unique_ptr<Fixture> &fx, LeftWith left, const QString &settingsFolder)
+{
+    fx->f().handleMainAppear();
+    fx->f().setControlPanelShown(true);
+    fx->fillEncounter();
+    switch (left) {
+    case LeftWith::LaunchThenPhoneWarmUp:
+        stop(fx, StoppedBy::Quit, settingsFolder);
+        fx = std::make_unique<Fixture>(settingsFolder, 30s);
+        fx->f().handleMainAppear();
+        send(*fx, QStringLiteral("/warmUpOrStart"));
+        QCOMPARE(fx->m().intermedioMode(), IntermedioMode::Warmup);
+        fx->advance(20s);
+        send(*fx, QStringLiteral("/warmUpOrStart"));
+        return;
+    case LeftWith::HomeThenPhoneMatchEnd:
+        fx->warmUpAndStart();
+        fx->f().goHome();
+        playMatchFromAPhone(*fx);
+        fx->advance(1s);
+        send(*fx, QStringLiteral("/ackMatchFinished"));
+        QCOMPARE(fx->f().currentMatchIndex(), 1);
+        return;
+    case LeftWith::HomeThenPhoneSetEnd:
+        fx->warmUpAndStart();
+        fx->f().goHome();
+        for (int point = 0; point < 11; ++point)
+            send(*fx, QStringLiteral("/addPointLeft"));
+        QVERIFY(fx->match().pendingSetResult.has_value());
+        return;
+    case LeftWith::HomeThenPhoneDecides:
+    case LeftWith::HomeThenPhoneThreeAll: {
+        const bool decides = left == LeftWith::HomeThenPhoneDecides;
+        playEncounterMatches(
+            *fx, decides ? QList<ScoreSide> {L, L, L} : QList<ScoreSide> {L, R, L, R, L});
+        fx->warmUpAndStart();
+        fx->f().goHome();
+        playMatchFromAPhone(*fx, decides ? L : R);
+        fx->advance(1s);
+        QCOMPARE(fx->f().isEncounterDecided(), decides);
+        return;
+    }
+    case LeftWith::PhoneMatchEndThenHome:
+    case LeftWith::QuestionCancelled:
+        fx->warmUpAndStart();
+        fx->playTeamMatch(L);
+        send(*fx, QStringLiteral("/ackMatchFinished"));
+        QVERIFY(fx->f().showFirstServicePopup());
+        QCOMPARE(storedSession()->currentMatch.state, ScoreMatchState::NotStarted);
+        if (left == LeftWith::QuestionCancelled)
+            fx->f().cancelFirstService();
+        fx->f().goHome();
+        return;
+    }
+}
+
+// No question of the match stands over the home screen.
+void nothingAsked(Fixture &fx)
+{
+    QVERIFY(!fx.f().showFirstServicePopup());
+    QVERIFY(!fx.f().showSetFinishedAlert());
+    QVERIFY(!fx.m().showDoublesDeciderPopup());
+    QVERIFY(!fx.f().showTeamEncounterFinishedAlert());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Standing)
 Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(LeftWith)
+Q_DECLARE_METATYPE(Question)
 
 class TestPanelFlowLeaving final : public QObject
 {
@@ -306,6 +418,155 @@ private Q_SLOTS:
         }
         fx.advance(PanelFlow::warmUpSeconds * 1s);
         nothingOfTheOldEncounterWaits(fx);
+    }
+
+    void aQuestionWaitsForThePanel_data()
+    {
+        QTest::addColumn<LeftWith>("left");
+        QTest::addColumn<Question>("askedOnReturn");
+        QTest::newRow("launch, a phone's warm-up started and ended")
+            << LeftWith::LaunchThenPhoneWarmUp << Question::FirstServer;
+        QTest::newRow("Inicio, a phone's match end")
+            << LeftWith::HomeThenPhoneMatchEnd << Question::FirstServer;
+        QTest::newRow("Inicio, a phone's set end")
+            << LeftWith::HomeThenPhoneSetEnd << Question::SetEnd;
+        QTest::newRow("Inicio, a phone's fourth win")
+            << LeftWith::HomeThenPhoneDecides << Question::EncounterFinished;
+        QTest::newRow("Inicio, a phone's 3-3")
+            << LeftWith::HomeThenPhoneThreeAll << Question::ThreeAll;
+        QTest::newRow("a phone's match end, Inicio")
+            << LeftWith::PhoneMatchEndThenHome << Question::FirstServer;
+        QTest::newRow("first server cancelled, Inicio")
+            << LeftWith::QuestionCancelled << Question::None;
+    }
+
+    // While the home screen shows, a question of the match waits for the panel, whichever way it
+    // came (a phone, a button panel, a launch): nobody sees it there, and a phone's next point
+    // would answer it. No point counts before the first server is chosen, and the match is not
+    // started until then on any display nor in the session file.
+    void aQuestionWaitsForThePanel()
+    {
+        QFETCH(LeftWith, left);
+        QFETCH(Question, askedOnReturn);
+        QTemporaryDir settings;
+        auto fx = std::make_unique<Fixture>(settings.path());
+        leaveWith(fx, left, settings.path());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!fx->f().showControlPanel());
+        nothingAsked(*fx);
+
+        const ScoreSingleMatchState before = fx->match();
+        send(*fx, QStringLiteral("/addPointLeft"));
+        send(*fx, QStringLiteral("/addPointLeft"));
+        nothingAsked(*fx);
+        QCOMPARE(fx->match(), before);
+        if (askedOnReturn == Question::FirstServer || left == LeftWith::QuestionCancelled) {
+            QCOMPARE(fx->match().state, ScoreMatchState::NotStarted);
+            QCOMPARE(storedSession()->currentMatch.state, ScoreMatchState::NotStarted);
+            const QJsonObject overlay = parsedObject(fx->f().overlayStateJSON());
+            const QJsonObject phone = parsedObject(fx->f().remoteStateJSON());
+            QCOMPARE(overlay.value(QStringLiteral("scoreLeft")).toInt(), 0);
+            QCOMPARE(phone.value(QStringLiteral("scoreLeft")).toInt(), 0);
+            QCOMPARE(overlay.value(QStringLiteral("playerLeft")).toString(), fx->m().nameLeft());
+            QCOMPARE(phone.value(QStringLiteral("isMatchInProgress")).toBool(), false);
+            // A cancelled question let its players go: a point brings none back.
+            if (left == LeftWith::QuestionCancelled) {
+                QCOMPARE(overlay.value(QStringLiteral("playerLeft")).toString(), QString());
+                QVERIFY(fx->match().leftPlayerName.isEmpty());
+            }
+        }
+
+        // "Seguir donde lo dejé": the question is asked over the panel.
+        fx->f().resumeSavedSession();
+        QVERIFY(fx->f().showControlPanel());
+        QCOMPARE(fx->f().showFirstServicePopup(), askedOnReturn == Question::FirstServer);
+        QCOMPARE(fx->f().showSetFinishedAlert(), askedOnReturn == Question::SetEnd);
+        QCOMPARE(fx->f().showTeamEncounterFinishedAlert(),
+                 askedOnReturn == Question::EncounterFinished);
+        QCOMPARE(fx->m().showDoublesDeciderPopup(), askedOnReturn == Question::ThreeAll);
+        QCOMPARE(fx->match(), before);
+        if (askedOnReturn == Question::FirstServer) {
+            fx->f().chooseFirstServer(R);
+            QCOMPARE(fx->match().state, ScoreMatchState::InProgress);
+            QCOMPARE(fx->match().currentServer, R);
+            send(*fx, QStringLiteral("/addPointLeft"));
+            QCOMPARE(fx->match().pointsLeft, 1);
+        }
+    }
+
+    void aFinishedEncounterLeftStaysFinished_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<StoppedBy>("how");
+        for (const bool drawn : {false, true}) {
+            const char *how = drawn ? "drawn 3-3" : "decided 4-0";
+            QTest::addRow("%s, killed", how) << drawn << StoppedBy::Kill;
+            QTest::addRow("%s, quit", how) << drawn << StoppedBy::Quit;
+        }
+    }
+
+    // A finished encounter left for the home screen comes back from a restart as it was left:
+    // the overlay and the phones show it as before, nothing of it holds a phone's quick match,
+    // and "Seguir donde lo dejé" shows it finished, its start controls closed.
+    void aFinishedEncounterLeftStaysFinished()
+    {
+        QFETCH(bool, drawn);
+        QFETCH(StoppedBy, how);
+        QTemporaryDir settings;
+        auto fx = std::make_unique<Fixture>(settings.path());
+        reach(*fx, drawn ? Standing::Drawn : Standing::DecidedThenHome);
+        if (drawn)
+            fx->f().goHome();
+        QVERIFY(!fx->f().showControlPanel());
+        const QJsonObject overlayBefore = parsedObject(fx->f().overlayStateJSON());
+        const QString records = recordsText(fx->f().matchRecords());
+        const QString result = drawn ? QStringLiteral("drawn") : QStringLiteral("won");
+        QCOMPARE(parsedObject(fx->f().remoteStateJSON()).value(QStringLiteral("encounterResult")),
+                 result);
+
+        const std::chrono::milliseconds stoppedAt = fx->clock.now();
+        stop(fx, how, settings.path());
+        const FilesOnDisk disk({DataFolder::sessionFileURL(), PanelFlow::savedEncounterFileURL(),
+                                settings.path() + QStringLiteral("/settings.json")});
+        const auto start = [&] {
+            disk.putBack();
+            fx = std::make_unique<Fixture>(settings.path(), stoppedAt + 30s);
+            fx->f().handleMainAppear();
+        };
+
+        start();
+        QJsonObject expected;
+        for (const char *key : {"teamLeft", "teamRight", "playerLeft", "playerRight", "scoreLeft",
+                                "scoreRight", "setsLeft", "setsRight", "matchLeft", "matchRight",
+                                "matchNumber", "matchFinished", "encounterMatches"}) {
+            expected.insert(QLatin1String(key), overlayBefore.value(QLatin1String(key)));
+        }
+        QVERIFY(hasMembers(parsedObject(fx->f().overlayStateJSON()), expected));
+        QCOMPARE(parsedObject(fx->f().remoteStateJSON()).value(QStringLiteral("encounterResult")),
+                 result);
+        nothingAsked(*fx);
+        // Nothing to lose: a phone's quick match starts as "Empezar" does.
+        send(*fx, phoneQuickMatch);
+        QVERIFY(fx->f().showControlPanel());
+        QCOMPARE(fx->f().appMode(), Mode::QuickMatch);
+        QCOMPARE(fx->match().leftPlayerName, QStringLiteral("Pepe"));
+        QCOMPARE(fx->match().state, ScoreMatchState::InProgress);
+        nothingOfTheOldEncounterWaits(*fx);
+
+        fx.reset();
+        start();
+        fx->f().resumeSavedSession();
+        QVERIFY(fx->f().showControlPanel());
+        QCOMPARE(fx->f().appMode(), Mode::TeamMatch);
+        QCOMPARE(recordsText(fx->f().matchRecords()), records);
+        QCOMPARE(fx->f().isEncounterDecided(), !drawn);
+        QCOMPARE(fx->f().encounterEndedInDraw(), drawn);
+        QCOMPARE(fx->m().matchesWonLeft(), drawn ? 3 : 4);
+        QCOMPARE(fx->m().matchesWonRight(), drawn ? 3 : 0);
+        QVERIFY(!fx->f().canWarmUp());
+        lineupControlsClosed(*fx);
+        nothingAsked(*fx);
     }
 
     void aFinishedEncounterHoldsItsLastMatch_data()
