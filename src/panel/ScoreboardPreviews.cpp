@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -54,7 +55,12 @@ ScoreboardPreviews::ScoreboardPreviews(PanelFlow &flow, ModelClock &clock, QSize
           &ScoreboardModel::slideFilesChanged})
         connect(&model, signal, this, changed);
     // The media miniature's picture is decoded off the GUI thread and drawn once it is ready.
-    connect(&sharedImageCache(), &ImageCache::imageReady, this, changed);
+    // The cache tells of every picture it reads (fifty slide thumbnails when the Multimedia
+    // window opens): only the one this miniature shows draws it again, and only it.
+    connect(&sharedImageCache(), &ImageCache::imageReady, this, [this](const QString &path) {
+        if (path == mediaPicturePath())
+            drawMediaSoon();
+    });
     // Black until drawn, at the size they will have: the cards are laid out for it at once.
     const QSize pixels = (QSizeF(m_size) * m_devicePixelRatio).toSize();
     if (!pixels.isEmpty()) {
@@ -98,6 +104,17 @@ void ScoreboardPreviews::drawAllSoon()
 {
     // A change while the three are being drawn draws them all again, from the first.
     m_nextOwed = 0;
+    m_mediaOnly = false;
+    queueNextScreen();
+}
+
+void ScoreboardPreviews::drawMediaSoon()
+{
+    // The media screen is the last of the three: owed already while any of them is.
+    if (m_nextOwed >= 0)
+        return;
+    m_nextOwed = indexOf(Screen::Image);
+    m_mediaOnly = true;
     queueNextScreen();
 }
 
@@ -125,7 +142,8 @@ void ScoreboardPreviews::drawNextOwed()
         queueNextScreen();
     } else {
         m_nextOwed = -1;
-        ++m_renderCount;
+        if (!std::exchange(m_mediaOnly, false))
+            ++m_renderCount;
     }
     Q_EMIT rendered(screen);
 }
@@ -134,6 +152,7 @@ void ScoreboardPreviews::render()
 {
     m_pending.reset();
     m_nextOwed = -1;
+    m_mediaOnly = false;
     for (Screen screen : screens)
         paintScreen(screen);
     ++m_renderCount;
@@ -187,6 +206,24 @@ void ScoreboardPreviews::paintScreen(Screen screen)
     QImage scaled = m_canvas.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(m_devicePixelRatio);
     m_images[indexOf(screen)] = std::move(scaled);
+}
+
+QString ScoreboardPreviews::mediaPicturePath() const
+{
+    const ScoreboardModel &model = m_flow.model();
+    const MediaContent content = mediaContent(model.mediaMode(), model.selectedImagePath(),
+                                              model.slideFiles(), model.videoPath(), true);
+    switch (content.kind) {
+    case MediaContent::Kind::StillImage:
+        return content.path;
+    case MediaContent::Kind::Slideshow:
+        return ScoreboardModel::slidesFolderURL() + u'/' + model.slideFiles().first();
+    case MediaContent::Kind::Video:
+    case MediaContent::Kind::VideoCard:
+    case MediaContent::Kind::Message:
+        break;
+    }
+    return {};
 }
 
 void ScoreboardPreviews::paintMedia(QPainter &painter, const QRectF &area) const

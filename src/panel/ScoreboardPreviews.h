@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -67,8 +68,12 @@ private:
     // Owes the three, drawn from the next turn on.
     void drawAllSoon();
     void queueNextScreen();
+    // Owes the media screen alone (its picture came), unless the three are owed.
+    void drawMediaSoon();
     void drawNextOwed();
     void paintScreen(Screen screen);
+    // The picture the media screen shows, or empty when it shows none.
+    QString mediaPicturePath() const;
     void paintMedia(QPainter &painter, const QRectF &area) const;
 
     PanelFlow &m_flow;
@@ -81,6 +86,8 @@ private:
     std::unique_ptr<ModelClock::Call> m_pending;
     // The index in `screens` of the next screen owed, or -1 when none is.
     int m_nextOwed = -1;
+    // Whether only the media screen is owed: no drawing of the three to count.
+    bool m_mediaOnly = false;
     bool m_stepQueued = false;
     int m_renderCount = 0;
 };

@@ -4,6 +4,7 @@
 #include "projector/ImageDecoding.h"
 
 #include <QFile>
+#include <QSemaphore>
 
 #include <sys/stat.h>
 
@@ -13,6 +14,33 @@ namespace {
 
 // Enough remembered failures for any real screen; past it they are forgotten and retried.
 constexpr int rememberedFailures = 1024;
+
+// Qt hands parts of a large image operation (smooth scaling, format conversion, the fill of a
+// gradient or a transformed picture) to its shared thread pool and waits for them, the GUI
+// thread's painting too. That pool makes its threads when first asked, from the asking thread,
+// and a new thread inherits the asker's priority: made from a decode, which runs at a lowered
+// one, they would run the GUI thread's own painting at that priority, behind every other busy
+// program (the slide list's scroll bar waited a second while its thumbnails were read). So the
+// pool's threads are made here, from the GUI thread, before any decode runs, and kept.
+void keepSharedPoolAtNormalPriority()
+{
+    QThreadPool *shared = QThreadPool::globalInstance();
+    shared->setExpiryTimeout(-1);
+    // Each task holds its thread until all have started, so that each gets a thread of its own.
+    QSemaphore started;
+    QSemaphore release;
+    QSemaphore finished;
+    int launched = 0;
+    while (launched < shared->maxThreadCount() && shared->tryStart([&] {
+        started.release();
+        release.acquire();
+        finished.release();
+    }))
+        ++launched;
+    started.acquire(launched);
+    release.release(launched);
+    finished.acquire(launched);
+}
 
 } // namespace
 
@@ -25,6 +53,8 @@ ImageCache::ImageCache(qint64 capacityBytes, QObject *parent)
         return decoded;
     })
 {
+    static const bool sharedPoolKept = (keepSharedPoolAtNormalPriority(), true);
+    Q_UNUSED(sharedPoolKept);
     m_pool.setMaxThreadCount(2);
 }
 

@@ -127,21 +127,16 @@ protected:
 
 // Slides' thumbnails are decoded twice as high as shown (sharp on a dense screen), off the GUI
 // thread, through the shared image cache.
-QString slidePath(const QString &name)
-{
-    return ScoreboardModel::slidesFolderURL() + u'/' + name;
-}
-
 QSize thumbnailBound()
 {
     return {1 << 20, thumbnailSize.height() * 2};
 }
 
-// The thumbnail of a slide: fitted in 78 × 44 with its proportions, rounded corners of 4. Empty
-// while its picture is being decoded.
-QIcon thumbnail(const QString &name, qreal pixelRatio)
+// The thumbnail of the slide at `path`: fitted in 78 × 44 with its proportions, rounded corners
+// of 4. Empty while its picture is being decoded.
+QIcon thumbnail(const QString &path, qreal pixelRatio)
 {
-    const QImage slide = sharedImageCache().request(slidePath(name), thumbnailBound()).image;
+    const QImage slide = sharedImageCache().request(path, thumbnailBound()).image;
     QImage canvas(thumbnailSize * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(pixelRatio);
     canvas.fill(Qt::transparent);
@@ -575,11 +570,20 @@ void MediaLibraryView::imageReady(const QString &path)
         checkStillImage();
     if (path == m_model.selectedImagePath())
         refreshImage();
+    // The cache tells of every picture it reads, one slide's thumbnail at a time: the slides
+    // folder is looked up once here (it is made when missing), not once per row.
+    const QString folder = ScoreboardModel::slidesFolderURL() + u'/';
+    if (!path.startsWith(folder))
+        return;
+    const QStringView name = QStringView(path).mid(folder.size());
+    QIcon icon;
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem *item = m_list->item(row);
-        const QString name = item->data(Qt::UserRole).toString();
-        if (slidePath(name) == path)
-            item->setIcon(thumbnail(name, devicePixelRatioF()));
+        if (item->data(Qt::UserRole).toString() != name)
+            continue;
+        if (icon.isNull())
+            icon = thumbnail(path, devicePixelRatioF());
+        item->setIcon(icon);
     }
 }
 
@@ -762,9 +766,10 @@ void MediaLibraryView::refreshSlides()
     const QSet<QString> selected = selection();
     const QSignalBlocker blocker(m_list);
     m_list->clear();
+    const QString folder = ScoreboardModel::slidesFolderURL() + u'/';
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &name = files.at(i);
-        auto *item = new QListWidgetItem(thumbnail(name, devicePixelRatioF()),
+        auto *item = new QListWidgetItem(thumbnail(folder + name, devicePixelRatioF()),
                                          slideRowText(files.indexOf(name) + 1), m_list);
         item->setData(Qt::UserRole, name);
         item->setSelected(selected.contains(name));

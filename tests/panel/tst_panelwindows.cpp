@@ -544,6 +544,61 @@ private Q_SLOTS:
         QVERIFY(previews->image(Screen::Full) != waiting.at(1));
     }
 
+    // The image cache tells of every picture it reads: a slide's thumbnail read for the
+    // Multimedia window draws no miniature (fifty of them used to draw the three screens again
+    // and again while the list was scrolled), and the media miniature's own picture draws that
+    // miniature alone.
+    void aPictureReadDrawsOnlyTheMiniatureThatShowsIt()
+    {
+        PanelFixture fx;
+        start(fx, Start::Quick);
+        const QString folder = ScoreboardModel::slidesFolderURL() + u'/';
+        QStringList slides;
+        for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(colour);
+            slides.append(colour.name().mid(1) + QStringLiteral(".png"));
+            QVERIFY(picture.save(folder + slides.last()));
+        }
+        sharedImageCache().clear();
+        fx.m().setSlideFiles(slides);
+        fx.m().setMediaMode(MediaMode::Pase);
+        fx.v().togglePreviewsAnimated();
+        fx.settle();
+        ScoreboardPreviews *previews = fx.v().designSection().previews();
+        QVERIFY(previews);
+        const auto settled = [&] {
+            if (!QTest::qWaitFor([] { return sharedImageCache().pendingCount() == 0; }))
+                return false;
+            fx.settle(300ms);
+            return !previews->refreshPending();
+        };
+        // The first slide on the media miniature.
+        QVERIFY(settled());
+        QList<Screen> drawn;
+        connect(previews, &ScoreboardPreviews::rendered, this,
+                [&drawn](Screen screen) { drawn.append(screen); });
+
+        // The second slide, as the list's thumbnail asks for it.
+        QCOMPARE(sharedImageCache().request(folder + slides.last(), QSize(1 << 20, 88)).state,
+                 ImageCache::State::Pending);
+        QVERIFY(settled());
+        QCOMPARE(drawn, QList<Screen> {});
+
+        // The first slide, which the media miniature shows, read again.
+        sharedImageCache().clear();
+        previews->render();
+        const QImage waiting = previews->image(Screen::Image);
+        const int renders = previews->renderCount();
+        drawn.clear();
+        QVERIFY(settled());
+        QCOMPARE(drawn, QList<Screen> {Screen::Image});
+        QCOMPARE(previews->renderCount(), renders);
+        const QImage shown = previews->image(Screen::Image);
+        QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::red));
+        QCOMPARE(waiting.pixelColor(waiting.rect().center()), QColor(Qt::black));
+    }
+
     // A card, or its miniature, puts its screen on the scoreboard window.
     void cardsChooseTheScreen_data()
     {

@@ -15,6 +15,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 using namespace velmora::test;
 
 namespace {
@@ -89,6 +94,59 @@ private:
     }
 
 private Q_SLOTS:
+    // Qt hands parts of a large scale or conversion to its shared thread pool, the GUI thread's
+    // painting too. A decode runs at a lowered priority; the pool's threads it made would run the
+    // GUI thread's painting at that priority, behind every other busy program: the slide list's
+    // scroll bar waited up to a second while thumbnails were read. First here, before anything
+    // else in this program has used that pool.
+    void aDecodeLeavesQtsSharedThreadsAtTheGuiThreadsPriority()
+    {
+#ifdef Q_OS_LINUX
+        const auto priority = [] { return ::getpriority(PRIO_PROCESS, id_t(::gettid())); };
+        ImageCache cache;
+        cache.setDecoder([](const QString &, QSize) {
+            QImage picture(3000, 3000, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            DecodedImage decoded;
+            decoded.image
+                = picture.scaled(1500, 1500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            decoded.sourceSize = picture.size();
+            decoded.error = ImageDecodeError::None;
+            return decoded;
+        });
+        QSignalSpy ready(&cache, &ImageCache::imageReady);
+        cache.request(png(QStringLiteral("pool.png"), 8, 8, Qt::red), QSize(1500, 1500));
+        QTRY_COMPARE(ready.count(), 1);
+
+        // One task on each of the pool's threads, each held until all have started.
+        QThreadPool *shared = QThreadPool::globalInstance();
+        QSemaphore started;
+        QSemaphore release;
+        QSemaphore finished;
+        QMutex lock;
+        QList<int> priorities;
+        int launched = 0;
+        while (launched < shared->maxThreadCount() && shared->tryStart([&] {
+            {
+                const QMutexLocker locked(&lock);
+                priorities.append(priority());
+            }
+            started.release();
+            release.acquire();
+            finished.release();
+        }))
+            ++launched;
+        QVERIFY(started.tryAcquire(launched, 5000));
+        release.release(launched);
+        QVERIFY(finished.tryAcquire(launched, 5000));
+        QVERIFY(!priorities.isEmpty());
+        for (const int each : std::as_const(priorities))
+            QCOMPARE(each, priority());
+#else
+        QSKIP("thread priorities are read on Linux");
+#endif
+    }
+
     void decodesAtTheSizeShown_data()
     {
         QTest::addColumn<QByteArray>("bytes");
