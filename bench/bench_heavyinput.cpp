@@ -24,6 +24,7 @@
 //       (offscreen unless QT_QPA_PLATFORM says otherwise; --players-only runs only the phases
 //       of the player database: the others' time passes unmeasured)
 
+#include "BenchPieces.h"
 #include "Percentile.h"
 #include "SamplePlayers.h"
 #include "ServerBenchHost.h"
@@ -79,51 +80,10 @@
 
 namespace {
 
-void appendChunk(QFile &file, const char *type, const QByteArray &data)
-{
-    char length[4];
-    qToBigEndian(quint32(data.size()), length);
-    file.write(length, 4);
-    const QByteArray body = QByteArray(type, 4) + data;
-    file.write(body);
-    char crc[4];
-    qToBigEndian(
-        quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
-        crc);
-    file.write(crc, 4);
-}
-
-// A real, fully decodable black RGB PNG of width × height, streamed row by row.
+// A real, fully decodable black RGB PNG of width × height.
 void writeHugePng(const QString &path, int width, int height)
 {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromHex("89504e470d0a1a0a"));
-    QByteArray header(13, '\0');
-    qToBigEndian(quint32(width), header.data());
-    qToBigEndian(quint32(height), header.data() + 4);
-    header[8] = 8;
-    header[9] = 2;
-    appendChunk(file, "IHDR", header);
-    z_stream stream {};
-    deflateInit(&stream, 9);
-    const QByteArray row(1 + 3 * width, '\0');
-    QByteArray out(1 << 20, '\0');
-    for (int y = 0; y < height; ++y) {
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
-        stream.avail_in = uInt(row.size());
-        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(out.data());
-            stream.avail_out = uInt(out.size());
-            deflate(&stream, flush);
-            const int produced = int(out.size() - stream.avail_out);
-            if (produced > 0)
-                appendChunk(file, "IDAT", out.left(produced));
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    appendChunk(file, "IEND", {});
+    BenchPieces::writeStreamedPng(path, {width, height, 8, 2}, {}, {}, 9);
 }
 
 // A small player list whose first player's name is one quoted cell of `cellBytes` characters.
@@ -180,13 +140,6 @@ QAbstractButton *buttonNamed(QWidget *root, const QString &prefix)
             return button;
     }
     return nullptr;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 } // namespace
@@ -261,7 +214,7 @@ int main(int argc, char *argv[])
     // data to reach the disk, and would otherwise wait for these 80 MB of inputs too.
     ::sync();
 
-    const quint16 port = freePort();
+    const quint16 port = BenchPieces::freePort();
     const QByteArray portText = QByteArray::number(port);
     // Twenty phases after a second of warm-up (the first frames, the server's first answers);
     // the second before a phase that changes screens is not counted either.
@@ -340,19 +293,14 @@ int main(int argc, char *argv[])
     // and programs hold.
     std::vector<double> stalls(phaseCount, 0);
     std::vector<double> stallWork(phaseCount, 0);
-    const auto threadCpuMs = [] {
-        timespec now {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    };
     QElapsedTimer sinceTick;
     sinceTick.start();
-    double cpuAtTick = threadCpuMs();
+    double cpuAtTick = BenchPieces::threadCpuMs();
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, &app, [&] {
         const double gap = double(sinceTick.nsecsElapsed()) / 1e6;
         sinceTick.restart();
-        const double cpu = threadCpuMs();
+        const double cpu = BenchPieces::threadCpuMs();
         const double work = cpu - cpuAtTick;
         cpuAtTick = cpu;
         if (const int at = phase; at >= 0 && gap > stalls[size_t(at)]) {
@@ -565,8 +513,8 @@ int main(int argc, char *argv[])
         at(perInput * 15, [&] { phase = -1; });
         at(1 + perInput * 15, [&] {
             phase = 15;
-            if (auto *players = qobject_cast<PlayerManagerView *>(panel.sheets().currentSheet())) {
-                for (QAction *action : players->excelMenu()->actions()) {
+            if (auto *manager = qobject_cast<PlayerManagerView *>(panel.sheets().currentSheet())) {
+                for (QAction *action : manager->excelMenu()->actions()) {
                     if (action->text().startsWith(QStringLiteral("Importar desde CSV")))
                         action->trigger();
                 }

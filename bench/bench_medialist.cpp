@@ -14,6 +14,7 @@
 //   bench_medialist [--rounds N]
 //       (offscreen unless QT_QPA_PLATFORM says otherwise; pin it, e.g. taskset -c 6,7)
 
+#include "BenchPieces.h"
 #include "ShownScoreboard.h"
 
 #include "app/ScoreboardModel.h"
@@ -53,20 +54,6 @@
 
 namespace {
 
-void appendChunk(QFile &file, const char *type, const QByteArray &data)
-{
-    char length[4];
-    qToBigEndian(quint32(data.size()), length);
-    file.write(length, 4);
-    const QByteArray body = QByteArray(type, 4) + data;
-    file.write(body);
-    char crc[4];
-    qToBigEndian(
-        quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
-        crc);
-    file.write(crc, 4);
-}
-
 struct PngKind
 {
     const char *name;
@@ -82,37 +69,24 @@ struct PngKind
 void writePng(const QString &path, const PngKind &kind)
 {
     const int side = kind.side;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromHex("89504e470d0a1a0a"));
-    QByteArray header(13, '\0');
-    qToBigEndian(quint32(side), header.data());
-    qToBigEndian(quint32(side), header.data() + 4);
-    header[8] = char(kind.bitDepth);
-    header[9] = char(kind.colourType);
-    appendChunk(file, "IHDR", header);
-    if (kind.colourType == 3) {
+    const auto palette = [&kind](QFile &file) {
+        if (kind.colourType != 3)
+            return;
         const int entries = 1 << std::min(kind.bitDepth, 8);
-        QByteArray palette;
+        QByteArray colours;
         QByteArray alpha;
         for (int i = 0; i < entries; ++i) {
-            palette.append(char(i * 255 / (entries - 1)));
-            palette.append(char(200 - i * 150 / entries));
-            palette.append(char((i * 97) & 0xff));
+            colours.append(char(i * 255 / (entries - 1)));
+            colours.append(char(200 - i * 150 / entries));
+            colours.append(char((i * 97) & 0xff));
             alpha.append(char(255 - (i % 4) * 60));
         }
-        appendChunk(file, "PLTE", palette);
+        BenchPieces::appendPngChunk(file, "PLTE", colours);
         if (kind.alphaPalette)
-            appendChunk(file, "tRNS", alpha);
-    }
+            BenchPieces::appendPngChunk(file, "tRNS", alpha);
+    };
     const int channels = kind.colourType == 2 ? 3 : 1;
-    const qint64 rowBytes = 1 + (qint64(side) * channels * kind.bitDepth + 7) / 8;
-    QByteArray row(rowBytes, '\0');
-    z_stream stream {};
-    deflateInit(&stream, 1);
-    QByteArray out(1 << 20, '\0');
-    for (int y = 0; y < side; ++y) {
-        auto *bytes = reinterpret_cast<uchar *>(row.data()) + 1;
+    const auto fillRow = [&kind, side, channels](int y, uchar *bytes) {
         switch (kind.bitDepth) {
         case 1:
             for (int x = 0; x < side; ++x) {
@@ -132,34 +106,9 @@ void writePng(const QString &path, const PngKind &kind)
                              bytes + 2 * x);
             break;
         }
-        stream.next_in = reinterpret_cast<Bytef *>(row.data());
-        stream.avail_in = uInt(row.size());
-        const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(out.data());
-            stream.avail_out = uInt(out.size());
-            deflate(&stream, flush);
-            const int produced = int(out.size() - stream.avail_out);
-            if (produced > 0)
-                appendChunk(file, "IDAT", out.left(produced));
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    appendChunk(file, "IEND", {});
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
+    BenchPieces::writeStreamedPng(path, {side, side, kind.bitDepth, kind.colourType}, palette,
+                                  fillRow, 1);
 }
 
 // What one stretch of a round saw.
@@ -214,7 +163,7 @@ int main(int argc, char *argv[])
     ScoreboardModel model(defaults);
     model.setSlideFiles(names);
     model.setMediaMode(MediaMode::Pase);
-    const quint16 port = freePort();
+    const quint16 port = BenchPieces::freePort();
     ContentView panel(model);
     panel.flow().setServerPort(port);
     panel.setGeometry(0, 0, 920, 900);
@@ -262,11 +211,11 @@ int main(int argc, char *argv[])
     };
     std::vector<Gap> gaps;
     double lastTick = now();
-    double cpuAtTick = threadCpuMs();
+    double cpuAtTick = BenchPieces::threadCpuMs();
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, &app, [&] {
         const double at = now();
-        const double cpu = threadCpuMs();
+        const double cpu = BenchPieces::threadCpuMs();
         gaps.push_back({at, at - lastTick, cpu - cpuAtTick});
         lastTick = at;
         cpuAtTick = cpu;
