@@ -136,7 +136,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_button && event->type() == QEvent::KeyPress
+        // The event's type first: a button being destroyed sends its last focus events from
+        // QWidget's destructor, when it is no button any more to read through the pointer.
+        if (event->type() == QEvent::KeyPress && watched == m_button
             && returnPresses(m_button, static_cast<QKeyEvent *>(event)))
             return true;
         return QObject::eventFilter(watched, event);
