@@ -136,11 +136,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The event's type first: a button being destroyed sends its last focus events from
-        // QWidget's destructor, when it is no button any more to read through the pointer.
-        if (event->type() == QEvent::KeyPress && watched == m_button
-            && returnPresses(m_button, static_cast<QKeyEvent *>(event)))
-            return true;
+        if (event->type() == QEvent::KeyPress && watched == m_button) {
+            auto *button = qobject_cast<QAbstractButton *>(m_button);
+            if (button && returnPresses(button, static_cast<QKeyEvent *>(event)))
+                return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -159,7 +159,9 @@ private:
     }
 
     QWidget *m_root;
-    QPointer<QAbstractButton> m_button;
+    // Held as a widget: a button being destroyed hands its focus on from QWidget's destructor,
+    // when it is no button any more to be read as one.
+    QPointer<QWidget> m_button;
 };
 
 // Follows the keyboard focus in one window: rings the focused control and lets Return press the
