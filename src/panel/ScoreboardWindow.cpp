@@ -222,6 +222,9 @@ void ScoreboardWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createScreenMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // On an X screen of its own the click's coordinates are that screen's: left to Qt, the menu
+    // would open at the same coordinates on the first screen that holds them.
+    menu->setScreen(screen());
     menu->popup(event->globalPos());
 }
 

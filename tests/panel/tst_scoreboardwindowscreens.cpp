@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -207,6 +208,15 @@ bool chooseFullScreenOn(ScoreboardWindow *window, int screen)
     return true;
 }
 
+// The right-click menu, as the operator opens it in the middle of the window.
+QMenu *openScreenMenu(ScoreboardWindow *window)
+{
+    const QPoint local = window->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, window->mapToGlobal(local));
+    QCoreApplication::sendEvent(window, &event);
+    return window->findChild<QMenu *>(QStringLiteral("scoreboardScreenMenu"));
+}
+
 // Shown (mapped and viewable) on X screen `screen`, as the server has it.
 bool isShownOn(const QWidget *window, int screen)
 {
@@ -348,6 +358,14 @@ private Q_SLOTS:
             drawnShare(window, QGuiApplication::screens().at(1), QStringLiteral("second-screen"))
                 > 0.95,
             "the second screen does not show the scoreboard", settling);
+
+        // Its right-click menu opens there, under the pointer, not on the panel's screen at the
+        // same coordinates.
+        QMenu *menu = openScreenMenu(window);
+        QVERIFY(menu);
+        QTRY_VERIFY2_WITH_TIMEOUT(isShownOn(menu, 1), qPrintable(describe(onServer(menu))),
+                                  settling);
+        menu->close();
 
         // Esc leaves full screen there, at the window's own size; F11 comes back to it.
         QTest::keyClick(window, Qt::Key_Escape);
