@@ -22,7 +22,20 @@
 namespace {
 
 constexpr QSize editorSize {540, 640};
+// The least height of the form's frame: on a screen too short for the whole frame (a small
+// laptop's, with a notice at the window's top), the form scrolls in a shorter one.
+constexpr int editorLeastHeight = 200;
 constexpr int editorPadding = 20;
+
+// The form's frame: 540 x 640 wherever the screen has the room, shorter where it has not, so
+// "Listo" under it stays on the screen.
+class EditorScrollArea final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override { return editorSize; }
+};
 
 } // namespace
 
@@ -110,8 +123,10 @@ QDialog *OverlayModeControlView::makeEditor(QWidget *window)
     auto *sheet = new QDialog(window);
     sheet->setWindowTitle(tr("Pantalla de presentación"));
     sheet->setAccessibleName(sheet->windowTitle());
-    auto *scroll = new QScrollArea(sheet);
-    scroll->setFixedSize(editorSize);
+    auto *scroll = new EditorScrollArea(sheet);
+    scroll->setFixedWidth(editorSize.width());
+    scroll->setMinimumHeight(editorLeastHeight);
+    scroll->setMaximumHeight(editorSize.height());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -135,6 +150,10 @@ QDialog *OverlayModeControlView::makeEditor(QWidget *window)
     layout->setSpacing(12);
     layout->addWidget(scroll);
     layout->addLayout(buttons);
+    // Its own size is the one its frame asks for, not bounded to two thirds of the screen as a
+    // window's first size is: on a screen too short for it, the sheet's fit makes it shorter.
+    sheet->ensurePolished();
+    sheet->resize(sheet->sizeHint());
     m_editor = sheet;
     return sheet;
 }

@@ -175,6 +175,8 @@ void SheetScreenFit::fitOnce(QSize own)
         m_sheet->setFixedWidth(size.width());
     if (fixedHeight)
         m_sheet->setFixedHeight(size.height());
+    if (!fixedWidth && !fixedHeight)
+        giveWayToScreen(size);
     if ((!fixedWidth || !fixedHeight) && m_sheet->size() != size)
         m_sheet->resize(size);
     // A dialog shown for the first time is placed by its own rule (over the window under it, inside
@@ -189,6 +191,17 @@ void SheetScreenFit::fitOnce(QSize own)
         m_sheet->move(frame.topLeft());
     m_placedAt = frame.topLeft();
     m_shift = at - m_placedAt;
+}
+
+void SheetScreenFit::giveWayToScreen(QSize size)
+{
+    // The size given is never below what the window's layout needs: the part of its content that
+    // can give room (a page drawn smaller) gives it.
+    const QSize own = m_ownMinimum.isValid() ? m_ownMinimum : m_sheet->minimumSize();
+    const QSize least = own.boundedTo(size);
+    m_ownMinimum = least == own ? QSize() : own;
+    if (m_sheet->minimumSize() != least)
+        m_sheet->setMinimumSize(least);
 }
 
 bool SheetScreenFit::eventFilter(QObject *watched, QEvent *event)

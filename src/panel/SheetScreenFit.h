@@ -13,7 +13,9 @@ class QDialog;
 // asks for room or gives it back. The window grows for the notice where the screen has the room
 // and moves up where it would reach past the bottom edge; where the screen lacks the room, the
 // notice takes it inside the window. Once the notice goes, the window has its own size again, and
-// its place too unless the operator moved it meanwhile.
+// its place too unless the operator moved it meanwhile. A window that sets itself a least size
+// (for its look on a usual screen) larger than a small screen has the room for is given less,
+// never below what its layout needs.
 //
 // A window the window manager holds at a size (maximised, full screen, minimised) is left as it
 // is: the notice takes its room inside. Given back its own size by the window manager, it is
@@ -49,12 +51,18 @@ private:
     QSize ownSize() const;
     QPoint ownPlace() const;
     void fitOnce(QSize own);
+    // A window of no fixed size whose own least size is larger than `size` (the size the fit gives
+    // it, on a screen too small for that least size) takes `size` for its least size meanwhile:
+    // its own again once the fit gives it the room.
+    void giveWayToScreen(QSize size);
 
     QDialog *m_sheet;
     int m_noticeHeight = 0;
     // The window's own size (invalid until first fitted), and the size the fit last gave it.
     QSize m_own;
     QSize m_fitted;
+    // The window's own least size while it gives way to a small screen (invalid otherwise).
+    QSize m_ownMinimum;
     // Since the last fit or the window manager's release: sizes that come meanwhile are answers to
     // requests, not the operator's.
     QElapsedTimer m_sinceFit;

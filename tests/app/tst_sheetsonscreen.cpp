@@ -8,6 +8,7 @@
 #include "panel/DesignSection.h"
 #include "panel/SheetHost.h"
 #include "panel/WaitingQuestionNotice.h"
+#include "sheet/MatchSheetView.h"
 
 #include "../flow/FlowFixture.h"
 #include "IsolatedHome.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 #include <QtTest>
 
@@ -29,14 +31,15 @@ using velmora::test::accessibleNameOf;
 
 // The windows of the panel a question may wait behind, opened as their toolbar buttons, menu
 // commands and the live-stream card's "Editar…" open them.
-enum class Sheet { Settings, Connections, QR, Players, StartScreen };
+enum class Sheet { Settings, Connections, QR, Players, StartScreen, MatchSheet };
 Q_DECLARE_METATYPE(Sheet)
 
 // Where the window stands as the question comes, and what the operator does with it.
 enum class Placement {
     // Moved down against the bottom edge of the screen.
     BottomEdge,
-    // Opened where the program puts it, on a screen of 1024 x 600.
+    // Opened where the program puts it, on a screen shorter than the usual one (1366 x 768,
+    // 1024 x 600).
     SmallScreen,
     // Maximised before the question comes, restored with the notice on it.
     MaximisedBefore,
@@ -49,7 +52,9 @@ namespace {
 
 std::unique_ptr<velmora::test::Openbox> openbox;
 
-const QSize smallScreen(1024, 600);
+// The usual screen: the small screens' rows run on X servers of their own size (runs of their
+// own of this test).
+const QSize usualScreen(1280, 1024);
 
 ContentView *shownPanel(VelmoraApp &app)
 {
@@ -83,6 +88,9 @@ QDialog *openOverAMatch(ContentView *content, Sheet sheet)
         break;
     case Sheet::StartScreen:
         content->designSection().overlayCard()->setShowStartScreenEditor(true);
+        break;
+    case Sheet::MatchSheet:
+        flow.setShowMatchSheet(true);
         break;
     }
     QDialog *window = content->sheets().currentSheet();
@@ -197,11 +205,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<Sheet>("sheet");
         QTest::addColumn<Placement>("placement");
-        const bool small = QGuiApplication::primaryScreen()->size() == smallScreen;
-        // The small screen's rows run on an X server of that size (its own run of this test).
-        const QList<std::pair<const char *, Placement>> placements = small
-            ? QList<std::pair<const char *, Placement>> {{"1024 x 600", Placement::SmallScreen}}
-            : QList<std::pair<const char *, Placement>> {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const QByteArray screenName
+            = QByteArray::number(screen.width()) + " x " + QByteArray::number(screen.height());
+        const QList<std::pair<QByteArray, Placement>> placements = screen != usualScreen
+            ? QList<std::pair<QByteArray, Placement>> {{screenName, Placement::SmallScreen}}
+            : QList<std::pair<QByteArray, Placement>> {
                 {"at the bottom edge", Placement::BottomEdge},
                 {"maximised before, restored", Placement::MaximisedBefore},
                 {"maximised after, restored", Placement::MaximisedAfter},
@@ -211,16 +220,14 @@ private Q_SLOTS:
             {"Conexiones y OBS", Sheet::Connections},
             {"Conectar móvil", Sheet::QR},
             {"Jugadores", Sheet::Players},
-            // A window of no fixed size, which the window manager maximises.
+            // A window of no fixed size, which the window manager maximises; its form scrolls.
             {"Pantalla de presentación", Sheet::StartScreen},
+            // A window of no fixed size whose page preview takes the room there is.
+            {"Acta", Sheet::MatchSheet},
         };
         for (const auto &[sheetName, sheet] : sheets) {
-            for (const auto &[placementName, placement] : placements) {
-                // Its form scrolls in a frame of fixed size, taller than that screen.
-                if (sheet == Sheet::StartScreen && placement == Placement::SmallScreen)
-                    continue;
-                QTest::addRow("%s, %s", sheetName, placementName) << sheet << placement;
-            }
+            for (const auto &[placementName, placement] : placements)
+                QTest::addRow("%s, %s", sheetName, placementName.constData()) << sheet << placement;
         }
     }
 
@@ -273,6 +280,34 @@ private Q_SLOTS:
             QTRY_COMPARE(window->pos(), ownPlace);
         const QStringList out = controlsOutOfReach(window, area);
         QVERIFY2(out.isEmpty(), qPrintable(describe(window) + u": " + out.join(u", ")));
+    }
+
+    // Where the screen has the room, the windows that give room on a small screen look as they
+    // always have: the Acta at its size, never smaller than its least size; the presentation
+    // form in its frame of 540 x 640.
+    void aWindowKeepsItsSizeWhereTheScreenHasTheRoom_data()
+    {
+        QTest::addColumn<Sheet>("sheet");
+        QTest::newRow("Pantalla de presentación") << Sheet::StartScreen;
+        QTest::newRow("Acta") << Sheet::MatchSheet;
+    }
+
+    void aWindowKeepsItsSizeWhereTheScreenHasTheRoom()
+    {
+        if (QGuiApplication::primaryScreen()->size() != usualScreen)
+            QSKIP("The small screens have not the room");
+        QFETCH(Sheet, sheet);
+        VelmoraApp app;
+        ContentView *content = shownPanel(app);
+        QVERIFY(content);
+        QPointer<QDialog> window = openOverAMatch(content, sheet);
+        QVERIFY(window);
+        if (auto *acta = qobject_cast<MatchSheetView *>(window.data())) {
+            QCOMPARE(acta->size(), MatchSheetView::preferredSize);
+            QCOMPARE(acta->minimumSize(), MatchSheetView::smallestSize);
+        } else {
+            QCOMPARE(window->findChild<QScrollArea *>()->size(), QSize(540, 640));
+        }
     }
 };
 

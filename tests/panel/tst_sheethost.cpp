@@ -64,6 +64,10 @@ private:
     std::optional<int> m_editingSet;
 };
 
+// How a stand-in sheet takes its size: fixed, its own but resizable, or its own and never
+// smaller (a least size of its own, above what its layout needs).
+enum class Shape { Fixed, Resizable, LeastSize };
+
 // A stand-in sheet with a button that accepts it.
 QDialog *makeSheet(QWidget *window, const QString &title)
 {
@@ -121,6 +125,8 @@ struct Fixture
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Shape)
 
 class TestSheetHost final : public QObject
 {
@@ -265,32 +271,38 @@ private Q_SLOTS:
     // A window the operator opened, wherever it stands on its screen, makes room for the notice of
     // a question waiting behind it without leaving the screen's visible area: it grows, moves up
     // where it would reach past the bottom edge, or gives the room inside where the screen has
-    // none. A window taller than the screen opens as tall as it allows. Once the notice goes, the
-    // window has the size and the place it had.
+    // none. A window taller than the screen opens as tall as it allows, also one whose own least
+    // size is taller (its layout needs less). Once the notice goes, the window has the size and
+    // the place it had.
     void aNoticeKeepsTheWindowOnItsScreen_data()
     {
         QTest::addColumn<QSize>("ownSize");
-        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<Shape>("shape");
         // From the frame's bottom to the visible area's bottom, as the window is placed.
         QTest::addColumn<int>("gapBelow");
-        QTest::newRow("fixed size, room below") << QSize(400, 300) << true << 300;
-        QTest::newRow("fixed size, at the bottom edge") << QSize(400, 300) << true << 0;
-        QTest::newRow("resizable, at the bottom edge") << QSize(400, 300) << false << 0;
-        QTest::newRow("as tall as the screen") << QSize(400, 10000) << true << 0;
-        QTest::newRow("resizable, as tall as the screen") << QSize(400, 10000) << false << 0;
+        QTest::newRow("fixed size, room below") << QSize(400, 300) << Shape::Fixed << 300;
+        QTest::newRow("fixed size, at the bottom edge") << QSize(400, 300) << Shape::Fixed << 0;
+        QTest::newRow("resizable, at the bottom edge") << QSize(400, 300) << Shape::Resizable << 0;
+        QTest::newRow("as tall as the screen") << QSize(400, 10000) << Shape::Fixed << 0;
+        QTest::newRow("resizable, as tall as the screen")
+            << QSize(400, 10000) << Shape::Resizable << 0;
+        QTest::newRow("least size taller than the screen")
+            << QSize(400, 10000) << Shape::LeastSize << 0;
     }
 
     void aNoticeKeepsTheWindowOnItsScreen()
     {
         QFETCH(QSize, ownSize);
-        QFETCH(bool, fixed);
+        QFETCH(Shape, shape);
         QFETCH(int, gapBelow);
         Fixture f;
         f.shape = [&](QDialog *dialog) {
-            if (fixed)
+            if (shape == Shape::Fixed)
                 dialog->setFixedSize(ownSize);
             else
                 dialog->resize(ownSize);
+            if (shape == Shape::LeastSize)
+                dialog->setMinimumSize(ownSize);
         };
         f.host->setWhenBusy({QStringLiteral("players")}, SheetHost::WhenBusy::Drop);
         f.flags.setPlayers(true);
