@@ -21,8 +21,10 @@ void lowerWorkerPriority()
 {
     // Asked again on every task: the check is one system call, and it needs no thread-local
     // flag (a lone one-byte thread-local variable leaves some linkers' executables unloadable).
-    if (QCoreApplication::instance()
-        && QThread::currentThread() == QCoreApplication::instance()->thread())
+    // The application read once: a task still running as the program ends may see it go
+    // between two reads.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
         return;
 #ifdef Q_OS_LINUX
     // A nice value applies to one thread on Linux. 10 leaves such a thread about a tenth of a
