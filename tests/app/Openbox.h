@@ -2,12 +2,17 @@
 
 #include "X11TestClient.h"
 
+#include <QByteArray>
+#include <QByteArrayList>
+
 #include <xcb/xcb.h>
 
 #include <csignal>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -19,14 +24,29 @@ namespace velmora::test {
 class Openbox final
 {
 public:
-    Openbox()
+    // On the test's display; with `screen`, on that X screen of it alone, as a desktop looks
+    // after the screen it runs on (a projector on an X screen of its own may have none).
+    explicit Openbox(std::optional<int> screen = std::nullopt)
     {
+        QByteArrayList variables;
+        if (screen) {
+            m_display = qgetenv("DISPLAY") + '.' + QByteArray::number(*screen);
+            variables.append(QByteArray("DISPLAY=") + m_display);
+        }
+        for (char **variable = environ; *variable; ++variable) {
+            if (!screen || qstrncmp(*variable, "DISPLAY=", 8) != 0)
+                variables.append(*variable);
+        }
+        std::vector<char *> environment;
+        for (QByteArray &variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
         char program[] = "openbox";
         char noSession[] = "--sm-disable";
         char *arguments[] = {program, noSession, nullptr};
-        if (posix_spawnp(&m_pid, program, nullptr, nullptr, arguments, environ) != 0)
+        if (posix_spawnp(&m_pid, program, nullptr, nullptr, arguments, environment.data()) != 0)
             m_pid = -1;
-        // Running once it names itself on the root window (_NET_SUPPORTING_WM_CHECK).
+        // Running once it names itself on its screen's root window (_NET_SUPPORTING_WM_CHECK).
         for (int tries = 0; m_pid > 0 && tries < 200 && !isRunning(); ++tries)
             usleep(50000);
     }
@@ -57,16 +77,22 @@ public:
     {
         if (m_pid <= 0 || waitpid(m_pid, nullptr, WNOHANG) != 0)
             return false;
-        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        int screen = 0;
+        xcb_connection_t *connection
+            = xcb_connect(m_display.isEmpty() ? nullptr : m_display.constData(), &screen);
+        xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (; roots.rem && screen > 0; --screen)
+            xcb_screen_next(&roots);
         const char name[] = "_NET_SUPPORTING_WM_CHECK";
         Reply<xcb_intern_atom_reply_t> atom {xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr)};
         bool named = false;
-        if (atom) {
+        if (atom && roots.rem) {
             Reply<xcb_get_property_reply_t> property {xcb_get_property_reply(
                 connection,
-                xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr)};
+                xcb_get_property(connection, 0, roots.data->root, atom->atom, XCB_ATOM_WINDOW, 0,
+                                 1),
+                nullptr)};
             named = property && xcb_get_property_value_length(property.get()) == 4;
         }
         xcb_disconnect(connection);
@@ -74,6 +100,8 @@ public:
     }
 
 private:
+    // Empty for the test's display as it is.
+    QByteArray m_display;
     pid_t m_pid = -1;
 };
 

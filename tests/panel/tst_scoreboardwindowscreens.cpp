@@ -5,6 +5,7 @@
 #include "panel/ScoreboardWindow.h"
 #include "panel/ScoreboardWindowController.h"
 
+#include "../app/Openbox.h"
 #include "IsolatedHome.h"
 #include "WidgetTesting.h"
 
@@ -28,81 +29,11 @@
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
 template<typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-// A desktop window manager (openbox) looking after one X screen of the test's display, as a
-// desktop does for the screen it runs on; a projector on an X screen of its own may have none.
-class Openbox final
-{
-public:
-    explicit Openbox(int screen)
-        : m_display(qgetenv("DISPLAY") + '.' + QByteArray::number(screen))
-    {
-        std::vector<QByteArray> variables {QByteArray("DISPLAY=") + m_display};
-        for (char **variable = environ; *variable; ++variable) {
-            if (qstrncmp(*variable, "DISPLAY=", 8) != 0)
-                variables.emplace_back(*variable);
-        }
-        std::vector<char *> environment;
-        for (QByteArray &variable : variables)
-            environment.push_back(variable.data());
-        environment.push_back(nullptr);
-        char program[] = "openbox";
-        char noSession[] = "--sm-disable";
-        char *arguments[] = {program, noSession, nullptr};
-        if (posix_spawnp(&m_pid, program, nullptr, nullptr, arguments, environment.data()) != 0)
-            m_pid = -1;
-        // Running once it names itself on the screen's root window (_NET_SUPPORTING_WM_CHECK).
-        for (int tries = 0; m_pid > 0 && tries < 200 && !isRunning(); ++tries)
-            usleep(50000);
-    }
-
-    ~Openbox()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    bool isRunning() const
-    {
-        if (m_pid <= 0 || waitpid(m_pid, nullptr, WNOHANG) != 0)
-            return false;
-        int screen = 0;
-        xcb_connection_t *connection = xcb_connect(m_display.constData(), &screen);
-        xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
-        for (; roots.rem && screen > 0; --screen)
-            xcb_screen_next(&roots);
-        const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        Reply<xcb_intern_atom_reply_t> atom {
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name),
-                                  nullptr),
-            &std::free};
-        bool named = false;
-        if (atom && roots.rem) {
-            Reply<xcb_get_property_reply_t> property {
-                xcb_get_property_reply(connection,
-                                       xcb_get_property(connection, 0, roots.data->root, atom->atom,
-                                                        XCB_ATOM_WINDOW, 0, 1),
-                                       nullptr),
-                &std::free};
-            named = property && xcb_get_property_value_length(property.get()) == 4;
-        }
-        xcb_disconnect(connection);
-        return named;
-    }
-
-private:
-    QByteArray m_display;
-    pid_t m_pid = -1;
-};
-
-std::vector<std::unique_ptr<Openbox>> windowManagers;
+std::vector<std::unique_ptr<velmora::test::Openbox>> windowManagers;
 
 // How long a window manager may take to show, move or resize a window on a busy machine.
 constexpr int settling = 20000;
@@ -414,7 +345,7 @@ int main(int argc, char *argv[])
     // VELMORA_OPENBOX_SCREENS: the X screens a window manager looks after, none by default.
     for (const QByteArray &screen : qgetenv("VELMORA_OPENBOX_SCREENS").split(' ')) {
         if (!screen.isEmpty())
-            windowManagers.push_back(std::make_unique<Openbox>(screen.toInt()));
+            windowManagers.push_back(std::make_unique<velmora::test::Openbox>(screen.toInt()));
     }
     int result = 0;
     {
