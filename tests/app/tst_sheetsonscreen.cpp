@@ -27,6 +27,7 @@
 
 #include <memory>
 
+using velmora::test::shownRect;
 using velmora::test::accessibleNameOf;
 
 // The windows of the panel a question may wait behind, opened as their toolbar buttons, menu
@@ -99,18 +100,6 @@ QDialog *openOverAMatch(ContentView *content, Sheet sheet)
     // Framed and placed by the window manager.
     QTest::qWait(300);
     return window;
-}
-
-// Where `widget` shows in `window`, clipped by the widgets it lies in (a scrolled list, a page).
-QRect shownRect(QWidget *widget, QWidget *window)
-{
-    QRect shown = widget->rect();
-    for (QWidget *at = widget; at && at != window; at = at->parentWidget()) {
-        shown.translate(at->pos());
-        if (at->parentWidget())
-            shown &= at->parentWidget()->rect();
-    }
-    return shown;
 }
 
 bool scrollsInside(QWidget *widget, QWidget *window)

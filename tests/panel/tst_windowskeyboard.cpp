@@ -64,6 +64,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using velmora::test::shownRect;
 using velmora::test::accessibleNameOf;
 using velmora::test::drawsItsFocus;
 using velmora::test::findControl;
@@ -355,18 +356,6 @@ QWidget *noticeOn(QWidget *window)
             return widget;
     }
     return nullptr;
-}
-
-// Where `widget` shows in `window`, clipped by the widgets it lies in (a scrolled list, a page).
-QRect shownRect(QWidget *widget, QWidget *window)
-{
-    QRect shown = widget->rect();
-    for (QWidget *at = widget; at && at != window; at = at->parentWidget()) {
-        shown.translate(at->pos());
-        if (at->parentWidget())
-            shown &= at->parentWidget()->rect();
-    }
-    return shown;
 }
 
 // The panel's sheets and questions, opened from the panel the way the operator opens them: with the

@@ -500,6 +500,17 @@ void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QCoreApplication::processEvents();
 }
 
+QRect shownRect(QWidget *widget, QWidget *window)
+{
+    QRect shown = widget->rect();
+    for (QWidget *at = widget; at && at != window; at = at->parentWidget()) {
+        shown.translate(at->pos());
+        if (at->parentWidget())
+            shown &= at->parentWidget()->rect();
+    }
+    return shown;
+}
+
 QList<QWidget *> tabStops(QWidget *window, int limit, bool backward)
 {
     QList<QWidget *> stops;

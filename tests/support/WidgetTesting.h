@@ -56,6 +56,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QtTest/qtest.h>
@@ -103,6 +104,9 @@ bool drawsItsFocus(QWidget *control);
 
 void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 QList<QWidget *> tabStops(QWidget *window, int limit, bool backward = false);
+
+// Where `widget` shows in `window`, clipped by the widgets it lies in (a scrolled list, a page).
+QRect shownRect(QWidget *widget, QWidget *window);
 
 // The folder of this test's artifacts (created on demand).
 QString artifactDirectory();
