@@ -31,7 +31,7 @@ using velmora::test::accessibleNameOf;
 
 // The windows of the panel a question may wait behind, opened as their toolbar buttons, menu
 // commands and the live-stream card's "Editar…" open them.
-enum class Sheet { Settings, Connections, QR, Players, StartScreen, MatchSheet };
+enum class Sheet { Settings, Connections, QR, Players, StartScreen, MatchSheet, SlidesMedia };
 Q_DECLARE_METATYPE(Sheet)
 
 // Where the window stands as the question comes, and what the operator does with it.
@@ -91,6 +91,10 @@ QDialog *openOverAMatch(ContentView *content, Sheet sheet)
         break;
     case Sheet::MatchSheet:
         flow.setShowMatchSheet(true);
+    case Sheet::SlidesMedia:
+        // Multimedia on its slide show, its tallest page.
+        flow.model().setMediaMode(MediaMode::Pase);
+        flow.setShowMediaLibrary(true);
         break;
     }
     QDialog *window = content->sheets().currentSheet();
@@ -224,6 +228,7 @@ private Q_SLOTS:
             {"Pantalla de presentación", Sheet::StartScreen},
             // A window of no fixed size whose page preview takes the room there is.
             {"Acta", Sheet::MatchSheet},
+            {"Multimedia, pase de diapositivas", Sheet::SlidesMedia},
         };
         for (const auto &[sheetName, sheet] : sheets) {
             for (const auto &[placementName, placement] : placements)
