@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+
 namespace {
 
 // How long a window released by the window manager (restored from maximised) waits at most for
@@ -44,6 +46,9 @@ void SheetScreenFit::setNoticeHeight(int height)
     // least size.
     const QSize own = ownSize();
     m_noticeHeight = height;
+    // A size the window takes from its new least size is none of its own.
+    const bool nested = m_fitting;
+    m_fitting = true;
     if (QLayout *layout = m_sheet->layout()) {
         QMargins margins = layout->contentsMargins();
         margins.setTop(margins.top() + delta);
@@ -52,6 +57,7 @@ void SheetScreenFit::setNoticeHeight(int height)
         // resized.
         layout->activate();
     }
+    m_fitting = nested;
     if (m_fitting || m_awaitingRestore || isHeldByTheWindowManager()) {
         fit();
         return;
@@ -81,6 +87,12 @@ bool SheetScreenFit::isResizedByTheOperator() const
     const QSize room
         = screen ? screen->availableGeometry().size().shrunkBy(decorations(&estimated)) : QSize();
     return !room.isValid() || m_sheet->width() < room.width() || m_sheet->height() < room.height();
+}
+
+bool SheetScreenFit::isResizedByItself() const
+{
+    return m_own.isValid() && !m_fitting && !m_awaitingRestore && !isHeldByTheWindowManager()
+        && m_sheet->isVisible() && m_sheet->size() != m_fitted;
 }
 
 bool SheetScreenFit::isHeldByTheWindowManager() const
@@ -217,10 +229,22 @@ bool SheetScreenFit::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        if (event->type() == QEvent::Resize && isResizedByTheOperator()) {
+        // The operator's size comes through the window manager; a size the program gave the
+        // window (a page of another height) comes straight.
+        if (event->type() == QEvent::Resize && event->spontaneous() && isResizedByTheOperator()) {
             // Its new own size, with the room the fit gave it.
             m_own += m_sheet->size() - m_fitted;
             m_fitted = m_sheet->size();
+        } else if (event->type() == QEvent::Resize && isResizedByItself()) {
+            // Its new own size is the one it took, less the notice's room its content was measured
+            // with: fitted to the screen again, as it would be had it opened at that size.
+            const bool fixedWidth = m_sheet->minimumWidth() == m_sheet->maximumWidth();
+            const bool fixedHeight = m_sheet->minimumHeight() == m_sheet->maximumHeight();
+            if (!fixedWidth)
+                m_own.setWidth(m_sheet->width());
+            if (!fixedHeight)
+                m_own.setHeight(std::max(0, m_sheet->height() - m_noticeHeight));
+            QTimer::singleShot(0, this, &SheetScreenFit::fit);
         }
         if (m_awaitingRestore && m_sheet->size() != m_heldSize) {
             // The window manager's size for the released window has come (with its place).

@@ -44,6 +44,8 @@ private:
     bool isHeldByTheWindowManager() const;
     // A window of no fixed size took a size of the operator's (dragged at its edge).
     bool isResizedByTheOperator() const;
+    // A shown window took another size itself (for a page of another height): not the fit's.
+    bool isResizedByItself() const;
     // The window's title bar and borders; before the window manager has framed the window, those
     // of the window it stands over (`estimated` tells).
     QMargins decorations(bool *estimated) const;

@@ -41,6 +41,9 @@ namespace {
 constexpr double windowCornerRadius = 10;
 constexpr QSize thumbnailSize {78, 44};
 constexpr int listHeight = 190;
+// On a screen too short for the window (a notice at its top too), the list gives room down to
+// about a row; it scrolls.
+constexpr int listLeastHeight = 60;
 
 // The slideshow list: rows moved by dragging them inside it, files dropped from outside handed
 // to the window's rule.
@@ -63,6 +66,9 @@ public:
         setSpacing(2);
         setUniformItemSizes(true);
     }
+
+    // Its height where the window has the room.
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), listHeight}; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override
@@ -338,7 +344,8 @@ QWidget *MediaLibraryView::buildSlidesPane()
     column->setSpacing(12);
 
     auto *list = new SlideList(pane);
-    list->setFixedHeight(listHeight);
+    list->setMinimumHeight(listLeastHeight);
+    list->setMaximumHeight(listHeight);
     list->moveRequested
         = [this](const QList<int> &offsets, int destination) { moveSlides(offsets, destination); };
     list->takesExternal = [this](const QDropEvent *event) {
@@ -731,11 +738,21 @@ void MediaLibraryView::showMode()
 
 void MediaLibraryView::fitToContent()
 {
+    // Held at a size by the window manager (maximised), it keeps that size: a size asked for
+    // meanwhile would become the one the window comes back at, where it stands now.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
     // As high as what it shows, never below the smallest height. Wrapped notes are measured at
     // the window's own width, not at their narrower hint's.
     const int content = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(windowWidth)
                                                       : sizeHint().height();
-    const QSize fitted(windowWidth, std::max(smallestHeight, content));
+    // Only a change of what it shows resizes it: the size the screen allows it (SheetHost's fit)
+    // stays until then.
+    const int height = std::max(smallestHeight, content);
+    if (height == m_contentHeight)
+        return;
+    m_contentHeight = height;
+    const QSize fitted(windowWidth, height);
     if (size() != fitted)
         resize(fitted);
 }

@@ -124,6 +124,8 @@ private:
     QString m_checkingImage;
     // Slide imports under way on a worker thread.
     int m_slideImports = 0;
+    // The height the window last took for what it shows.
+    int m_contentHeight = 0;
 
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;

@@ -8,6 +8,7 @@
 #include "panel/DesignSection.h"
 #include "panel/SheetHost.h"
 #include "panel/WaitingQuestionNotice.h"
+#include "settings/MediaLibraryView.h"
 #include "sheet/MatchSheetView.h"
 
 #include "../flow/FlowFixture.h"
@@ -19,6 +20,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -32,7 +34,7 @@ using velmora::test::accessibleNameOf;
 
 // The windows of the panel a question may wait behind, opened as their toolbar buttons, menu
 // commands and the live-stream card's "Editar…" open them.
-enum class Sheet { Settings, Connections, QR, Players, StartScreen, MatchSheet };
+enum class Sheet { Settings, Connections, QR, Players, StartScreen, MatchSheet, SlidesMedia };
 Q_DECLARE_METATYPE(Sheet)
 
 // Where the window stands as the question comes, and what the operator does with it.
@@ -92,6 +94,11 @@ QDialog *openOverAMatch(ContentView *content, Sheet sheet)
         break;
     case Sheet::MatchSheet:
         flow.setShowMatchSheet(true);
+        break;
+    case Sheet::SlidesMedia:
+        // Multimedia on its slide show, its tallest page.
+        flow.model().setMediaMode(MediaMode::Pase);
+        flow.setShowMediaLibrary(true);
         break;
     }
     QDialog *window = content->sheets().currentSheet();
@@ -213,6 +220,7 @@ private Q_SLOTS:
             {"Pantalla de presentación", Sheet::StartScreen},
             // A window of no fixed size whose page preview takes the room there is.
             {"Acta", Sheet::MatchSheet},
+            {"Multimedia, pase de diapositivas", Sheet::SlidesMedia},
         };
         for (const auto &[sheetName, sheet] : sheets) {
             for (const auto &[placementName, placement] : placements)
@@ -273,12 +281,13 @@ private Q_SLOTS:
 
     // Where the screen has the room, the windows that give room on a small screen look as they
     // always have: the Acta at its size, never smaller than its least size; the presentation
-    // form in its frame of 540 x 640.
+    // form in its frame of 540 x 640; Multimedia with its slide list 190 high.
     void aWindowKeepsItsSizeWhereTheScreenHasTheRoom_data()
     {
         QTest::addColumn<Sheet>("sheet");
         QTest::newRow("Pantalla de presentación") << Sheet::StartScreen;
         QTest::newRow("Acta") << Sheet::MatchSheet;
+        QTest::newRow("Multimedia, pase de diapositivas") << Sheet::SlidesMedia;
     }
 
     void aWindowKeepsItsSizeWhereTheScreenHasTheRoom()
@@ -294,6 +303,8 @@ private Q_SLOTS:
         if (auto *acta = qobject_cast<MatchSheetView *>(window.data())) {
             QCOMPARE(acta->size(), MatchSheetView::preferredSize);
             QCOMPARE(acta->minimumSize(), MatchSheetView::smallestSize);
+        } else if (qobject_cast<MediaLibraryView *>(window.data())) {
+            QCOMPARE(window->findChild<QListWidget *>()->height(), 190);
         } else {
             QCOMPARE(window->findChild<QScrollArea *>()->size(), QSize(540, 640));
         }
