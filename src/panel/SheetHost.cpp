@@ -100,6 +100,11 @@ void SheetHost::refresh()
         m_keepingTheKeyboard = true;
         QTimer::singleShot(0, this, [this] {
             m_keepingTheKeyboard = false;
+            // The sheet was closed from a window of its own that still stood over this one as it
+            // closed (its warning, answered by a click or a key): the sheet that waited opens once
+            // that window has gone, as the answer's follow-up.
+            if (m_answerStillGoing)
+                return;
             m_answeredHere = false;
             keepTheKeyboardHere();
         });
@@ -305,6 +310,10 @@ void SheetHost::closedFromInside(int sheetIndex)
     // between (where the flag still up would bring the same sheet back).
     const bool wasSyncing = std::exchange(m_syncing, true);
     closeCurrent();
+    // Closed from inside a window of its own (a warning calling accept() on the sheet in the
+    // middle of its click), the window stays blocked by that one until it has finished: the
+    // answer given here holds until then, though the event loop turns meanwhile.
+    m_answerStillGoing = m_answeredHere && isBlockedByModal(m_window);
     if (sheet.isRequested())
         sheet.clear();
     m_syncing = wasSyncing;
@@ -417,7 +426,13 @@ bool SheetHost::eventFilter(QObject *watched, QEvent *event)
         // A question waiting for another host's sheet (or any modal window) on the same window
         // opens as it goes: once Qt has told every window, not here, in the middle of its walk
         // over its list of windows, which a sheet's new window would change under it.
-        QMetaObject::invokeMethod(this, &SheetHost::refresh, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_answerStillGoing = false;
+                refresh();
+            },
+            Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
     if (watched == m_window && event->type() == QEvent::LanguageChange) {

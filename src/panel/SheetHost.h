@@ -39,7 +39,8 @@ class QWindow;
 //     give the keyboard to a modal window as it maps it, so that sheet stays modeless until the
 //     operator comes to it (the window or the sheet itself gets the keyboard); then it stands in
 //     front of the window as its modal sheet, with the keys. A window the operator asks for
-//     always opens in front;
+//     always opens in front, and so does a question that waited for a sheet answered at the
+//     scoreboard, also when a window of that sheet's own (its warning) closed it in its click;
 //   - the keyboard given to a sheet that has closed meanwhile goes on to the window;
 //   - the window blocked under its sheet never keeps the keyboard: given to it (by the desktop
 //     as it maps or frames the window, by a click), the keyboard goes on to the sheet;
@@ -186,6 +187,9 @@ private:
     // keyboard as its answer came): the operator is here, whatever the desktop says meanwhile.
     bool m_answeredHere = false;
     bool m_keepingTheKeyboard = false;
+    // The sheet answered here closed while a window of its own still blocked the window: the
+    // answer holds until the window is free again.
+    bool m_answerStillGoing = false;
     // The program had the keyboard at the last word of the window system about it, while the
     // current sheet stood.
     bool m_currentHasKeyboard = false;

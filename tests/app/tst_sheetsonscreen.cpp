@@ -1,5 +1,6 @@
 #include "app/AppLanguage.h"
 #include "app/MainWindow.h"
+#include "app/ModalBlock.h"
 #include "app/UserDefaults.h"
 #include "app/VelmoraApp.h"
 #include "flow/PanelFlow.h"
@@ -15,12 +16,14 @@
 #include "IsolatedHome.h"
 #include "Openbox.h"
 #include "WidgetTesting.h"
+#include "X11TestClient.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -50,6 +53,21 @@ enum class Placement {
     MaximisedAfter,
 };
 Q_DECLARE_METATYPE(Placement)
+
+// How the operator closes the Acta while a question waits behind it.
+enum class ActaClosing {
+    // "Cerrar", then "Guardar" in the warning that the sheet is not saved.
+    CloseThenSave,
+    // "Cerrar", then Return in the warning: "Guardar" is its default.
+    CloseThenReturn,
+    // The title bar's close, then "Guardar" in the warning.
+    TitleBarThenSave,
+    // "Cerrar", then "Salir sin guardar" in the warning.
+    CloseThenDiscard,
+    // "Guardar PDF", then "Cerrar": no warning.
+    SaveThenClose,
+};
+Q_DECLARE_METATYPE(ActaClosing)
 
 namespace {
 
@@ -147,6 +165,48 @@ QStringList controlsOutOfReach(QDialog *window, const QRect &area)
     return out;
 }
 
+// Shown on the X server (mapped and viewable), as the operator sees it, not as Qt believes.
+bool viewableOnServer(const QWidget *window)
+{
+    const QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return false;
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const auto id = xcb_window_t(handle->winId());
+    velmora::test::Reply<xcb_get_window_attributes_reply_t> attributes {
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id),
+                                        nullptr)};
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    xcb_disconnect(connection);
+    return viewable;
+}
+
+// The window that holds the keyboard, as the X server has it, is this widget's window.
+bool hasServerKeyboard(const QWidget *widget)
+{
+    return widget && widget->windowHandle()
+        && velmora::test::inputFocus() == widget->windowHandle()->winId();
+}
+
+// A click of the pointer on `button`, as the operator's.
+bool clickOnScreen(QAbstractButton *button)
+{
+    const QPoint point = button->mapToGlobal(button->rect().center());
+    return velmora::test::run(QStringLiteral("xdotool"),
+                              {QStringLiteral("mousemove"), QString::number(point.x()),
+                               QString::number(point.y()), QStringLiteral("click"),
+                               QStringLiteral("1")});
+}
+
+QAbstractButton *buttonNamed(QWidget *window, const QString &name)
+{
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && accessibleNameOf(button) == name)
+            return button;
+    }
+    return nullptr;
+}
+
 // The window's state and frame, for a failure's message.
 QString describe(QDialog *window)
 {
@@ -178,8 +238,9 @@ void restore(QDialog *window)
 // (WaitingQuestionNotice). Against the bottom edge of the screen, on a small screen, maximised
 // and restored: every control of the window stays on the screen's visible area, none under the
 // notice, and the window has its own size again once the notice goes (and its place, where it
-// was moved for the notice). Under a real desktop window manager (openbox), which frames,
-// places, maximises and restores the windows.
+// was moved for the notice). The question that waited opens in sight, with the keyboard, as the
+// window closes. Under a real desktop window manager (openbox), which frames, places, maximises
+// and restores the windows, and hands the keyboard on as windows go.
 class TestSheetsOnScreen final : public QObject
 {
     Q_OBJECT
@@ -308,6 +369,85 @@ private Q_SLOTS:
         } else {
             QCOMPARE(window->findChild<QScrollArea *>()->size(), QSize(540, 640));
         }
+    }
+
+    // The question that waited behind the Acta opens, in sight and with the keyboard, however the
+    // operator closes the Acta; answered, it leaves the panel free.
+    void aQuestionWaitingBehindTheActaShowsAsItCloses_data()
+    {
+        QTest::addColumn<ActaClosing>("closing");
+        QTest::newRow("Cerrar, Guardar") << ActaClosing::CloseThenSave;
+        QTest::newRow("Cerrar, Return") << ActaClosing::CloseThenReturn;
+        QTest::newRow("title bar's close, Guardar") << ActaClosing::TitleBarThenSave;
+        QTest::newRow("Cerrar, Salir sin guardar") << ActaClosing::CloseThenDiscard;
+        QTest::newRow("Guardar PDF, Cerrar") << ActaClosing::SaveThenClose;
+    }
+
+    void aQuestionWaitingBehindTheActaShowsAsItCloses()
+    {
+        if (QGuiApplication::primaryScreen()->size() != usualScreen)
+            QSKIP("Once is enough");
+        QFETCH(ActaClosing, closing);
+        VelmoraApp app;
+        ContentView *content = shownPanel(app);
+        QVERIFY(content);
+        PanelFlow &flow = content->flow();
+        QPointer<MatchSheetView> acta
+            = qobject_cast<MatchSheetView *>(openOverAMatch(content, Sheet::MatchSheet));
+        QVERIFY(acta);
+        QTRY_VERIFY(hasServerKeyboard(acta));
+        flow.dispatchRemoteCommand(QStringLiteral("timeoutLeft"));
+        QTRY_VERIFY(acta->findChild<WaitingQuestionNotice *>());
+        QCOMPARE(content->sheets().waitingNames(), QStringList {QStringLiteral("timeout")});
+
+        // Answered at the scoreboard, the Acta hands the panel to the question in front, as the
+        // operator's own: not as one that came while another program was in front, which waits
+        // modeless until the operator comes to the panel.
+        bool openedBehind = false;
+        connect(&content->sheets(), &SheetHost::sheetOpened, this, [&](const QString &name) {
+            if (name == QStringLiteral("timeout"))
+                openedBehind = content->sheets().isWaitingBehindAnotherProgram();
+        });
+
+        if (closing == ActaClosing::SaveThenClose) {
+            QVERIFY(clickOnScreen(buttonNamed(acta, QStringLiteral("Guardar PDF"))));
+            QTRY_VERIFY(acta->hasSavedPDF());
+            QVERIFY(clickOnScreen(buttonNamed(acta, QStringLiteral("Cerrar"))));
+        } else {
+            if (closing == ActaClosing::TitleBarThenSave)
+                acta->windowHandle()->close();
+            else
+                QVERIFY(clickOnScreen(buttonNamed(acta, QStringLiteral("Cerrar"))));
+            QTRY_VERIFY(acta->closeWarning());
+            QPointer<QMessageBox> warning = acta->closeWarning();
+            QTRY_VERIFY(viewableOnServer(warning));
+            QTest::qWait(300);
+            const QString answer = closing == ActaClosing::CloseThenDiscard
+                ? QStringLiteral("Salir sin guardar")
+                : QStringLiteral("Guardar");
+            if (closing == ActaClosing::CloseThenReturn) {
+                QTRY_VERIFY(hasServerKeyboard(warning));
+                QVERIFY(velmora::test::type(QStringLiteral("Return")));
+            } else {
+                QVERIFY(clickOnScreen(buttonNamed(warning, answer)));
+            }
+        }
+
+        QTRY_VERIFY(!acta);
+        QCOMPARE(flowtest::savedSheets().size(), closing == ActaClosing::CloseThenDiscard ? 0 : 1);
+        QTRY_COMPARE(content->sheets().currentName(), QStringLiteral("timeout"));
+        QPointer<QDialog> question = content->sheets().currentSheet();
+        QVERIFY2(!openedBehind, "the question opened as if another program were in front");
+        QCOMPARE(question->windowModality(), Qt::WindowModal);
+        QTRY_VERIFY2(viewableOnServer(question), "the question is not in sight");
+        QTRY_VERIFY2(hasServerKeyboard(question), "the question has not the keyboard");
+
+        // Escape answers it ("Cancelar tiempo muerto"): the panel takes clicks and keys again.
+        QVERIFY(velmora::test::type(QStringLiteral("Escape")));
+        QTRY_VERIFY(!question);
+        QWidget *window = app.mainWindow();
+        QVERIFY(!isBlockedByModal(window));
+        QTRY_VERIFY(hasServerKeyboard(window));
     }
 };
 

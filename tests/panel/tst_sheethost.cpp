@@ -4,6 +4,7 @@
 #include "WidgetTesting.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -475,6 +476,53 @@ private Q_SLOTS:
         QVERIFY(!sheet);
         // The next request follows.
         QCOMPARE(f.host->currentName(), QStringLiteral("players"));
+    }
+
+    void aSheetClosedFromItsOwnWarningHandsOnToTheWaitingQuestion_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("a click on its button") << false;
+        QTest::newRow("Return") << true;
+    }
+
+    // A sheet whose warning accepts it in the middle of the warning's click (the Acta's "No se ha
+    // guardado el acta"): the question that waited opens as the warning goes, in front, as the
+    // operator's answer at the scoreboard, not as one that came while another program was in
+    // front.
+    void aSheetClosedFromItsOwnWarningHandsOnToTheWaitingQuestion()
+    {
+        QFETCH(bool, byKey);
+        Fixture f;
+        f.flags.setSheet(true);
+        QPointer<QDialog> sheet = f.host->currentSheet();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), sheet->windowHandle());
+        f.flags.setRemote(true);
+        QCOMPARE(f.host->waitingNames(), QStringList {QStringLiteral("remote")});
+
+        auto *warning = new QMessageBox(sheet);
+        warning->setAttribute(Qt::WA_DeleteOnClose);
+        warning->setWindowModality(Qt::WindowModal);
+        warning->setText(QStringLiteral("No guardada"));
+        QPushButton *save = warning->addButton(QStringLiteral("Guardar"), QMessageBox::AcceptRole);
+        warning->setDefaultButton(save);
+        connect(warning, &QMessageBox::buttonClicked, sheet, &QDialog::accept);
+        warning->open();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), warning->windowHandle());
+        bool openedBehind = true;
+        connect(f.host, &SheetHost::sheetOpened, this,
+                [&] { openedBehind = f.host->isWaitingBehindAnotherProgram(); });
+
+        if (byKey)
+            QTest::keyClick(warning, Qt::Key_Return);
+        else
+            QTest::mouseClick(save, Qt::LeftButton);
+
+        QVERIFY(!f.flags.sheet());
+        QTRY_COMPARE(f.host->currentName(), QStringLiteral("remote"));
+        QDialog *question = f.host->currentSheet();
+        QVERIFY(!openedBehind);
+        QCOMPARE(question->windowModality(), Qt::WindowModal);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), question->windowHandle());
     }
 
     void aFlagFallingFromElsewhereClosesWithoutAnAction()
